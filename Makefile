@@ -1,0 +1,44 @@
+# make run   - install what is missing, build, start smt against ctrlsim
+# make test  - install what is missing, build, run every test
+# make bench - install what is missing, build, run the benchmarks
+.PHONY: all deps build run test bench ts clean
+
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+PACKAGES := build-essential cmake pkg-config python3 \
+            qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
+            libopencv-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev \
+            fonts-wqy-microhei librsvg2-bin opencc xvfb x11vnc xauth
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: build
+	tools/run-smt.sh $(BUILD)
+
+bench: build
+	@if [ -x tools/run-bench.sh ]; then tools/run-bench.sh $(BUILD); else echo "no benchmarks yet"; fi
+
+# Refreshes the three translation files from the sources (texts already
+# translated are kept; new ones are filled where that can be done by tool).
+ts:
+	tools/update-translations.sh
+
+clean:
+	rm -rf $(BUILD)
