@@ -27,3 +27,38 @@ function(smt_qtest name)
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()
+
+# smt_folder_library(<name> [LIBS ...])
+# The library of one source folder: every .cpp, .h, .ui and .qrc directly in
+# the folder. A folder without code yet gives an interface library, so the
+# folders above can already link against it.
+function(smt_folder_library name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${A_LIBS})
+  endif()
+endfunction()
+
+# smt_qtest_folder([LIBS ...])
+# Registers every tst_*.cpp of the current test folder as its own test
+# binary, linked against LIBS. A test that needs more sources or libraries
+# is declared with smt_qtest() instead and left out with EXCLUDE.
+function(smt_qtest_folder)
+  cmake_parse_arguments(A "" "" "LIBS;EXCLUDE" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src ${tests})
+    get_filename_component(name ${src} NAME_WE)
+    if(NOT name IN_LIST A_EXCLUDE)
+      smt_qtest(${name} SOURCES ${src} LIBS ${A_LIBS})
+    endif()
+  endforeach()
+endfunction()
