@@ -1,0 +1,85 @@
+#include "core/base/Tool.h"
+
+namespace {
+
+struct AlarmText {
+    int id;
+    const char* title;
+    const char* detail;
+};
+
+// Alarms with a text of their own. The detail sources are keys whose
+// explanatory wording lives in the translation files.
+const AlarmText kAlarms[] = {
+    {1, QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_1"), QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_1详情")},
+    {2, QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_2"), QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_2详情")},
+    {3, QT_TRANSLATE_NOOP("Tool", "拉针没有复位"), QT_TRANSLATE_NOOP("Tool", "拉针没有复位详情")},
+    {4, QT_TRANSLATE_NOOP("Tool", "料栈没有吸到物料"), QT_TRANSLATE_NOOP("Tool", "料栈没有吸到物料详情")},
+    {5, QT_TRANSLATE_NOOP("Tool", "取料不良"), QT_TRANSLATE_NOOP("Tool", "取料不良详情")},
+    {6, QT_TRANSLATE_NOOP("Tool", "机器视觉校正超时"), QT_TRANSLATE_NOOP("Tool", "机器视觉校正超时详情")},
+    {7, QT_TRANSLATE_NOOP("Tool", "没有回原点"), QT_TRANSLATE_NOOP("Tool", "没有回原点详情")},
+    {8, QT_TRANSLATE_NOOP("Tool", "机器超出X方向坐标最大值"), QT_TRANSLATE_NOOP("Tool", "机器超出X方向坐标最大值详情")},
+    {9, QT_TRANSLATE_NOOP("Tool", "机器超出X方向坐标最小值"), QT_TRANSLATE_NOOP("Tool", "机器超出X方向坐标最小值详情")},
+    {10, QT_TRANSLATE_NOOP("Tool", "机器超出Y方向坐标最大值"), QT_TRANSLATE_NOOP("Tool", "机器超出Y方向坐标最大值详情")},
+    {11, QT_TRANSLATE_NOOP("Tool", "机器超出Y方向坐标最小值"), QT_TRANSLATE_NOOP("Tool", "机器超出Y方向坐标最小值详情")},
+    {12, QT_TRANSLATE_NOOP("Tool", "机器器件缓存满"), QT_TRANSLATE_NOOP("Tool", "机器器件缓存满详情")},
+    {13, QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_13"), QT_TRANSLATE_NOOP("Tool", "IDS_ALARMID_DEFINE_13详情")},
+    {14, QT_TRANSLATE_NOOP("Tool", "Z_NOT_BACK_ORIGIN"), QT_TRANSLATE_NOOP("Tool", "Z_NOT_BACK_ORIGIN详情")},
+    {15, QT_TRANSLATE_NOOP("Tool", "X_AXIS_LOSE_STEP"), QT_TRANSLATE_NOOP("Tool", "X_AXIS_LOSE_STEP详情")},
+    {16, QT_TRANSLATE_NOOP("Tool", "Y_AXIS_LOSE_STEP"), QT_TRANSLATE_NOOP("Tool", "Y_AXIS_LOSE_STEP详情")},
+    {17, QT_TRANSLATE_NOOP("Tool", "X_CODER_ERROR"), QT_TRANSLATE_NOOP("Tool", "X_CODER_ERROR详情")},
+    {18, QT_TRANSLATE_NOOP("Tool", "Y_CODER_ERROR"), QT_TRANSLATE_NOOP("Tool", "Y_CODER_ERROR详情")},
+    {81, QT_TRANSLATE_NOOP("Tool", "机器离线"), QT_TRANSLATE_NOOP("Tool", "机器离线详情")},
+    {82, QT_TRANSLATE_NOOP("Tool", "上视摄像机打开失败"), QT_TRANSLATE_NOOP("Tool", "上视摄像机打开失败详情")},
+    {83, QT_TRANSLATE_NOOP("Tool", "下视摄像机打开失败"), QT_TRANSLATE_NOOP("Tool", "下视摄像机打开失败详情")},
+    {84, QT_TRANSLATE_NOOP("Tool", "串口打开失败"), QT_TRANSLATE_NOOP("Tool", "串口打开失败详情")},
+    {85, QT_TRANSLATE_NOOP("Tool", "工作文件没有加载"), QT_TRANSLATE_NOOP("Tool", "工作文件没有加载详情")},
+    {87, QT_TRANSLATE_NOOP("Tool", "PCB坐标没有校准"), QT_TRANSLATE_NOOP("Tool", "PCB坐标没有校准详情")},
+    {88, QT_TRANSLATE_NOOP("Tool", "PCB坐标超出范围"), QT_TRANSLATE_NOOP("Tool", "PCB坐标超出范围详情")},
+    {89, QT_TRANSLATE_NOOP("Tool", "机器原点校正失败"), QT_TRANSLATE_NOOP("Tool", "机器原点校正失败详情")},
+    {90, QT_TRANSLATE_NOOP("Tool", "机器无应答"), QT_TRANSLATE_NOOP("Tool", "机器无应答详情")},
+    {91, QT_TRANSLATE_NOOP("Tool", "器件图像处理：没有找到目标器件"), QT_TRANSLATE_NOOP("Tool", "器件图像处理：没有找到目标器件详情")},
+    {92, QT_TRANSLATE_NOOP("Tool", "器件目标尺寸与实际不符"), QT_TRANSLATE_NOOP("Tool", "器件目标尺寸与实际不符详情")},
+    {93, QT_TRANSLATE_NOOP("Tool", "摄像头图像读取失败"), QT_TRANSLATE_NOOP("Tool", "摄像头图像读取失败详情")},
+    {100, QT_TRANSLATE_NOOP("Tool", "机器紧急停止"), QT_TRANSLATE_NOOP("Tool", "机器紧急停止详情")},
+};
+
+// Bases of the composed texts: machine codes, stack X and Y beyond travel.
+const AlarmText kMachineCode = {0, QT_TRANSLATE_NOOP("Tool", "机器异常代码"),
+                                QT_TRANSLATE_NOOP("Tool", "机器异常代码详情")};
+const AlarmText kStackX = {200, QT_TRANSLATE_NOOP("Tool", "料栈X坐标超出行程"),
+                           QT_TRANSLATE_NOOP("Tool", "料栈X坐标超出行程详情")};
+const AlarmText kStackY = {300, QT_TRANSLATE_NOOP("Tool", "料栈Y坐标超出行程"),
+                           QT_TRANSLATE_NOOP("Tool", "料栈Y坐标超出行程详情")};
+
+const AlarmText* findAlarm(int id)
+{
+    for (const AlarmText& a : kAlarms)
+        if (a.id == id)
+            return &a;
+    return nullptr;
+}
+
+QString alarmText(int id, bool detail)
+{
+    auto pick = [detail](const AlarmText& a) { return Tool::tr(detail ? a.detail : a.title); };
+    if (const AlarmText* a = findAlarm(id))
+        return pick(*a);
+    if (id < 200)
+        return QStringLiteral("%1-%2").arg(pick(kMachineCode), QString::number(id));
+    if (id < 300)
+        return QStringLiteral("%1(%2)").arg(pick(kStackX), QString::number(id - 200));
+    return QStringLiteral("%1(%2)").arg(pick(kStackY), QString::number(id - 300));
+}
+
+} // namespace
+
+QString Tool::GetAlarmTitleText(int id)
+{
+    return alarmText(id, false);
+}
+
+QString Tool::GetAlarmDetailText(int id)
+{
+    return alarmText(id, true);
+}
