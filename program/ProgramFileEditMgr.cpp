@@ -1,0 +1,5 @@
+#include "program/ProgramFileEditMgr.h"
+
+ProgramFileEditMgr::ProgramFileEditMgr() = default;
+
+ProgramFileEditMgr::~ProgramFileEditMgr() = default;
