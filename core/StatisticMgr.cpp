@@ -1,0 +1,109 @@
+#include "core/StatisticMgr.h"
+
+#include "core/RecordsDatabase.h"
+
+#include <QMutexLocker>
+#include <QtDebug>
+
+StatisticMgr* g_StatisticMgr = nullptr;
+
+namespace {
+
+const int kPollMs = 100;
+const int kPauseAfterWriteMs = 500;
+// Failed writes tolerated when the writer stops.
+const int kFinalTries = 3;
+
+} // namespace
+
+StatisticMgr::StatisticMgr(QObject* parent)
+    : QThread(parent)
+{
+    start();
+}
+
+StatisticMgr::~StatisticMgr()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = true;
+        m_stopping.wakeAll();
+    }
+    wait();
+}
+
+void StatisticMgr::AddRecord(const S_Statistic& record)
+{
+    QMutexLocker lock(&m_mutex);
+    m_queue.append(record);
+}
+
+void StatisticMgr::run()
+{
+    for (;;) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_bStop)
+                break;
+        }
+        // The record stays first in the queue until its row is written;
+        // producers only append, so it is still first afterwards.
+        S_Statistic record;
+        if (PeekFirst(&record)) {
+            if (WriteRecord(record))
+                DropFirst();
+            Pause(kPauseAfterWriteMs);
+        }
+        Pause(kPollMs);
+    }
+
+    // At shut-down every record still queued is written.
+    S_Statistic record;
+    int failures = 0;
+    while (PeekFirst(&record)) {
+        if (WriteRecord(record)) {
+            DropFirst();
+        } else if (++failures == kFinalTries) {
+            QMutexLocker lock(&m_mutex);
+            qWarning("StatisticMgr: smt.db cannot be written at shut-down; %d records are lost",
+                     int(m_queue.size()));
+            return;
+        }
+    }
+}
+
+bool StatisticMgr::WriteRecord(const S_Statistic& record)
+{
+    RecordsDatabase db;
+    const bool ok = db.Open() && db.Begin() && db.InsertStatistic(record) && db.Commit();
+    if (!ok && !m_failing)
+        qWarning("StatisticMgr: writing smt.db failed (%s); the record stays queued",
+                 qUtf8Printable(db.LastError()));
+    else if (ok && m_failing)
+        qInfo("StatisticMgr: writing smt.db works again");
+    m_failing = !ok;
+    return ok;
+}
+
+bool StatisticMgr::PeekFirst(S_Statistic* record)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_queue.isEmpty())
+        return false;
+    *record = m_queue.first();
+    return true;
+}
+
+void StatisticMgr::DropFirst()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_queue.isEmpty())
+        m_queue.removeFirst();
+}
+
+void StatisticMgr::Pause(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_bStop)
+        m_stopping.wait(&m_mutex, ms);
+}
