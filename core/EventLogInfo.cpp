@@ -1,6 +1,7 @@
 #include "core/EventLogInfo.h"
 
 #include "core/RecordsDatabase.h"
+#include "core/base/Tool.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -10,7 +11,6 @@ EventLogInfo* g_pEventLogInfo = nullptr;
 
 namespace {
 
-const char kTimeFormat[] = "yyyyMMddhhmmss";
 const int kCycleMs = 5;
 // Tries of the last write when the writer stops.
 const int kFinalTries = 3;
@@ -37,7 +37,7 @@ void EventLogInfo::Stop()
 
 void EventLogInfo::AddLog(S_EventLog& log)
 {
-    log.time = QDateTime::currentDateTime().toString(QLatin1String(kTimeFormat));
+    log.time = Tool::DateTimeToText(QDateTime::currentDateTime());
     emit RecLogNew(log);
     if (log.type == 0)
         emit RecAlarmLogNew(log);
@@ -76,7 +76,7 @@ void EventLogInfo::RaiseAlarm(int id)
     log.type = 0;
     log.content = id;
     log.val = S_EventLog::kNoValue;
-    log.time = alarm.time.toString(QLatin1String(kTimeFormat));
+    log.time = Tool::DateTimeToText(alarm.time);
     AddLog(log);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EventLogRecord.h"
 #include "core/StatisticRecord.h"
+#include "core/base/Tool.h"
 
 #include <QSet>
 #include <QStringList>
@@ -9,13 +10,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-const char kTimeFormat[] = "yyyyMMddhhmmss";
-
-QString TimeText(const QDateTime& time)
-{
-    return time.isValid() ? time.toString(QLatin1String(kTimeFormat)) : QString();
-}
 
 bool BindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
@@ -143,8 +137,8 @@ bool RecordsDatabase::InsertStatistic(const S_Statistic& record)
             return false;
     }
     sqlite3_stmt* stmt = m_insertStatistic;
-    bool ok = BindText(stmt, 1, TimeText(record.loadTime))
-              && BindText(stmt, 2, TimeText(record.endTime))
+    bool ok = BindText(stmt, 1, Tool::DateTimeToText(record.loadTime))
+              && BindText(stmt, 2, Tool::DateTimeToText(record.endTime))
               && BindText(stmt, 3, record.workFile)
               && sqlite3_bind_int64(stmt, 4, record.numPCB) == SQLITE_OK
               && sqlite3_bind_int64(stmt, 5, record.numEC) == SQLITE_OK
