@@ -14,7 +14,7 @@ out=resources/translations
 mkdir -p "$out"
 for lang in Chinese:zh_CN English:en Taiwan:zh_TW; do
   name=${lang%%:*}; code=${lang##*:}
-  lupdate -silent -recursive "${dirs[@]}" -locations none -no-obsolete \
+  lupdate -silent -I . -recursive "${dirs[@]}" -locations none -no-obsolete \
           -source-language zh_CN -target-language "$code" -ts "$out/smt_$name.ts"
 done
 python3 tools/fill-translations.py "$out"

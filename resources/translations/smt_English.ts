@@ -1,0 +1,620 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>HelpInfo</name>
+    <message>
+        <source>IDS_HELP_SYSTEM_SET</source>
+        <translation>System settings: language, skin, date and time, system parameters and system restart.</translation>
+    </message>
+    <message>
+        <source>Set system date and time.</source>
+        <translation>Set the system date and time.</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_RUN</source>
+        <translation>Production run: after a work file is loaded, place step by step or continuously, stop the run, and choose the first component and the first board.</translation>
+    </message>
+    <message>
+        <source>System test page can manual test every component.All parameters only use to test and won&apos;t be saved.</source>
+        <translation>The system test page tests every part of the machine by hand. All parameters are for testing only and are not saved.</translation>
+    </message>
+    <message>
+        <source>Alarm page list nearest six alarm information,user can ack or clear some alarm information.</source>
+        <translation>The alarm page lists the six most recent alarms; the user can acknowledge or clear them.</translation>
+    </message>
+    <message>
+        <source>Alarm history page list all history alarm information.</source>
+        <translation>The alarm history page lists all past alarms.</translation>
+    </message>
+    <message>
+        <source>History page list all type history log,user can set filter query.</source>
+        <translation>The history page lists the log of every kind; the user can filter it.</translation>
+    </message>
+    <message>
+        <source>USB backup/restore page can backup system parameter file to U disk orupdate system parameter file from U disk</source>
+        <translation>The USB backup/restore page backs the system parameter file up to a USB disk or restores it from one.</translation>
+    </message>
+    <message>
+        <source>VACUUM_CHECK_EXPLAIN</source>
+        <translation>Vacuum check: the vacuum check parameters of each nozzle, used to tell whether a nozzle holds a component.</translation>
+    </message>
+    <message>
+        <source>Coordinate Set</source>
+        <translation>Coordinate settings</translation>
+    </message>
+    <message>
+        <source>Material Stack Origin Set</source>
+        <translation>Material stack origin settings</translation>
+    </message>
+    <message>
+        <source>IC Origin Set</source>
+        <translation>IC origin settings</translation>
+    </message>
+    <message>
+        <source>Vision Calibrate</source>
+        <translation>Vision calibration</translation>
+    </message>
+    <message>
+        <source>WORK_FILE</source>
+        <translation>Work files: choose the work file to produce and load it; the production run page opens after loading.</translation>
+    </message>
+    <message>
+        <source>Please save change after edit files.</source>
+        <translation>Please save your changes after editing a file.</translation>
+    </message>
+    <message>
+        <source>Please save file after convert.</source>
+        <translation>Please save the file after converting.</translation>
+    </message>
+    <message>
+        <source>file convert edit csv page.</source>
+        <translation>File conversion: edit the CSV rows.</translation>
+    </message>
+    <message>
+        <source>file convert edit ec page.</source>
+        <translation>File conversion: edit the components.</translation>
+    </message>
+    <message>
+        <source>file convert edit st page.</source>
+        <translation>File conversion: edit the material stacks.</translation>
+    </message>
+    <message>
+        <source>file convert edit pb page.</source>
+        <translation>File conversion: edit the panel boards.</translation>
+    </message>
+    <message>
+        <source>convert file list,constant all csv file.</source>
+        <translation>Conversion file list: all CSV files.</translation>
+    </message>
+    <message>
+        <source>Batch Parameters Edit</source>
+        <translation>Panel parameters edit</translation>
+    </message>
+    <message>
+        <source>IC Tray Parameters Edit</source>
+        <translation>IC tray parameters edit</translation>
+    </message>
+    <message>
+        <source>Mark Point Parameters Edit</source>
+        <translation>Mark point parameters edit</translation>
+    </message>
+    <message>
+        <source>Component Parameters Edit</source>
+        <translation>Component parameters edit</translation>
+    </message>
+    <message>
+        <source>Material Stack Parameters Edit</source>
+        <translation>Material stack parameters edit</translation>
+    </message>
+    <message>
+        <source>SYSTEM_BACKUP_RESTORE</source>
+        <translation>System backup/restore: back the system parameters up to a file on this machine, or restore them from that backup.</translation>
+    </message>
+    <message>
+        <source>FILE_VIEW</source>
+        <translation>File view: browse the work files and PCB files.</translation>
+    </message>
+    <message>
+        <source>Load in file page can update some pcb file or work file from U disk.</source>
+        <translation>The load-in page copies PCB files or work files from a USB disk.</translation>
+    </message>
+    <message>
+        <source>Load out file page can backpup some pcb file or work file to U disk.</source>
+        <translation>The load-out page backs PCB files or work files up to a USB disk.</translation>
+    </message>
+    <message>
+        <source>Switch system language.</source>
+        <translation>Switch the system language.</translation>
+    </message>
+    <message>
+        <source>Switch system skin.</source>
+        <translation>Switch the system skin.</translation>
+    </message>
+    <message>
+        <source>System advance parameters set.</source>
+        <translation>Advanced system parameter settings.</translation>
+    </message>
+    <message>
+        <source>Threshold regulate.</source>
+        <translation>Threshold adjustment.</translation>
+    </message>
+    <message>
+        <source>System compensate set.</source>
+        <translation>System compensation settings.</translation>
+    </message>
+</context>
+<context>
+    <name>Tool</name>
+    <message>
+        <source>IDS_ALARMID_DEFINE_1</source>
+        <translation>Controller alarm 1</translation>
+    </message>
+    <message>
+        <source>IDS_ALARMID_DEFINE_1详情</source>
+        <extracomment>key</extracomment>
+        <translation>The controller reported alarm 1. Check the machine, remove the cause, then acknowledge or clear the alarm.</translation>
+    </message>
+    <message>
+        <source>IDS_ALARMID_DEFINE_2</source>
+        <translation>Controller alarm 2</translation>
+    </message>
+    <message>
+        <source>IDS_ALARMID_DEFINE_2详情</source>
+        <extracomment>key</extracomment>
+        <translation>The controller reported alarm 2. Check the machine, remove the cause, then acknowledge or clear the alarm.</translation>
+    </message>
+    <message>
+        <source>拉针没有复位</source>
+        <translation>Pin not reset</translation>
+    </message>
+    <message>
+        <source>拉针没有复位详情</source>
+        <extracomment>key</extracomment>
+        <translation>The pin did not return to its reset position. Check the pin mechanism and its sensor, then reset the machine.</translation>
+    </message>
+    <message>
+        <source>料栈没有吸到物料</source>
+        <translation>Nothing picked up at the stack</translation>
+    </message>
+    <message>
+        <source>料栈没有吸到物料详情</source>
+        <extracomment>key</extracomment>
+        <translation>The nozzle picked up nothing at the stack. Check that the stack holds components, its pick position and the nozzle vacuum.</translation>
+    </message>
+    <message>
+        <source>取料不良</source>
+        <translation>Bad pick</translation>
+    </message>
+    <message>
+        <source>取料不良详情</source>
+        <extracomment>key</extracomment>
+        <translation>The component was not picked up properly. Check the nozzle, the stack&apos;s pick position and the feeding.</translation>
+    </message>
+    <message>
+        <source>机器视觉校正超时</source>
+        <translation>Vision correction timed out</translation>
+    </message>
+    <message>
+        <source>机器视觉校正超时详情</source>
+        <extracomment>key</extracomment>
+        <translation>The vision correction did not finish in time. Check the camera and the light, then run again.</translation>
+    </message>
+    <message>
+        <source>没有回原点</source>
+        <translation>Not homed</translation>
+    </message>
+    <message>
+        <source>没有回原点详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine has not been homed and cannot run. Reset the machine to its origin first.</translation>
+    </message>
+    <message>
+        <source>机器超出X方向坐标最大值</source>
+        <translation>X coordinate above its maximum</translation>
+    </message>
+    <message>
+        <source>机器超出X方向坐标最大值详情</source>
+        <extracomment>key</extracomment>
+        <translation>The X coordinate is beyond the maximum travel. Check the program coordinates and the machine coordinate settings.</translation>
+    </message>
+    <message>
+        <source>机器超出X方向坐标最小值</source>
+        <translation>X coordinate below its minimum</translation>
+    </message>
+    <message>
+        <source>机器超出X方向坐标最小值详情</source>
+        <extracomment>key</extracomment>
+        <translation>The X coordinate is below the minimum travel. Check the program coordinates and the machine coordinate settings.</translation>
+    </message>
+    <message>
+        <source>机器超出Y方向坐标最大值</source>
+        <translation>Y coordinate above its maximum</translation>
+    </message>
+    <message>
+        <source>机器超出Y方向坐标最大值详情</source>
+        <extracomment>key</extracomment>
+        <translation>The Y coordinate is beyond the maximum travel. Check the program coordinates and the machine coordinate settings.</translation>
+    </message>
+    <message>
+        <source>机器超出Y方向坐标最小值</source>
+        <translation>Y coordinate below its minimum</translation>
+    </message>
+    <message>
+        <source>机器超出Y方向坐标最小值详情</source>
+        <extracomment>key</extracomment>
+        <translation>The Y coordinate is below the minimum travel. Check the program coordinates and the machine coordinate settings.</translation>
+    </message>
+    <message>
+        <source>机器器件缓存满</source>
+        <translation>Component buffer of the machine full</translation>
+    </message>
+    <message>
+        <source>机器器件缓存满详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine&apos;s component buffer is full and takes no further component data for now. Wait until the components in it have been placed.</translation>
+    </message>
+    <message>
+        <source>IDS_ALARMID_DEFINE_13</source>
+        <translation>Controller alarm 13</translation>
+    </message>
+    <message>
+        <source>IDS_ALARMID_DEFINE_13详情</source>
+        <extracomment>key</extracomment>
+        <translation>The controller reported alarm 13. Check the machine, remove the cause, then acknowledge or clear the alarm.</translation>
+    </message>
+    <message>
+        <source>Z_NOT_BACK_ORIGIN</source>
+        <translation>Z axis not back at its origin</translation>
+    </message>
+    <message>
+        <source>Z_NOT_BACK_ORIGIN详情</source>
+        <extracomment>key</extracomment>
+        <translation>The Z axis did not return to its origin. Check the Z motor and its origin sensor, then reset the machine.</translation>
+    </message>
+    <message>
+        <source>X_AXIS_LOSE_STEP</source>
+        <translation>X axis lost steps</translation>
+    </message>
+    <message>
+        <source>X_AXIS_LOSE_STEP详情</source>
+        <extracomment>key</extracomment>
+        <translation>The X axis lost steps; its position may be wrong. Check the X motor, the drive and the speed settings, then reset the machine.</translation>
+    </message>
+    <message>
+        <source>Y_AXIS_LOSE_STEP</source>
+        <translation>Y axis lost steps</translation>
+    </message>
+    <message>
+        <source>Y_AXIS_LOSE_STEP详情</source>
+        <extracomment>key</extracomment>
+        <translation>The Y axis lost steps; its position may be wrong. Check the Y motor, the drive and the speed settings, then reset the machine.</translation>
+    </message>
+    <message>
+        <source>X_CODER_ERROR</source>
+        <translation>X encoder error</translation>
+    </message>
+    <message>
+        <source>X_CODER_ERROR详情</source>
+        <extracomment>key</extracomment>
+        <translation>X encoder error. Check the X encoder and its wiring.</translation>
+    </message>
+    <message>
+        <source>Y_CODER_ERROR</source>
+        <translation>Y encoder error</translation>
+    </message>
+    <message>
+        <source>Y_CODER_ERROR详情</source>
+        <extracomment>key</extracomment>
+        <translation>Y encoder error. Check the Y encoder and its wiring.</translation>
+    </message>
+    <message>
+        <source>机器离线</source>
+        <translation>Machine offline</translation>
+    </message>
+    <message>
+        <source>机器离线详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine is offline: there is no link to the controller. Check the serial cable and the controller&apos;s power, then restart the system.</translation>
+    </message>
+    <message>
+        <source>上视摄像机打开失败</source>
+        <translation>Up-looking camera cannot be opened</translation>
+    </message>
+    <message>
+        <source>上视摄像机打开失败详情</source>
+        <extracomment>key</extracomment>
+        <translation>The up-looking camera cannot be opened. Check its connection, then close this program and start it again.</translation>
+    </message>
+    <message>
+        <source>下视摄像机打开失败</source>
+        <translation>Down-looking camera cannot be opened</translation>
+    </message>
+    <message>
+        <source>下视摄像机打开失败详情</source>
+        <extracomment>key</extracomment>
+        <translation>The down-looking camera cannot be opened. Check its connection, then close this program and start it again.</translation>
+    </message>
+    <message>
+        <source>串口打开失败</source>
+        <translation>Serial port cannot be opened</translation>
+    </message>
+    <message>
+        <source>串口打开失败详情</source>
+        <extracomment>key</extracomment>
+        <translation>The serial port cannot be opened. Check the port settings (serial.ini) and the serial cable.</translation>
+    </message>
+    <message>
+        <source>工作文件没有加载</source>
+        <translation>No work file loaded</translation>
+    </message>
+    <message>
+        <source>工作文件没有加载详情</source>
+        <extracomment>key</extracomment>
+        <translation>No work file is loaded, so the machine cannot run. Load a work file on the work file page.</translation>
+    </message>
+    <message>
+        <source>PCB坐标没有校准</source>
+        <translation>PCB coordinates not calibrated</translation>
+    </message>
+    <message>
+        <source>PCB坐标没有校准详情</source>
+        <extracomment>key</extracomment>
+        <translation>The PCB coordinates are not calibrated. Calibrate the PCB first.</translation>
+    </message>
+    <message>
+        <source>PCB坐标超出范围</source>
+        <translation>PCB coordinates out of range</translation>
+    </message>
+    <message>
+        <source>PCB坐标超出范围详情</source>
+        <extracomment>key</extracomment>
+        <translation>The PCB coordinates fall outside the machine&apos;s travel. Check the PCB calibration points and the program coordinates.</translation>
+    </message>
+    <message>
+        <source>机器原点校正失败</source>
+        <translation>Machine origin calibration failed</translation>
+    </message>
+    <message>
+        <source>机器原点校正失败详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine origin calibration failed. Check the origin sensors and the vision settings, then calibrate again.</translation>
+    </message>
+    <message>
+        <source>机器无应答</source>
+        <translation>Machine does not answer</translation>
+    </message>
+    <message>
+        <source>机器无应答详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine did not answer in time. Check the serial link and the controller.</translation>
+    </message>
+    <message>
+        <source>器件图像处理：没有找到目标器件</source>
+        <translation>Component image: target component not found</translation>
+    </message>
+    <message>
+        <source>器件图像处理：没有找到目标器件详情</source>
+        <extracomment>key</extracomment>
+        <translation>Image processing found no component. Check that the nozzle holds a component, the light and the vision threshold.</translation>
+    </message>
+    <message>
+        <source>器件目标尺寸与实际不符</source>
+        <translation>Component size does not match its target</translation>
+    </message>
+    <message>
+        <source>器件目标尺寸与实际不符详情</source>
+        <extracomment>key</extracomment>
+        <translation>The measured component size differs from its target size. Check the component size settings and the pick.</translation>
+    </message>
+    <message>
+        <source>摄像头图像读取失败</source>
+        <translation>Camera image cannot be read</translation>
+    </message>
+    <message>
+        <source>摄像头图像读取失败详情</source>
+        <extracomment>key</extracomment>
+        <translation>The camera image cannot be read. Check the camera connection, then close this program and start it again.</translation>
+    </message>
+    <message>
+        <source>机器紧急停止</source>
+        <translation>Machine emergency stop</translation>
+    </message>
+    <message>
+        <source>机器紧急停止详情</source>
+        <extracomment>key</extracomment>
+        <translation>The machine made an emergency stop. Once the danger is removed, release the emergency stop button and reset the machine.</translation>
+    </message>
+    <message>
+        <source>机器异常代码</source>
+        <translation>Machine fault code</translation>
+    </message>
+    <message>
+        <source>机器异常代码详情</source>
+        <extracomment>key</extracomment>
+        <translation>The controller reported a fault code. Note the code and check the machine.</translation>
+    </message>
+    <message>
+        <source>料栈X坐标超出行程</source>
+        <translation>Stack X coordinate beyond travel</translation>
+    </message>
+    <message>
+        <source>料栈X坐标超出行程详情</source>
+        <extracomment>key</extracomment>
+        <translation>The X coordinate of the stack in brackets is beyond the machine&apos;s travel. Check that stack&apos;s coordinates.</translation>
+    </message>
+    <message>
+        <source>料栈Y坐标超出行程</source>
+        <translation>Stack Y coordinate beyond travel</translation>
+    </message>
+    <message>
+        <source>料栈Y坐标超出行程详情</source>
+        <extracomment>key</extracomment>
+        <translation>The Y coordinate of the stack in brackets is beyond the machine&apos;s travel. Check that stack&apos;s coordinates.</translation>
+    </message>
+    <message>
+        <source>未定义</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>启动机器</source>
+        <translation>Machine started</translation>
+    </message>
+    <message>
+        <source>停止机器</source>
+        <translation>Machine stopped</translation>
+    </message>
+    <message>
+        <source>运行状态: </source>
+        <translation>Run state: </translation>
+    </message>
+    <message>
+        <source>正在运行</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>是否已处理急停: </source>
+        <translation>Emergency stop handled: </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>运行速度</source>
+        <translation>Run speed</translation>
+    </message>
+    <message>
+        <source>启动系统</source>
+        <translation>System started</translation>
+    </message>
+    <message>
+        <source>重新启动系统</source>
+        <translation>System restarted</translation>
+    </message>
+    <message>
+        <source>签收报警</source>
+        <translation>Alarm acknowledged</translation>
+    </message>
+    <message>
+        <source>清除报警</source>
+        <translation>Alarm cleared</translation>
+    </message>
+    <message>
+        <source>清除统计记录</source>
+        <translation>Statistics cleared</translation>
+    </message>
+    <message>
+        <source>清除历史记录</source>
+        <translation>History cleared</translation>
+    </message>
+    <message>
+        <source>关闭系统</source>
+        <translation>System closed</translation>
+    </message>
+    <message>
+        <source>导入工作文件</source>
+        <translation>Work file loaded</translation>
+    </message>
+    <message>
+        <source>停止导入工作文件</source>
+        <translation>Work file loading stopped</translation>
+    </message>
+    <message>
+        <source>其他2</source>
+        <translation>Other 2</translation>
+    </message>
+    <message>
+        <source>其他3</source>
+        <translation>Other 3</translation>
+    </message>
+    <message>
+        <source>其他4</source>
+        <translation>Other 4</translation>
+    </message>
+    <message>
+        <source>其他5</source>
+        <translation>Other 5</translation>
+    </message>
+    <message>
+        <source>其他6</source>
+        <translation>Other 6</translation>
+    </message>
+    <message>
+        <source>其他7</source>
+        <translation>Other 7</translation>
+    </message>
+    <message>
+        <source>其他8</source>
+        <translation>Other 8</translation>
+    </message>
+    <message>
+        <source>其他9</source>
+        <translation>Other 9</translation>
+    </message>
+    <message>
+        <source>参数未定义</source>
+        <translation>Parameter not defined</translation>
+    </message>
+    <message>
+        <source>串口通信对象创建失败</source>
+        <translation>Serial link object could not be created</translation>
+    </message>
+    <message>
+        <source>无串口</source>
+        <translation>No serial port</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>器件X偏移超出范围</source>
+        <translation>Component X offset out of range</translation>
+    </message>
+    <message>
+        <source>器件Y偏移超出范围</source>
+        <translation>Component Y offset out of range</translation>
+    </message>
+    <message>
+        <source>器件高度超出范围</source>
+        <translation>Component height out of range</translation>
+    </message>
+    <message>
+        <source>器件角度超出范围</source>
+        <translation>Component angle out of range</translation>
+    </message>
+    <message>
+        <source>器件料栈超出范围</source>
+        <translation>Component stack out of range</translation>
+    </message>
+    <message>
+        <source>器件贴头超出范围</source>
+        <translation>Component head out of range</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>manintancer</source>
+        <translation>Maintainer</translation>
+    </message>
+    <message>
+        <source>manager</source>
+        <translation>Manager</translation>
+    </message>
+</context>
+</TS>

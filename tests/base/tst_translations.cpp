@@ -1,0 +1,102 @@
+#include "core/base/HelpInfo.h"
+#include "core/base/Tool.h"
+
+#include <QtTest>
+
+// Loads each compiled translation file from the build tree, as start-up does
+// from the working directory, and reads texts through Tool and HelpInfo.
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void translatedTexts_data();
+    void translatedTexts();
+    void helpTableFollowsLanguage();
+
+private:
+    bool install(const QString& file);
+    QTranslator m_translator;
+};
+
+bool TstTranslations::install(const QString& file)
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    if (!m_translator.load(file, QStringLiteral(SMT_BINARY_DIR "/translations")))
+        return false;
+    return QCoreApplication::installTranslator(&m_translator);
+}
+
+void TstTranslations::cleanup()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+}
+
+void TstTranslations::translatedTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("offline");    // alarm 81
+    QTest::addColumn<QString>("alarm1");     // a keyed alarm title
+    QTest::addColumn<QString>("stackX");     // composed alarm 205
+    QTest::addColumn<QString>("runHelp");    // a keyed help text (id 3)
+    QTest::addColumn<QString>("dateHelp");   // an English help source (id 2)
+
+    QTest::newRow("Chinese") << int(Tool::LANGUAGE_CHINESE) << QString::fromUtf8("机器离线")
+                             << QString::fromUtf8("控制器报警1")
+                             << QString::fromUtf8("料栈X坐标超出行程(5)")
+                             << QString::fromUtf8("生产运行页面")
+                             << QString::fromUtf8("设置系统日期和时间。");
+    QTest::newRow("English") << int(Tool::LANGUAGE_ENGLISH) << QStringLiteral("Machine offline")
+                             << QStringLiteral("Controller alarm 1")
+                             << QStringLiteral("Stack X coordinate beyond travel(5)")
+                             << QStringLiteral("Production run")
+                             << QStringLiteral("Set the system date and time.");
+    QTest::newRow("Taiwan") << int(Tool::LANGUAGE_TAIWAN) << QString::fromUtf8("機器離線")
+                            << QString::fromUtf8("控制器報警1")
+                            << QString::fromUtf8("料棧X座標超出行程(5)")
+                            << QString::fromUtf8("生產運行頁面")
+                            << QString::fromUtf8("設置系統日期和時間。");
+}
+
+void TstTranslations::translatedTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QString, offline);
+    QFETCH(QString, alarm1);
+    QFETCH(QString, stackX);
+    QFETCH(QString, runHelp);
+    QFETCH(QString, dateHelp);
+
+    QVERIFY(install(Tool::GetLanguageFile(language)));
+    QCOMPARE(Tool::GetAlarmTitleText(81), offline);
+    QCOMPARE(Tool::GetAlarmTitleText(1), alarm1);
+    QCOMPARE(Tool::GetAlarmTitleText(205), stackX);
+    // Detail keys have wording of their own in every language.
+    const QString detail = Tool::GetAlarmDetailText(81);
+    QVERIFY(!detail.isEmpty());
+    QVERIFY(!detail.contains(QString::fromUtf8("详情")));
+
+    HelpInfo::InitHelpInfo();
+    QVERIFY(g_HelpInfo.GetHelpText(3).startsWith(runHelp));
+    QCOMPARE(g_HelpInfo.GetHelpText(2), dateHelp);
+    QVERIFY(!g_HelpInfo.GetHelpText(9).contains(QStringLiteral("VACUUM")));
+}
+
+void TstTranslations::helpTableFollowsLanguage()
+{
+    QVERIFY(install(QStringLiteral("smt_English")));
+    HelpInfo::InitHelpInfo();
+    QVERIFY(install(QStringLiteral("smt_Chinese")));
+    HelpInfo::InitHelpInfo();
+    QCOMPARE(g_HelpInfo.m_helpTexts.size(), 35);
+    QCOMPARE(g_HelpInfo.GetHelpText(32), QString::fromUtf8("切换系统语言。"));
+    // The file menu page has a help id without text; the home page none.
+    QCOMPARE(HelpInfo::HelpIdOfPage(13), 28);
+    QCOMPARE(g_HelpInfo.GetHelpText(HelpInfo::HelpIdOfPage(13)), QString());
+    QCOMPARE(g_HelpInfo.GetHelpText(HelpInfo::HelpIdOfPage(1)), QString());
+    QCOMPARE(HelpInfo::HelpIdOfPage(3), 3);
+    QCOMPARE(HelpInfo::HelpIdOfPage(42), 36);
+}
+
+QTEST_GUILESS_MAIN(TstTranslations)
+#include "tst_translations.moc"
