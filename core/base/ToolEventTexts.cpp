@@ -26,6 +26,14 @@ int alarmIdOf(double value)
     return int(t);
 }
 
+// The translated text at `code` of a table; `other` for a code outside it
+// (negative codes included).
+template <int N>
+QString textAt(const char* const (&texts)[N], int code, const QString& other)
+{
+    return unsigned(code) < unsigned(N) ? Tool::tr(texts[code]) : other;
+}
+
 } // namespace
 
 QString Tool::GetRunEventText(int code)
@@ -83,8 +91,7 @@ QString Tool::GetFileEventText(int code)
         QT_TRANSLATE_NOOP("Tool", "其他8"),
         QT_TRANSLATE_NOOP("Tool", "其他9"),
     };
-    const unsigned index = unsigned(code);
-    return index < sizeof(texts) / sizeof(texts[0]) ? tr(texts[index]) : tr(kUndefined);
+    return textAt(texts, code, tr(kUndefined));
 }
 
 QString Tool::GetCommEventText(int code)
@@ -108,6 +115,5 @@ QString Tool::GetEcCheckText(int result)
         QT_TRANSLATE_NOOP("Tool", "器件料栈超出范围"),
         QT_TRANSLATE_NOOP("Tool", "器件贴头超出范围"),
     };
-    const unsigned index = unsigned(result);
-    return index < sizeof(texts) / sizeof(texts[0]) ? tr(texts[index]) : QString();
+    return textAt(texts, result, QString());
 }
