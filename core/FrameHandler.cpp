@@ -1,0 +1,3 @@
+#include "core/FrameHandler.h"
+
+FrameHandler::~FrameHandler() = default;

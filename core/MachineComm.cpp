@@ -1,0 +1,155 @@
+#include "core/MachineComm.h"
+
+#include "core/FrameHandler.h"
+#include "core/SerialChannel.h"
+#include "core/base/MessageSink.h"
+#include "core/base/SmtMessage.h"
+
+#include <QDebug>
+#include <QMetaMethod>
+#include <QMutexLocker>
+
+MachineComm* g_pMachineComm = nullptr;
+
+MachineComm::MachineComm(const QString& portName)
+    : QThread(nullptr)
+    , m_strPortName(portName)
+    , m_pPort(new SerialChannel(portName))
+{
+}
+
+MachineComm::~MachineComm()
+{
+    m_bStop = true;
+    wait();
+    Close();
+    delete m_pPort;
+    m_pPort = nullptr;
+}
+
+bool MachineComm::OpenPort()
+{
+    if (!m_pPort)
+        return false;
+    if (!m_pPort->Open(m_nBaud)) {
+        ShowConfirmation(tr("Serial port open failure!"));
+        return false;
+    }
+    return IsOpen();
+}
+
+void MachineComm::Close()
+{
+    if (m_pPort)
+        m_pPort->Close();
+}
+
+bool MachineComm::IsOpen() const
+{
+    return m_pPort && m_pPort->IsOpen();
+}
+
+void MachineComm::Start()
+{
+    if (isRunning()) {
+        // Never two loops, and never a buffer cleared under a running one.
+        m_bStop = true;
+        wait();
+    }
+    m_bStop = false;
+    m_baRecv.clear();
+    start();
+    setPriority(QThread::HighPriority);
+}
+
+void MachineComm::Stop()
+{
+    m_bStop = true;
+    if (QThread::currentThread() != this)
+        wait();
+    m_baRecv.clear();
+}
+
+int MachineComm::WriteData(const unsigned char* data, int len)
+{
+    if (!IsOpen())
+        return -1;
+    if (!data || len < 0)
+        return -1;
+    return WriteByteArray(QByteArray::fromRawData(reinterpret_cast<const char*>(data), len));
+}
+
+int MachineComm::WriteByteArray(const QByteArray& bytes)
+{
+    if (!IsOpen())
+        return -1;
+    return int(m_pPort->Write(bytes));
+}
+
+QByteArray MachineComm::ReadData()
+{
+    if (!IsOpen())
+        return QByteArray();
+    return m_pPort->ReadAll();
+}
+
+void MachineComm::ReportAllocFailure()
+{
+    // Once until a frame is read again, so a lasting shortage does not pile
+    // up boxes on the operator's screen.
+    if (!m_bAllocReported.exchange(true))
+        ShowConfirmation(QStringLiteral("GetFrame ：new CMessage fail "));
+}
+
+int MachineComm::GetFrame()
+{
+    return SmtFrameReader::Read(
+        m_baRecv,
+        [this](SmtMessage* msg) {
+            m_bAllocReported = false;
+            QMutexLocker lock(&m_handlerLock);
+            if (m_pHandler)
+                m_pHandler->DispatchMessage(msg);
+            else
+                delete msg;
+            return true;
+        },
+        [this]() { ReportAllocFailure(); });
+}
+
+int MachineComm::GetFrame(QByteArray& buffer)
+{
+    const int result = SmtFrameReader::Read(
+        buffer,
+        [this](SmtMessage* msg) {
+            m_bAllocReported = false;
+            if (isSignalConnected(QMetaMethod::fromSignal(&MachineComm::MachineCheckDataProcess)))
+                emit MachineCheckDataProcess(msg);
+            else
+                delete msg;
+            qDebug() << " emit MachineCheckDataProcess(pMsg);";
+            return false;
+        },
+        [this]() { ReportAllocFailure(); });
+    if (result == 1)
+        buffer.clear();
+    return result;
+}
+
+void MachineComm::SetFrameHandler(FrameHandler* handler)
+{
+    QMutexLocker lock(&m_handlerLock);
+    m_pHandler = handler;
+}
+
+void MachineComm::run()
+{
+    while (!m_bStop) {
+        const QByteArray bytes = ReadData();
+        if (!bytes.isEmpty()) {
+            m_baRecv.append(bytes);
+            GetFrame();
+        }
+        QThread::msleep(1);
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The serial link to the motion controller: owns the port, reads it every
+// millisecond on its own thread, cuts the bytes into frames and hands every
+// good frame to the registered FrameHandler. Senders on any thread write
+// through WriteData / WriteByteArray.
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <atomic>
+
+class FrameHandler;
+class SerialChannel;
+class SmtMessage;
+
+class MachineComm : public QThread
+{
+    Q_OBJECT
+public:
+    explicit MachineComm(const QString& portName);
+    ~MachineComm() override;
+
+    bool OpenPort();
+    void Close();
+    bool IsOpen() const;
+
+    // Starts the receive loop (bytes left in the receive buffer are
+    // dropped; bytes waiting in the port are read).
+    void Start();
+    // Ends the receive loop and returns once it has ended; the port stays
+    // open and keeps what arrives meanwhile.
+    void Stop();
+
+    int WriteData(const unsigned char* data, int len);
+    int WriteByteArray(const QByteArray& bytes);
+    QByteArray ReadData();
+
+    // Reads the frames in m_baRecv and dispatches them. 0 when 16 bytes or
+    // fewer remain, -1 when a frame is incomplete.
+    int GetFrame();
+    // Reads `buffer` up to its first good frame, emits it as
+    // MachineCheckDataProcess, clears the rest of `buffer` and returns 1;
+    // otherwise 0 or -1 as above.
+    int GetFrame(QByteArray& buffer);
+
+    // Registers the receiver of the frames the loop reads (not owned);
+    // null unregisters. Returns only after a dispatch in flight has ended,
+    // so a handler that unregisters itself may then be deleted. Without a
+    // handler a good frame is released.
+    void SetFrameHandler(FrameHandler* handler);
+
+    // Held by a sender for the whole of one send-and-wait-for-acknowledgement,
+    // so that senders on different threads never take each other's
+    // acknowledgements. Recursive: a waiting sender may call another.
+    QRecursiveMutex& SendLock() { return m_sendLock; }
+
+    qint32 m_nBaud = 0;
+    QString m_strPortName;
+    SerialChannel* m_pPort = nullptr;
+    QByteArray m_baRecv;
+    std::atomic<bool> m_bChecked{false};
+    std::atomic<bool> m_bStop{false};
+
+signals:
+    // The receiver takes ownership of the message.
+    void MachineCheckDataProcess(SmtMessage* msg);
+
+protected:
+    void run() override;
+
+private:
+    void ReportAllocFailure();
+
+    QRecursiveMutex m_handlerLock;
+    FrameHandler* m_pHandler = nullptr;
+    QRecursiveMutex m_sendLock;
+    std::atomic<bool> m_bAllocReported{false};
+};
+
+extern MachineComm* g_pMachineComm;

@@ -1,0 +1,79 @@
+#pragma once
+// The simulated motion controller: a pseudo-terminal with the controller's
+// frames on it. It records every good frame it receives, answers through
+// its FrameResponder, and can send frames of its own. Used in-process by
+// tests and by the `ctrlsim` program.
+//
+//     CtrlSim sim;
+//     sim.Start("ctrl.tty");                 // the program opens "ctrl.tty"
+//     sim.WaitForReceived(1, 2000);
+//     sim.Received().first().id ...
+//     sim.Faults().splitFrames = true;
+//     sim.SendFrame(SimFrames::Build(0x01, 2, statusBytes));
+
+#include "tools/ctrlsim/FrameResponder.h"
+#include "tools/ctrlsim/PtyPort.h"
+#include "tools/ctrlsim/SimFaults.h"
+#include "tools/ctrlsim/SimFrames.h"
+
+#include <QList>
+#include <QMutex>
+#include <QWaitCondition>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+class CtrlSim
+{
+public:
+    CtrlSim();
+    ~CtrlSim();
+    CtrlSim(const CtrlSim&) = delete;
+    CtrlSim& operator=(const CtrlSim&) = delete;
+
+    // Opens the pseudo-terminal (symlinked at `linkPath` when given) and
+    // starts listening.
+    bool Start(const QString& linkPath = QString());
+    void Stop();
+
+    QString DevicePath() const { return m_port.DevicePath(); }
+    QString LinkPath() const { return m_port.LinkPath(); }
+    // The path a program should open: the symlink, else the device.
+    QString PortPath() const;
+
+    SimFaults& Faults() { return m_faults; }
+    FrameResponder& Responder() { return m_responder; }
+
+    // Sends one encoded frame as the fault switches say.
+    bool SendFrame(const QByteArray& frame);
+    // Sends the bytes in one write, exactly as given.
+    bool SendRaw(const QByteArray& bytes);
+
+    // Every good frame received so far, oldest first.
+    QList<ReceivedFrame> Received() const;
+    int ReceivedCount() const;
+    void ClearReceived();
+    // Waits until at least `count` frames have been received.
+    bool WaitForReceived(int count, int timeoutMs) const;
+
+    // Called on the listening thread for every frame received (after it is
+    // recorded, before it is answered); for logging.
+    void SetObserver(const std::function<void(const ReceivedFrame&)>& observer);
+
+private:
+    void Listen();
+    void Take(const QByteArray& bytes);
+
+    PtyPort m_port;
+    SimFaults m_faults;
+    FrameResponder m_responder;
+    std::thread m_listener;
+    std::atomic<bool> m_running{false};
+    QByteArray m_pending;
+
+    QMutex m_writeLock;
+    mutable QMutex m_recordLock;
+    mutable QWaitCondition m_recorded;
+    QList<ReceivedFrame> m_received;
+    std::function<void(const ReceivedFrame&)> m_observer;
+};

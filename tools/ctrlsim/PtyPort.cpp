@@ -1,0 +1,137 @@
+#include "tools/ctrlsim/PtyPort.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+// A write that cannot go on for this long means nobody reads the other end.
+const int kWriteStallMs = 2000;
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+} // namespace
+
+PtyPort::~PtyPort()
+{
+    Close();
+}
+
+bool PtyPort::Open(const QString& linkPath)
+{
+    Close();
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+        Close();
+        return false;
+    }
+    char name[128];
+    if (::ptsname_r(m_master, name, sizeof name) != 0) {
+        Close();
+        return false;
+    }
+    m_devicePath = QString::fromLocal8Bit(name);
+    m_slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_slave < 0) {
+        Close();
+        return false;
+    }
+    termios tio;
+    if (::tcgetattr(m_slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    if (::pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        Close();
+        return false;
+    }
+    if (!linkPath.isEmpty()) {
+        const QFileInfo old(linkPath);
+        if (old.isSymLink())
+            QFile::remove(linkPath);
+        if (!QFile::link(m_devicePath, linkPath)) {
+            Close();
+            return false;
+        }
+        m_linkPath = linkPath;
+    }
+    return true;
+}
+
+void PtyPort::Close()
+{
+    if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
+        QFile::remove(m_linkPath);
+    m_linkPath.clear();
+    m_devicePath.clear();
+    closeFd(m_slave);
+    closeFd(m_master);
+    closeFd(m_wake[0]);
+    closeFd(m_wake[1]);
+}
+
+bool PtyPort::Write(const QByteArray& bytes)
+{
+    if (m_master < 0)
+        return false;
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_master, p, size_t(left));
+        if (n > 0) {
+            p += n;
+            left -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return false;
+        pollfd pfd{m_master, POLLOUT, 0};
+        if (::poll(&pfd, 1, kWriteStallMs) <= 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray PtyPort::Read(int timeoutMs)
+{
+    if (m_master < 0)
+        return QByteArray();
+    pollfd pfd[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    if (::poll(pfd, 2, timeoutMs) <= 0)
+        return QByteArray();
+    if (pfd[1].revents & POLLIN) {
+        char drain[64];
+        while (::read(m_wake[0], drain, sizeof drain) > 0) {
+        }
+    }
+    QByteArray bytes;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        bytes.append(buf, int(n));
+    }
+    return bytes;
+}
+
+void PtyPort::Wake()
+{
+    if (m_wake[1] >= 0) {
+        const char c = 1;
+        (void)!::write(m_wake[1], &c, 1);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The controller's end of a pseudo-terminal pair. The program under test
+// opens the other end (DevicePath(), or the stable symlink LinkPath()) as
+// its serial port. The port keeps its own handle on that end, so the pair
+// survives the program closing and reopening the port.
+
+#include <QByteArray>
+#include <QString>
+
+class PtyPort
+{
+public:
+    PtyPort() = default;
+    ~PtyPort();
+    PtyPort(const PtyPort&) = delete;
+    PtyPort& operator=(const PtyPort&) = delete;
+
+    // Opens the pair in raw mode; with a non-empty `linkPath`, points a
+    // symlink there at the device (an old symlink is replaced, any other
+    // file is left alone and the open fails).
+    bool Open(const QString& linkPath = QString());
+    void Close();
+    bool IsOpen() const { return m_master >= 0; }
+
+    QString DevicePath() const { return m_devicePath; }
+    QString LinkPath() const { return m_linkPath; }
+
+    // Writes every byte; false when the other end stopped taking them.
+    bool Write(const QByteArray& bytes);
+    // Waits up to `timeoutMs` for bytes and returns those that arrived
+    // (empty on time-out or after Wake()).
+    QByteArray Read(int timeoutMs);
+    // Ends a Read() that is waiting.
+    void Wake();
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    int m_wake[2] = {-1, -1};
+    QString m_devicePath;
+    QString m_linkPath;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Frames as the controller sends them, and the record of a received one.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// One frame received by the simulated controller.
+struct ReceivedFrame
+{
+    quint8 type = 0;
+    quint16 wordA = 0;
+    quint16 id = 0;
+    QByteArray data;    // the payload
+    QByteArray bytes;   // the whole frame as it came over the wire
+};
+
+namespace SimFrames {
+
+// Class 1, id 32: the acknowledgement table, five records of 4 bytes.
+enum : quint16 { kAckTable = 32 };
+enum : quint8 { kTypeAckPatches = (1 << 3) | 1 };   // class 1, list of patches
+
+QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA = 0);
+
+// A list-of-patches frame of the acknowledgement table that writes record
+// `record`; its first byte is `firstByte` (the component acknowledgement,
+// record 2, reads it as "accepted" when it is not 0).
+QByteArray Ack(int record, quint8 firstByte = 1);
+
+} // namespace SimFrames
