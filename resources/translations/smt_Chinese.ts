@@ -145,6 +145,13 @@
     </message>
 </context>
 <context>
+    <name>MachineComm</name>
+    <message>
+        <source>Serial port open failure!</source>
+        <translation>串口打开失败!</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>IDS_ALARMID_DEFINE_1</source>
