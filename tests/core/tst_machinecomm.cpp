@@ -70,6 +70,8 @@ private slots:
     void cleanup();
 
     void writesNeedAnOpenPort();
+    void openPortSetsTheBaudRate_data();
+    void openPortSetsTheBaudRate();
     void twoFramesInOneReadAreDispatchedInOrder();
     void framesSurviveLineFaults_data();
     void framesSurviveLineFaults();
@@ -131,6 +133,27 @@ void TestMachineComm::writesNeedAnOpenPort()
     m_comm->Close();
     QCOMPARE(m_comm->IsOpen(), false);
     QCOMPARE(m_comm->WriteByteArray(later), -1);
+}
+
+void TestMachineComm::openPortSetsTheBaudRate_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("115200") << 115200 << 115200;
+    QTest::newRow("38400") << 38400 << 38400;
+    QTest::newRow("9600") << 9600 << 9600;
+    QTest::newRow("57600 is not offered") << 57600 << 9600;
+    QTest::newRow("missing") << 0 << 9600;
+}
+
+void TestMachineComm::openPortSetsTheBaudRate()
+{
+    QFETCH(int, baud);
+    QFETCH(int, expected);
+    MachineComm comm(m_sim->LinkPath());
+    comm.m_nBaud = baud;
+    QVERIFY(comm.OpenPort());
+    QCOMPARE(m_sim->LineSpeed(), expected);
 }
 
 void TestMachineComm::twoFramesInOneReadAreDispatchedInOrder()

@@ -40,6 +40,8 @@ public:
     QString LinkPath() const { return m_port.LinkPath(); }
     // The path a program should open: the symlink, else the device.
     QString PortPath() const;
+    // The baud rate the program set on its end of the line.
+    int LineSpeed() const { return m_port.LineSpeed(); }
 
     SimFaults& Faults() { return m_faults; }
     FrameResponder& Responder() { return m_responder; }

@@ -135,3 +135,18 @@ void PtyPort::Wake()
         (void)!::write(m_wake[1], &c, 1);
     }
 }
+
+int PtyPort::LineSpeed() const
+{
+    termios tio;
+    if (m_slave < 0 || ::tcgetattr(m_slave, &tio) != 0)
+        return 0;
+    switch (::cfgetospeed(&tio)) {
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+    }
+}

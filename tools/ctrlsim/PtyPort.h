@@ -33,6 +33,9 @@ public:
     // Ends a Read() that is waiting.
     void Wake();
 
+    // The line speed the program set on its end (baud), 0 when unknown.
+    int LineSpeed() const;
+
 private:
     int m_master = -1;
     int m_slave = -1;
