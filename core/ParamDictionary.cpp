@@ -197,43 +197,33 @@ S_ParamRange ParamDictionary::Range(const QString& name, int table) const
     return range;
 }
 
-quint8 ParamDictionary::Size(const QString& name, int table) const
+template <typename Get>
+int ParamDictionary::FieldOrGroupValue(const QString& name, int table, Get get) const
 {
     switch (KindOf(table)) {
     case KindNumeric: {
         const S_ParamInfoNumeric* r = FindNumeric(name);
-        return r ? r->nSize : 0;
+        return r ? int(get(*r)) : 0;
     }
     case KindStatus:
     case KindCommand: return 1;
     default: return 0;
     }
+}
+
+quint8 ParamDictionary::Size(const QString& name, int table) const
+{
+    return quint8(FieldOrGroupValue(name, table, [](const S_ParamInfoNumeric& r) { return r.nSize; }));
 }
 
 quint8 ParamDictionary::Decimals(const QString& name, int table) const
 {
-    switch (KindOf(table)) {
-    case KindNumeric: {
-        const S_ParamInfoNumeric* r = FindNumeric(name);
-        return r ? r->nDecimals : 0;
-    }
-    case KindStatus:
-    case KindCommand: return 1;
-    default: return 0;
-    }
+    return quint8(FieldOrGroupValue(name, table, [](const S_ParamInfoNumeric& r) { return r.nDecimals; }));
 }
 
 int ParamDictionary::Type(const QString& name, int table) const
 {
-    switch (KindOf(table)) {
-    case KindNumeric: {
-        const S_ParamInfoNumeric* r = FindNumeric(name);
-        return r ? r->nType : 0;
-    }
-    case KindStatus:
-    case KindCommand: return 1;
-    default: return 0;
-    }
+    return FieldOrGroupValue(name, table, [](const S_ParamInfoNumeric& r) { return r.nType; });
 }
 
 int ParamDictionary::Unit(const QString& name, int table) const

@@ -55,6 +55,10 @@ public:
 private:
     const S_ParamInfoNumeric* FindNumeric(const QString& name) const;
     const S_ParamInfoCmd* FindCmd(const QString& name, int table) const;
+    // A field of the first numeric row with the name for tables 1-7 (0 when
+    // there is none), 1 for the status and command tables, 0 for the others.
+    template <typename Get>
+    int FieldOrGroupValue(const QString& name, int table, Get get) const;
     void RebuildIndex();
 
     QVector<S_ParamInfoNumeric> m_vecParamNumeric;

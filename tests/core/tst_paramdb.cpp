@@ -4,6 +4,7 @@
 // the rows answers.
 
 #include "core/Machine.h"
+#include "core/base/Tool.h"
 
 #include <QFile>
 #include <QSet>
@@ -128,6 +129,7 @@ private slots:
     void tablesPackWithoutGaps();
     void fixedPlaces();
     void blocksReadTogether();
+    void unitsNameTheShownUnit();
     void commandsPresent();
     void keysPresent();
     void lookUpsEqualPlainScan();
@@ -292,6 +294,20 @@ void TestParamDb::blocksReadTogether()
     for (const char* name : {"PTstCon1", "VTst2", "PTstCur2"})
         QCOMPARE(m.GetParamType(name, 4), int(ParamValue::TypeU16));
     QCOMPARE(m.GetParamSize("CurDebugSpeed", 7), quint8(1));
+}
+
+void TestParamDb::unitsNameTheShownUnit()
+{
+    const QPair<const char*, const char*> units[] = {
+        {"PinX", "mm"}, {"InhaleX_7", "mm"}, {"StationDevY_7", "mm"}, {"SpeedSet", "%"},
+        {"VcuuPumpSpeed", "%"}, {"PasteCompDelay", "s"}, {"MotorPulse_XYA", "ppmm"},
+        {"MotorSpeed_ZHH", "rpm"}, {"MotorAccel_XYA", "Rps2"}, {"ThresholdUp", ""},
+    };
+    for (const auto& u : units)
+        QCOMPARE(Tool::GetUnitName(m.GetParamUnit(u.first, 1)), QString(u.second));
+    // lengths shown in mm are held in 0.01 mm
+    for (const char* name : {"PinX", "InhaleX_7", "StationX_7", "PCBOriginY", "CurBoardOffsetX", "ECTargetX"})
+        QCOMPARE(m.GetParamDecimals(name, 1), quint8(2));
 }
 
 void TestParamDb::commandsPresent()
