@@ -1,0 +1,76 @@
+#pragma once
+// The synthetic camera served in place of capture device 0 when the
+// environment variable SMT_SIM_CAMERA is set. It draws 640 x 480 BGR frames
+// of a known scene, so that what the vision object measures can be compared
+// with the truth:
+//  - up camera (channel 0, and before any selection): one bright component
+//    on a dark field, at a known offset from the frame centre and angle;
+//  - down camera (channel 1): round bright marks, placed in machine
+//    coordinates and seen relative to the head position.
+// The scene may be changed from any thread while frames are drawn.
+
+#include <QMutex>
+#include <QVector>
+#include <opencv2/core.hpp>
+
+// The component seen by the up camera, in pixels of the 640 x 480 frame.
+struct SimComponent
+{
+    float width = 60;
+    float height = 30;
+    float offsetX = 0;    // centre right of the frame centre
+    float offsetY = 0;    // centre above the frame centre
+    float angle = 0;      // degrees: the width side turned clockwise on screen
+};
+
+// A round mark on the board, in 0.01 mm machine coordinates.
+struct SimMark
+{
+    int x = 0;
+    int y = 0;
+    int diameter = 100;
+};
+
+class SimCamera
+{
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+    static constexpr unsigned char kDark = 30;
+    static constexpr unsigned char kBright = 230;
+
+    void SetComponent(const SimComponent& component);
+    SimComponent Component() const;
+
+    // Head position in 0.01 mm; the down camera looks straight down from it.
+    void SetHeadPosition(int x, int y);
+    void SetMarks(const QVector<SimMark>& marks);
+    // Down camera scale in millimetres per pixel (0.05 at start).
+    void SetFactorDown(double mmPerPixel);
+
+    // While set, every read yields no frame.
+    void SetReadFails(bool fails);
+    // Minimum time between two frames, as a real camera's frame rate.
+    void SetFrameInterval(int ms);
+    // Number of frames delivered so far.
+    int FramesServed() const;
+
+    // Draws the next frame of the given channel into frame (640 x 480,
+    // 8-bit BGR). False when reads are set to fail.
+    bool Render(int channel, cv::Mat& frame);
+
+private:
+    void DrawUp(cv::Mat& frame, const SimComponent& c) const;
+    void DrawDown(cv::Mat& frame) const;
+
+    mutable QMutex m_mutex;
+    SimComponent m_component;
+    QVector<SimMark> m_marks;
+    int m_nHeadX = 0;
+    int m_nHeadY = 0;
+    double m_dFactorDown = 0.05;
+    bool m_bReadFails = false;
+    int m_nFrameInterval = 10;
+    int m_nServed = 0;
+    qint64 m_nLastFrameMs = -1;
+};

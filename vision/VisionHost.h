@@ -1,0 +1,31 @@
+#pragma once
+// What the vision object needs of the machine around it: switching the
+// controller's video input and raising alarms. The shell registers the real
+// host at start-up (controller commands on table 50, the event log writer);
+// tests register a fake. Without a host both calls only write a debug line.
+
+#include <QString>
+
+class VisionHost
+{
+public:
+    virtual ~VisionHost();
+    // Sends a controller command of command table 50 ("CmdOpenCameraUp",
+    // "CmdOpenCameraDown") and waits for its answer; the result is not used.
+    virtual void SendCameraCommand(const QString& command) = 0;
+    // Raises the alarm with this id. May be called from the capture thread.
+    virtual void RaiseAlarm(int alarmId) = 0;
+};
+
+// Installs the host (not owned); null restores the default.
+void SetVisionHost(VisionHost* host);
+VisionHost* CurrentVisionHost();
+
+void SendCameraCommand(const QString& command);
+void RaiseVisionAlarm(int alarmId);
+
+// Alarm ids raised by the vision subsystem.
+enum VisionAlarm {
+    kAlarmCameraOpen = 82,   // "上视摄像机打开失败" (raised by the main window)
+    kAlarmFrameRead = 93,    // "摄像头图像读取失败"
+};
