@@ -20,6 +20,17 @@ S32 wrapAngle(S32 a)
     return a;
 }
 
+// Turns the components of stack row r by delta (0.01 degree).
+void turnStack(QVector<S_EComponent>& components, const QVector<S_Station>& stacks, S32 r, S32 delta)
+{
+    if (r < 0 || r >= stacks.size())
+        return;
+    const S32 id = stacks[r].ID;
+    for (S_EComponent& ec : components)
+        if (ec.STNo == id)
+            ec.Angle = qint16(wrapAngle(S32(ec.Angle) + delta));
+}
+
 bool isIcStack(S32 id)
 {
     return id > 79;
@@ -124,22 +135,10 @@ void ProgramFileEditMgr::SetStationByNote(const QString& text, S32 stackId)
 
 void ProgramFileEditMgr::RotateStackComponentsMinus90()
 {
-    const S32 r = GetCurrentIndex(TABLE_ST);
-    if (r < 0 || r >= m_vecST.size())
-        return;
-    const S32 id = m_vecST[r].ID;
-    for (S_EComponent& ec : m_vecEC)
-        if (ec.STNo == id)
-            ec.Angle = qint16(wrapAngle(S32(ec.Angle) - FULL_TURN / 4));
+    turnStack(m_vecEC, m_vecST, GetCurrentIndex(TABLE_ST), -FULL_TURN / 4);
 }
 
 void ProgramFileEditMgr::RotateStackComponents180()
 {
-    const S32 r = GetCurrentIndex(TABLE_ST);
-    if (r < 0 || r >= m_vecST.size())
-        return;
-    const S32 id = m_vecST[r].ID;
-    for (S_EComponent& ec : m_vecEC)
-        if (ec.STNo == id)
-            ec.Angle = qint16(wrapAngle(S32(ec.Angle) + HALF_TURN));
+    turnStack(m_vecEC, m_vecST, GetCurrentIndex(TABLE_ST), HALF_TURN);
 }

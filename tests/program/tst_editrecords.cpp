@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "EditFixture.h"
 
 #include <QtTest>
 
@@ -12,29 +12,7 @@ class TstEditRecords : public QObject
     // Ten records of a kind with the ids 1, 2, 4, 5 ... 11 (3 is free).
     static void fill(EditProgram& p, int kind)
     {
-        for (int id = 1; id <= 11; ++id) {
-            if (id == 3)
-                continue;
-            if (kind == TABLE_EC)
-                p.addEc(id, 1);
-            else if (kind == TABLE_ST)
-                p.addStack(id, QStringLiteral("s"));
-            else
-                p.m_vecPB.append(S_Panel{id, 0, 0, 2, 2});
-        }
-    }
-    static Ints idsOf(const EditProgram& p, int kind)
-    {
-        Ints out;
-        if (kind == TABLE_EC)
-            return p.ids();
-        if (kind == TABLE_ST)
-            for (const S_Station& st : p.m_vecST)
-                out << st.ID;
-        else
-            for (const S_Panel& pb : p.m_vecPB)
-                out << pb.ID;
-        return out;
+        addRecordsOfKind(p, kind, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11});
     }
 
 private slots:
@@ -91,7 +69,7 @@ private slots:
         else
             result = p.DeleteCurrentRecord(kind);
         QTEST(int(result), "result");
-        QTEST(idsOf(p, kind), "ids");
+        QTEST(idsOfKind(p, kind), "ids");
         QTEST(int(p.GetPageStart(kind)), "newStart");
         QTEST(int(p.GetCursor(kind)), "newCursor");
     }
@@ -165,14 +143,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, records);
         EditProgram p;
-        for (int id = 1; id <= records; ++id) {
-            if (kind == TABLE_EC)
-                p.addEc(id, 1);
-            else if (kind == TABLE_ST)
-                p.addStack(id, QStringLiteral("s"));
-            else
-                p.m_vecPB.append(S_Panel{id, 0, 0, 2, 2});
-        }
+        addRecordsOfKind(p, kind, idRange(records));
         QCOMPARE(int(p.FindFreeId(kind)), -1);
         QCOMPARE(int(p.AddRecord(kind, -1)), -1);
         QCOMPARE(int(p.InsertRecord(kind)), -1);

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "EditFixture.h"
 
 #include <QtTest>
 
@@ -26,27 +26,18 @@ private slots:
         QFETCH(int, kind);
         QFETCH(Ints, ids);
         EditProgram p;
-        for (int id : ids) {
-            if (kind == TABLE_EC)
-                p.addEc(id, 1);
-            else if (kind == TABLE_ST)
-                p.addStack(id, QStringLiteral("s"));
-            else
-                p.m_vecPB.append(S_Panel{id, 0, 0, 2, 2});
-        }
+        addRecordsOfKind(p, kind, ids);
         QTEST(int(p.FindFreeId(kind)), "free");
     }
 
     void freeIdLimits()
     {
         EditProgram p;
-        for (int id = 1; id <= 9999; ++id)
-            p.addEc(id, 1);
+        addRecordsOfKind(p, TABLE_EC, idRange(9999));
         QCOMPARE(p.FindFreeId(TABLE_EC), -1);
         p.m_vecEC[5000].ID = 10000;
         QCOMPARE(p.FindFreeId(TABLE_EC), 5001);
-        for (int id = 1; id <= 99; ++id)
-            p.addStack(id, QStringLiteral("s"));
+        addRecordsOfKind(p, TABLE_ST, idRange(99));
         QCOMPARE(p.FindFreeId(TABLE_ST), -1);
     }
 
