@@ -13,9 +13,13 @@ bool g_bOnline = false;
 Machine::Machine(QObject* parent)
     : QObject(parent)
 {
+    CreateLinkThreads();
 }
 
-Machine::~Machine() = default;
+Machine::~Machine()
+{
+    DeleteLinkThreads();
+}
 
 // --- parameter dictionary -----------------------------------------------
 

@@ -1,0 +1,204 @@
+// Frames of data for the controller: stack records, the system table,
+// components, the vision answers, positions and the main-window words.
+
+#include "core/Machine.h"
+
+#include "core/EventLogInfo.h"
+#include "core/FramePacker.h"
+#include "core/MainWindowValues.h"
+#include "core/SysCompensation.h"
+#include "core/base/FixedPoint.h"
+#include "program/ProgramRecords.h"
+
+#include <QDebug>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+enum : quint8 { kTypeBlock = 0x80, kTypePatches = 0x81 };
+enum : quint16 { kSysTableId = 1, kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
+enum {
+    kStacks = 100,
+    kInhaleBytes = 8,
+    kStationRecordBytes = 20,
+    kMaxX = 40500, // head travel, 0.01 mm
+    kMaxY = 46300,
+};
+
+bool ShortBuffer(const quint8* out, int size)
+{
+    return !out || size <= 17;
+}
+
+// value x 100 as a signed 16-bit word, truncated toward zero; values beyond
+// the word are held at its ends.
+qint16 Hundredths(float value)
+{
+    const double scaled = std::trunc(double(value) * 100.0);
+    if (std::isnan(scaled))
+        return 0;
+    if (scaled >= std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    if (scaled <= std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    return qint16(scaled);
+}
+
+bool ValidStack(int stack)
+{
+    return stack >= 0 && stack < kStacks;
+}
+
+} // namespace
+
+int Machine::BuildEcFrame(S_EComponent* ec, quint8* out, int size)
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    if (size <= 56 || !ec)
+        return SendNotBuilt;
+    std::memset(out, 0, size_t(size));
+    // The compensation is read from "smt.ini" in mm and degrees.
+    ec->X = qint32(ec->X + FixedPoint::ToUnits(g_dSysXCp, 2));
+    ec->Y = qint32(ec->Y + FixedPoint::ToUnits(g_dSysYCp, 2));
+    ec->Angle = qint16(ec->Angle + FixedPoint::ToUnits(g_dSysAngleCp, 2));
+    quint8 payload[S_EComponent::PAYLOAD_SIZE];
+    ec->WritePayload(payload);
+    return FramePacker::PackPatch(kComponentId, 0, 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildVisualResultFrame(quint8* out, int size)
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    const MainWindowValues* window = CurrentMainWindowValues();
+    if (!window)
+        return SendNotBuilt;
+    const MainWindowValues::VisualResult r = window->CurrentVisualResult();
+    quint8 payload[6];
+    FramePacker::PutU16(payload, quint16(Hundredths(r.x)));
+    FramePacker::PutU16(payload + 2, quint16(Hundredths(r.y)));
+    FramePacker::PutU16(payload + 4, quint16(Hundredths(r.angle)));
+    return FramePacker::Pack(kTypeBlock, kVisionId, 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildVisualFailFrame(quint8* out, int size)
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    if (!CurrentMainWindowValues())
+        return SendNotBuilt;
+    const quint8 payload[6] = {0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5};
+    return FramePacker::Pack(kTypeBlock, kVisionId, 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildWordsFrame(quint8* out, int size)
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    const MainWindowValues* window = CurrentMainWindowValues();
+    if (!window)
+        return SendNotBuilt;
+    qint32 first = 0;
+    qint32 second = 0;
+    window->Words(first, second);
+    quint8 payload[4];
+    FramePacker::PutU16(payload, quint16(first));
+    FramePacker::PutU16(payload + 2, quint16(second));
+    return FramePacker::Pack(kTypeBlock, kWordsId, 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildInhaleFrame(quint8* out, int size, int stack) const
+{
+    if (ShortBuffer(out, size) || !ValidStack(stack))
+        return -1;
+    const int base = KnownParamAddr(QStringLiteral("InhaleX_0"), 1, "BuildInhaleFrame");
+    const int offset = base + kInhaleBytes * stack;
+    if (base < 0 || offset + kInhaleBytes > ParamTables::kSysTableSize)
+        return -1;
+    return FramePacker::PackPatch(kSysTableId, 0, offset, m_tables.SysTable() + offset, kInhaleBytes, out, size);
+}
+
+int Machine::BuildStationTypeFrame(quint8* out, int size, int stack) const
+{
+    if (ShortBuffer(out, size) || !ValidStack(stack))
+        return -1;
+    const int base = KnownParamAddr(QStringLiteral("StationType_0"), 1, "BuildStationTypeFrame");
+    const int offset = base + kStationRecordBytes * stack;
+    if (base < 0 || offset + kStationRecordBytes > ParamTables::kSysTableSize)
+        return -1;
+    const quint8* record = m_tables.SysTable() + offset;
+    // Compared unsigned: a negative coordinate lies beyond the limit too.
+    const quint32 x = quint32(FramePacker::GetS32(record + 4));
+    const quint32 y = quint32(FramePacker::GetS32(record + 8));
+    if (g_pEventLogInfo) {
+        if (x > quint32(kMaxX))
+            g_pEventLogInfo->RaiseAlarm(200 + stack);
+        if (y > quint32(kMaxY))
+            g_pEventLogInfo->RaiseAlarm(300 + stack);
+    }
+    return FramePacker::PackPatch(kSysTableId, 0, offset, record, kStationRecordBytes, out, size);
+}
+
+int Machine::BuildStationTypesFrame(quint8* out, int size) const
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    const int base = KnownParamAddr(QStringLiteral("StationType_0"), 1, "BuildStationTypesFrame");
+    const int bytes = kStationRecordBytes * kStacks;
+    if (base < 0 || base + bytes > ParamTables::kSysTableSize)
+        return -1;
+    return FramePacker::PackPatch(kSysTableId, 0, base, m_tables.SysTable() + base, bytes, out, size);
+}
+
+int Machine::BuildSysTableFrame(quint8* out, int size) const
+{
+    if (!out || size <= ParamTables::kSysTableSize + 17)
+        return -1;
+    return FramePacker::Pack(kTypeBlock, kSysTableId, 0, m_tables.SysTable(), ParamTables::kSysTableSize, out,
+                             size);
+}
+
+int Machine::BuildOriginDevFrame(qint32 x, qint32 y, quint8* out, int size) const
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    const int offsetX = KnownParamAddr(QStringLiteral("OriginDevX"), 1, "BuildOriginDevFrame");
+    const int offsetY = KnownParamAddr(QStringLiteral("OriginDevY"), 1, "BuildOriginDevFrame");
+    if (offsetX < 0 || offsetY < 0)
+        return -1;
+    quint8 payload[14];
+    FramePacker::PutU16(payload, quint16(offsetX));
+    payload[2] = 4;
+    FramePacker::PutS32(payload + 3, x);
+    FramePacker::PutU16(payload + 7, quint16(offsetY));
+    payload[9] = 4;
+    FramePacker::PutS32(payload + 10, y);
+    return FramePacker::Pack(kTypePatches, kSysTableId, 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildBoardPosFrame(qint32 x, qint32 y, quint8* out, int size) const
+{
+    if (ShortBuffer(out, size))
+        return -1;
+    const int offset = KnownParamAddr(QStringLiteral("CurBoardX"), kStatusTableId, "BuildBoardPosFrame");
+    if (offset < 0)
+        return -1;
+    quint8 xy[8];
+    FramePacker::PutS32(xy, x);
+    FramePacker::PutS32(xy + 4, y);
+    return FramePacker::PackPatch(kStatusTableId, 0, offset, xy, sizeof xy, out, size);
+}
+
+int Machine::KnownParamAddr(const QString& name, int table, const char* who) const
+{
+    if (GetParamNumber(name, table) < 0) {
+        qWarning().noquote() << who << ": parameter" << name << "of table" << table
+                             << "is not in the dictionary";
+        return -1;
+    }
+    return GetParamAddr(name, table);
+}

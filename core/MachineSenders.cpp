@@ -1,0 +1,198 @@
+// Commands to the controller and the common send-and-wait.
+
+#include "core/Machine.h"
+
+#include "core/FramePacker.h"
+#include "core/MachineComm.h"
+#include "core/ParamDictionary.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80 };
+enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kDebugBlockId = 7 };
+enum { kCmdFrameLength = 21, kNamedCmdWaitMs = 1000, kValueCmdWaitMs = 500, kShortWaitMs = 500 };
+
+void TimeoutLine(const char* line)
+{
+    qDebug().noquote().nospace() << line << "\r\n";
+}
+
+} // namespace
+
+int Machine::WaitingSend(int index, const quint8* frame, int len, int waitMs, const char* timeoutLine,
+                         const std::atomic<bool>* abort)
+{
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return SendNoLink;
+    QMutexLocker lock(&comm->SendLock());
+    for (int sent = 1; sent <= kSendTries; ++sent) {
+        m_ackWaiters.Reset(index);
+        const int written = comm->WriteData(frame, len);
+        if (m_ackWaiters.Wait(index, waitMs))
+            return written;
+        if (abort && *abort)
+            break;
+        if (sent < kSendTries && timeoutLine)
+            TimeoutLine(timeoutLine);
+    }
+    return SendNoAnswer;
+}
+
+int Machine::BuildCmdFrame(int table, int number, quint8* out, int size, quint8 value)
+{
+    if (!out || size <= 20)
+        return -1;
+    quint8 payload[4];
+    FramePacker::PutU16(payload, quint16(number));
+    payload[2] = 1;
+    payload[3] = value;
+    return FramePacker::Pack(kTypeCommand, quint16(table), 0, payload, sizeof payload, out, size);
+}
+
+int Machine::BuildBufClrFrame(quint8* out, int size)
+{
+    if (!g_bOnline || !out || size <= 20)
+        return -1;
+    std::memset(out, 0, size_t(size));
+    return BuildCmdFrame(kSystemCommandTable, kBufferClearNumber, out, size, 0);
+}
+
+int Machine::BuildNamedCmdFrame(int table, const QString& name, quint8* out, int size) const
+{
+    if (!out || size < kCmdFrameLength)
+        return -1;
+    const int number = GetCmdNumber(name, table);
+    if (number < 0) {
+        qWarning() << "command" << name << "of table" << table << "is not in the dictionary";
+        return -1;
+    }
+    quint8 code = 255;
+    GetCmdCode(name, table, code);
+    return BuildCmdFrame(table, number, out, size, code);
+}
+
+int Machine::SendMachineSingleCmd(int table, const QString& name, bool wait)
+{
+    if (!g_bOnline)
+        return SendOffline;
+    quint8 frame[kCmdFrameLength] = {};
+    if (GetCmdNumber(name, table) < 0) {
+        qWarning() << "SendMachineSingleCmd: command" << name << "of table" << table
+                   << "is not in the dictionary; nothing sent";
+        return SendNotBuilt;
+    }
+    const int len = BuildNamedCmdFrame(table, name, frame, sizeof frame);
+    if (len < 1)
+        return SendNotBuilt;
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return SendNoLink;
+    if (!wait)
+        return comm->WriteData(frame, len);
+    return WaitingSend(AckWaiters::Command, frame, len, kNamedCmdWaitMs, "SendMachineSingleCmd :timeout");
+}
+
+int Machine::SendMachineSingleCmd(int table, const QString& name, quint8 value, bool wait)
+{
+    if (!g_bOnline)
+        return SendOffline;
+    const int number = GetCmdNumber(name, table);
+    if (number < 0) {
+        qWarning() << "SendMachineSingleCmd: command" << name << "of table" << table
+                   << "is not in the dictionary; nothing sent";
+        return SendNotBuilt;
+    }
+    qDebug().noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
+    quint8 frame[kCmdFrameLength] = {};
+    const int len = BuildCmdFrame(table, number, frame, sizeof frame, value);
+    if (len < 1)
+        return SendNotBuilt;
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return SendNoLink;
+    if (!wait)
+        return comm->WriteData(frame, len);
+    return WaitingSend(AckWaiters::Command, frame, len, kValueCmdWaitMs, "SendMachineSingleCmd :timeout");
+}
+
+int Machine::SendDebugFrame(const S_DebugBlock* block)
+{
+    if (!g_bOnline)
+        return SendOffline;
+    if (!block)
+        return SendNotBuilt;
+    quint8 payload[sizeof(S_DebugBlock)] = {};
+    FramePacker::PutS32(payload, block->nX);
+    FramePacker::PutS32(payload + 4, block->nY);
+    FramePacker::PutS32(payload + 8, block->nAux1);
+    FramePacker::PutS32(payload + 12, block->nAux2);
+    payload[16] = block->nTool;
+    payload[17] = block->nOption;
+    payload[18] = block->nSpare[0];
+    payload[19] = block->nSpare[1];
+    quint8 frame[sizeof payload + 17] = {};
+    const int len = FramePacker::Pack(kTypeBlock, kDebugBlockId, 0, payload, int(sizeof payload), frame,
+                                      sizeof frame);
+    if (len < 1)
+        return SendNotBuilt;
+    if (!g_pMachineComm)
+        return SendNoLink;
+    return WaitingSend(AckWaiters::Debug, frame, len, kShortWaitMs, "SendDebugFrame :timeout");
+}
+
+int Machine::SendCmdBufClearFrame()
+{
+    if (!g_bOnline)
+        return SendOffline;
+    quint8 frame[kCmdFrameLength] = {};
+    const int len = BuildBufClrFrame(frame, sizeof frame);
+    if (len < 1)
+        return SendNotBuilt;
+    if (!g_pMachineComm)
+        return SendNoLink;
+    const int result =
+        WaitingSend(AckWaiters::BufferClear, frame, len, kShortWaitMs, "SendCmdBufClearFrame :timeout");
+    if (result > 0)
+        TimeoutLine("SendCmdBufClearFrame :return");
+    return result;
+}
+
+int Machine::SendFrameWait(const quint8* frame, int len)
+{
+    if (!g_pMachineComm)
+        return SendNotBuilt;
+    const int result = WaitingSend(AckWaiters::Command, frame, len, kNamedCmdWaitMs, nullptr);
+    return result == SendNoLink ? SendNotBuilt : result;
+}
+
+void Machine::ResetAnswer(int index)
+{
+    m_ackWaiters.Reset(index);
+}
+
+void Machine::MoveToFarPos()
+{
+    S_DebugBlock block;
+    block.nX = 40500;
+    block.nY = 46300;
+    block.nTool = 3;
+    block.nOption = 1;
+    if (SendDebugFrame(&block) >= 0)
+        SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
+}
+
+bool Machine::SaveToSysFile()
+{
+    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true) > 0;
+}
+
+int Machine::OnAckTable(int subKind, const quint8* data, int len)
+{
+    return m_ackWaiters.OnAckTable(subKind, data, len);
+}

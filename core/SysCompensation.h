@@ -1,0 +1,8 @@
+#pragma once
+// The system compensation read from "smt.ini" at start-up (X and Y in mm,
+// the angle in degrees; never negative). Every component sent to the
+// controller has it added.
+
+extern double g_dSysAngleCp;
+extern double g_dSysXCp;
+extern double g_dSysYCp;
