@@ -21,6 +21,15 @@ SimComponent SimCamera::Component() const
     return m_component;
 }
 
+void SimCamera::ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel)
+{
+    if (!(mmPerPixel > 0) || nominalWidth <= 0 || nominalHeight <= 0)
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_component.width = static_cast<float>(nominalWidth / 100.0 / mmPerPixel);
+    m_component.height = static_cast<float>(nominalHeight / 100.0 / mmPerPixel);
+}
+
 void SimCamera::SetHeadPosition(int x, int y)
 {
     QMutexLocker lock(&m_mutex);

@@ -18,9 +18,9 @@ struct SimComponent
 {
     float width = 60;
     float height = 30;
-    float offsetX = 0;    // centre right of the frame centre
-    float offsetY = 0;    // centre above the frame centre
-    float angle = 0;      // degrees: the width side turned clockwise on screen
+    float offsetX = 6;    // centre right of the frame centre
+    float offsetY = -4;   // centre above the frame centre
+    float angle = -12;    // degrees: the width side turned clockwise on screen
 };
 
 // A round mark on the board, in 0.01 mm machine coordinates.
@@ -41,8 +41,12 @@ public:
 
     void SetComponent(const SimComponent& component);
     SimComponent Component() const;
+    // The component of the stack asked for: its nominal size in 0.01 mm at
+    // the up camera's scale; offset and angle stay.
+    void ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel);
 
     // Head position in 0.01 mm; the down camera looks straight down from it.
+    // At start one 1 mm mark lies at (0, 0).
     void SetHeadPosition(int x, int y);
     void SetMarks(const QVector<SimMark>& marks);
     // Down camera scale in millimetres per pixel (0.05 at start).
@@ -65,7 +69,7 @@ private:
 
     mutable QMutex m_mutex;
     SimComponent m_component;
-    QVector<SimMark> m_marks;
+    QVector<SimMark> m_marks{SimMark()};
     int m_nHeadX = 0;
     int m_nHeadY = 0;
     double m_dFactorDown = 0.05;

@@ -114,13 +114,15 @@ void TestMeasureComponent::truth()
 
 void TestMeasureComponent::sizeMismatch()
 {
-    SimComponent c;
-    c.width = 100;
-    c.height = 50;
-    c.angle = -30;
-    m_sim->SetComponent(c);
+    // The synthetic camera shows the component at its nominal size.
+    m_sim->ShowComponent(Nominal(100), Nominal(50), kFactor);
     m_vision->GrabFrame(0);
     float corr[3] = {1, 2, 3};
+    QCOMPARE(m_vision->MeasureComponent(0, nullptr, corr, Nominal(100), Nominal(50)),
+             int(VisionProcessor::kFound));
+
+    m_vision->GrabFrame(0);
+    corr[0] = 1;
     // Nominal 60 x 40 px: 2400 x 1.5 < 5000.
     QCOMPARE(m_vision->MeasureComponent(0, nullptr, corr, Nominal(60), Nominal(40)),
              int(VisionProcessor::kSizeMismatch));
@@ -132,6 +134,7 @@ void TestMeasureComponent::noNominalSizeMeasuresWholeFrame()
 {
     SimComponent c;
     c.offsetX = 150;   // far outside any region a small nominal size cuts
+    c.offsetY = 0;
     c.angle = -20;
     m_sim->SetComponent(c);
     m_vision->GrabFrame(0);
@@ -178,6 +181,7 @@ void TestMeasureComponent::displayShiftsTargetOnce()
     c.width = 60;
     c.height = 40;
     c.offsetX = 20;
+    c.offsetY = 0;
     c.angle = -45;
     m_sim->SetComponent(c);
     m_vision->m_bDrawCross = false;
