@@ -1,10 +1,14 @@
 #include "vision/VisionHost.h"
 
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+
 #include <QDebug>
 #include <atomic>
 
 namespace {
 std::atomic<VisionHost*> g_host{nullptr};
+constexpr int kCommandTable = 50;
 }
 
 VisionHost::~VisionHost() = default;
@@ -23,14 +27,18 @@ void SendCameraCommand(const QString& command)
 {
     if (VisionHost* host = g_host)
         host->SendCameraCommand(command);
+    else if (g_pMachine)
+        g_pMachine->SendMachineSingleCmd(kCommandTable, command, true);
     else
-        qDebug() << "SendCameraCommand without host:" << command;
+        qDebug() << "SendCameraCommand without machine:" << command;
 }
 
 void RaiseVisionAlarm(int alarmId)
 {
     if (VisionHost* host = g_host)
         host->RaiseAlarm(alarmId);
+    else if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(alarmId);
     else
-        qDebug() << "RaiseVisionAlarm without host:" << alarmId;
+        qDebug() << "RaiseVisionAlarm without event log:" << alarmId;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the vision object needs of the machine around it: switching the
-// controller's video input and raising alarms. The shell registers the real
-// host at start-up (controller commands on table 50, the event log writer);
-// tests register a fake. Without a host both calls only write a debug line.
+// controller's video input and raising alarms. Without a registered host
+// the calls go to g_pMachine (command table 50, waiting for the answer) and
+// g_pEventLogInfo, when they exist; tests register a fake.
 
 #include <QString>
 
@@ -17,7 +17,7 @@ public:
     virtual void RaiseAlarm(int alarmId) = 0;
 };
 
-// Installs the host (not owned); null restores the default.
+// Installs the host (not owned); null restores the machine's.
 void SetVisionHost(VisionHost* host);
 VisionHost* CurrentVisionHost();
 

@@ -1,5 +1,6 @@
 // Camera selection, grabbing, centre square and zoom.
 #include "FakeVisionHost.h"
+#include "core/EventLogInfo.h"
 #include "vision/VisionProcessor.h"
 
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void downCameraSeesMarksAroundHead();
     void findTargetOnUnknownCamera();
     void closedDevice();
+    void failedReadRaisesAlarmInEventLog();
     void settings();
 
 private:
@@ -136,6 +138,24 @@ void TestCameraFrames::closedDevice()
     vision.CloseCamera();
     QVERIFY(vision.m_pCamera->IsOpened());   // released, never reopened
     QCOMPARE(vision.ReadRawFrame(), -1);
+}
+
+void TestCameraFrames::failedReadRaisesAlarmInEventLog()
+{
+    SetVisionHost(nullptr);   // the machine's own services
+    {
+        EventLogInfo log;
+        g_pEventLogInfo = &log;
+        VisionProcessor vision;
+        vision.OpenCamera();
+        vision.m_pCamera->Sim()->SetReadFails(true);
+        QCOMPARE(vision.CaptureFrame(), -1);
+        const QList<S_AlarmInfo> alarms = log.ActiveAlarms();
+        g_pEventLogInfo = nullptr;
+        QCOMPARE(alarms.size(), 1);
+        QCOMPARE(alarms.first().code, int(kAlarmFrameRead));
+    }
+    SetVisionHost(&m_host);
 }
 
 void TestCameraFrames::settings()
