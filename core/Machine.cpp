@@ -1,24 +1,55 @@
 #include "core/Machine.h"
 
+#include "core/MachineComm.h"
 #include "core/base/FixedPoint.h"
+#include "program/ProgramFileEditMgr.h"
+#include "program/ProgramFileLoadMgr.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
 
 Machine* g_pMachine = nullptr;
 bool g_bOnline = false;
+int g_nCalibType = 2;
 
 Machine::Machine(QObject* parent)
     : QObject(parent)
 {
+    m_pRunTimer = new QTimer(this);
+    m_pRunTimer->setInterval(200);
+    connect(m_pRunTimer, &QTimer::timeout, this, &Machine::TimerProc);
+
     CreateLinkThreads();
+
+    // Last: from here on the link thread may hand frames to this machine.
+    if (g_pMachineComm)
+        g_pMachineComm->SetFrameHandler(this);
 }
 
 Machine::~Machine()
 {
+    // First: returns once a dispatch in flight has ended; no frame reaches
+    // this machine afterwards.
+    if (g_pMachineComm)
+        g_pMachineComm->RemoveFrameHandler(this);
+
+    if (m_pRunTimer) {
+        if (m_pRunTimer->isActive())
+            m_pRunTimer->stop();
+        delete m_pRunTimer;
+        m_pRunTimer = nullptr;
+    }
+
     DeleteLinkThreads();
+
+    delete m_pConvertMgr;
+    delete m_pEditMgr;
+    delete m_pLoadMgr;
+    m_pConvertMgr = m_pEditMgr = nullptr;
+    m_pLoadMgr = nullptr;
 }
 
 // --- parameter dictionary -----------------------------------------------

@@ -3,16 +3,23 @@
 // motion controller. It holds the parameter dictionary and the local copies
 // of the controller's tables and answers the look-ups and value operations
 // on them under their long-standing names; the dictionary and the copies
-// themselves live in ParamDictionary and ParamTables.
+// themselves live in ParamDictionary and ParamTables. It receives every
+// frame the serial link reads (DispatchMessage, on the link thread), keeps
+// the machine state the controller reports, the run position and counters,
+// and the three program managers.
 
 #include "core/AckWaiters.h"
 #include "core/DebugBlock.h"
+#include "core/FrameHandler.h"
+#include "core/MachineStatus.h"
 #include "core/ParamDictionary.h"
 #include "core/ParamTables.h"
 #include "core/ParamValue.h"
+#include "core/StatisticRecord.h"
 
 #include <boost/any.hpp>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -20,13 +27,19 @@
 
 class MachineBufClrThread;
 class MachineEcSendThread;
+class ProgramFileEditMgr;
+class ProgramFileLoadMgr;
+class QTimer;
 struct S_EComponent;
 
-class Machine : public QObject
+class Machine : public QObject, public FrameHandler
 {
     Q_OBJECT
 
 public:
+    // Registers itself with the serial link (g_pMachineComm) as the receiver
+    // of its frames; the destructor unregisters first, so the link thread
+    // never reaches a machine being deleted.
     explicit Machine(QObject* parent = nullptr);
     ~Machine() override;
 
@@ -85,12 +98,146 @@ public:
     ParamTables& Tables() { return m_tables; }
     const ParamTables& Tables() const { return m_tables; }
 
+    // --- machine state ----------------------------------------------------
+    // Decoded from the status word of table 2 (MachineStatus). Before the
+    // first status block no run state holds and the machine is idle.
+    bool IsRunning() const { return m_status.IsRunning(); }
+    bool IsRunContinue() const { return m_status.IsRunContinue(); }
+    bool IsRunStep() const { return m_status.IsRunStep(); }
+    bool IsPaused() const { return m_status.IsPaused(); }
+    bool IsStopped() const { return m_status.IsStopped(); }
+    bool IsStatusIdle() const { return m_status.IsStatusIdle(); }
+    bool IsVisuCalibOpen() const { return m_status.Has(MachineStatus::VisuCalibBit); }
+    bool IsStatusBit3() const { return m_status.Has(MachineStatus::StatusBit3); }
+    bool IsVacuumCheckOpen() const { return m_status.Has(MachineStatus::VacuumCheckBit); }
+    bool IsSysSTBiasOpen() const { return m_status.Has(MachineStatus::SysSTBiasBit); }
+    bool IsDLampOn() const { return m_status.Has(MachineStatus::DLampBit); }
+    bool IsStatusBit8() const { return m_status.Has(MachineStatus::StatusBit8); }
+    bool IsEmergencyStop() const { return m_status.Has(MachineStatus::EmergencyStopBit); }
+    bool IsMotorOpen() const { return m_status.Has(MachineStatus::MotorBit); }
+    bool IsULampOn() const { return m_status.Has(MachineStatus::ULampBit); }
+    bool IsTst1Vacuu() const { return m_status.Has(MachineStatus::Tst1VacuuBit); }
+    bool IsTst2Vacuu() const { return m_status.Has(MachineStatus::Tst2VacuuBit); }
+    bool IsVisualDetectOpen() const { return m_status.Has(MachineStatus::VisualDetectBit); }
+    bool IsZAxisDetectOpen() const { return m_status.Has(MachineStatus::ZAxisDetectBit); }
+    bool IsSysXYCoderOpen() const { return m_status.Has(MachineStatus::SysXYCoderBit); }
+    // System switch flag of word 23 bit 2 to 11 (nothing acts on them).
+    bool SysSwitchFlag(int bit) const { return m_status.SysFlag(bit); }
+    const MachineStatus& Status() const { return m_status; }
+
+    // The status block as received: the status word and the current
+    // component (low 16 bits; 0xFFFF for none).
+    quint32 StatusWord() const { return m_tables.Status(); }
+    qint32 CurEc() const { return m_tables.CurEc(); }
+
+    // Refresh the flags from the copies (called by the dispatcher).
+    void DecodeStatus();
+    void DecodeSysFlags();
+
+    // g_nCalibType is 3.
+    static bool IsCalibTypeThree();
+    // The PCB origin X, Y in machine coordinates (0.01 mm), two numbers
+    // inside the system table copy.
+    qint32* GetPcbOriginPtr();
+    // x and y lie on or above the reference point of the tool (head 2,
+    // down camera 3; (0, 0) for the others).
+    bool CheckCoordLimit(qint32 x, qint32 y, int tool) const;
+
+    // --- component record limits ------------------------------------------
+    static bool CheckEcX(qint32 x);          // 0 to 99999
+    static bool CheckEcY(qint32 y);          // 0 to 99999
+    static bool CheckEcHeight(int height);   // 0 to 999, taken as unsigned 16-bit
+    static bool CheckEcAngle(int angle);     // -18000 to 18000, taken as 16-bit
+    static bool CheckEcStation(int station); // 1 to 100, taken as 16-bit
+    static bool CheckEcPHead(int head);      // 1 or 2, taken as 16-bit
+    // The first failing check: 1 X, 2 Y, 3 height, 4 angle, 5 stack,
+    // 6 head; 0 when the record passes.
+    static int CheckEcInfo(const S_EComponent& rec);
+
+    // --- received frames (serial link thread) -----------------------------
+    // Chooses the handler by the frame's class and id, then deletes the
+    // frame whatever the handler did. A null message is ignored.
+    void DispatchMessage(SmtMessage* message) override;
+
+    // The handlers take the payload's sub-kind, bytes and length: -1 for a
+    // null payload, a length of 0 or less or a whole block longer than its
+    // copy (nothing applied); OnStatusTable -2 for sub-kind 3; else 0.
+    int OnSysTable(int subKind, const quint8* data, int len);
+    int OnStatusTable(int subKind, const quint8* data, int len);
+    int OnRunTable4(int subKind, const quint8* data, int len);
+    int OnRunTable7(int subKind, const quint8* data, int len);
+    int OnAlarmTable(int subKind, const quint8* data, int len);
+    // (OnAckTable, class 1 id 32: with the senders below.)
+    int OnVisualEvent(int subKind, const quint8* data, int len);
+    // Raises the alarm of byte 0 of the machine alarm block.
+    void RaiseMachineAlarm();
+
+    // The dispatcher reacts to changes only, measured against values that
+    // outlive a machine: the switch word, the status word and the current
+    // component last seen. This puts them back to their start-up values.
+    static void ResetLastSeen();
+
+    // --- run control (serial link thread) -----------------------------------
+    // Queues the next component of the run when the controller asks for it.
+    int SendNextEc();
+    // Follows the component the controller reports as current.
+    int OnCurEcChanged();
+
+    // --- run time -----------------------------------------------------------
+    void StartRunTimer();
+    void StopRunTimer();
+    bool IsRunTimerActive() const;
+
+    // --- run position, counters and production record -----------------------
+    // Written on the link thread and the GUI thread; no lock.
+    std::atomic<qint32> m_nRunStarted{0}; // 1 once a run or step was sent
+    std::atomic<bool> m_bStepping{false};
+    std::atomic<qint16> m_nSentEc{-1};    // last component queued
+    std::atomic<qint16> m_nSendBoard{1};  // board being queued
+    std::atomic<qint16> m_nNextEc{0};     // component the run goes on with
+    std::atomic<qint16> m_nCurBoard{0};   // board the controller places
+    S_Statistic m_Statistic;
+    std::atomic<qint32> m_nRunEcDone{0};  // components reported placed
+    std::atomic<qint32> m_nRunTimeAcc{0}; // ms before the current continuous run
+    std::atomic<qint32> m_nRunTime{0};    // ms shown by the run page
+    QElapsedTimer m_RunClock;             // invalid until a continuous run starts
+
+    // Resume point of an interrupted run.
+    std::atomic<qint16> m_nResumeEc{0};
+    std::atomic<qint16> m_nResumeBoard{0};
+    std::atomic<qint32> m_nResumeEcDone{0};
+    QString m_strResumeFile;
+    std::atomic<qint32> m_nResumeEcCount{0};
+
+    // --- program managers (owned; null until a page installs one) -----------
+    ProgramFileEditMgr* m_pConvertMgr = nullptr; // result of a CSV conversion
+    ProgramFileEditMgr* m_pEditMgr = nullptr;    // program being edited
+    ProgramFileLoadMgr* m_pLoadMgr = nullptr;    // program loaded for the run
+
+signals:
+    void VisualMachineOrientCalib();
+    void VisualEcCalib();
+    void MachineAtTargetPos();
+    void RefreshRunEcInfo(int index);
+    void RefreshRunPinBanInfo(int board);
+    void EmergencyStop();
+
+public slots:
+    // m_nRunTime = time on the run clock + m_nRunTimeAcc.
+    void TimerProc();
+    // Emits MachineAtTargetPos(): closes the waiting dialog of a background
+    // job.
+    void OnWaitingFinished();
+
 private:
     // Offset of a table 1 parameter whose `width` bytes fit the copy, or -1.
     int SysPlace(const QString& name, int width) const;
 
     ParamDictionary m_dictionary;
     ParamTables m_tables;
+    MachineStatus m_status;
+    bool m_bSysFlagsSeen = false; // link thread: a switch word was decoded
+    QTimer* m_pRunTimer = nullptr; // 200 ms while a continuous run goes on
 
     // ========================================================================
     // Frames to the controller: commands, parameters, data, and the link's
@@ -221,3 +368,5 @@ private:
 extern Machine* g_pMachine;
 // True while the controller is online; while false every sender returns at once.
 extern bool g_bOnline;
+// Calibration type read from "smt.ini" at start-up: 2 or 3.
+extern int g_nCalibType;

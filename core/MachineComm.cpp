@@ -142,6 +142,13 @@ void MachineComm::SetFrameHandler(FrameHandler* handler)
     m_pHandler = handler;
 }
 
+void MachineComm::RemoveFrameHandler(FrameHandler* handler)
+{
+    QMutexLocker lock(&m_handlerLock);
+    if (m_pHandler == handler)
+        m_pHandler = nullptr;
+}
+
 void MachineComm::run()
 {
     while (!m_bStop) {

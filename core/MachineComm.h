@@ -49,6 +49,9 @@ public:
     // so a handler that unregisters itself may then be deleted. Without a
     // handler a good frame is released.
     void SetFrameHandler(FrameHandler* handler);
+    // Unregisters `handler` when it is the one registered; returns, as
+    // SetFrameHandler does, only after a dispatch in flight has ended.
+    void RemoveFrameHandler(FrameHandler* handler);
 
     // Held by a sender for the whole of one send-and-wait-for-acknowledgement,
     // so that senders on different threads never take each other's

@@ -69,7 +69,7 @@ public:
     void ClearCurPos();
 
 private:
-    quint8 m_sysTable[kSysTableSize];
+    alignas(8) quint8 m_sysTable[kSysTableSize]; // 32-bit fields are read in place
     quint8 m_status[kStatusSize];
     quint8 m_runTable4[kRunTable4Size];
     quint8 m_curPos[kCurPosSize];

@@ -1,0 +1,136 @@
+// The machine state: decoding of the status and switch words, the queries
+// on the system table copy, the component record limits and the run-time
+// timer.
+
+#include "core/Machine.h"
+
+#include "program/ProgramRecords.h"
+
+#include <QTimer>
+
+namespace {
+
+// Byte places in the system table copy.
+constexpr int kSwitchWordAt = 92;   // word 23
+constexpr int kPcbOriginAt = 944;   // X, Y
+constexpr int kHead2RefAt = 920;    // X, Y
+constexpr int kCameraRefAt = 928;   // X, Y
+
+qint32 S32At(const quint8* p)
+{
+    return static_cast<qint32>(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16
+                               | quint32(p[3]) << 24);
+}
+
+} // namespace
+
+void Machine::DecodeStatus()
+{
+    m_status.Decode(m_tables.Status());
+}
+
+void Machine::DecodeSysFlags()
+{
+    const quint8* word = m_tables.SysTable() + kSwitchWordAt;
+    m_status.DecodeSysFlags(quint16(word[0] | word[1] << 8));
+}
+
+bool Machine::IsCalibTypeThree()
+{
+    return g_nCalibType == 3;
+}
+
+qint32* Machine::GetPcbOriginPtr()
+{
+    static_assert(kPcbOriginAt % 4 == 0, "the origin is read in place");
+    return reinterpret_cast<qint32*>(m_tables.SysTable() + kPcbOriginAt);
+}
+
+bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
+{
+    qint64 refX = 0, refY = 0;
+    if (tool == 2 || tool == 3) {
+        const quint8* ref = m_tables.SysTable() + (tool == 2 ? kHead2RefAt : kCameraRefAt);
+        refX = S32At(ref);
+        refY = S32At(ref + 4);
+    }
+    return qint64(x) - refX >= 0 && qint64(y) - refY >= 0;
+}
+
+bool Machine::CheckEcX(qint32 x)
+{
+    return quint32(x) <= 99999u;
+}
+
+bool Machine::CheckEcY(qint32 y)
+{
+    return quint32(y) <= 99999u;
+}
+
+bool Machine::CheckEcHeight(int height)
+{
+    return quint16(height) <= 999;
+}
+
+bool Machine::CheckEcAngle(int angle)
+{
+    const qint16 a = qint16(angle);
+    return a >= -18000 && a <= 18000;
+}
+
+bool Machine::CheckEcStation(int station)
+{
+    const qint16 s = qint16(station);
+    return s >= 1 && s <= 100;
+}
+
+bool Machine::CheckEcPHead(int head)
+{
+    const qint16 h = qint16(head);
+    return h == 1 || h == 2;
+}
+
+int Machine::CheckEcInfo(const S_EComponent& rec)
+{
+    if (!CheckEcX(rec.X))
+        return 1;
+    if (!CheckEcY(rec.Y))
+        return 2;
+    if (!CheckEcHeight(rec.Height))
+        return 3;
+    if (!CheckEcAngle(rec.Angle))
+        return 4;
+    if (!CheckEcStation(rec.STNo))
+        return 5;
+    if (!CheckEcPHead(rec.PHead))
+        return 6;
+    return 0;
+}
+
+void Machine::StartRunTimer()
+{
+    if (m_pRunTimer && !m_pRunTimer->isActive())
+        m_pRunTimer->start(200);
+}
+
+void Machine::StopRunTimer()
+{
+    if (m_pRunTimer && m_pRunTimer->isActive())
+        m_pRunTimer->stop();
+}
+
+bool Machine::IsRunTimerActive() const
+{
+    return m_pRunTimer && m_pRunTimer->isActive();
+}
+
+void Machine::TimerProc()
+{
+    const qint64 elapsed = m_RunClock.isValid() ? m_RunClock.elapsed() : 0;
+    m_nRunTime = qint32(elapsed + m_nRunTimeAcc);
+}
+
+void Machine::OnWaitingFinished()
+{
+    emit MachineAtTargetPos();
+}

@@ -1,0 +1,36 @@
+#include "core/MachineStatus.h"
+
+void MachineStatus::Decode(quint32 statusWord)
+{
+    m_word.store(kDecoded | statusWord, std::memory_order_release);
+}
+
+void MachineStatus::DecodeSysFlags(quint16 switchWord)
+{
+    m_sysFlags.store(switchWord & 0x0FFC, std::memory_order_release);
+}
+
+bool MachineStatus::InState(RunState state) const
+{
+    const quint64 word = Load();
+    return (word & kDecoded) && (word & RunStateMask) == quint64(state);
+}
+
+bool MachineStatus::IsStatusIdle() const
+{
+    const quint64 word = Load();
+    return !(word & kDecoded) || !(word & BusyBit);
+}
+
+bool MachineStatus::Has(Bit bit) const
+{
+    const quint64 word = Load();
+    return (word & kDecoded) && (word & bit);
+}
+
+bool MachineStatus::SysFlag(int bit) const
+{
+    if (bit < 2 || bit > 11)
+        return false;
+    return m_sysFlags.load(std::memory_order_acquire) & (1u << bit);
+}

@@ -1,0 +1,204 @@
+#include "tools/ctrlsim/SimMachine.h"
+
+#include "tools/ctrlsim/CtrlSim.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+void Put16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
+}
+
+void Put32(QByteArray& out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+enum : quint8 { kTypeMotionBlock = 0x80 };
+enum : quint16 { kMotionBlockId = 7, kCommandTable = 50 };
+
+} // namespace
+
+namespace SimEvents {
+
+QByteArray Status(quint32 word, quint16 curEc)
+{
+    QByteArray payload;
+    Put32(payload, word);
+    Put32(payload, curEc);
+    return SimFrames::Build(kTypeTableBlock, kStatusTable, payload);
+}
+
+QByteArray Alarm(quint8 code)
+{
+    QByteArray payload;
+    payload.append(char(code));
+    payload.append(2, '\0');
+    return SimFrames::Build(kTypeMachineBlock, kAlarmTable, payload);
+}
+
+QByteArray Position(qint32 x, qint32 y, quint8 tool, quint8 option)
+{
+    QByteArray payload;
+    Put32(payload, quint32(x));
+    Put32(payload, quint32(y));
+    Put32(payload, 0);
+    Put32(payload, 0);
+    payload.append(char(tool));
+    payload.append(char(option));
+    payload.append(2, '\0');
+    return SimFrames::Build(kTypeTableBlock, kPositionTable, payload);
+}
+
+QByteArray MeasureItem(qint16 angle, int stack)
+{
+    QByteArray item;
+    Put16(item, kEventMeasure);
+    item.append(char(1));
+    Put16(item, quint16(angle));
+    if (stack >= 0)
+        item.append(char(stack & 0xFF));
+    return item;
+}
+
+QByteArray AtTargetItem()
+{
+    QByteArray item;
+    Put16(item, kEventAtTarget);
+    item.append(char(1));
+    item.append(char(0));
+    return item;
+}
+
+QByteArray OrientCalibItem()
+{
+    QByteArray item;
+    Put16(item, kEventOrientCalib);
+    item.append(char(1));
+    item.append(char(0));
+    return item;
+}
+
+QByteArray Events(const QList<QByteArray>& items)
+{
+    QByteArray payload;
+    for (const QByteArray& item : items)
+        payload += item;
+    return SimFrames::Build(kTypeEventList, kEventList, payload);
+}
+
+} // namespace SimEvents
+
+SimMachine::SimMachine(CtrlSim& sim)
+    : m_sim(sim)
+{
+}
+
+quint32 SimMachine::StatusWord() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_status;
+}
+
+void SimMachine::SetStatusWord(quint32 word)
+{
+    QMutexLocker lock(&m_lock);
+    m_status = word;
+}
+
+void SimMachine::SetRunState(SimStatus::RunState state)
+{
+    QMutexLocker lock(&m_lock);
+    m_status = (m_status & ~quint32(SimStatus::RunStateMask)) | state;
+}
+
+void SimMachine::SetBits(quint32 bits, bool on)
+{
+    QMutexLocker lock(&m_lock);
+    m_status = on ? (m_status | bits) : (m_status & ~bits);
+}
+
+void SimMachine::SetCurEc(quint16 curEc)
+{
+    QMutexLocker lock(&m_lock);
+    m_curEc = curEc;
+}
+
+bool SimMachine::SendStatus()
+{
+    quint32 word;
+    quint16 curEc;
+    {
+        QMutexLocker lock(&m_lock);
+        word = m_status;
+        curEc = m_curEc;
+    }
+    return m_sim.SendFrame(SimEvents::Status(word, curEc));
+}
+
+bool SimMachine::RaiseEmergencyStop()
+{
+    SetBits(SimStatus::EmergencyStop);
+    return SendStatus();
+}
+
+bool SimMachine::SendAlarm(quint8 code)
+{
+    return m_sim.SendFrame(SimEvents::Alarm(code));
+}
+
+bool SimMachine::SendPosition(qint32 x, qint32 y, quint8 tool)
+{
+    return m_sim.SendFrame(SimEvents::Position(x, y, tool));
+}
+
+bool SimMachine::RequestMeasure(qint16 angle, int stack)
+{
+    return m_sim.SendFrame(SimEvents::Events({SimEvents::MeasureItem(angle, stack)}));
+}
+
+bool SimMachine::ReportArrival()
+{
+    return m_sim.SendFrame(SimEvents::Events({SimEvents::AtTargetItem()}));
+}
+
+bool SimMachine::RequestOrientCalib()
+{
+    return m_sim.SendFrame(SimEvents::Events({SimEvents::OrientCalibItem()}));
+}
+
+void SimMachine::FollowMoves(quint16 toSetPosNumber)
+{
+    CtrlSim* sim = &m_sim;
+    m_sim.Responder().On(FrameResponder::kTypeSingleCommand, kCommandTable,
+                         [sim, toSetPosNumber](const ReceivedFrame& frame) {
+                             return AnswerCommand(*sim, toSetPosNumber, frame);
+                         });
+}
+
+QList<QByteArray> SimMachine::AnswerCommand(CtrlSim& sim, quint16 toSetPos, const ReceivedFrame& frame)
+{
+    QList<QByteArray> answers = FrameResponder::AnswerSingleCommand(frame);
+    const QByteArray& d = frame.data;
+    if (d.size() < 2 || quint16(quint8(d[0]) | quint8(d[1]) << 8) != toSetPos)
+        return answers;
+
+    // The target is the last motion block received before the command.
+    const QList<ReceivedFrame> received = sim.Received();
+    for (int i = received.size() - 1; i >= 0; --i) {
+        const ReceivedFrame& block = received.at(i);
+        if (block.type != kTypeMotionBlock || block.id != kMotionBlockId || block.data.size() < 18)
+            continue;
+        const auto* p = reinterpret_cast<const uchar*>(block.data.constData());
+        const qint32 x = qint32(p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24);
+        const qint32 y = qint32(p[4] | p[5] << 8 | p[6] << 16 | quint32(p[7]) << 24);
+        answers << SimEvents::Position(x, y, p[16], p[17]);
+        break;
+    }
+    answers << SimEvents::Events({SimEvents::AtTargetItem()});
+    return answers;
+}
