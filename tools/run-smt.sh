@@ -42,7 +42,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 link="$work/ctrlsim.tty"
-"$build/tools/ctrlsim/ctrlsim" "$link" > "$work/ctrlsim.out" 2> "$work/ctrlsim.log" &
+"$build/tools/ctrlsim/ctrlsim" "$link" "$work/smt_param.db" > "$work/ctrlsim.out" 2> "$work/ctrlsim.log" &
 pids+=($!)
 for _ in $(seq 50); do
   [ -L "$link" ] && break

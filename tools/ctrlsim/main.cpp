@@ -1,18 +1,48 @@
-// ctrlsim LINK: plays the motion controller on a pseudo-terminal whose
-// device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
+// ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
+// whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
+// With the parameter database PARAMDB it also answers every move with the
+// head's arrival.
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
 
 #include <QString>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
 
+namespace {
+
+// Number of the command that starts a move, from the command dictionary;
+// -1 when it cannot be read.
+int MoveCommandNumber(const char* paramDb)
+{
+    sqlite3* db = nullptr;
+    int number = -1;
+    if (sqlite3_open_v2(paramDb, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT nParamID FROM paraminfocmd WHERE nTblID = 50 AND strName = ?",
+                               -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, "CmdToSetPos", -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                number = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return number;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ctrlsim LINK\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: ctrlsim LINK [PARAMDB]\n");
         return 2;
     }
     // Blocked here, before any thread starts, so that only sigwait below
@@ -33,6 +63,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ctrlsim: received type 0x%02X id %u len %d: %s\n", f.type, f.id,
                      f.data.size(), f.data.toHex(' ').constData());
     });
+    SimMachine machine(sim);
+    if (argc == 3) {
+        const int moveCommand = MoveCommandNumber(argv[2]);
+        if (moveCommand >= 0 && moveCommand <= 0xFFFF)
+            machine.FollowMoves(quint16(moveCommand));
+        else
+            std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
+    }
     std::printf("%s\n", sim.DevicePath().toLocal8Bit().constData());
     std::fflush(stdout);
 
