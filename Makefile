@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 
 PACKAGES := build-essential cmake pkg-config python3 \
             qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
-            libopencv-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev \
+            libopencv-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache \
             fonts-wqy-microhei librsvg2-bin opencc xvfb x11vnc xauth
 
 all: build
