@@ -87,6 +87,7 @@ private slots:
     void emergencyStopOncePerChange();
     void newMachineTakesUnchangedStatus();
     void machineAlarmRaisedOnce();
+    void acknowledgementsReachTheirWaiters();
     void switchWordDecoded();
     void events_data();
     void events();
@@ -290,6 +291,16 @@ void TestMachineDispatch::machineAlarmRaisedOnce()
     QCOMPARE(alarms.count(), 2);
     QCOMPARE(alarms.at(1).at(0).value<S_EventLog>().content, 9);
     QCOMPARE(g_pEventLogInfo->ActiveAlarms().size(), 2);
+}
+
+void TestMachineDispatch::acknowledgementsReachTheirWaiters()
+{
+    AckWaiters& answers = m_machine->Answers();
+    Dispatch(*m_machine, Type(1, 1), 32, Hex("01000401000000" "01000401000000"));
+    Dispatch(*m_machine, Type(1, 1), 32, Hex("04000401000000"));
+    QCOMPARE(answers.Available(AckWaiters::Command), 1);
+    QCOMPARE(answers.Available(AckWaiters::Debug), 0);
+    QCOMPARE(answers.Available(AckWaiters::BufferClear), 1);
 }
 
 void TestMachineDispatch::switchWordDecoded()

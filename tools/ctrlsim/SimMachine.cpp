@@ -65,22 +65,24 @@ QByteArray MeasureItem(qint16 angle, int stack)
     return item;
 }
 
-QByteArray AtTargetItem()
+// An event that carries one spare byte.
+static QByteArray ByteItem(quint16 id)
 {
     QByteArray item;
-    Put16(item, kEventAtTarget);
+    Put16(item, id);
     item.append(char(1));
     item.append(char(0));
     return item;
 }
 
+QByteArray AtTargetItem()
+{
+    return ByteItem(kEventAtTarget);
+}
+
 QByteArray OrientCalibItem()
 {
-    QByteArray item;
-    Put16(item, kEventOrientCalib);
-    item.append(char(1));
-    item.append(char(0));
-    return item;
+    return ByteItem(kEventOrientCalib);
 }
 
 QByteArray Events(const QList<QByteArray>& items)
