@@ -65,6 +65,21 @@ public:
     int GetParamNumericCount() const;
     int GetParamCmdCount() const;
 
+    // --- board to machine coordinates (MachineTransform.cpp) -------------
+    // Converts the component's X, Y (0.01 mm) with the calibration in force
+    // (g_CalibFactor, g_nCalibType) and adds the board's turn to its Angle.
+    // 0, or -2 with alarm 88 and the record unchanged when the reference
+    // points give no map. Three collinear points fall back to points 1, 2.
+    static int TransPCBToMachine(S_EComponent& rec);
+    // The same for a point (X, Y in 0.01 mm), without an angle.
+    static int TransPointToMachine(const qint32 in[2], qint32 out[2]);
+    // Convert g_TransSrc into g_TransDst with the points of g_CalibFactor,
+    // store the turn in its DeltaAngle and set g_bPcbCalibrated. 0; 1 when
+    // points lie 1 mm or less apart; 2 (three points) when they are
+    // collinear. Nothing is written on a refusal.
+    static int CalcCoordTwoPoint();
+    static int CalcCoordThreePoint();
+
     const ParamDictionary& Dictionary() const { return m_dictionary; }
 
     // --- parameter values and table copies ------------------------------

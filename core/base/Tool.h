@@ -12,6 +12,7 @@
 //   ToolText.cpp        8-bit text fields, line splitting, file directories
 //   ToolDates.cpp       time stamps and calendar
 //   ToolCodes.cpp       clamps of stored codes, feeder steps
+//   ToolGeometry.cpp    angles and bearings between points
 
 #include <QDateTime>
 #include <QObject>
@@ -114,4 +115,22 @@ public:
     static int ToUserLevel(int stored);     // 1, 2 kept, else 0
     // Fixed pick correction of a stack in 0.01 mm: (x, y).
     static void GetFeedStep(int stack, int step[2]);
+
+    // --- geometry (millimetres, radians) ---
+    // The angle at vertex A of the triangle A, B, C in radians (0 to pi);
+    // 0 when A coincides with B or C.
+    static double AngleAtVertex(double ax, double ay, double bx, double by,
+                                double cx, double cy);
+    // The bearing of P2 seen from P1: from the +Y axis towards +X, radians
+    // from 0 up to 2 pi. Coordinates equal at 3 decimals count as equal.
+    static double BearingAngle(double x1, double y1, double x2, double y2);
+    // The joint J of a two-arm linkage fixed at E whose end reaches G:
+    // |J - E| = |arm1|, |G - J| = |arm2|. Of the two candidates, the one that
+    // keeps the arms' own angle is written to `out` in 0.01 mm (X, Y).
+    // 1 or 2 for the first or second candidate; -1 when G is out of reach
+    // or neither candidate fits; -2 when G is at E and the arms are equal
+    // (any joint on the circle would do).
+    static int SolveJointPosition(double arm1x, double arm1y, double arm2x, double arm2y,
+                                  double ex, double ey, double gx, double gy,
+                                  qint32 out[2]);
 };

@@ -1,0 +1,124 @@
+// Conversion of component positions from board to machine coordinates,
+// on the serial link thread during a run and on the GUI thread for the
+// calibration dialog.
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/PcbTransform.h"
+#include "program/ProgramRecords.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// One conversion at a time uses the shared working storage.
+QMutex g_transMutex;
+
+constexpr int kAlarmPcbOutOfRange = 88;
+
+QString Pair(const char* format, double x, double y)
+{
+    return QString::fromLatin1(format).arg(x).arg(y);
+}
+
+void Store(const PcbTransform::Mapped& mapped)
+{
+    g_TransDst.X = mapped.X;
+    g_TransDst.Y = mapped.Y;
+    g_CalibFactor.DeltaAngle = mapped.DeltaAngle;
+    qDebug().noquote() << Pair("point_Result.x = %1 , point_Result.y = %2", mapped.X, mapped.Y);
+    g_bPcbCalibrated = true;
+}
+
+// Runs the calculation chosen by g_nCalibType on g_TransSrc; 0 on success.
+int Convert()
+{
+    g_TransDst = S_TransPoint();
+    if (g_nCalibType == 3) {
+        const int r = Machine::CalcCoordThreePoint();
+        if (r == PcbTransform::PointsCollinear)
+            return Machine::CalcCoordTwoPoint();
+        return r;
+    }
+    return Machine::CalcCoordTwoPoint();
+}
+
+qint32 ToHundredths(double mm)
+{
+    return qint32(std::llround(mm * 100.0));
+}
+
+void RaisePcbAlarm()
+{
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmPcbOutOfRange);
+}
+
+} // namespace
+
+int Machine::CalcCoordTwoPoint()
+{
+    const S_CalibFactor& f = g_CalibFactor;
+    qDebug().noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
+    qDebug().noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
+    qDebug().noquote() << Pair("ACTx1 = %1 , ACTy1 = %2", f.SMTX1 / 100.0, f.SMTY1 / 100.0);
+    qDebug().noquote() << Pair("ACTx2 = %1 , ACTy2 = %2", f.SMTX2 / 100.0, f.SMTY2 / 100.0);
+    qDebug().noquote() << Pair("PCBx = %1 , PCBy = %2", g_TransSrc.X, g_TransSrc.Y);
+
+    PcbTransform::Mapped mapped;
+    const int r = PcbTransform::TwoPoint(f, g_TransSrc.X, g_TransSrc.Y, &mapped);
+    if (r != PcbTransform::Converted)
+        return r;
+    Store(mapped);
+    return 0;
+}
+
+int Machine::CalcCoordThreePoint()
+{
+    PcbTransform::Mapped mapped;
+    const int r = PcbTransform::ThreePoint(g_CalibFactor, g_TransSrc.X, g_TransSrc.Y, &mapped);
+    if (r != PcbTransform::Converted)
+        return r;
+    Store(mapped);
+    return 0;
+}
+
+int Machine::TransPCBToMachine(S_EComponent& rec)
+{
+    QMutexLocker lock(&g_transMutex);
+    g_TransSrc = {rec.X / 100.0, rec.Y / 100.0, rec.Angle / 100.0};
+    if (Convert() != 0) {
+        lock.unlock();
+        RaisePcbAlarm();
+        return -2;
+    }
+    rec.X = ToHundredths(g_TransDst.X);
+    rec.Y = ToHundredths(g_TransDst.Y);
+    // The turned angle stays the same direction if it leaves the 16 bits.
+    int angle = int(rec.Angle) + int(std::llround(g_CalibFactor.DeltaAngle * 100.0));
+    if (angle > std::numeric_limits<qint16>::max())
+        angle -= 36000;
+    else if (angle < std::numeric_limits<qint16>::min())
+        angle += 36000;
+    rec.Angle = qint16(angle);
+    return 0;
+}
+
+int Machine::TransPointToMachine(const qint32 in[2], qint32 out[2])
+{
+    QMutexLocker lock(&g_transMutex);
+    g_TransSrc = {in[0] / 100.0, in[1] / 100.0, 0.0};
+    if (Convert() != 0) {
+        lock.unlock();
+        RaisePcbAlarm();
+        return -2;
+    }
+    out[0] = ToHundredths(g_TransDst.X);
+    out[1] = ToHundredths(g_TransDst.Y);
+    return 0;
+}
