@@ -13,7 +13,6 @@
 
 Machine* g_pMachine = nullptr;
 bool g_bOnline = false;
-int g_nCalibType = 2;
 
 Machine::Machine(QObject* parent)
     : QObject(parent)

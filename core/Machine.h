@@ -15,6 +15,7 @@
 #include "core/ParamDictionary.h"
 #include "core/ParamTables.h"
 #include "core/ParamValue.h"
+#include "core/PcbTransform.h"
 #include "core/StatisticRecord.h"
 
 #include <boost/any.hpp>
@@ -383,5 +384,4 @@ private:
 extern Machine* g_pMachine;
 // True while the controller is online; while false every sender returns at once.
 extern bool g_bOnline;
-// Calibration type read from "smt.ini" at start-up: 2 or 3.
-extern int g_nCalibType;
+// (g_nCalibType, the calibration type, is declared in core/PcbTransform.h.)
