@@ -1,0 +1,8 @@
+#pragma once
+// Ending the machine object safely: the link's receive loop hands every
+// frame to g_pMachine, so it is stopped first. Used by the self-check
+// before it builds a new machine, by the restart and by the shut-down.
+
+// Stops the receive loop of g_pMachineComm (when there is a link), then
+// deletes g_pMachine and clears the pointer. The port stays open.
+void StopLinkAndDeleteMachine();

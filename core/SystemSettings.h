@@ -1,0 +1,33 @@
+#pragma once
+// The system settings the program reads from "smt.ini" at start-up, with
+// the bounds each one is held to, and the style sheet "smt.qss".
+
+#include <QString>
+
+class QSettings;
+
+struct S_SystemSettings
+{
+    int language = 0;          // Tool::Language
+    double sysAngleCp = 0.0;   // system compensation, never negative
+    double sysXCp = 0.0;
+    double sysYCp = 0.0;
+    int sysVSDelay = 100;      // vision delay, 100 to 500
+    int calibType = 2;         // 2 two-point, 3 three-point transform
+    int uiStyle = 1;           // Tool::UiStyle
+};
+
+// Reads the settings from `ini` ("smt.ini"); missing keys read as 0 (an
+// empty text for the names) and every value outside its bounds takes its
+// default: negative compensations 0.0, a vision delay outside 100-500 100,
+// a calibration type other than 2 or 3 2.
+S_SystemSettings ReadSystemSettings(QSettings& ini);
+
+// The text of the style sheet file up to, not including, its first NUL
+// byte; empty when the file cannot be read.
+QString ReadStyleSheet(const QString& path);
+
+// The language chosen at start-up and on the language page (Tool::Language).
+extern int g_nLanguage;
+// The vision delay of the process parameter page, in ms.
+extern int g_nSysVSDelay;

@@ -1,0 +1,60 @@
+#include "shell/MachineCheckThread.h"
+
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QElapsedTimer>
+
+MachineCheckThread::MachineCheckThread(QObject* parent)
+    : QThread(parent)
+{
+}
+
+MachineCheckThread::~MachineCheckThread()
+{
+    m_bAbort = true;
+    wait();
+}
+
+void MachineCheckThread::run()
+{
+    qDebug() << "MachineCheckThread::start";
+    MachineComm* comm = g_pMachineComm;
+    quint8 frame[32] = {};
+    const int len = Machine::BuildCmdFrame(51, 1, frame, sizeof frame, 0);
+    if (len < 1 || !comm)
+        return;
+
+    QByteArray received;
+    QElapsedTimer window;
+    for (;;) {
+        if (comm->m_bChecked || m_bAbort)
+            break;
+        ++m_nTries;
+        const bool last = m_nTries > kMaxTries;
+        if (!last) {
+            comm->WriteData(frame, len);
+            window.start();
+        }
+        // The last pass starts once the tenth window is over: it listens no
+        // further.
+        while ((window.nsecsElapsed() + 500000) / 1000000 < kWindowMs) {
+            if (comm->m_bChecked || m_bAbort)
+                break;
+            received.append(comm->ReadData());
+            comm->GetFrame(received);
+            QThread::msleep(kPollMs);
+        }
+        if (m_bAbort)
+            break;
+        emit MachineCheckStep();
+        if (last) {
+            if (!comm->m_bChecked)
+                emit MachineCheckFinish(false);
+            break;
+        }
+    }
+    qDebug() << "MachineCheckThread::end start";
+}

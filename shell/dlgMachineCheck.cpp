@@ -1,0 +1,132 @@
+#include "shell/dlgMachineCheck.h"
+#include "ui_dlgMachineCheck.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/MachineLifetime.h"
+#include "core/base/SmtMessage.h"
+#include "shell/MachineCheckThread.h"
+
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+enum { kCheckBarMax = 100, kInitBarMax = 10000, kInitBarStart = 100 };
+enum { kSystemCommandTable = 51, kClosingCommand = 2 };
+const int kAlarmOffline = 81;
+
+} // namespace
+
+dlgMachineCheck::dlgMachineCheck(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::dlgMachineCheck)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+
+    ui->progressBar_check->reset();
+    ui->progressBar_init->reset();
+    ui->progressBar_check->setMaximum(kCheckBarMax);
+    ui->progressBar_init->setMaximum(kInitBarMax);
+    showMaximized();
+
+    m_pCheckThread = new MachineCheckThread(nullptr);
+    if (g_pMachineComm) {
+        connect(g_pMachineComm, &MachineComm::MachineCheckDataProcess, this, &dlgMachineCheck::DataProcess);
+        connect(m_pCheckThread, &MachineCheckThread::MachineCheckFinish, this,
+                qOverload<bool>(&dlgMachineCheck::MachineCheckFinish));
+        connect(m_pCheckThread, &MachineCheckThread::MachineCheckStep, this, &dlgMachineCheck::MachineCheckStep);
+    }
+    m_pCheckThread->start(QThread::NormalPriority);
+}
+
+dlgMachineCheck::~dlgMachineCheck()
+{
+    m_pCheckThread->Abort();
+    m_pCheckThread->wait();
+    delete m_pCheckThread;
+    delete ui;
+}
+
+void dlgMachineCheck::Run()
+{
+    dlgMachineCheck* dialog = new dlgMachineCheck(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
+void dlgMachineCheck::DataProcess(SmtMessage* message)
+{
+    if (!message)
+        return;
+    if (g_pMachineComm)
+        g_pMachineComm->m_bChecked = true;
+    delete message;
+    MachineCheckFinish(true);
+}
+
+void dlgMachineCheck::MachineCheckStep()
+{
+    ui->progressBar_check->setValue(m_nCheckStep);
+    m_nCheckStep += 10;
+}
+
+void dlgMachineCheck::MachineCheckFinish(bool answered)
+{
+    // An answer and the worker's own end may both be queued; the first wins.
+    if (m_bFinished)
+        return;
+    m_bFinished = true;
+
+    ui->progressBar_check->setValue(kCheckBarMax);
+    if (answered) {
+        if (InitSys())
+            std::fputs("InitSys success! \n ", stdout);
+        else
+            std::fputs("InitSys failure! \n", stdout);
+        std::fflush(stdout);
+        for (int value = kInitBarStart; value <= kInitBarMax; ++value) {
+            ui->progressBar_init->setValue(value);
+            QThread::usleep(80);
+        }
+        g_bOnline = true;
+    } else {
+        if (g_pEventLogInfo)
+            g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
+        InitSys();
+        g_bOnline = false;
+    }
+    close();
+}
+
+bool dlgMachineCheck::InitSys()
+{
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return false;
+    if (comm->IsOpen())
+        comm->Close();
+
+    StopLinkAndDeleteMachine();
+    g_pMachine = new Machine(nullptr);
+    g_pMachine->LoadParamInfo();
+    ui->progressBar_init->setValue(kInitBarStart);
+
+    comm->OpenPort();
+    comm->Start();
+
+    // Written once each, not waited for; nothing goes out while offline.
+    g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 92, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("InhaleX_0"), 800, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("OriginDevX"), 128, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("StationType_0"), 2000, false);
+    QThread::usleep(100);
+
+    quint8 frame[32] = {};
+    const int len = Machine::BuildCmdFrame(kSystemCommandTable, kClosingCommand, frame, sizeof frame, 0);
+    if (len < 1)
+        return false;
+    return comm->WriteData(frame, len) >= 0;
+}
