@@ -14,7 +14,10 @@ const char kGarbage[] = "\x00\xEB\xFB\x55\xCB\xDB";
 const auto kSplitPause = std::chrono::milliseconds(20);
 }
 
-CtrlSim::CtrlSim() = default;
+CtrlSim::CtrlSim()
+{
+    m_tables.Install(m_responder);
+}
 
 CtrlSim::~CtrlSim()
 {
@@ -39,7 +42,64 @@ void CtrlSim::Stop()
         m_port.Wake();
         m_listener.join();
     }
+    JoinDelayed();
     m_port.Close();
+}
+
+void CtrlSim::JoinDelayed()
+{
+    std::vector<std::thread> delayed;
+    {
+        std::lock_guard<std::mutex> lock(m_delayLock);
+        delayed.swap(m_delayed);
+    }
+    m_delayWake.notify_all();
+    for (std::thread& t : delayed)
+        t.join();
+}
+
+void CtrlSim::SendLater(const QByteArray& frame, int delayMs)
+{
+    std::lock_guard<std::mutex> lock(m_delayLock);
+    m_delayed.emplace_back([this, frame, delayMs]() {
+        {
+            std::unique_lock<std::mutex> wait(m_delayLock);
+            if (m_delayWake.wait_for(wait, std::chrono::milliseconds(delayMs), [this]() { return !m_running; }))
+                return;
+        }
+        SendFrame(frame);
+    });
+}
+
+void CtrlSim::Answer(const QByteArray& frame)
+{
+    const bool isAck = frame.size() >= SmtMessage::kOverhead && quint8(frame.at(4)) == SimFrames::kTypeAckPatches
+        && (quint8(frame.at(9)) | (quint8(frame.at(10)) << 8)) == SimFrames::kAckTable;
+    if (!isAck) {
+        SendFrame(frame);
+        return;
+    }
+    if (m_faults.dropAcks)
+        return;
+    for (int left = m_faults.dropFirstAcks; left > 0; left = m_faults.dropFirstAcks) {
+        if (m_faults.dropFirstAcks.compare_exchange_weak(left, left - 1))
+            return;
+    }
+    QByteArray ack = frame;
+    const int record = m_faults.ackRecord;
+    if (record >= 0) {
+        QByteArray payload = frame.mid(SmtMessage::kHeaderSize, frame.size() - SmtMessage::kOverhead);
+        for (int at = 0; at + 3 <= payload.size(); at += 3 + quint8(payload.at(at + 2))) {
+            payload[at] = char(record & 0xFF);
+            payload[at + 1] = char((record >> 8) & 0xFF);
+        }
+        ack = SimFrames::Build(SimFrames::kTypeAckPatches, SimFrames::kAckTable, payload);
+    }
+    const int delay = m_faults.ackDelayMs;
+    if (delay > 0)
+        SendLater(ack, delay);
+    else
+        SendFrame(ack);
 }
 
 QString CtrlSim::PortPath() const
@@ -78,7 +138,7 @@ void CtrlSim::Take(const QByteArray& bytes)
             observer(frame);
         const QList<QByteArray> answers = m_responder.AnswerTo(frame);
         for (const QByteArray& answer : answers)
-            SendFrame(answer);
+            Answer(answer);
         return true;
     });
 }

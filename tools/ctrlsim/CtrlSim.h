@@ -15,13 +15,17 @@
 #include "tools/ctrlsim/PtyPort.h"
 #include "tools/ctrlsim/SimFaults.h"
 #include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimTables.h"
 
 #include <QList>
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 class CtrlSim
 {
@@ -45,6 +49,8 @@ public:
 
     SimFaults& Faults() { return m_faults; }
     FrameResponder& Responder() { return m_responder; }
+    // The controller's tables; their answers are installed from the start.
+    SimTables& Tables() { return m_tables; }
 
     // Sends one encoded frame as the fault switches say.
     bool SendFrame(const QByteArray& frame);
@@ -65,10 +71,15 @@ public:
 private:
     void Listen();
     void Take(const QByteArray& bytes);
+    // Sends an answer, applying the acknowledgement faults to acknowledgements.
+    void Answer(const QByteArray& frame);
+    void SendLater(const QByteArray& frame, int delayMs);
+    void JoinDelayed();
 
     PtyPort m_port;
     SimFaults m_faults;
     FrameResponder m_responder;
+    SimTables m_tables;
     std::thread m_listener;
     std::atomic<bool> m_running{false};
     QByteArray m_pending;
@@ -78,4 +89,8 @@ private:
     mutable QWaitCondition m_recorded;
     QList<ReceivedFrame> m_received;
     std::function<void(const ReceivedFrame&)> m_observer;
+
+    std::mutex m_delayLock;
+    std::condition_variable m_delayWake;
+    std::vector<std::thread> m_delayed;
 };

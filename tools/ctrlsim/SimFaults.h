@@ -15,8 +15,22 @@ struct SimFaults
     // Every frame goes out with a wrong checksum.
     std::atomic<bool> corruptChecksum{false};
 
+    // Acknowledgements (class 1, id 32) only:
+    // none is sent at all;
+    std::atomic<bool> dropAcks{false};
+    // the next k are not sent (counts down);
+    std::atomic<int> dropFirstAcks{0};
+    // each leaves this many milliseconds late;
+    std::atomic<int> ackDelayMs{0};
+    // each writes this record instead of its own (-1: its own).
+    std::atomic<int> ackRecord{-1};
+
     void Reset()
     {
+        dropAcks = false;
+        dropFirstAcks = 0;
+        ackDelayMs = 0;
+        ackRecord = -1;
         silent = false;
         garbageBetweenFrames = false;
         splitFrames = false;

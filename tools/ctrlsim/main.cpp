@@ -1,11 +1,13 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
-// With the parameter database PARAMDB it also answers every move with the
-// head's arrival.
+// With the parameter database PARAMDB it also sizes its tables from it and
+// answers every move with the head's arrival.
 
+#include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
+#include <QFile>
 #include <QString>
 
 #include <sqlite3.h>
@@ -55,6 +57,12 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     CtrlSim sim;
+    // The tables take their sizes from the parameter database.
+    if (argc == 3 && QFile::exists(QString::fromLocal8Bit(argv[2]))) {
+        ParamDictionary dictionary;
+        if (dictionary.Load(QString::fromLocal8Bit(argv[2])) == 0)
+            sim.Tables().SizeFrom(dictionary);
+    }
     if (!sim.Start(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "ctrlsim: cannot open a pseudo-terminal at %s\n", argv[1]);
         return 1;

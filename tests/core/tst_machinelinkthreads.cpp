@@ -1,0 +1,138 @@
+// The component send thread and the buffer-clear thread against the
+// simulated controller.
+
+#include "LinkFixture.h"
+
+#include "core/EventLogInfo.h"
+#include "core/MachineBufClrThread.h"
+#include "core/MachineEcSendThread.h"
+#include "program/ProgramRecords.h"
+
+#include <QtTest>
+
+namespace {
+enum : quint8 { kCommand = 0x11, kPatch = 0x82 };
+
+S_EComponent Component(quint16 id)
+{
+    S_EComponent ec;
+    ec.ID = id;
+    ec.X = 1000 * id;
+    ec.Y = 2000 + id;
+    return ec;
+}
+
+bool HasActiveAlarm(int code)
+{
+    for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms()) {
+        if (a.code == code)
+            return true;
+    }
+    return false;
+}
+}
+
+class TestMachineLinkThreads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_link.Open()); }
+    void cleanup() { m_link.Close(); }
+
+    void componentsAndCommandEachTakeTheirOwnAck_data();
+    void componentsAndCommandEachTakeTheirOwnAck();
+    void unansweredComponentIsSentThreeTimesThenAlarmed();
+    void bufferClear();
+
+private:
+    QList<quint16> ComponentIds() const
+    {
+        QList<quint16> ids;
+        for (const ReceivedFrame& f : m_link.Received(kPatch, 3))
+            ids << quint16(quint8(f.data.at(4)) | quint8(f.data.at(5)) << 8);
+        return ids;
+    }
+
+    LinkFixture m_link;
+};
+
+void TestMachineLinkThreads::componentsAndCommandEachTakeTheirOwnAck_data()
+{
+    QTest::addColumn<bool>("commandAcked");
+    QTest::newRow("both acknowledged") << true;
+    // A component's acknowledgement must not answer the command.
+    QTest::newRow("command never acknowledged") << false;
+}
+
+void TestMachineLinkThreads::componentsAndCommandEachTakeTheirOwnAck()
+{
+    QFETCH(bool, commandAcked);
+    if (!commandAcked)
+        m_link.sim->Responder().On(kCommand, 50, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+    m_link.sim->Faults().ackDelayMs = 100;
+    MessageLog::Clear();
+    for (quint16 id = 1; id <= 3; ++id)
+        m_link.machine->m_pEcSendThread->AddEc(Component(id));
+    const int result = m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+    QCOMPARE(result, commandAcked ? 21 : int(Machine::SendNoAnswer));
+    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 3);
+
+    // Every frame went out as often as its own acknowledgement asked.
+    QCOMPARE(m_link.Received(kCommand, 50).size(), commandAcked ? 1 : 3);
+    QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
+    QCOMPARE(MessageLog::Count(QStringLiteral("not acknowledged")), 0);
+}
+
+void TestMachineLinkThreads::unansweredComponentIsSentThreeTimesThenAlarmed()
+{
+    EventLogInfo log;
+    g_pEventLogInfo = &log;
+    m_link.sim->Faults().dropAcks = true;
+    S_EComponent ec = Component(9);
+    m_link.machine->m_pEcSendThread->AddEc(ec);
+    QTRY_VERIFY_WITH_TIMEOUT(HasActiveAlarm(90), 5000);
+    const QList<ReceivedFrame> frames = m_link.Received(kPatch, 3);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames[1].bytes, frames[0].bytes);
+    QCOMPARE(frames[2].bytes, frames[0].bytes);
+
+    // The next component goes out as usual.
+    m_link.sim->Faults().dropAcks = false;
+    m_link.machine->m_pEcSendThread->AddEc(Component(10));
+    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 4);
+    QCOMPARE(ComponentIds(), (QList<quint16>{9, 9, 9, 10}));
+    g_pEventLogInfo = nullptr;
+}
+
+void TestMachineLinkThreads::bufferClear()
+{
+    Machine& m = *m_link.machine;
+    // Components queued while the send thread is held back are dropped
+    // before the clear goes out.
+    m.StopEcSend();
+    m.m_pEcSendThread->wait();
+    for (quint16 id = 1; id <= 3; ++id)
+        m.m_pEcSendThread->AddEc(Component(id));
+
+    m_link.sim->Faults().dropAcks = true;
+    MessageLog::Clear();
+    m.RestartBufClr();
+    QCOMPARE(m.m_pEcSendThread->QueuedCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m.m_pBufClrThread->isFinished(), 5000);
+    QCOMPARE(m_link.Received(kCommand, 51).size(), 3);
+    QCOMPARE(MessageLog::Count(QStringLiteral("MachineBufClrThread :timeout")), 3);
+    for (const ReceivedFrame& f : m_link.Received(kCommand, 51))
+        QCOMPARE(f.bytes, QByteArray::fromHex("EBFBEBFB1104000000330007000100" "0800CBDBCBDB"));
+
+    // The next start sends afresh and ends at the acknowledgement.
+    m_link.sim->Faults().dropAcks = false;
+    m.RestartBufClr();
+    QTRY_COMPARE(MessageLog::Count(QStringLiteral("MachineBufClrThread :rec")), 1);
+    QTRY_VERIFY(m.m_pBufClrThread->isFinished());
+    QCOMPARE(m_link.Received(kCommand, 51).size(), 4);
+    QCOMPARE(m.SendCmdBufClearFrame(), 21);
+}
+
+QTEST_GUILESS_MAIN(TestMachineLinkThreads)
+#include "tst_machinelinkthreads.moc"

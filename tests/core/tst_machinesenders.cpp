@@ -1,0 +1,228 @@
+// Commands, parameter writes and reads and the system table upload against
+// the simulated controller.
+
+#include "LinkFixture.h"
+
+#include "core/MachineBufClrThread.h"
+#include "core/ParamValue.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+enum : quint8 { kCommand = 0x11, kRead = 0x02, kPatches = 0x81, kPatch = 0x82, kBlock = 0x80 };
+
+// "CmdStop" as the built dictionary holds it: table 50, number 4, code 1.
+const QByteArray kCmdStopFrame = QByteArray::fromHex("EBFBEBFB110400000032000400010106" "00CBDBCBDB");
+
+QByteArray Le(quint32 v, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b += char((v >> (8 * i)) & 0xFF);
+    return b;
+}
+}
+
+class TestMachineSenders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_link.Open()); }
+    void cleanup() { m_link.Close(); }
+
+    void namedCommandTries_data();
+    void namedCommandTries();
+    void offlineSendersWriteNothing();
+    void unknownNamesAreRefused();
+    void parameterWriteAndRead();
+    void systemTableUpload();
+    void uploadStopsAtAnUnansweredChunk();
+    void moveToFarPos();
+    void debugBlockWaitsForItsOwnRecord();
+
+private:
+    // Sends "CmdStop" with acknowledgements on and checks it is the first
+    // frame the controller saw since `before` frames.
+    void ExpectOnlyCmdStopAfter(int before);
+
+    LinkFixture m_link;
+};
+
+void TestMachineSenders::namedCommandTries_data()
+{
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("sends");
+    QTest::newRow("first try") << 0 << 21 << 1;
+    QTest::newRow("third try") << 2 << 21 << 3;
+    QTest::newRow("never") << 99 << int(Machine::SendNoAnswer) << 3;
+}
+
+void TestMachineSenders::namedCommandTries()
+{
+    QFETCH(int, dropped);
+    QFETCH(int, result);
+    QFETCH(int, sends);
+    m_link.sim->Faults().dropFirstAcks = dropped;
+    MessageLog::Clear();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), result);
+    const qint64 elapsed = clock.elapsed();
+
+    const QList<ReceivedFrame> frames = m_link.Received(kCommand, 50);
+    QCOMPARE(frames.size(), sends);
+    for (const ReceivedFrame& f : frames)
+        QCOMPARE(f.bytes, kCmdStopFrame);
+    QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), qMin(sends - 1, 2));
+    // Each unanswered send waited its second before the next.
+    const int unanswered = result > 0 ? sends - 1 : sends;
+    QVERIFY2(elapsed >= 1000 * unanswered - 50, qPrintable(QString::number(elapsed)));
+
+    // The next call starts its count afresh.
+    m_link.sim->Faults().dropFirstAcks = 0;
+    QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
+    QCOMPARE(m_link.Received(kCommand, 50).size(), sends + 1);
+}
+
+void TestMachineSenders::ExpectOnlyCmdStopAfter(int before)
+{
+    g_bOnline = true;
+    QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
+    const QList<ReceivedFrame> frames = m_link.sim->Received();
+    QCOMPARE(frames.size(), before + 1);
+    QCOMPARE(frames.last().bytes, kCmdStopFrame);
+}
+
+void TestMachineSenders::offlineSendersWriteNothing()
+{
+    g_bOnline = false;
+    Machine& m = *m_link.machine;
+    S_DebugBlock block;
+    const quint8 speed = 5;
+    QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), -1);
+    QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdToSTPos"), quint8(3), true), -1);
+    QCOMPARE(m.SendDebugFrame(&block), -1);
+    QCOMPARE(m.SendCmdBufClearFrame(), -1);
+    QCOMPARE(m.SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, true), -1);
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(quint16(5)), true), -1);
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1), -1);
+    QCOMPARE(m.SetDebugSpeed(&speed), -1);
+    QCOMPARE(m.SendWMahcineParamInhale(0), -1);
+    QCOMPARE(m.SendWMachineStationType(0), -1);
+    QCOMPARE(m.SendWMachineStationTypes(), -1);
+    QCOMPARE(m.SendWMachineSysTable(), -1);
+    QVERIFY(!m.SaveToSysFile());
+    m.RestartBufClrOnline();
+    QVERIFY(!m.m_pBufClrThread->isRunning());
+    quint8 buffer[21];
+    QCOMPARE(Machine::BuildCmdFrame(51, 1, buffer, sizeof buffer, 0), 21);
+    QCOMPARE(Machine::BuildBufClrFrame(buffer, sizeof buffer), -1);
+    ExpectOnlyCmdStopAfter(0);
+}
+
+void TestMachineSenders::unknownNamesAreRefused()
+{
+    Machine& m = *m_link.machine;
+    MessageLog::Clear();
+    QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdNoSuch"), true), -2);
+    QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdNoSuch"), quint8(1), false), -2);
+    QCOMPARE(m.SendMachineSingleCmd(51, QStringLiteral("CmdStop"), true), -2); // not in table 51
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("NoSuchKey"), 1, boost::any(quint16(1)), true), -2);
+    QCOMPARE(m.SendRMachineParam(1, QStringLiteral("NoSuchKey"), 4, false), -2);
+    QVERIFY(MessageLog::Count(QStringLiteral("CmdNoSuch")) >= 2);
+    QVERIFY(MessageLog::Count(QStringLiteral("NoSuchKey")) >= 2);
+    ExpectOnlyCmdStopAfter(0);
+}
+
+void TestMachineSenders::parameterWriteAndRead()
+{
+    Machine& m = *m_link.machine;
+    // A raw value of the parameter's type ("SpeedSet": table 1, u16 at 94).
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(quint16(55)), true), 22);
+    QCOMPARE(m_link.Received(kPatches, 1).last().data, QByteArray::fromHex("5E00023700"));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 94, 2), Le(55, 2));
+    // A held type that is not the parameter's is not sent.
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(int(55)), true), -2);
+
+    // The value of the local copy.
+    QVERIFY(m.SetSysParamVal(QStringLiteral("SpeedSet"), 80));
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1), 22);
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 94, 2), Le(80, 2));
+
+    // A read answered into the copy.
+    QVERIFY(m_link.sim->Tables().Write(1, 904, Le(quint32(-12345), 4) + Le(678, 4)));
+    QVERIFY(m.SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, true) > 0);
+    QCOMPARE(m_link.Received(kRead, 1).last().data, QByteArray::fromHex("88030800"));
+    boost::any x, y;
+    m.GetParamVal(QStringLiteral("OriginDevX"), 1, x);
+    m.GetParamVal(QStringLiteral("OriginDevY"), 1, y);
+    QCOMPARE(boost::any_cast<int>(x), -12345);
+    QCOMPARE(boost::any_cast<int>(y), 678);
+
+    // The jog speed waits for its own record.
+    const quint8 speed = 7;
+    QVERIFY(m.SetDebugSpeed(&speed) > 0);
+    const int at = m.GetParamAddr(QStringLiteral("CurDebugSpeed"), 7);
+    QCOMPARE(m_link.sim->Tables().Bytes(7, at, 1), QByteArray(1, char(7)));
+}
+
+void TestMachineSenders::systemTableUpload()
+{
+    Machine& m = *m_link.machine;
+    QByteArray table(ParamTables::kSysTableSize, '\0');
+    for (int i = 0; i < table.size(); ++i)
+        table[i] = char((i * 7 + 3) & 0xFF);
+    memcpy(m.Tables().SysTable(), table.constData(), size_t(table.size()));
+
+    QCOMPARE(m.SendWMachineSysTable(), 108 + 21);
+    const QList<ReceivedFrame> chunks = m_link.Received(kPatch, 1);
+    QCOMPARE(chunks.size(), 24);
+    for (int k = 0; k < 24; ++k) {
+        QCOMPARE(int(chunks[k].wordA), k);
+        const int count = k < 23 ? 128 : 108;
+        QCOMPARE(chunks[k].data.left(4), Le(quint32(128 * k), 2) + Le(quint32(count), 2));
+        QCOMPARE(chunks[k].data.size(), 4 + count);
+    }
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 0, ParamTables::kSysTableSize), table);
+}
+
+void TestMachineSenders::uploadStopsAtAnUnansweredChunk()
+{
+    // Acknowledged, but in a record nobody waits on for this frame.
+    m_link.sim->Faults().ackRecord = 3;
+    QCOMPARE(m_link.machine->SendWMachineSysTable(), int(Machine::SendNoAnswer));
+    const QList<ReceivedFrame> chunks = m_link.Received(kPatch, 1);
+    QCOMPARE(chunks.size(), 3);
+    for (const ReceivedFrame& f : chunks)
+        QCOMPARE(int(f.wordA), 0);
+}
+
+void TestMachineSenders::moveToFarPos()
+{
+    m_link.machine->MoveToFarPos();
+    const QList<ReceivedFrame> frames = m_link.sim->Received();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0].type, quint8(kBlock));
+    QCOMPARE(frames[0].id, quint16(7));
+    QCOMPARE(frames[0].data, Le(40500, 4) + Le(46300, 4) + QByteArray(8, '\0') + QByteArray::fromHex("03010000"));
+    QCOMPARE(frames[1].type, quint8(kCommand));
+    QCOMPARE(frames[1].data.left(2), Le(quint32(m_link.machine->GetCmdNumber(QStringLiteral("CmdToSetPos"), 50)), 2));
+}
+
+void TestMachineSenders::debugBlockWaitsForItsOwnRecord()
+{
+    // Every acknowledgement comes as record 1: the motion block is never
+    // answered, so no move command follows it.
+    m_link.sim->Faults().ackRecord = 1;
+    MessageLog::Clear();
+    m_link.machine->MoveToFarPos();
+    QCOMPARE(m_link.sim->ReceivedCount(), 3);
+    QCOMPARE(m_link.Received(kBlock, 7).size(), 3);
+    QCOMPARE(MessageLog::Count(QStringLiteral("SendDebugFrame :timeout")), 2);
+}
+
+QTEST_GUILESS_MAIN(TestMachineSenders)
+#include "tst_machinesenders.moc"

@@ -1,0 +1,176 @@
+#include "tools/ctrlsim/SimTables.h"
+
+#include "core/ParamDictionary.h"
+#include "core/ParamTables.h"
+#include "tools/ctrlsim/FrameResponder.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+enum : quint8 {
+    kTypeRead = 0x02,
+    kTypeBlockOut = 0x00,   // class 0, whole block
+    kTypePatchOut = 0x02,   // class 0, one patch
+    kTypeWriteBlock = 0x80,
+    kTypeWritePatches = 0x81,
+    kTypeWritePatch = 0x82,
+};
+enum : quint16 { kSysTable = 1, kStatusTable = 2, kComponentTable = 3, kTable4 = 4, kPositionTable = 7 };
+
+int U16(const QByteArray& bytes, int at)
+{
+    return quint8(bytes.at(at)) | (quint8(bytes.at(at + 1)) << 8);
+}
+
+QByteArray U16Bytes(int v)
+{
+    QByteArray b(2, '\0');
+    b[0] = char(v & 0xFF);
+    b[1] = char((v >> 8) & 0xFF);
+    return b;
+}
+
+// The block the controller reports for a table it answers whole.
+int ReportedBlock(int table)
+{
+    switch (table) {
+    case kStatusTable: return ParamTables::kStatusSize;
+    case kTable4: return ParamTables::kRunTable4Size;
+    case kPositionTable: return ParamTables::kCurPosSize;
+    default: return 0;
+    }
+}
+
+// One acknowledgement frame writing every record given.
+QByteArray AckRecords(std::initializer_list<int> records, quint8 firstByte = 1)
+{
+    QByteArray payload;
+    for (int record : records) {
+        payload += U16Bytes(record);
+        payload += char(4);
+        payload += char(firstByte);
+        payload += QByteArray(3, '\0');
+    }
+    return SimFrames::Build(SimFrames::kTypeAckPatches, SimFrames::kAckTable, payload);
+}
+
+} // namespace
+
+SimTables::SimTables()
+{
+    m_tables[kSysTable] = QByteArray(ParamTables::kSysTableSize, '\0');
+    m_tables[kStatusTable] = QByteArray(16, '\0');
+    m_tables[kComponentTable] = QByteArray(36, '\0');
+    m_tables[kTable4] = QByteArray(ParamTables::kRunTable4Size, '\0');
+    m_tables[kPositionTable] = QByteArray(ParamTables::kCurPosSize, '\0');
+}
+
+void SimTables::SizeFrom(const ParamDictionary& dictionary)
+{
+    QMap<int, int> sizes;
+    for (const S_ParamInfoNumeric& row : dictionary.Numeric())
+        sizes[row.nTblID] += row.nSize;
+    QMutexLocker lock(&m_lock);
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        m_tables[it.key()] = QByteArray(qMax(it.value(), ReportedBlock(it.key())), '\0');
+}
+
+void SimTables::Install(FrameResponder& responder)
+{
+    for (quint16 table : {kSysTable, kStatusTable, kTable4, kPositionTable})
+        responder.On(kTypeRead, table, [this](const ReceivedFrame& f) { return AnswerRead(f); });
+    for (quint16 table : {kSysTable, kStatusTable, kComponentTable, kTable4, kPositionTable}) {
+        responder.On(kTypeWritePatches, table, [this](const ReceivedFrame& f) { return AnswerPatches(f); });
+        responder.On(kTypeWritePatch, table, [this](const ReceivedFrame& f) { return AnswerPatch(f); });
+    }
+    for (quint16 table : {kSysTable, kPositionTable})
+        responder.On(kTypeWriteBlock, table, [this](const ReceivedFrame& f) { return AnswerBlock(f); });
+}
+
+int SimTables::Size(int table) const
+{
+    QMutexLocker lock(&m_lock);
+    return m_tables.value(table).size();
+}
+
+QByteArray SimTables::Bytes(int table, int offset, int count) const
+{
+    QMutexLocker lock(&m_lock);
+    const QByteArray& t = m_tables[table];
+    if (offset < 0 || offset >= t.size() || count <= 0)
+        return QByteArray();
+    return t.mid(offset, count);
+}
+
+bool SimTables::Write(int table, int offset, const QByteArray& bytes)
+{
+    QMutexLocker lock(&m_lock);
+    auto it = m_tables.find(table);
+    if (it == m_tables.end() || offset < 0 || offset + bytes.size() > it->size())
+        return false;
+    it->replace(offset, bytes.size(), bytes);
+    return true;
+}
+
+QList<QByteArray> SimTables::Components() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_components;
+}
+
+QList<QByteArray> SimTables::AnswerRead(const ReceivedFrame& frame)
+{
+    if (frame.data.size() < 4)
+        return {};
+    const int offset = U16(frame.data, 0);
+    const int count = U16(frame.data, 2);
+    QByteArray answer;
+    if (frame.id == kSysTable) {
+        const QByteArray bytes = Bytes(kSysTable, offset, count);
+        answer = SimFrames::Build(kTypePatchOut, kSysTable, U16Bytes(offset) + U16Bytes(bytes.size()) + bytes);
+    } else {
+        answer = SimFrames::Build(kTypeBlockOut, frame.id, Bytes(frame.id, 0, ReportedBlock(frame.id)));
+    }
+    // The data first, so it is in the program's copy when its wait ends.
+    return {answer, AckRecords({1})};
+}
+
+QList<QByteArray> SimTables::AnswerPatches(const ReceivedFrame& frame)
+{
+    const QByteArray& d = frame.data;
+    for (int at = 0; at + 3 <= d.size();) {
+        const int offset = U16(d, at);
+        const int count = quint8(d.at(at + 2));
+        Write(frame.id, offset, d.mid(at + 3, count));
+        at += 3 + count;
+    }
+    if (frame.id == kPositionTable)
+        return {AckRecords({1, 3})};
+    return {AckRecords({1})};
+}
+
+QList<QByteArray> SimTables::AnswerPatch(const ReceivedFrame& frame)
+{
+    const QByteArray& d = frame.data;
+    if (d.size() < 4)
+        return {};
+    const int offset = U16(d, 0);
+    const QByteArray bytes = d.mid(4, U16(d, 2));
+    if (frame.id == kComponentTable) {
+        {
+            QMutexLocker lock(&m_lock);
+            m_components << bytes;
+        }
+        Write(kComponentTable, offset, bytes);
+        return {AckRecords({2}, 1)};
+    }
+    Write(frame.id, offset, bytes);
+    return {AckRecords({1})};
+}
+
+QList<QByteArray> SimTables::AnswerBlock(const ReceivedFrame& frame)
+{
+    Write(frame.id, 0, frame.data);
+    return {AckRecords({frame.id == kPositionTable ? 3 : 1})};
+}
