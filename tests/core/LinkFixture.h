@@ -1,10 +1,9 @@
 #pragma once
 // A machine talking to the simulated controller over a pseudo-terminal:
 // the built parameter dictionary, the link thread running, the machine
-// online. Frames from the controller reach the machine's acknowledgement
-// handler and table copies. Debug lines are collected for assertions.
+// online, the machine receiving the controller's frames. Debug lines are
+// collected for assertions.
 
-#include "core/FrameHandler.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/ParamTables.h"
@@ -73,26 +72,6 @@ private:
     }
 };
 
-// Hands the controller's table and acknowledgement frames to the machine.
-class MachineFrameRouter : public FrameHandler
-{
-public:
-    explicit MachineFrameRouter(Machine* machine) : m_machine(machine) {}
-    void DispatchMessage(SmtMessage* msg) override
-    {
-        const int cls = (msg->type >> 3) & 7;
-        const int subKind = msg->type & 3;
-        if (cls == 1 && msg->id == 32)
-            m_machine->OnAckTable(subKind, msg->data, msg->len);
-        else if (cls == 0)
-            m_machine->Tables().ApplyTo(msg->id, subKind, msg->data, msg->len);
-        delete msg;
-    }
-
-private:
-    Machine* m_machine;
-};
-
 class LinkFixture
 {
 public:
@@ -105,18 +84,17 @@ public:
         sim = std::make_unique<CtrlSim>();
         if (!sim->Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))))
             return false;
+        comm = std::make_unique<MachineComm>(sim->PortPath());
+        comm->m_nBaud = 115200;
+        if (!comm->OpenPort())
+            return false;
+        g_pMachineComm = comm.get();
+        // The machine registers itself as the receiver of the link's frames.
         machine = std::make_unique<Machine>();
         if (machine->LoadParamInfo() != 0)
             return false;
         sim->Tables().SizeFrom(machine->Dictionary());
-        router = std::make_unique<MachineFrameRouter>(machine.get());
-        comm = std::make_unique<MachineComm>(sim->PortPath());
-        comm->m_nBaud = 115200;
-        comm->SetFrameHandler(router.get());
-        if (!comm->OpenPort())
-            return false;
         comm->Start();
-        g_pMachineComm = comm.get();
         g_pMachine = machine.get();
         g_bOnline = true;
         return true;
@@ -125,13 +103,10 @@ public:
     void Close()
     {
         g_bOnline = false;
-        machine.reset(); // stops its threads while the link still exists
         g_pMachine = nullptr;
-        if (comm)
-            comm->SetFrameHandler(nullptr);
+        machine.reset(); // unregisters and stops its threads while the link exists
         g_pMachineComm = nullptr;
         comm.reset();
-        router.reset();
         sim.reset();
     }
 
@@ -148,6 +123,5 @@ public:
 
     std::unique_ptr<CtrlSim> sim;
     std::unique_ptr<Machine> machine;
-    std::unique_ptr<MachineFrameRouter> router;
     std::unique_ptr<MachineComm> comm;
 };
