@@ -11,6 +11,10 @@ class ProgramFileEditMgr : public ProgramFileMgr
     Q_OBJECT
 public:
     ProgramFileEditMgr();
+    // A program file (csv false: the program, then both system stack
+    // files), or a CAD component list (csv true) of the name. Both names
+    // become the name; the calibration points get the ids 1, 2, 3.
+    ProgramFileEditMgr(const QString& name, bool csv);
     ~ProgramFileEditMgr() override;
 
     // --- Editing (ProgramEditView.cpp, ProgramEditRecords.cpp,
@@ -74,6 +78,11 @@ public:
     void SetIcTrayRecord(S_ICTray rec, S32 n);
     void SetCsvRow(const S_CsvRow& rec, S32 n);
     void SetCalibPoint(const S_CalibPoint& pt, S32 n);
+    // The system offset of the stack id held by stack n gets the record's
+    // DeltX, DeltY (stack ids 1..100 only).
+    void SetSysStackOffset(const S_Station& st, S32 n);
+    // The system feed type of the stack id held by stack n.
+    void SetSysFeedType(S32 value, S32 n);
     // The stack editor's commit: stores the stack at row n, then its feed
     // type and (when storeSysOffset) its offset in the system stack tables,
     // both under the stack's committed id (1..100).

@@ -2,6 +2,16 @@
 
 ProgramFileLoadMgr::ProgramFileLoadMgr() = default;
 
+ProgramFileLoadMgr::ProgramFileLoadMgr(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    m_strProgramFile = name;
+    m_nPanelType = PANEL_COORD;
+    ReadProgramFileInfo(name);
+    ReadSysSTOffsetInfo();
+}
+
 ProgramFileLoadMgr::~ProgramFileLoadMgr() = default;
 
 S32 ProgramFileLoadMgr::GetNextEnabledEcIndex(qint16 n) const

@@ -9,6 +9,8 @@ class ProgramFileLoadMgr : public ProgramFileMgr
     Q_OBJECT
 public:
     ProgramFileLoadMgr();
+    // The program file of the name, then the system stack offsets.
+    explicit ProgramFileLoadMgr(const QString& name);
     ~ProgramFileLoadMgr() override;
 
     // The smallest index above n of an enabled component; 0 when there is

@@ -20,7 +20,36 @@ public:
     static const S32 NO_SORT_KEY = -9999;
 
     explicit ProgramFileMgr(QObject* parent = nullptr);
+    // Reads the program file of the name (no caller needs this one).
+    explicit ProgramFileMgr(const QString& name);
     ~ProgramFileMgr() override;
+
+    // Files (ProgramFileIo.cpp, SysStackFiles.cpp, ProgramCsv.cpp) ------
+    // "<working directory>/Files/<base name>.dpv", the base name being the
+    // name without directory and without everything from its first '.'.
+    static QString ProgramFilePath(const QString& name);
+    // Reads the program file into this freshly built manager, then fills
+    // the tables the file left empty with one default record each. A file
+    // that cannot be opened leaves the manager as it was; a file that is
+    // not a program file is refused with "ReadProgramFileInfo Failure!"
+    // and leaves it as it was too.
+    void ReadProgramFileInfo(const QString& name);
+    // Writes the whole program; false when nothing was written (the old
+    // file then stays as it was).
+    bool WriteProgramFileInfo(const QString& name);
+    // The program flattened to one board, saved under the name.
+    void SaveSingleBoardFile(const QString& name);
+    bool WriteSingleBoardFileInfo(const QString& name);
+    // "SysParams/sysSTInfo.dpv" and "SysParams/sysFeedTypeInfo.dpv".
+    void ReadSysSTOffsetInfo();
+    void ReadSysFeedTypeInfo();
+    bool WriteSysSTOffsetInfo();
+    bool WriteSysFeedTypeInfo();
+    // Reads a CAD component list from "Files"; 0, or -1 when it cannot be
+    // opened or read.
+    S32 ReadPCBFileInfo(const QString& name);
+    // Builds stacks and components from the CAD rows; 0, or -1 without rows.
+    S32 ConvertCsvToProgram(S_ConvertSet options);
 
     // Names ------------------------------------------------------------
     QString GetProgramFileName() const { return m_strProgramFile; }
@@ -117,7 +146,13 @@ public:
     S32 GetBoardRunState(quint16 n) const;
 
 protected:
+    friend class ProgramFileParser;
+    friend class ProgramFileWriter;
+
     bool IsArrayBoardSkipped(S32 index) const;
+    // One default component, stack and panel record where a read file had
+    // none.
+    void AppendReadDefaults();
 
     QString m_strProgramFile;
     QString m_strPcbFile;

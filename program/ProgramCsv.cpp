@@ -1,0 +1,120 @@
+// CAD component lists: reading them, and turning their rows into stacks
+// and components.
+#include "program/ProgramFileMgr.h"
+
+#include "program/CsvListReader.h"
+#include "program/ProgramFileSave.h"
+
+#include "core/base/FixedPoint.h"
+#include "core/base/MessageSink.h"
+
+#include <QDir>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Millimetres to hundredths, rounded, kept inside 32 bits.
+S32 hundredths(double mm)
+{
+    const double limit = 21474836.0;
+    return S32(FixedPoint::ToUnits(std::max(-limit, std::min(limit, mm)), 2));
+}
+
+// CAD rotation (whole degrees) to the placement angle in 0.01 degree:
+// turned by 90 degrees and brought into -180..180.
+qint16 placementAngle(S32 rotation)
+{
+    qint64 w = (qint64(rotation) + 90) % 360;
+    if (w < -180)
+        w = w % 180 + 180;
+    else if (w > 180)
+        w = w % 180 - 180;
+    return qint16(w * 100);
+}
+
+bool takesRow(const S_CsvRow& row, const S_ConvertSet& options)
+{
+    if (row.Layer == QLatin1String("T") && options.top == 0)
+        return false;
+    if (row.Layer == QLatin1String("B") && options.top != 0)
+        return false;
+    return true;
+}
+
+} // namespace
+
+S32 ProgramFileMgr::ReadPCBFileInfo(const QString& name)
+{
+    const QString path = QStringLiteral("%1%2%3").arg(QDir::currentPath(), QStringLiteral("/Files/"), name);
+    QByteArray bytes;
+    bool readError = false;
+    if (!ProgramFileSave::Load(path, &bytes, &readError)) {
+        m_vecCsv.clear();
+        ShowConfirmationInfo(QStringLiteral("Unable to open file)"));
+        return -1;
+    }
+    QVector<S_CsvRow> rows;
+    bool ok = !readError;
+    try {
+        ok = ok && CsvListReader::Parse(bytes, rows);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) {
+        ShowConfirmationInfo(QStringLiteral("ReadPCBFileInfo Failure!"));
+        return -1;
+    }
+    m_vecCsv = rows;
+    return 0;
+}
+
+S32 ProgramFileMgr::ConvertCsvToProgram(S_ConvertSet options)
+{
+    if (m_vecCsv.isEmpty())
+        return -1;
+    m_vecEC.clear();
+    m_vecST.clear();
+    m_vecPB.clear();
+
+    S32 nextStack = 1;
+    for (const S_CsvRow& row : m_vecCsv) {
+        if (!takesRow(row, options))
+            continue;
+        const QString name = row.Comment.toUpper();
+        auto found = std::find_if(m_vecST.begin(), m_vecST.end(),
+                                  [&](const S_Station& st) { return st.Note.toUpper() == name; });
+        if (found != m_vecST.end()) {
+            ++found->Cnt;
+            continue;
+        }
+        S_Station st;
+        st.ID = nextStack++;
+        st.Note = row.Comment;
+        st.Cnt = 1;
+        m_vecST.append(st);
+    }
+
+    quint16 nextId = 1;
+    for (const S_CsvRow& row : m_vecCsv) {
+        if (!takesRow(row, options))
+            continue;
+        S_EComponent ec;
+        ec.ID = nextId++;
+        ec.PHead = 1;
+        ec.STNo = quint16(FindStackIdByNote(row.Comment));
+        ec.X = hundredths(row.Coord[0]);
+        if (row.Layer == QLatin1String("B") && options.bottomMirror)
+            ec.X = -ec.X;
+        ec.Y = hundredths(row.Coord[1]);
+        ec.Angle = placementAngle(row.Angle);
+        ec.SetNote(row.Comment);
+        ec.SetExplain(row.Designator);
+        m_vecEC.append(ec);
+    }
+
+    m_vecPB.append(S_Panel{1, 0, 0, 2, 2});
+    if (options.useDoubleHead)
+        AssignDualHeads();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The system stack files in "SysParams", read into and written from the
+// manager's two tables.
+#include "program/ProgramFileMgr.h"
+
+#include "program/ProgramFileSave.h"
+#include "program/SysStackText.h"
+
+#include "core/base/MessageSink.h"
+
+#include <QDir>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+QString stackFilePath(const char* name)
+{
+    return QStringLiteral("%1%2%3.dpv").arg(QDir::currentPath(), QStringLiteral("/SysParams/"),
+                                            QLatin1String(name));
+}
+
+// Reads one stack file into a copy of the table and takes the copy only
+// when the whole file was read.
+template <typename Entry, typename Parse>
+void readTable(const char* name, const char* operation, Entry* table, Parse parse)
+{
+    QByteArray bytes;
+    bool readError = false;
+    if (!ProgramFileSave::Load(stackFilePath(name), &bytes, &readError)) {
+        ShowConfirmationInfo(QStringLiteral("Unable to open file(%1.dpv)").arg(QLatin1String(name)));
+        return;
+    }
+    Entry copy[SysStackText::ENTRIES];
+    std::copy(table, table + SysStackText::ENTRIES, copy);
+    bool ok = !readError;
+    try {
+        ok = ok && parse(bytes, copy);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok) {
+        ShowConfirmationInfo(QLatin1String(operation) + QStringLiteral(" Failure!"));
+        return;
+    }
+    std::copy(copy, copy + SysStackText::ENTRIES, table);
+}
+
+} // namespace
+
+void ProgramFileMgr::ReadSysSTOffsetInfo()
+{
+    readTable("sysSTInfo", "ReadSysSTOffsetInfo", m_SysStOffset, SysStackText::ParseOffsets);
+}
+
+void ProgramFileMgr::ReadSysFeedTypeInfo()
+{
+    readTable("sysFeedTypeInfo", "ReadSysFeedTypeInfo", m_SysFeedType, SysStackText::ParseFeedTypes);
+}
+
+bool ProgramFileMgr::WriteSysSTOffsetInfo()
+{
+    return ProgramFileSave::Save(stackFilePath("sysSTInfo"),
+                                 SysStackText::BuildOffsets(m_SysStOffset, QDateTime::currentDateTime()),
+                                 QStringLiteral("WriteSysSTOffsetInfo"));
+}
+
+bool ProgramFileMgr::WriteSysFeedTypeInfo()
+{
+    return ProgramFileSave::Save(stackFilePath("sysFeedTypeInfo"),
+                                 SysStackText::BuildFeedTypes(m_SysFeedType, QDateTime::currentDateTime()),
+                                 QStringLiteral("WriteSysFeedTypeInfo"));
+}
