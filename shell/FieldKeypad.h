@@ -1,0 +1,20 @@
+#pragma once
+// One whole-number field of a picker: the key shows the value; pressing it
+// opens the numeric keypad with the prompt "name(min-max)". An entry inside
+// the range (bounds included) becomes the key's caption and the value; an
+// empty entry or one outside the range is refused with a tip and the old
+// value stays.
+
+#include <QString>
+#include <QtGlobal>
+
+class AeroButton;
+class QWidget;
+
+// Keeps only the digits, "-" and "." of a caption.
+QString FilterNumberText(const QString& text);
+
+// Runs the keypad over `key` for a value in [min, max]; `outOfRange` is the
+// caller's translated refusal text. True when *value changed.
+bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
+                          qint32 max, const QString& outOfRange, qint32* value);

@@ -1,0 +1,148 @@
+#pragma once
+// Drives modal dialogs from a test, so code that calls exec() can be run
+// to the end. Schedule the answer before the call that opens the dialog:
+//
+//     ModalDriver::WhenModal([](QWidget* dlg) {
+//         ModalDriver::Press(dlg, {"1", "2", "确定"});
+//     });
+//     QCOMPARE(pad.exec(), 1);
+//
+// WhenModal waits (from the event loop) for a modal widget other than the
+// one active when it was called, then runs the action on it once.
+//
+// Chains: a press that opens a dialog returns when that dialog has closed
+// (its exec() runs inside the press), so an action schedules the inner
+// dialog's answer before pressing the key that opens it. A press that
+// closes the current dialog returns at once; what the caller then opens
+// (a refusal tip after the keypad, say) is answered by a watcher scheduled
+// inside the closing dialog's action, and a watcher for a dialog that may
+// not come is cancelled once the outer press has returned.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace ModalDriver {
+
+// Owner of the pending watchers, so they can be dropped together.
+inline QObject& Watchers()
+{
+    static QObject owner;
+    return owner;
+}
+
+using Pending = QPointer<QTimer>;
+
+// Runs `action` on the next modal widget that opens. When none opens within
+// `timeoutMs` the watcher gives up with a warning. The result can be passed
+// to Cancel() when the dialog turned out not to come (an expected refusal
+// that did not happen, say), so the watcher cannot catch a later dialog.
+inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* timer = new QTimer(&Watchers());
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, before, action, clock, timeoutMs]() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != before && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("ModalDriver: no modal dialog opened");
+        }
+    });
+    timer->start();
+    return Pending(timer);
+}
+
+inline void Cancel(const Pending& pending)
+{
+    if (pending) {
+        pending->stop();
+        pending->deleteLater();
+    }
+}
+
+// Drops every watcher still waiting (for a test's cleanup()).
+inline void CancelAll()
+{
+    for (QTimer* t : Watchers().findChildren<QTimer*>()) {
+        t->stop();
+        t->deleteLater();
+    }
+}
+
+// The visible button of `w` whose caption is `text` (ignoring "&"), or null.
+inline QAbstractButton* FindButton(QWidget* w, const QString& text)
+{
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text)
+            return b;
+    }
+    return nullptr;
+}
+
+// Clicks the button captioned `text` in `w` with the mouse; a disabled
+// button ignores the click as it would on the panel. False when there is
+// no such button.
+inline bool Press(QWidget* w, const QString& text)
+{
+    QAbstractButton* b = FindButton(w, text);
+    if (!b) {
+        qWarning("ModalDriver: no key \"%s\"", qPrintable(text));
+        return false;
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+    return true;
+}
+
+// Presses the keys one after the other; stops at the first that is missing
+// or when the dialog has closed.
+inline bool Press(QWidget* w, const QStringList& keys)
+{
+    QPointer<QWidget> dlg = w;
+    for (const QString& k : keys) {
+        if (!dlg || !dlg->isVisible() || !Press(dlg, k))
+            return false;
+    }
+    return true;
+}
+
+// Presses one key per character of `chars` ("12.5" presses "1" "2" "." "5").
+inline bool Type(QWidget* w, const QString& chars)
+{
+    QStringList keys;
+    for (const QChar c : chars)
+        keys << QString(c);
+    return Press(w, keys);
+}
+
+// The first line edit of `w` (the entry line of the keypads).
+inline QLineEdit* Entry(QWidget* w)
+{
+    return w->findChild<QLineEdit*>();
+}
+
+// Answers the next modal dialog by pressing `keys` in it.
+inline Pending Answer(const QStringList& keys)
+{
+    return WhenModal([keys](QWidget* w) { Press(w, keys); });
+}
+
+} // namespace ModalDriver
