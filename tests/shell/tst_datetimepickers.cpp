@@ -1,0 +1,181 @@
+#include "shell/DlgDateSet.h"
+#include "shell/DlgTimeSet.h"
+#include "shell/AeroButton.h"
+#include "tests/common/ModalDriver.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// One field entry: press the field key on the picker, type `digits` on the
+// keypad (after clearing it) and confirm; when the entry is refused, the tip
+// text is stored in *tip and the tip closed.
+void EnterField(AeroButton* key, const QString& digits, QString* prompt, QString* tip)
+{
+    auto refusal = std::make_shared<ModalDriver::Pending>();
+    ModalDriver::WhenModal([=](QWidget* pad) {
+        if (prompt)
+            *prompt = pad->findChild<QLabel*>("label_text")->text().remove("\r\n");
+        // The tip, if any, opens once the keypad has closed.
+        *refusal = ModalDriver::WhenModal([=](QWidget* box) {
+            *tip = box->findChild<QLabel*>("label_context")->text();
+            ModalDriver::Press(box, "确定");
+        });
+        ModalDriver::Press(pad, "退格");
+        ModalDriver::Type(pad, digits);
+        ModalDriver::Press(pad, "确定");
+    });
+    QTest::mouseClick(key, Qt::LeftButton); // returns when the field is done
+    ModalDriver::Cancel(*refusal);
+}
+
+} // namespace
+
+class TestDateTimePickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { ModalDriver::CancelAll(); }
+    void startsAtTheClock();
+    void fieldRanges_data();
+    void fieldRanges();
+    void dayFollowsTheMonth_data();
+    void dayFollowsTheMonth();
+    void impossibleDateRefusedAtOk();
+};
+
+void TestDateTimePickers::startsAtTheClock()
+{
+    const QDate today = QDate::currentDate();
+    DlgDateSet date;
+    QCOMPARE(date.m_pBtns[DlgDateSet::BtnYear]->text(), QString::number(today.year()));
+    QCOMPARE(date.m_pBtns[DlgDateSet::BtnMonth]->text(), QString::number(today.month()));
+    QCOMPARE(date.m_nDay, today.day());
+    ModalDriver::Answer({"确定"});
+    QCOMPARE(date.exec(), 1);
+}
+
+void TestDateTimePickers::fieldRanges_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored"); // -1: refused
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("year 2009") << "year" << "2009" << -1 << "参数设置不在范围内(年(2010-2099))";
+    QTest::newRow("year 2010") << "year" << "2010" << 2010 << "";
+    QTest::newRow("year 2099") << "year" << "2099" << 2099 << "";
+    QTest::newRow("year 2100") << "year" << "2100" << -1 << "参数设置不在范围内(年(2010-2099))";
+    QTest::newRow("year empty") << "year" << "" << -1 << "参数设置不在范围内(年(2010-2099))";
+    QTest::newRow("month 0") << "month" << "0" << -1 << "参数设置不在范围内(月(1-12))";
+    QTest::newRow("month 12") << "month" << "12" << 12 << "";
+    QTest::newRow("hour 0") << "hour" << "0" << 0 << "";
+    QTest::newRow("hour 23") << "hour" << "23" << 23 << "";
+    QTest::newRow("hour 24") << "hour" << "24" << -1 << "参数设置不在范围内(小时(0-23))";
+    QTest::newRow("hour empty") << "hour" << "" << -1 << "参数设置不在范围内(小时(0-23))";
+    QTest::newRow("minute 59") << "minute" << "59" << 59 << "";
+    QTest::newRow("minute 60") << "minute" << "60" << -1 << "参数设置不在范围内(分钟(0-59))";
+    QTest::newRow("minute 007") << "minute" << "007" << 7 << "";
+}
+
+void TestDateTimePickers::fieldRanges()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, tip);
+
+    DlgDateSet date;
+    DlgTimeSet time;
+    const bool isDate = field == "year" || field == "month";
+    QDialog* picker = isDate ? static_cast<QDialog*>(&date) : &time;
+    AeroButton* key = field == "year"    ? date.m_pBtns[DlgDateSet::BtnYear]
+                      : field == "month" ? date.m_pBtns[DlgDateSet::BtnMonth]
+                      : field == "hour"  ? time.m_pBtns[DlgTimeSet::BtnHour]
+                                         : time.m_pBtns[DlgTimeSet::BtnMinute];
+    qint32* member = field == "year"    ? &date.m_nYear
+                     : field == "month" ? &date.m_nMonth
+                     : field == "hour"  ? &time.m_nHour
+                                        : &time.m_nMinute;
+    const qint32 before = *member;
+    const QString captionBefore = key->text();
+    QString tipSeen;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        EnterField(key, typed, nullptr, &tipSeen);
+        ModalDriver::Press(w, "确定");
+    });
+    QCOMPARE(picker->exec(), 1);
+    QCOMPARE(tipSeen, tip);
+    if (stored < 0) {
+        QCOMPARE(*member, before);
+        QCOMPARE(key->text(), captionBefore);
+    } else {
+        QCOMPARE(*member, stored);
+        QCOMPARE(key->text(), QString::number(stored));
+    }
+}
+
+void TestDateTimePickers::dayFollowsTheMonth_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("February 2024, 29") << "2024" << "2" << "日(1-29)" << "29" << true;
+    QTest::newRow("February 2024, 30") << "2024" << "2" << "日(1-29)" << "30" << false;
+    QTest::newRow("February 2023") << "2023" << "2" << "日(1-28)" << "29" << false;
+    QTest::newRow("April") << "2023" << "4" << "日(1-30)" << "30" << true;
+    QTest::newRow("December") << "2023" << "12" << "日(1-31)" << "31" << true;
+}
+
+void TestDateTimePickers::dayFollowsTheMonth()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, prompt);
+    QFETCH(QString, day);
+    QFETCH(bool, accepted);
+    DlgDateSet date;
+    QString promptSeen, tip;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        QString none;
+        EnterField(date.m_pBtns[DlgDateSet::BtnYear], year, nullptr, &none);
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], month, nullptr, &none);
+        EnterField(date.m_pBtns[DlgDateSet::BtnDay], day, &promptSeen, &tip);
+        ModalDriver::Press(w, "确定");
+    });
+    QCOMPARE(date.exec(), 1);
+    QCOMPARE(promptSeen, prompt);
+    QCOMPARE(tip.isEmpty(), accepted);
+    if (accepted) {
+        QCOMPARE(date.m_nYear, year.toInt());
+        QCOMPARE(date.m_nMonth, month.toInt());
+        QCOMPARE(date.m_nDay, day.toInt());
+    }
+}
+
+void TestDateTimePickers::impossibleDateRefusedAtOk()
+{
+    // 31 chosen in a long month, then the month changed to February.
+    DlgDateSet date;
+    QString tip;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        QString none;
+        EnterField(date.m_pBtns[DlgDateSet::BtnYear], "2024", nullptr, &none);
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "1", nullptr, &none);
+        EnterField(date.m_pBtns[DlgDateSet::BtnDay], "31", nullptr, &none);
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "2", nullptr, &none);
+        ModalDriver::WhenModal([&tip](QWidget* box) {
+            tip = box->findChild<QLabel*>("label_context")->text();
+            ModalDriver::Press(box, "确定");
+        });
+        ModalDriver::Press(w, "确定"); // refused: the picker stays open
+        ModalDriver::Press(w, "取消");
+    });
+    QCOMPARE(date.exec(), 0);
+    QCOMPARE(tip, QStringLiteral("参数设置不在范围内(日(1-29))"));
+}
+
+QTEST_MAIN(TestDateTimePickers)
+#include "tst_datetimepickers.moc"
