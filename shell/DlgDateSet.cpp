@@ -1,5 +1,6 @@
 #include "shell/DlgDateSet.h"
 
+#include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgTip.h"
 #include "shell/FieldKeypad.h"
@@ -46,7 +47,7 @@ DlgDateSet::~DlgDateSet()
 
 qint32 DlgDateSet::DaysOfMonth() const
 {
-    return QDate(m_nYear, m_nMonth, 1).daysInMonth();
+    return Tool::GetDaysOfMonth(m_nYear, m_nMonth);
 }
 
 void DlgDateSet::btnYearClicked()

@@ -1,26 +1,16 @@
 #include "shell/FieldKeypad.h"
 
+#include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
-
-QString FilterNumberText(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-            || c == QLatin1Char('.'))
-            out += c;
-    }
-    return out;
-}
 
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
                           qint32 max, const QString& outOfRange, qint32* value)
 {
     DlgParamNumSet pad(parent);
     pad.m_strPrompt = QStringLiteral("%1(%2-%3)").arg(name, QString::number(min), QString::number(max));
-    pad.SetValue(FilterNumberText(key->text()));
+    pad.SetValue(Tool::FilterNumberText(key->text()));
     if (pad.exec() != QDialog::Accepted)
         return false;
     qint64 v = 0;

@@ -11,9 +11,6 @@
 class AeroButton;
 class QWidget;
 
-// Keeps only the digits, "-" and "." of a caption.
-QString FilterNumberText(const QString& text);
-
 // Runs the keypad over `key` for a value in [min, max]; `outOfRange` is the
 // caller's translated refusal text. True when *value changed.
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
