@@ -5,6 +5,8 @@
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# Fuzz targets run in CI (CI=true) or with FUZZ=ON.
+FUZZ  ?= $(if $(CI),ON,OFF)
 
 PACKAGES := build-essential cmake pkg-config python3 \
             qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
@@ -23,7 +25,7 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
