@@ -79,6 +79,12 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// A file in the program directory of the test's working directory.
+inline QString filesPath(const QString& name)
+{
+    return QDir::currentPath() + QStringLiteral("/Files/") + name;
+}
+
 inline QString sample(const QString& relative)
 {
     return QStringLiteral(SMT_TEST_DATA "/") + relative;

@@ -9,11 +9,6 @@ typedef QList<int> Ints;
 
 namespace {
 
-QString filesPath(const QString& name)
-{
-    return QDir::currentPath() + QStringLiteral("/Files/") + name;
-}
-
 S_CsvRow row(const QString& designator, double x, double y, const QString& layer, int angle,
              const QString& comment)
 {

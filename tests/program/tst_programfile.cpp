@@ -11,11 +11,6 @@
 
 namespace {
 
-QString filesPath(const QString& name)
-{
-    return QDir::currentPath() + QStringLiteral("/Files/") + name;
-}
-
 void installSample(const QString& name)
 {
     QVERIFY(writeBytes(filesPath(name), readBytes(sample(QStringLiteral("programs/") + name))));

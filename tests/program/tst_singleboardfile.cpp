@@ -5,11 +5,6 @@
 
 namespace {
 
-QString filesPath(const QString& name)
-{
-    return QDir::currentPath() + QStringLiteral("/Files/") + name;
-}
-
 // "board offsetX offsetY [explain]" of every component read back.
 QStringList flattened(const QString& name)
 {
