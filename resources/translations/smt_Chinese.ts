@@ -1023,11 +1023,11 @@
     </message>
     <message>
         <source>Machine Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine Checking</translation>
     </message>
     <message>
         <source>initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>initializing</translation>
     </message>
 </context>
 </TS>

@@ -1019,15 +1019,15 @@
     <name>dlgMachineCheck</name>
     <message>
         <source>全自动视觉贴片机</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic Vision Pick-and-Place Machine</translation>
     </message>
     <message>
         <source>Machine Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine Checking</translation>
     </message>
     <message>
         <source>initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>initializing</translation>
     </message>
 </context>
 </TS>
