@@ -12,6 +12,26 @@
 #include <algorithm>
 #include <new>
 
+namespace {
+
+// Builds the file's text at the present moment and saves it under the
+// program path of the name.
+template <typename Build>
+bool saveProgramText(const QString& name, Build build)
+{
+    QByteArray bytes;
+    try {
+        bytes = build(QDateTime::currentDateTime());
+    } catch (const std::bad_alloc&) {
+        ShowConfirmationInfo(QStringLiteral("WriteProgramFileInfo Failure!"));
+        return false;
+    }
+    return ProgramFileSave::Save(ProgramFileMgr::ProgramFilePath(name), bytes,
+                                 QStringLiteral("WriteProgramFileInfo"));
+}
+
+} // namespace
+
 ProgramFileMgr::ProgramFileMgr(const QString& name)
     : QObject(nullptr)
 {
@@ -86,14 +106,7 @@ void ProgramFileMgr::AppendReadDefaults()
 
 bool ProgramFileMgr::WriteProgramFileInfo(const QString& name)
 {
-    QByteArray bytes;
-    try {
-        bytes = ProgramFileWriter::Build(*this, name, QDateTime::currentDateTime());
-    } catch (const std::bad_alloc&) {
-        ShowConfirmationInfo(QStringLiteral("WriteProgramFileInfo Failure!"));
-        return false;
-    }
-    return ProgramFileSave::Save(ProgramFilePath(name), bytes, QStringLiteral("WriteProgramFileInfo"));
+    return saveProgramText(name, [&](const QDateTime& now) { return ProgramFileWriter::Build(*this, name, now); });
 }
 
 void ProgramFileMgr::SaveSingleBoardFile(const QString& name)
@@ -103,12 +116,7 @@ void ProgramFileMgr::SaveSingleBoardFile(const QString& name)
 
 bool ProgramFileMgr::WriteSingleBoardFileInfo(const QString& name)
 {
-    QByteArray bytes;
-    try {
-        bytes = ProgramFileWriter::BuildSingleBoard(*this, name, QDateTime::currentDateTime());
-    } catch (const std::bad_alloc&) {
-        ShowConfirmationInfo(QStringLiteral("WriteProgramFileInfo Failure!"));
-        return false;
-    }
-    return ProgramFileSave::Save(ProgramFilePath(name), bytes, QStringLiteral("WriteProgramFileInfo"));
+    return saveProgramText(name, [&](const QDateTime& now) {
+        return ProgramFileWriter::BuildSingleBoard(*this, name, now);
+    });
 }
