@@ -42,15 +42,12 @@ void ProgramFileEditMgr::CommitStackRecord(const S_Station& rec, S32 n, bool sto
 {
     if (n < 0 || n >= m_vecST.size())
         return;
+    // Both system entries are stored after the record, so they go to the
+    // id the stack has from now on.
     SetStackRecord(rec, n);
-    // Entry k of the system tables belongs to stack k + 1.
-    if (rec.ID < 1 || rec.ID > SYS_STACKS)
-        return;
-    if (storeSysOffset) {
-        m_SysStOffset[rec.ID - 1].DetaX = rec.DeltX;
-        m_SysStOffset[rec.ID - 1].DetaY = rec.DeltY;
-    }
-    m_SysFeedType[rec.ID - 1].Type = rec.FeedType;
+    if (storeSysOffset)
+        SetSysStackOffset(rec, n);
+    SetSysFeedType(rec.FeedType, n);
 }
 
 void ProgramFileEditMgr::ChangeStackId(S32 oldId, S32 newId)

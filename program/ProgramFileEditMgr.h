@@ -83,9 +83,10 @@ public:
     void SetSysStackOffset(const S_Station& st, S32 n);
     // The system feed type of the stack id held by stack n.
     void SetSysFeedType(S32 value, S32 n);
-    // The stack editor's commit: stores the stack at row n, then its feed
-    // type and (when storeSysOffset) its offset in the system stack tables,
-    // both under the stack's committed id (1..100).
+    // The stack editor's commit, in place of the three calls above: stores
+    // the stack at row n, then its feed type and (when storeSysOffset) its
+    // offset in the system stack tables, both under the stack's committed
+    // id (1..100).
     void CommitStackRecord(const S_Station& rec, S32 n, bool storeSysOffset);
 
     // IC trays follow the stack ids above 79.
