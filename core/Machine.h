@@ -375,6 +375,12 @@ private:
     // Byte offset of a named parameter of `table`, or -1 (logged) when the
     // dictionary lacks it.
     int KnownParamAddr(const QString& name, int table, const char* who) const;
+    // The number of a command of `table`, or -1 (logged) when the
+    // dictionary lacks it.
+    int KnownCmdNumber(int table, const QString& name) const;
+    // Without a wait: the write's result; with one: WaitingSend on the
+    // command semaphore. -9 without a link.
+    int SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine);
     int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int stack);
 
     AckWaiters m_ackWaiters{m_tables.AckBlock()};

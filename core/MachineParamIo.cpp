@@ -43,12 +43,7 @@ int Machine::SendRMachineParam(int table, const QString& name, quint16 count, bo
     const int len = FramePacker::Pack(kTypeRead, quint16(table), 0, payload, sizeof payload, frame, sizeof frame);
     if (len < 1)
         return SendOffline;
-    MachineComm* comm = g_pMachineComm;
-    if (!comm)
-        return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, kWaitMs, nullptr);
+    return SendOrWait(frame, len, wait, kWaitMs, nullptr);
 }
 
 int Machine::SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait)
@@ -70,12 +65,7 @@ int Machine::SendWMachineParam(const QString& name, int table, const boost::any&
     const int len = FramePacker::Pack(kTypePatches, quint16(table), 0, payload, n + 3, frame, sizeof frame);
     if (len < 1)
         return SendNotBuilt;
-    MachineComm* comm = g_pMachineComm;
-    if (!comm)
-        return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, kWaitMs, kWriteTimeout);
+    return SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout);
 }
 
 int Machine::SendWMachineParam(const QString& name, int table)

@@ -44,6 +44,24 @@ int Machine::WaitingSend(int index, const quint8* frame, int len, int waitMs, co
     return SendNoAnswer;
 }
 
+int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine)
+{
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return SendNoLink;
+    if (!wait)
+        return comm->WriteData(frame, len);
+    return WaitingSend(AckWaiters::Command, frame, len, waitMs, timeoutLine);
+}
+
+int Machine::KnownCmdNumber(int table, const QString& name) const
+{
+    const int number = GetCmdNumber(name, table);
+    if (number < 0)
+        qWarning() << "command" << name << "of table" << table << "is not in the dictionary; no frame built";
+    return number;
+}
+
 int Machine::BuildCmdFrame(int table, int number, quint8* out, int size, quint8 value)
 {
     if (!out || size <= 20)
@@ -67,11 +85,9 @@ int Machine::BuildNamedCmdFrame(int table, const QString& name, quint8* out, int
 {
     if (!out || size < kCmdFrameLength)
         return -1;
-    const int number = GetCmdNumber(name, table);
-    if (number < 0) {
-        qWarning() << "command" << name << "of table" << table << "is not in the dictionary";
+    const int number = KnownCmdNumber(table, name);
+    if (number < 0)
         return -1;
-    }
     quint8 code = 255;
     GetCmdCode(name, table, code);
     return BuildCmdFrame(table, number, out, size, code);
@@ -82,43 +98,25 @@ int Machine::SendMachineSingleCmd(int table, const QString& name, bool wait)
     if (!g_bOnline)
         return SendOffline;
     quint8 frame[kCmdFrameLength] = {};
-    if (GetCmdNumber(name, table) < 0) {
-        qWarning() << "SendMachineSingleCmd: command" << name << "of table" << table
-                   << "is not in the dictionary; nothing sent";
-        return SendNotBuilt;
-    }
     const int len = BuildNamedCmdFrame(table, name, frame, sizeof frame);
-    if (len < 1)
+    if (len < 1) // the name is not in the dictionary
         return SendNotBuilt;
-    MachineComm* comm = g_pMachineComm;
-    if (!comm)
-        return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, kNamedCmdWaitMs, "SendMachineSingleCmd :timeout");
+    return SendOrWait(frame, len, wait, kNamedCmdWaitMs, "SendMachineSingleCmd :timeout");
 }
 
 int Machine::SendMachineSingleCmd(int table, const QString& name, quint8 value, bool wait)
 {
     if (!g_bOnline)
         return SendOffline;
-    const int number = GetCmdNumber(name, table);
-    if (number < 0) {
-        qWarning() << "SendMachineSingleCmd: command" << name << "of table" << table
-                   << "is not in the dictionary; nothing sent";
+    const int number = KnownCmdNumber(table, name);
+    if (number < 0)
         return SendNotBuilt;
-    }
     qDebug().noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
     quint8 frame[kCmdFrameLength] = {};
     const int len = BuildCmdFrame(table, number, frame, sizeof frame, value);
     if (len < 1)
         return SendNotBuilt;
-    MachineComm* comm = g_pMachineComm;
-    if (!comm)
-        return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, kValueCmdWaitMs, "SendMachineSingleCmd :timeout");
+    return SendOrWait(frame, len, wait, kValueCmdWaitMs, "SendMachineSingleCmd :timeout");
 }
 
 int Machine::SendDebugFrame(const S_DebugBlock* block)
