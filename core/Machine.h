@@ -21,6 +21,7 @@
 #include <boost/any.hpp>
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -193,11 +194,54 @@ public:
     // component last seen. This puts them back to their start-up values.
     static void ResetLastSeen();
 
-    // --- run control (serial link thread) -----------------------------------
-    // Queues the next component of the run when the controller asks for it.
+    // --- run control (MachineRun.cpp, MachineRunFeed.cpp) ------------------
+    // GUI thread. Mode 0 a single step, 1 the continuous run. Refused with a
+    // tip while the board is not calibrated (a step run under way goes on)
+    // or when the program has no board left to place.
+    void StartRun(int mode);
+    // Continuous run: pause. Paused or stepping: stop and keep the resume
+    // point. Stopped: nothing.
+    void StopRun();
+    // Leaving the run page: stops a run (after the operator agreed), stops
+    // feeding, deletes the loaded program, keeps the resume point and
+    // queues the production record of a run started since the last unload.
+    void UnloadWorkFile();
+    // Zeroes the run time, the place position and the counters.
+    void ClearRunCount();
+    // The place board becomes the program's first usable board.
+    void ResetPanelIndex();
+    // Installs a freshly loaded program (the previous one is deleted with
+    // the link thread kept off it), takes its calibration into
+    // g_CalibFactor and g_bPcbCalibrated, and goes on from the resume point
+    // when it is the same file with the same number of components, else
+    // starts afresh from the first usable board.
+    void InstallWorkFile(ProgramFileLoadMgr* program);
+    // The program loaded for the run, or null. Read it on the GUI thread;
+    // replace it only through InstallWorkFile or UnloadWorkFile.
+    ProgramFileLoadMgr* LoadMgr() const { return m_pLoadMgr; }
+    // "hh:mm:ss" of m_nRunTime.
+    QString GetRunTimeText() const;
+
+    // Serial link thread, for every status block: queues the next component
+    // when the controller asks for it (status bit 18) while the run page is
+    // shown; 0, or -1 on an inconsistent program.
     int SendNextEc();
-    // Follows the component the controller reports as current.
+    // Serial link thread: counts the component the controller reports,
+    // moves to the next board after a board's last one and ends the run
+    // after the last board.
     int OnCurEcChanged();
+
+    // Wrappers on the loaded program (board and component indexes 0-based).
+    // States: 1 the last one, 0 more follow, -2 just past the last, -1 error.
+    int GetNextBoard(int n) const;
+    int GetBoardRunState(int n) const;
+    int GetEcRunState(int n) const;
+    int GetLoadedEcRecord(int n, S_EComponent& rec) const;
+    int GetBoardOffset(qint32 out[2], int n) const;
+    int AddBoardOffset(qint32 xy[2], int n) const;
+    // The first enabled component after n, with the board's offset and in
+    // machine coordinates; 1, or negative when there is none to send.
+    int GetEcToSend(int n, S_EComponent& rec);
 
     // --- run time -----------------------------------------------------------
     void StartRunTimer();
@@ -228,7 +272,6 @@ public:
     // --- program managers (owned; null until a page installs one) -----------
     ProgramFileEditMgr* m_pConvertMgr = nullptr; // result of a CSV conversion
     ProgramFileEditMgr* m_pEditMgr = nullptr;    // program being edited
-    ProgramFileLoadMgr* m_pLoadMgr = nullptr;    // program loaded for the run
 
 signals:
     void VisualMachineOrientCalib();
@@ -254,6 +297,21 @@ private:
     MachineStatus m_status;
     bool m_bSysFlagsSeen = false; // link thread: a switch word was decoded
     QTimer* m_pRunTimer = nullptr; // 200 ms while a continuous run goes on
+
+    // The program loaded for the run (owned). The link thread reads it only
+    // under m_runLock; the GUI thread swaps it under the same lock before
+    // deleting the old one.
+    ProgramFileLoadMgr* m_pLoadMgr = nullptr;
+    // Serialises the run position, the counters and the production record
+    // between the link thread's progress and the GUI's run control. Never
+    // held while a frame is awaited.
+    mutable QMutex m_runLock;
+    // Set when the run has ended, until the next start: the controller may
+    // still ask for components, and gets the end of the program instead of
+    // the program once more (m_runLock held).
+    bool m_bFeedEnded = false;
+    // Ends the run after the last board was reported (m_runLock held).
+    void FinishRun();
 
     // ========================================================================
     // Frames to the controller: commands, parameters, data, and the link's

@@ -1,15 +1,221 @@
-// Run control on the serial link thread: feeding the controller with the
-// loaded program's components and following its progress.
+// Run control on the GUI thread: run, step, stop, unloading the work file,
+// the counters and the resume point.
 
 #include "core/Machine.h"
 
-int Machine::SendNextEc()
-{
-    // Components are queued by the run control once a run page drives it.
-    return 0;
+#include "core/OperatorDialogs.h"
+#include "core/StatisticMgr.h"
+#include "program/ProgramFileLoadMgr.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+const int kCommandTable = 50;
 }
 
-int Machine::OnCurEcChanged()
+void Machine::StartRun(int mode)
 {
-    return -1;
+    if (mode != 0 && mode != 1)
+        return;
+    // A refusal leaves m_nRunStarted alone: a finished run still waiting for
+    // its production record keeps its mark.
+    if (!g_bPcbCalibrated && (mode == 1 || !m_bStepping)) {
+        ShowOperatorTip(QStringLiteral("PCB Not Calibrated!"));
+        return;
+    }
+
+    if (mode == 0) {
+        StopRunTimer();
+        m_nRunTimeAcc = m_nRunTime.load();
+        const bool stopped = IsStopped();
+        if (stopped) {
+            SendCmdBufClearFrame();
+            QMutexLocker lock(&m_runLock);
+            m_nSentEc = qint16(m_nNextEc - 1);
+        }
+        const int board = m_pLoadMgr ? m_pLoadMgr->GetNextBoardIndex(m_nCurBoard) : -1;
+        if (board < 0) {
+            ShowOperatorTip(tr("无可用的拼板"));
+            return;
+        }
+        {
+            QMutexLocker lock(&m_runLock);
+            if (stopped)
+                m_nSendBoard = qint16(board);
+            m_nCurBoard = qint16(board);
+            m_bFeedEnded = false;
+        }
+        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStep"), true);
+        m_bStepping = true;
+        m_nRunStarted = 1;
+        return;
+    }
+
+    if (IsStopped()) {
+        SendCmdBufClearFrame();
+        const int board = m_pLoadMgr ? m_pLoadMgr->GetNextBoardIndex(m_nResumeBoard) : -1;
+        {
+            QMutexLocker lock(&m_runLock);
+            m_nNextEc = m_nResumeEc.load();
+            m_nCurBoard = m_nResumeBoard.load();
+            m_nSentEc = qint16(m_nResumeEc - 1);
+            if (board >= 0) {
+                m_nSendBoard = qint16(board);
+                m_nCurBoard = qint16(board);
+            }
+        }
+        if (board < 0) {
+            ShowOperatorTip(tr("无可用的拼板"));
+            return;
+        }
+    }
+    {
+        QMutexLocker lock(&m_runLock);
+        m_bFeedEnded = false;
+    }
+    // From a pause this goes on where the controller stopped.
+    SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdContinue"), true);
+    StartRunTimer();
+    m_RunClock.start();
+    m_nRunStarted = 1;
+}
+
+void Machine::StopRun()
+{
+    m_bStepping = false;
+    StopRunTimer();
+    if (IsRunContinue()) {
+        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true);
+        m_nRunTimeAcc = m_nRunTime.load();
+    } else if (IsPaused() || IsRunStep()) {
+        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
+        {
+            QMutexLocker lock(&m_runLock);
+            m_nResumeEc = m_nNextEc.load();
+            m_nResumeBoard = m_nCurBoard.load();
+            m_nResumeEcDone = m_nRunEcDone.load();
+        }
+        m_nRunTimeAcc = 0;
+        m_nRunTime = 0;
+    }
+}
+
+void Machine::UnloadWorkFile()
+{
+    if (m_bStepping || IsRunning() || IsPaused()) {
+        if (!AskOperatorConfirm(tr("退出文件加载将终止贴片机运行")))
+            return;
+        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
+        RestartBufClr();
+        QMutexLocker lock(&m_runLock);
+        m_nSentEc = qint16(m_nNextEc - 1);
+    }
+
+    // Feeding stops here: from now on the link thread finds no program.
+    ProgramFileLoadMgr* program = nullptr;
+    {
+        QMutexLocker lock(&m_runLock);
+        program = m_pLoadMgr;
+        m_pLoadMgr = nullptr;
+    }
+    if (program) {
+        const QString name = program->GetProgramFileName();
+        delete program;
+        QMutexLocker lock(&m_runLock);
+        m_Statistic.workFile = name;
+        m_strResumeFile = name;
+        m_nResumeEc = m_nNextEc.load();
+        m_nResumeBoard = m_nCurBoard.load();
+        m_nResumeEcDone = m_nRunEcDone.load();
+    }
+
+    QThread::msleep(10);
+
+    {
+        QMutexLocker lock(&m_runLock);
+        m_Statistic.endTime = QDateTime::currentDateTime();
+        // Queued once: the mark goes with the record.
+        if (m_nRunStarted == 1) {
+            if (g_StatisticMgr)
+                g_StatisticMgr->AddRecord(m_Statistic);
+            m_nRunStarted = 0;
+        }
+    }
+    ClearRunCount();
+}
+
+void Machine::ClearRunCount()
+{
+    QMutexLocker lock(&m_runLock);
+    m_nRunTime = 0;
+    m_nRunTimeAcc = 0;
+    m_nNextEc = 0;
+    m_nCurBoard = 0;
+    m_nRunEcDone = 0;
+    m_Statistic.numEC = 0;
+    m_Statistic.numPCB = 0;
+    m_Statistic.ST.fill(0);
+    m_Statistic.workFile.clear();
+}
+
+void Machine::ResetPanelIndex()
+{
+    if (!m_pLoadMgr)
+        return;
+    const int board = m_pLoadMgr->GetNextBoardIndex(0);
+    if (board >= 0)
+        m_nCurBoard = qint16(board);
+}
+
+void Machine::InstallWorkFile(ProgramFileLoadMgr* program)
+{
+    ProgramFileLoadMgr* previous = nullptr;
+    {
+        QMutexLocker lock(&m_runLock);
+        previous = m_pLoadMgr;
+        m_pLoadMgr = program;
+    }
+    delete previous;
+    if (!program)
+        return;
+
+    S_PcbCalib calib;
+    program->GetPcbCalib(calib);
+    g_CalibFactor = calib.Factor;
+    g_bPcbCalibrated = calib.nFinished != 0;
+
+    const QString name = program->GetProgramFileName();
+    const int count = program->GetEcCount(false);
+    if (name == m_strResumeFile && count == m_nResumeEcCount) {
+        QMutexLocker lock(&m_runLock);
+        m_nNextEc = m_nResumeEc.load();
+        const int board = m_nResumeBoard;
+        m_nCurBoard = qint16(board >= 0 && board < program->GetBoardCount() ? board : 0);
+        m_nSentEc = qint16(m_nNextEc - 1);
+        return;
+    }
+    {
+        QMutexLocker lock(&m_runLock);
+        m_nResumeEc = 0;
+        m_nResumeBoard = 0;
+        m_nResumeEcDone = 0;
+        m_strResumeFile = name;
+        m_nResumeEcCount = count;
+        m_nNextEc = 0;
+        m_nCurBoard = 0;
+        m_nSentEc = -1;
+    }
+    ResetPanelIndex();
+}
+
+QString Machine::GetRunTimeText() const
+{
+    const quint32 s = quint32(m_nRunTime.load()) / 1000u;
+    const QChar zero(QLatin1Char('0'));
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600u, 2, 10, zero)
+        .arg((s % 3600u) / 60u, 2, 10, zero)
+        .arg(s % 60u, 2, 10, zero);
 }

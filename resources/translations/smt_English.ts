@@ -525,6 +525,21 @@
     </message>
 </context>
 <context>
+    <name>Machine</name>
+    <message>
+        <source>无可用的拼板</source>
+        <translation>No usable board</translation>
+    </message>
+    <message>
+        <source>退出文件加载将终止贴片机运行</source>
+        <translation>Leaving the loaded file will stop the machine&apos;s run</translation>
+    </message>
+    <message>
+        <source>拼板文件错误或拼板序号不在范围内</source>
+        <translation>Panel file error or board number out of range</translation>
+    </message>
+</context>
+<context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>

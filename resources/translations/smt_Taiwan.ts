@@ -525,6 +525,21 @@
     </message>
 </context>
 <context>
+    <name>Machine</name>
+    <message>
+        <source>无可用的拼板</source>
+        <translation>無可用的拼板</translation>
+    </message>
+    <message>
+        <source>退出文件加载将终止贴片机运行</source>
+        <translation>退出文件加載將終止貼片機運行</translation>
+    </message>
+    <message>
+        <source>拼板文件错误或拼板序号不在范围内</source>
+        <translation>拼板文件錯誤或拼板序號不在範圍內</translation>
+    </message>
+</context>
+<context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>

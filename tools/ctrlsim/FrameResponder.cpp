@@ -20,6 +20,12 @@ void FrameResponder::Remove(quint8 type, quint16 id)
     m_answers.remove(Key(type, id));
 }
 
+FrameResponder::Answer FrameResponder::Get(quint8 type, quint16 id) const
+{
+    QMutexLocker lock(&m_lock);
+    return m_answers.value(Key(type, id));
+}
+
 QList<QByteArray> FrameResponder::AnswerTo(const ReceivedFrame& frame) const
 {
     Answer answer;

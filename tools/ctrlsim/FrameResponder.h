@@ -24,6 +24,9 @@ public:
     // Sets the answer for frames of this type and id (replacing any).
     void On(quint8 type, quint16 id, const Answer& answer);
     void Remove(quint8 type, quint16 id);
+    // The answer set for this type and id (empty when none), so that a new
+    // answer can build on it.
+    Answer Get(quint8 type, quint16 id) const;
     QList<QByteArray> AnswerTo(const ReceivedFrame& frame) const;
 
     // Single commands (type 0x11, list of patches: u16 command number,

@@ -1,11 +1,13 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
-// With the parameter database PARAMDB it also sizes its tables from it and
-// answers every move with the head's arrival.
+// With the parameter database PARAMDB it also sizes its tables from it,
+// answers every move with the head's arrival and runs the placement
+// programs it is fed, sending a status block every 100 ms.
 
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimProduction.h"
 
 #include <QFile>
 #include <QString>
@@ -13,14 +15,15 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <pthread.h>
 
 namespace {
 
-// Number of the command that starts a move, from the command dictionary;
-// -1 when it cannot be read.
-int MoveCommandNumber(const char* paramDb)
+// Number of a command of table 50, from the command dictionary; -1 when it
+// cannot be read.
+int CommandNumber(const char* paramDb, const char* name)
 {
     sqlite3* db = nullptr;
     int number = -1;
@@ -29,7 +32,7 @@ int MoveCommandNumber(const char* paramDb)
         if (sqlite3_prepare_v2(db,
                                "SELECT nParamID FROM paraminfocmd WHERE nTblID = 50 AND strName = ?",
                                -1, &stmt, nullptr) == SQLITE_OK) {
-            sqlite3_bind_text(stmt, 1, "CmdToSetPos", -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
             if (sqlite3_step(stmt) == SQLITE_ROW)
                 number = sqlite3_column_int(stmt, 0);
         }
@@ -72,18 +75,35 @@ int main(int argc, char** argv)
                      f.data.size(), f.data.toHex(' ').constData());
     });
     SimMachine machine(sim);
+    std::unique_ptr<SimProduction> production;
     if (argc == 3) {
-        const int moveCommand = MoveCommandNumber(argv[2]);
+        SimRunCommands commands;
+        const struct {
+            const char* name;
+            quint16* number;
+        } runCommands[] = {{"CmdStep", &commands.step},
+                           {"CmdContinue", &commands.run},
+                           {"CmdPause", &commands.pause},
+                           {"CmdStop", &commands.stop}};
+        for (const auto& command : runCommands) {
+            const int number = CommandNumber(argv[2], command.name);
+            if (number >= 0 && number <= 0xFFFF)
+                *command.number = quint16(number);
+        }
+        const int moveCommand = CommandNumber(argv[2], "CmdToSetPos");
         if (moveCommand >= 0 && moveCommand <= 0xFFFF)
             machine.FollowMoves(quint16(moveCommand));
         else
             std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
+        production = std::make_unique<SimProduction>(sim, machine, commands);
+        production->Start(100);
     }
     std::printf("%s\n", sim.DevicePath().toLocal8Bit().constData());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    production.reset();
     sim.Stop();
     return 0;
 }

@@ -1,0 +1,325 @@
+// Production over the link: the machine feeds a 3 x 2 array program to the
+// simulated controller as it asks, follows its progress board by board,
+// ends the run, keeps the production record, and stops and resumes where
+// it left off.
+
+#include "FakeShell.h"
+#include "ParamFixture.h"
+#include "RecordsTestSupport.h"
+#include "tests/program/ProgramFixture.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/OperatorDialogs.h"
+#include "core/PcbTransform.h"
+#include "core/StatisticMgr.h"
+#include "core/SysCompensation.h"
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimProduction.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 20000;
+
+class FakeDialogs : public OperatorDialogs
+{
+public:
+    void ShowTip(const QString& text) override { tips << text; }
+    bool AskConfirm(const QString&) override
+    {
+        ++questions;
+        return true;
+    }
+    QStringList tips;
+    int questions = 0;
+};
+
+// What the run page hears, in the order it hears it (GUI thread).
+class RunPage : public QObject
+{
+public:
+    explicit RunPage(Machine* machine)
+    {
+        connect(machine, &Machine::RefreshRunEcInfo, this, [this](int n) { placed << n; });
+        connect(machine, &Machine::RefreshRunPinBanInfo, this, [this](int b) { boards << b; });
+    }
+    QList<int> placed;
+    QList<int> boards;
+};
+
+// Components 1 and 4 are skipped; 0, 2, 3 are placed on every board.
+struct Part
+{
+    qint32 x, y;
+    qint16 angle;
+    quint16 stack;
+    bool skipped;
+};
+const Part kParts[] = {
+    {1000, 2000, 0, 3, false},
+    {1500, 2500, 0, 7, true},
+    {3000, 1000, 4500, 100, false},
+    {2200, 3300, -1000, 1, false},
+    {4000, 4000, 0, 2, true},
+};
+const int kPitchX = 5000, kPitchY = 4000;
+const QList<int> kBoards{0, 1, 2, 3, 4}; // board 6 (1-based) is skipped
+
+LoadProgram* Panel()
+{
+    auto* program = new LoadProgram;
+    program->SetProgramFileName(QStringLiteral("panel.dpv"));
+    for (const Part& p : kParts) {
+        S_EComponent& ec = program->addEc(program->m_vecEC.size() + 1, p.stack, p.skipped);
+        ec.X = p.x;
+        ec.Y = p.y;
+        ec.Angle = p.angle;
+    }
+    program->setArray(3, 2, kPitchX, kPitchY, {6});
+    // Measured: the board lies turned by 90 degrees at (300, 100) mm.
+    program->m_PcbCalib.nFinished = 1;
+    S_CalibFactor& f = program->m_PcbCalib.Factor;
+    f.PCBX1 = 0;
+    f.PCBY1 = 0;
+    f.PCBX2 = 10000;
+    f.PCBY2 = 0;
+    f.SMTX1 = 30000;
+    f.SMTY1 = 10000;
+    f.SMTX2 = 30000;
+    f.SMTY2 = 20000;
+    return program;
+}
+
+// Every component of the run as the controller must receive it: board
+// offset, turned into machine coordinates, compensation added.
+QList<SimComponent> ExpectedRun()
+{
+    QList<SimComponent> run;
+    for (int board : kBoards) {
+        const qint32 dx = (board % 3) * kPitchX;
+        const qint32 dy = (board / 3) * kPitchY;
+        for (int i = 0; i < int(sizeof kParts / sizeof kParts[0]); ++i) {
+            const Part& p = kParts[i];
+            if (p.skipped)
+                continue;
+            SimComponent c;
+            c.id = quint16(i);
+            c.stack = p.stack;
+            c.x = 30000 - (p.y + dy) + 5;
+            c.y = 10000 + (p.x + dx) + 10;
+            c.angle = qint16(p.angle + 9000 + 50);
+            run << c;
+        }
+    }
+    return run;
+}
+
+QString Describe(const SimComponent& c)
+{
+    return QStringLiteral("id %1 stack %2 at (%3, %4) angle %5").arg(c.id).arg(c.stack).arg(c.x).arg(c.y).arg(c.angle);
+}
+
+QStringList Describe(const QList<SimComponent>& list)
+{
+    QStringList out;
+    for (const SimComponent& c : list)
+        out << Describe(c);
+    return out;
+}
+
+} // namespace
+
+class TestMachineRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeProgramRunsOverTheLink();
+    void stopAndResumeFromTheSavedPoint();
+    void leavingDuringARunStopsItFirst();
+
+private:
+    CtrlSim m_sim;
+    std::unique_ptr<SimMachine> m_controller;
+    std::unique_ptr<SimProduction> m_production;
+    std::unique_ptr<FakeShell> m_shell;
+    FakeDialogs m_dialogs;
+};
+
+void TestMachineRun::init()
+{
+    QFile::remove(QStringLiteral("smt.db"));
+    Machine::ResetLastSeen();
+    QVERIFY(ParamFixture(QStringLiteral("run.db"))
+                .Command("50,1,'','CmdStep',0,1,''")
+                .Command("50,2,'','CmdContinue',0,1,''")
+                .Command("50,3,'','CmdPause',0,1,''")
+                .Command("50,4,'','CmdStop',0,1,''")
+                .Write());
+    QVERIFY(m_sim.Start());
+    m_controller = std::make_unique<SimMachine>(m_sim);
+    m_production = std::make_unique<SimProduction>(m_sim, *m_controller);
+
+    g_pEventLogInfo = new EventLogInfo;
+    g_StatisticMgr = new StatisticMgr;
+    g_pMachineComm = new MachineComm(m_sim.PortPath());
+    g_pMachineComm->m_nBaud = 115200;
+    QVERIFY(g_pMachineComm->OpenPort());
+    g_pMachineComm->Start();
+    g_bOnline = true;
+    m_shell = std::make_unique<FakeShell>();
+    m_shell->pageId = 3;
+    m_dialogs = FakeDialogs();
+    SetOperatorDialogs(&m_dialogs);
+
+    g_nCalibType = 2;
+    g_dSysXCp = 0.05;
+    g_dSysYCp = 0.1;
+    g_dSysAngleCp = 0.5;
+
+    g_pMachine = new Machine;
+    QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral("run.db")), 0);
+    m_production->Start(20);
+    QTRY_VERIFY(g_pMachine->IsStopped());
+}
+
+void TestMachineRun::cleanup()
+{
+    m_production.reset();
+    delete g_pMachine;
+    g_pMachine = nullptr;
+    SetOperatorDialogs(nullptr);
+    m_shell.reset();
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    g_bOnline = false;
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+    m_controller.reset();
+    m_sim.Stop();
+    g_dSysXCp = g_dSysYCp = g_dSysAngleCp = 0.0;
+}
+
+void TestMachineRun::wholeProgramRunsOverTheLink()
+{
+    Machine* machine = g_pMachine;
+    RunPage page(machine);
+    machine->InstallWorkFile(Panel());
+    QVERIFY(g_bPcbCalibrated);
+    machine->m_Statistic.loadTime = QDateTime::currentDateTime();
+
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
+
+    const QList<SimComponent> expected = ExpectedRun();
+    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
+    QList<int> ids;
+    for (const SimComponent& c : expected)
+        ids << c.id;
+    QCOMPARE(page.placed, ids << -2);
+    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+    QCOMPARE(int(machine->m_nNextEc), 0);
+    QCOMPARE(int(machine->m_nCurBoard), 0);
+    QCOMPARE(int(machine->m_nSentEc), -1);
+    QTRY_VERIFY(machine->IsStopped());
+
+    // A refused start does not drop the finished run's record.
+    g_bPcbCalibrated = false;
+    machine->StartRun(1);
+    QCOMPARE(m_dialogs.tips, QStringList{QStringLiteral("PCB Not Calibrated!")});
+
+    machine->UnloadWorkFile();
+    QCOMPARE(m_dialogs.questions, 0);
+    QVERIFY(!machine->LoadMgr());
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    const QList<QStringList> rows =
+        QueryRows("SELECT workFile, numPCB, numEC, ST0, ST1, ST2, ST3, ST7, ST100 FROM statistic;");
+    QCOMPARE(rows.first(), (QStringList{"panel.dpv", "1", "15", "0", "5", "0", "5", "0", "5"}));
+
+    // Loading and leaving again without a run adds no second record.
+    machine->InstallWorkFile(Panel());
+    machine->UnloadWorkFile();
+    S_Statistic marker;
+    marker.workFile = QStringLiteral("marker");
+    g_StatisticMgr->AddRecord(marker);
+    QTRY_COMPARE(CountRows("statistic"), 2);
+    QCOMPARE(QueryRows("SELECT workFile FROM statistic ORDER BY rowid;").last(), QStringList{"marker"});
+}
+
+void TestMachineRun::stopAndResumeFromTheSavedPoint()
+{
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    const QList<SimComponent> expected = ExpectedRun();
+
+    // Two single steps, then stop.
+    machine->StartRun(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 1, kWait);
+    machine->StartRun(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 2, kWait);
+    QTRY_COMPARE(int(machine->m_nRunEcDone), 2);
+    machine->StopRun();
+    QTRY_VERIFY(machine->IsStopped());
+    QCOMPARE(int(machine->m_nResumeEc), expected.at(1).id + 1);
+    QCOMPARE(int(machine->m_nResumeBoard), 0);
+
+    // Run on, pause, stop.
+    machine->StartRun(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 7, kWait);
+    machine->StopRun();
+    QTRY_VERIFY(machine->IsPaused());
+    machine->StopRun();
+    QTRY_VERIFY(machine->IsStopped());
+    const int done = m_production->Placed().size();
+    QVERIFY(done < expected.size());
+    const int resumeEc = machine->m_nResumeEc;
+    const int resumeBoard = machine->m_nResumeBoard;
+    QCOMPARE(resumeBoard, kBoards.at(done / 3));
+    QCOMPARE(resumeEc, done % 3 == 0 ? 0 : expected.at(done - 1).id + 1);
+
+    // Leave the run page and load the same file again: it goes on there.
+    machine->UnloadWorkFile();
+    QCOMPARE(m_dialogs.questions, 0);
+    machine->InstallWorkFile(Panel());
+    QCOMPARE(int(machine->m_nNextEc), resumeEc);
+    QCOMPARE(int(machine->m_nCurBoard), resumeBoard);
+
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
+}
+
+void TestMachineRun::leavingDuringARunStopsItFirst()
+{
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    machine->StartRun(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+
+    machine->UnloadWorkFile();
+    QCOMPARE(m_dialogs.questions, 1);
+    QVERIFY(!machine->LoadMgr());
+    QTRY_VERIFY(machine->IsStopped());
+    // The controller keeps sending; nothing more is fed or counted.
+    const int placed = m_production->Placed().size();
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    QCOMPARE(m_production->Placed().size(), placed);
+    const QList<SimComponent> expected = ExpectedRun();
+    QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(placed / 3));
+    QCOMPARE(int(machine->m_nResumeEc), placed % 3 == 0 ? 0 : expected.at(placed - 1).id + 1);
+}
+
+QTEST_GUILESS_MAIN(TestMachineRun)
+#include "tst_machinerun.moc"

@@ -1,0 +1,202 @@
+#include "tools/ctrlsim/SimProduction.h"
+
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+
+#include <QMutexLocker>
+
+#include <chrono>
+
+namespace {
+
+enum : quint8 { kTypeSinglePatch = 0x82, kTypeSingleCommand = 0x11 };
+enum : quint16 { kComponentId = 3, kCommandTable = 50, kSystemCommandTable = 51, kBufferClear = 7 };
+enum { kRecordBytes = 36, kComponentAck = 2 };
+
+quint16 U16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
+qint32 S32(const uchar* p) { return qint32(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24); }
+
+// The command numbers of a single-command frame: u16 number, count, value.
+QList<quint16> CommandNumbers(const QByteArray& data)
+{
+    QList<quint16> numbers;
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
+    for (int at = 0; at + 3 <= data.size(); at += 3 + p[at + 2])
+        numbers << U16(p + at);
+    return numbers;
+}
+
+} // namespace
+
+bool SimComponent::Parse(const QByteArray& record, SimComponent* out)
+{
+    if (record.size() < kRecordBytes)
+        return false;
+    const auto* p = reinterpret_cast<const uchar*>(record.constData());
+    out->id = U16(p);
+    out->skip = U16(p + 2);
+    out->head = U16(p + 4);
+    out->stack = U16(p + 6);
+    out->angle = qint16(U16(p + 10));
+    out->x = S32(p + 16);
+    out->y = S32(p + 20);
+    return true;
+}
+
+SimProduction::SimProduction(CtrlSim& sim, SimMachine& machine, Commands commands)
+    : m_sim(sim)
+    , m_machine(machine)
+    , m_commands(commands)
+{
+    FrameResponder& responder = m_sim.Responder();
+    const FrameResponder::Answer component = responder.Get(kTypeSinglePatch, kComponentId);
+    m_previous << Previous{kTypeSinglePatch, kComponentId, component};
+    responder.On(kTypeSinglePatch, kComponentId, [this, component](const ReceivedFrame& frame) {
+        OnComponent(frame);
+        return component ? component(frame) : QList<QByteArray>{SimFrames::Ack(kComponentAck)};
+    });
+    for (quint16 table : {quint16(kCommandTable), quint16(kSystemCommandTable)}) {
+        const FrameResponder::Answer before = responder.Get(kTypeSingleCommand, table);
+        m_previous << Previous{kTypeSingleCommand, table, before};
+        responder.On(kTypeSingleCommand, table, [this, before, table](const ReceivedFrame& frame) {
+            for (quint16 number : CommandNumbers(frame.data))
+                OnCommand(table, number);
+            return before ? before(frame) : FrameResponder::AnswerSingleCommand(frame);
+        });
+    }
+}
+
+SimProduction::~SimProduction()
+{
+    Stop();
+    for (const Previous& previous : m_previous) {
+        if (previous.answer)
+            m_sim.Responder().On(previous.type, previous.id, previous.answer);
+        else
+            m_sim.Responder().Remove(previous.type, previous.id);
+    }
+}
+
+void SimProduction::Start(int periodMs)
+{
+    if (m_ticking.exchange(true))
+        return;
+    m_periodMs = periodMs > 0 ? periodMs : 20;
+    m_ticker = std::thread([this]() {
+        while (m_ticking) {
+            Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_periodMs));
+        }
+    });
+}
+
+void SimProduction::Stop()
+{
+    m_ticking = false;
+    if (m_ticker.joinable())
+        m_ticker.join();
+}
+
+void SimProduction::EmergencyStop()
+{
+    QMutexLocker lock(&m_lock);
+    m_buffer.clear();
+    m_endReceived = false;
+    m_stepCredit = 0;
+    m_machine.SetRunState(SimStatus::Stopped);
+    m_machine.SetBits(SimStatus::WantsNextEc, false);
+    m_machine.SetBits(SimStatus::EmergencyStop);
+}
+
+QList<SimComponent> SimProduction::Placed() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_placed;
+}
+
+int SimProduction::FinishedRuns() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_finishedRuns;
+}
+
+int SimProduction::Buffered() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_buffer.size();
+}
+
+void SimProduction::OnComponent(const ReceivedFrame& frame)
+{
+    // u16 offset, u16 count, then the record.
+    SimComponent component;
+    if (!SimComponent::Parse(frame.data.mid(4), &component))
+        return;
+    QMutexLocker lock(&m_lock);
+    if (component.IsEndMarker())
+        m_endReceived = true;
+    else
+        m_buffer << component;
+}
+
+void SimProduction::OnCommand(quint16 table, quint16 number)
+{
+    QMutexLocker lock(&m_lock);
+    if (table == kSystemCommandTable) {
+        if (number == kBufferClear)
+            m_buffer.clear();
+        return;
+    }
+    const quint32 state = m_machine.StatusWord() & SimStatus::RunStateMask;
+    if (m_machine.StatusWord() & SimStatus::EmergencyStop) {
+        if (number == m_commands.stop)
+            m_machine.SetBits(SimStatus::EmergencyStop, false);
+        return;
+    }
+    if (number == m_commands.step) {
+        if (state == SimStatus::Stopped || state == SimStatus::Step) {
+            m_machine.SetRunState(SimStatus::Step);
+            ++m_stepCredit;
+        }
+    } else if (number == m_commands.run) {
+        m_machine.SetRunState(SimStatus::Continuous);
+    } else if (number == m_commands.pause) {
+        if (state == SimStatus::Continuous)
+            m_machine.SetRunState(SimStatus::Paused);
+    } else if (number == m_commands.stop) {
+        m_machine.SetRunState(SimStatus::Stopped);
+        m_buffer.clear();
+        m_endReceived = false;
+        m_stepCredit = 0;
+    }
+}
+
+void SimProduction::Tick()
+{
+    // The block goes out before any command that comes in meanwhile is
+    // answered, so a component reported placed is never overtaken by the
+    // acknowledgement of a pause or stop.
+    QMutexLocker lock(&m_lock);
+    {
+        const quint32 state = m_machine.StatusWord() & SimStatus::RunStateMask;
+        const bool working = state == SimStatus::Continuous || state == SimStatus::Step;
+        const bool placing = state == SimStatus::Continuous || (state == SimStatus::Step && m_stepCredit > 0);
+        if (placing && !m_buffer.isEmpty()) {
+            const SimComponent next = m_buffer.takeFirst();
+            m_placed << next;
+            m_machine.SetCurEc(next.id);
+            if (state == SimStatus::Step)
+                --m_stepCredit;
+        } else if (working && m_buffer.isEmpty() && m_endReceived) {
+            // Everything before the end of the program is placed.
+            m_endReceived = false;
+            m_stepCredit = 0;
+            ++m_finishedRuns;
+            m_machine.SetRunState(SimStatus::Stopped);
+        }
+        const quint32 now = m_machine.StatusWord() & SimStatus::RunStateMask;
+        const bool feeding = now == SimStatus::Step || now == SimStatus::Continuous;
+        m_machine.SetBits(SimStatus::WantsNextEc, feeding && !m_endReceived && m_buffer.size() < kBufferSize);
+    }
+    m_machine.SendStatus();
+}
