@@ -1,0 +1,203 @@
+#pragma once
+// The main window: the top row (Alarm, title, Main, Info, Back, logo) over
+// the page area, the page history with Back and Main, the 500 ms timer,
+// and the shut-down of the machine when the window closes. It owns the
+// objects that live as long as the GUI: the vision object, the frame
+// hand-over with the capture thread and the language page's translator.
+// It is what the core reaches of the shell (ShellState) and what the
+// waiting dialog reaches (WaitingLink); it registers both while it lives.
+
+#include "core/ShellState.h"
+#include "shell/PageEntry.h"
+#include "shell/WaitingLink.h"
+#include "vision/FrameHandOver.h"
+#include "vision/VisionProcessor.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <QTranslator>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+class AeroButton;
+class PageSaver;
+namespace Ui { class FormSmt; }
+
+class FormSmt : public QDialog, public ShellState, public WaitingLink
+{
+    Q_OBJECT
+
+public:
+    // Runs the start-up self-check modally while the main window is built;
+    // main installs it, tests leave it null (no self-check).
+    using MachineCheckRunner = void (*)();
+    static MachineCheckRunner s_pfnRunMachineCheck;
+
+    explicit FormSmt(QWidget* parent = nullptr);
+    ~FormSmt() override;
+
+    // --- page framework ---------------------------------------------------
+    void ShowPage(S_PageEntry entry);
+    void HideCurrentPage();
+    S_PageEntry CurrentPageEntry() const;
+    void PushPageHistory(S_PageEntry entry);
+    void PlacePageWidget();
+    S_PageEntry LeavePage();
+    void GoBack();
+    S_PageEntry ClearPageHistory();
+    void GoHome();
+    const QVector<S_PageEntry>& History() const { return m_history; }
+
+    // Opens the registered page of that id (HideCurrentPage, create,
+    // ShowPage); false, nothing changed, when no page is registered.
+    bool OpenPage(int pageId);
+    void OpenWorkFilePage();
+    void OpenDebugPage();
+    void OpenHistoryPage();
+    void OpenStatisticPage();
+    void OpenFileMgrPage();
+    void OpenSysSetPage();
+    void OpenDateTimeSetPage();
+    void OpenSysAdvancePage();
+    void OpenAlarmPage();
+    void OpenSystemSkinPage();
+    void OpenSysCompensatePage();
+
+    QString GetTitleText() const;
+    void SetTitleText(const QString& text);
+    void EnableBtnBefore();
+    void DisableBtnBefore();
+    void SelectCamera(int n);
+    // Has the home page set its texts again (its slot RetranslateUi()).
+    void RetranslateHomePage();
+
+    // The saves offered on leaving a page (not owned); null restores the
+    // one working on g_pMachine.
+    void SetPageSaver(PageSaver* saver);
+
+    // --- title, top buttons, help ------------------------------------------
+    void SetPageTitle(int pageId, const QString& suffix = QString());
+    static QString PageTitle(int pageId);
+    void UpdateTopButtons();
+    void RefreshTopButtons();
+    QString CurrentHelpText();
+    static void FillHelpTexts();
+    static QString HelpText(int helpId);
+
+    // --- the 500 ms timer ----------------------------------------------------
+    void PollPageParams(const S_PageEntry& entry);
+    // One tick of the timer (timerEvent calls it).
+    void Tick();
+    bool IsTimerRunning() const { return m_nTimerId > 0; }
+
+    // --- what the core reaches (ShellState, MainWindowValues) ----------------
+    int CurrentPageId() const override;
+    void SetVisualRequest(float angleDegrees, int stack) override;
+    void SetAtTarget(bool atTarget) override;
+    VisualResult CurrentVisualResult() const override;
+    void Words(qint32& first, qint32& second) const override;
+
+    // --- what the waiting dialog reaches (WaitingLink) -----------------------
+    QObject* ArrivalSource() override;
+    bool TakeAtTarget() override;
+    void ClearAtTarget() override;
+    bool PositionWords(qint32 words[4]) override;
+
+    // --- members pages of several folders read and write --------------------
+    S_PageEntry m_curPage;
+    bool m_bResetRequest = true;
+    bool m_bInnerParamSaved = true;
+    bool m_bVacuumParamSaved = true;
+    bool m_bEmergencyDlgAllowed = true;
+    std::atomic<bool> m_bAtTargetPos{false};
+    bool m_bUsbDisk = false;
+    QString m_strUsbDiskPath;
+    int m_nSkinIndex = 1;
+    int m_nWorkFileFirstRow = 0;
+    int m_nWorkFileRow = 0;
+    QString m_strLastWorkFile;
+    bool m_bWorkFileSaved = true;
+    bool m_bConvertFileSaved = true;
+    bool m_bShown = false;
+    bool m_bConvertFlag = false;
+    int m_nConvertState = 0;
+    // The controller's last vision request: the nominal angle (degrees) and
+    // the stack; written on the link thread.
+    std::atomic<float> m_fVisualValue{0.0f};
+    std::atomic<int> m_nVisualStackId{-1};
+    S_VisualResult m_visualCorrection; // mm, mm, degrees
+    S_VisualResult m_visualMeasured;
+    // The two words of the main window's block sent to the controller.
+    qint32 m_nWord0 = 0;
+    qint32 m_nWord1 = 0;
+    VisionProcessor m_vision;
+    FrameHandOver m_frameHandOver;
+    QImage m_image;
+    QTranslator m_translator;
+    QString m_strChallenge;
+    Ui::FormSmt* ui;
+    AeroButton* m_pBtnInfo = nullptr;
+    AeroButton* m_pBtnMain = nullptr;
+    AeroButton* m_pBtnBefore = nullptr;
+    AeroButton* m_pBtnAlarm = nullptr;
+    int m_nTimerId = 0;
+    QVector<S_PageEntry> m_history;
+    QWidget* m_pHomePage = nullptr;
+
+    enum { kHistoryLimit = 100 };
+
+signals:
+    void AllRecordCli();
+    void RefreshAllRecord();
+
+public slots:
+    void OnClickedBtnMain();
+    void OnClickedBtnInfo();
+    void OnClickedBtnBefore();
+    void OnClickedBtnAlarm();
+    void OnClickedBtnShutDown();
+    void OnVisualMachineOrientCalib();
+    void OnVisualEcCalib();
+    void OnEmergencyStop();
+    void OnCloseMainProgram();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void CreateTopButtons();
+    void DeleteTopButtons();
+    void FirstShow();
+    void StartTimer();
+    void StopTimer();
+    void ConnectMachine();
+    void ShutDown();
+
+    // The questions on leaving a page by Back (`back`) or Main.
+    void SaveOnLeaving(const S_PageEntry& entry, bool back);
+    // Asks `question` until the save succeeds or the operator declines;
+    // either way the change counts as handled afterwards.
+    template <typename Save>
+    void AskToSave(bool& savedFlag, const QString& question, Save save);
+    // Closes the page of a removed entry; deleted once control is back in
+    // the event loop, since the page's own slot may have led here.
+    static void DisposePage(QWidget* page);
+    PageSaver& Saver();
+
+    std::unique_ptr<PageSaver> m_pDefaultSaver;
+    PageSaver* m_pSaver = nullptr;
+    std::atomic<int> m_nCurPageId{0};
+    bool m_bClosedDown = false;
+    bool m_bBlinking = false;
+    bool m_bBlinkPhase = false;
+};
+
+// The main window; set by main right after it is built.
+extern FormSmt* g_pFormSmt;

@@ -1,0 +1,197 @@
+// The page history of the main window: showing, pushing, Back and Main with
+// their save questions, and the openers of the pages the home page and the
+// settings pages reach.
+
+#include "shell/FormSmt.h"
+
+#include "shell/AeroButton.h"
+#include "shell/DlgConfirm.h"
+#include "shell/PageRegistry.h"
+#include "shell/PageSaver.h"
+#include "ui_FormSmt.h"
+
+void FormSmt::ShowPage(S_PageEntry entry)
+{
+    if (!entry.page)
+        return;
+    if (entry.pageId != kPageHome)
+        PushPageHistory(entry);
+    m_curPage = entry;
+    m_nCurPageId = entry.pageId;
+    PlacePageWidget();
+    UpdateTopButtons();
+}
+
+void FormSmt::HideCurrentPage()
+{
+    QWidget* page = m_history.isEmpty() ? m_pHomePage : m_history.last().page;
+    if (page)
+        page->hide();
+}
+
+S_PageEntry FormSmt::CurrentPageEntry() const
+{
+    if (!m_history.isEmpty())
+        return m_history.last();
+    S_PageEntry home;
+    home.page = m_pHomePage;
+    home.pageId = kPageHome;
+    return home;
+}
+
+void FormSmt::PushPageHistory(S_PageEntry entry)
+{
+    while (m_history.size() >= kHistoryLimit) {
+        const S_PageEntry oldest = m_history.takeFirst();
+        DisposePage(oldest.page);
+    }
+    m_history.append(entry);
+}
+
+void FormSmt::PlacePageWidget()
+{
+    QWidget* page = m_curPage.page;
+    if (!page)
+        return;
+    QWidget* area = ui->groupBox_Page;
+    if (page->parentWidget() != area)
+        page->setParent(area);
+    page->setGeometry(area->x(), 0, area->width(), area->height());
+    page->show();
+}
+
+void FormSmt::DisposePage(QWidget* page)
+{
+    if (!page)
+        return;
+    page->close();
+    page->deleteLater();
+}
+
+S_PageEntry FormSmt::LeavePage()
+{
+    const S_PageEntry left = CurrentPageEntry();
+    if (left.pageId == kPageHome)
+        return left;
+    if (left.page) {
+        SaveOnLeaving(left, true);
+        DisposePage(left.page);
+    }
+    m_history.removeLast();
+
+    const S_PageEntry next = CurrentPageEntry();
+    if (next.pageId == kPageHome)
+        return next;
+    m_history.removeLast(); // ShowPage appends it again
+    return next;
+}
+
+void FormSmt::GoBack()
+{
+    ShowPage(LeavePage());
+}
+
+S_PageEntry FormSmt::ClearPageHistory()
+{
+    while (!m_history.isEmpty()) {
+        const S_PageEntry entry = m_history.takeLast();
+        if (entry.page) {
+            SaveOnLeaving(entry, false);
+            DisposePage(entry.page);
+        }
+    }
+    S_PageEntry home;
+    home.page = m_pHomePage;
+    home.pageId = kPageHome;
+    return home;
+}
+
+void FormSmt::GoHome()
+{
+    ShowPage(ClearPageHistory());
+}
+
+void FormSmt::OnClickedBtnBefore()
+{
+    GoBack();
+}
+
+void FormSmt::OnClickedBtnMain()
+{
+    GoHome();
+}
+
+template <typename Save>
+void FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save)
+{
+    while (!savedFlag) {
+        DlgConfirm dlg(this);
+        dlg.m_strText = question;
+        if (dlg.exec() != 1)
+            break; // declined: not asked about again
+        if (save())
+            break;
+        // Refused or failed: the change is still unsaved, so ask again.
+    }
+    savedFlag = true;
+}
+
+void FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back)
+{
+    PageSaver& saver = Saver();
+    switch (entry.pageId) {
+    case kPageFileEditView:
+        if (back)
+            AskToSave(m_bWorkFileSaved, tr("工作文件未保存,是否保存？"),
+                      [&] { return saver.SaveWorkFile(this, true); });
+        else
+            AskToSave(m_bWorkFileSaved, tr("是否保存工作文件的改动？"),
+                      [&] { return saver.SaveWorkFile(this, false); });
+        break;
+    case kPageFileEditEC:
+        saver.OpenMotors();
+        break;
+    case kPageFileConvertView:
+        // Main asks as Back does, so no caller of GoHome drops a conversion.
+        AskToSave(m_bConvertFileSaved, tr("转换文件未保存,是否保存？"),
+                  [&] { return saver.SaveConvertFile(this); });
+        break;
+    case kPageSysVacuum:
+        AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
+                  [&] { return saver.SaveSysParams(); });
+        break;
+    case kPageSysInner:
+        AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
+                  [&] { return saver.SaveSysParams(); });
+        break;
+    default:
+        break;
+    }
+}
+
+// --- openers -------------------------------------------------------------------
+
+bool FormSmt::OpenPage(int pageId)
+{
+    QWidget* page = PageRegistry::Create(pageId);
+    if (!page)
+        return false;
+    HideCurrentPage();
+    S_PageEntry entry;
+    entry.page = page;
+    entry.pageId = pageId;
+    ShowPage(entry);
+    return true;
+}
+
+void FormSmt::OpenWorkFilePage() { OpenPage(kPageWorkFile); }
+void FormSmt::OpenDebugPage() { OpenPage(kPageDebug); }
+void FormSmt::OpenHistoryPage() { OpenPage(kPageHistory); }
+void FormSmt::OpenStatisticPage() { OpenPage(kPageStatistic); }
+void FormSmt::OpenFileMgrPage() { OpenPage(kPageFileMgr); }
+void FormSmt::OpenSysSetPage() { OpenPage(kPageSysSet); }
+void FormSmt::OpenDateTimeSetPage() { OpenPage(kPageDateTimeSet); }
+void FormSmt::OpenSysAdvancePage() { OpenPage(kPageSysAdvance); }
+void FormSmt::OpenAlarmPage() { OpenPage(kPageAlarm); }
+void FormSmt::OpenSystemSkinPage() { OpenPage(kPageSystemSkin); }
+void FormSmt::OpenSysCompensatePage() { OpenPage(kPageSysCompensate); }

@@ -1,0 +1,64 @@
+// Closing the main window closes the machine down: the controller's pumps
+// and motors, the link, the machine object and the event log writer.
+
+#include "shell/FormSmt.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+
+#include <QCloseEvent>
+#include <QThread>
+
+void FormSmt::closeEvent(QCloseEvent* event)
+{
+    ShutDown();
+    accept();
+    QDialog::closeEvent(event);
+}
+
+void FormSmt::ShutDown()
+{
+    if (m_bClosedDown)
+        return;
+    m_bClosedDown = true;
+    if (g_pMachine) {
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdPumpClose"), true);
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSendRunStatusEnd"), true);
+    }
+    StopTimer();
+
+    if (g_pEventLogInfo) {
+        S_EventLog log;
+        log.type = 4;
+        log.content = 7;
+        log.val = S_EventLog::kNoValue;
+        g_pEventLogInfo->AddLog(log);
+    }
+
+    // The receive loop dispatches to the machine: it ends first. The machine
+    // then stops its own link threads before the link they write to goes.
+    if (g_pMachineComm)
+        g_pMachineComm->Stop();
+    if (g_pMachine) {
+        Machine* machine = g_pMachine;
+        g_pMachine = nullptr;
+        delete machine;
+    }
+    if (g_pMachineComm) {
+        MachineComm* comm = g_pMachineComm;
+        comm->Close();
+        comm->wait();
+        g_pMachineComm = nullptr;
+        delete comm;
+    }
+
+    if (g_pEventLogInfo) {
+        EventLogInfo* writer = g_pEventLogInfo;
+        writer->Stop();
+        g_pEventLogInfo = nullptr;
+        delete writer;
+    }
+    QThread::msleep(500);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// One entry of the main window's page history.
+
+#include <QtGlobal>
+
+class QWidget;
+
+struct S_PageEntry
+{
+    QWidget* page = nullptr; // null: no page
+    qint32 pageId = 0;       // 1 is the home page
+    qint32 arg = -1;         // always -1
+    qint32 extra = 0;        // always 0
+};
+
+// The page ids the main window itself knows of.
+enum PageId {
+    kPageHome = 1,
+    kPageWorkFile = 2,
+    kPageRun = 3,
+    kPageFileEditView = 4,
+    kPageFileEditEC = 6,
+    kPageDebug = 10,
+    kPageHistory = 11,
+    kPageStatistic = 12,
+    kPageFileMgr = 13,
+    kPageFileConvertView = 15,
+    kPageSysSet = 23,
+    kPageDateTimeSet = 24,
+    kPageSysAdvance = 25,
+    kPageSysVacuum = 26,
+    kPageSysInner = 29,
+    kPageAlarm = 39,
+    kPageSystemSkin = 41,
+    kPageSysCompensate = 42,
+};

@@ -1,0 +1,70 @@
+#include "shell/PageSaver.h"
+
+#include "core/Machine.h"
+#include "program/ProgramFileEditMgr.h"
+#include "shell/DlgParamAlphaSet.h"
+#include "shell/DlgTip.h"
+
+#include <QCoreApplication>
+
+PageSaver::~PageSaver() = default;
+
+namespace {
+
+void showTip(QWidget* parent, const QString& text)
+{
+    DlgTip tip(parent);
+    tip.m_strText = text;
+    tip.exec();
+}
+
+} // namespace
+
+bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
+{
+    if (!g_pMachine || !g_pMachine->m_pEditMgr)
+        return false;
+    ProgramFileEditMgr* program = g_pMachine->m_pEditMgr;
+    if (checked) {
+        if (program->FindDuplicateStackId() || program->FindEcWithoutExplain()
+            || program->FindEcWithoutNote() || program->FindStackWithoutName()) {
+            showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，(存在相同的料栈或标识，注释有空值)"));
+            return false;
+        }
+        if (g_pMachine->IsSysSTBiasOpen() && !program->WriteSysSTOffsetInfo())
+            return false;
+    }
+    return program->WriteProgramFileInfo(program->GetProgramFileName());
+}
+
+bool MachinePageSaver::SaveConvertFile(QWidget* parent)
+{
+    if (!g_pMachine || !g_pMachine->m_pConvertMgr)
+        return false;
+    ProgramFileEditMgr* program = g_pMachine->m_pConvertMgr;
+    if (program->FindDuplicateStackId()) {
+        showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，存在相同的料栈"));
+        return false;
+    }
+    if (program->GetProgramSuffix() == QLatin1String("dpv"))
+        return program->WriteProgramFileInfo(program->GetProgramBaseName());
+
+    DlgParamAlphaSet keyboard(parent);
+    keyboard.m_strPrompt = QCoreApplication::translate("FormSmt", "转换文件保存");
+    keyboard.m_strValue = program->GetProgramBaseName();
+    if (keyboard.exec() != 1)
+        return false;
+    program->SetProgramFileName(keyboard.m_strValue);
+    return program->WriteProgramFileInfo(keyboard.m_strValue);
+}
+
+bool MachinePageSaver::SaveSysParams()
+{
+    return g_pMachine && g_pMachine->SaveToSysFile();
+}
+
+void MachinePageSaver::OpenMotors()
+{
+    if (g_pMachine && !g_pMachine->IsMotorOpen())
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The saves the main window offers when the operator leaves a page with
+// unsaved changes by Back or Main. Each returns true only when the change
+// is stored; the main window keeps asking until a save succeeds or the
+// operator declines. The default works on g_pMachine; tests install their
+// own with FormSmt::SetPageSaver.
+
+class QWidget;
+
+class PageSaver
+{
+public:
+    virtual ~PageSaver();
+    // The program being edited, under its own name. `checked`: refuse (with
+    // a tip over `parent`) a program with duplicate stacks or empty
+    // designators, comments or stack names, and write the system stack
+    // offsets first while they are in use.
+    virtual bool SaveWorkFile(QWidget* parent, bool checked) = 0;
+    // The result of a CSV conversion: refused (tip) when two stacks share an
+    // id; a name not ending in ".dpv" is asked for on the keyboard first.
+    virtual bool SaveConvertFile(QWidget* parent) = 0;
+    // Has the controller store its parameters permanently.
+    virtual bool SaveSysParams() = 0;
+    // Powers the motors when they are off (leaving the component editor).
+    virtual void OpenMotors() = 0;
+};
+
+// The saver that works on g_pMachine and its program managers.
+class MachinePageSaver : public PageSaver
+{
+public:
+    bool SaveWorkFile(QWidget* parent, bool checked) override;
+    bool SaveConvertFile(QWidget* parent) override;
+    bool SaveSysParams() override;
+    void OpenMotors() override;
+};
