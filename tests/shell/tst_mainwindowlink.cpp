@@ -1,0 +1,197 @@
+// The main window against the simulated controller: the parameter blocks
+// asked for by page, the Alarm button, and shut-down while the link runs.
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "shell/AeroButton.h"
+#include "shell/FormSmt.h"
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+
+#include <QPointer>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+quint16 Word(const QByteArray& data, int at)
+{
+    return quint16(quint8(data[at]) | (quint8(data[at + 1]) << 8));
+}
+
+S_PageEntry Entry(QWidget* page, int id)
+{
+    S_PageEntry e;
+    e.page = page;
+    e.pageId = id;
+    return e;
+}
+
+} // namespace
+
+class TestMainWindowLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void asksForTheBlocksOfThePageOnScreen();
+    void alarmButtonBlinksWhileAlarmsAreActive();
+    void shutDownWithTheLinkRunning();
+
+private:
+    void Show(int id)
+    {
+        m_window->HideCurrentPage();
+        m_window->ShowPage(Entry(new QWidget, id));
+    }
+
+    CtrlSim m_sim;
+    QPointer<FormSmt> m_window;
+};
+
+void TestMainWindowLink::init()
+{
+    Machine::ResetLastSeen();
+    QVERIFY(m_sim.Start());
+    g_pEventLogInfo = new EventLogInfo;
+    g_pMachineComm = new MachineComm(m_sim.PortPath());
+    g_pMachineComm->m_nBaud = 115200;
+    QVERIFY(g_pMachineComm->OpenPort());
+    g_pMachineComm->Start();
+    g_pMachine = new Machine;
+    QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
+    g_bOnline = true;
+
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+}
+
+void TestMainWindowLink::cleanup()
+{
+    delete m_window;
+    g_pFormSmt = nullptr;
+    g_bOnline = false;
+    delete g_pMachine;
+    g_pMachine = nullptr;
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+    m_sim.Stop();
+}
+
+void TestMainWindowLink::asksForTheBlocksOfThePageOnScreen()
+{
+    struct Block { const char* name; int table; int bytes; };
+    const Block expected[] = {{"VER", 1, 12}, {"CurStatus", 2, 4}, {"SpeedSet", 1, 2},
+                              {"ReturnOriEcNum", 1, 2}, {"CurStatus", 2, 4}};
+
+    QVERIFY(m_sim.WaitForReceived(1, 5000)); // the status request of the constructor
+    m_sim.ClearReceived();
+    m_window->Tick();        // home page: nothing
+    Show(23);
+    m_window->Tick();        // system settings: four blocks
+    m_window->GoHome();
+    Show(29);
+    m_window->Tick();        // inner parameters: the status word
+    QVERIFY(m_sim.WaitForReceived(5, 5000));
+    const QList<ReceivedFrame> frames = m_sim.Received();
+    QCOMPARE(frames.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const ReceivedFrame& f = frames[i];
+        QCOMPARE(int(f.id), expected[i].table);
+        QCOMPARE(int(Word(f.data, 0)), g_pMachine->GetParamAddr(expected[i].name, expected[i].table));
+        QCOMPARE(int(Word(f.data, 2)), expected[i].bytes);
+    }
+}
+
+void TestMainWindowLink::alarmButtonBlinksWhileAlarmsAreActive()
+{
+    const QColor red(255, 0, 0), grey(175, 175, 175);
+    AeroButton* alarm = m_window->m_pBtnAlarm;
+
+    g_pEventLogInfo->RaiseAlarm(5);
+    m_window->Tick();
+    QCOMPARE(alarm->m_colorFill, red);
+    m_window->Tick();
+    QCOMPARE(alarm->m_colorFill, grey);
+    m_window->Tick();
+    QCOMPARE(alarm->m_colorFill, red);
+    QVERIFY(g_pEventLogInfo->TakeFirstAlarm());
+    m_window->Tick();
+    QCOMPARE(alarm->m_colorFill, grey);
+    m_window->Tick();
+    QCOMPARE(alarm->m_colorFill, grey);
+    QVERIFY(alarm->isEnabled());
+
+    // While the machine runs the button is disabled; enabled again once stopped.
+    SimMachine controller(m_sim);
+    controller.SetRunState(SimStatus::Continuous);
+    QVERIFY(controller.SendStatus());
+    QTRY_VERIFY(g_pMachine->IsRunContinue());
+    m_window->Tick();
+    QVERIFY(!alarm->isEnabled());
+    controller.SetRunState(SimStatus::Stopped);
+    QVERIFY(controller.SendStatus());
+    QTRY_VERIFY(g_pMachine->IsStopped());
+    m_window->Tick();
+    QVERIFY(alarm->isEnabled());
+}
+
+void TestMainWindowLink::shutDownWithTheLinkRunning()
+{
+    qRegisterMetaType<S_EventLog>();
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QList<int> commands;
+    for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
+        commands << g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
+
+    // The controller keeps reporting while the window closes.
+    std::atomic<bool> stop{false};
+    std::thread reports([this, &stop]() {
+        SimMachine controller(m_sim);
+        quint16 n = 0;
+        while (!stop) {
+            controller.SetCurEc(n++);
+            controller.SendStatus();
+            controller.SendAlarm(quint8(n % 7));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+
+    m_sim.ClearReceived();
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->close();
+    stop = true;
+    reports.join();
+
+    QVERIFY(!g_pMachine);
+    QVERIFY(!g_pMachineComm);
+    QVERIFY(!g_pEventLogInfo);
+    QTRY_VERIFY(m_window.isNull());
+
+    QList<int> sent;
+    for (const ReceivedFrame& f : m_sim.Received())
+        if (f.type == 0x11 && f.id == 50)
+            sent << Word(f.data, 0);
+    QCOMPARE(sent, commands);
+
+    bool closedLogged = false;
+    for (const QList<QVariant>& args : logged) {
+        const S_EventLog log = args.at(0).value<S_EventLog>();
+        closedLogged = closedLogged || (log.type == 4 && log.content == 7);
+    }
+    QVERIFY(closedLogged);
+}
+
+QTEST_MAIN(TestMainWindowLink)
+#include "tst_mainwindowlink.moc"
