@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>DlgHelpInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DlgParamAlphaSet</name>
     <message>
         <source>Dialog</source>
@@ -379,6 +394,217 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FormSmt</name>
+    <message>
+        <source>SMT</source>
+        <translation>SMT</translation>
+    </message>
+    <message>
+        <source>工作文件未保存,是否保存？</source>
+        <translation>The work file is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>是否保存工作文件的改动？</source>
+        <translation>Save the changes to the work file?</translation>
+    </message>
+    <message>
+        <source>转换文件未保存,是否保存？</source>
+        <translation>The converted file is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>是否保存真空检测参数的改动？</source>
+        <translation>Save the changes to the vacuum check parameters?</translation>
+    </message>
+    <message>
+        <source>是否保存系统内部参数的改动？</source>
+        <translation>Save the changes to the inner system parameters?</translation>
+    </message>
+    <message>
+        <source>请先停止机器运行！</source>
+        <translation>Please stop the machine first!</translation>
+    </message>
+    <message>
+        <source>退出程序并关机？</source>
+        <translation>Exit the program and shut down?</translation>
+    </message>
+    <message>
+        <source>保存失败，(存在相同的料栈或标识，注释有空值)</source>
+        <translation>Save failed (duplicate stacks or designators, or empty comments).</translation>
+    </message>
+    <message>
+        <source>保存失败，存在相同的料栈</source>
+        <translation>Save failed: duplicate stacks.</translation>
+    </message>
+    <message>
+        <source>转换文件保存</source>
+        <translation>Save converted file</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>Work File</translation>
+    </message>
+    <message>
+        <source>运行页</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>工作文件编辑</source>
+        <translation>Work File Edit</translation>
+    </message>
+    <message>
+        <source>料栈编辑</source>
+        <translation>Stack Edit</translation>
+    </message>
+    <message>
+        <source>器件编辑</source>
+        <translation>Component Edit</translation>
+    </message>
+    <message>
+        <source>拼板编辑</source>
+        <translation>Panel Edit</translation>
+    </message>
+    <message>
+        <source>托盘编辑</source>
+        <translation>Tray Edit</translation>
+    </message>
+    <message>
+        <source>Mark点编辑</source>
+        <translation>Mark Point Edit</translation>
+    </message>
+    <message>
+        <source>调试页</source>
+        <translation>Manual Test</translation>
+    </message>
+    <message>
+        <source>历史页</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>统计页</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>文件管理</source>
+        <translation>File Manager</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation>CSV Files</translation>
+    </message>
+    <message>
+        <source>文件转换页</source>
+        <translation>File Conversion</translation>
+    </message>
+    <message>
+        <source>CSV 信息编辑</source>
+        <translation>CSV Edit</translation>
+    </message>
+    <message>
+        <source>器件信息编辑</source>
+        <translation>Component Info Edit</translation>
+    </message>
+    <message>
+        <source>料栈信息编辑</source>
+        <translation>Stack Info Edit</translation>
+    </message>
+    <message>
+        <source>拼板信息编辑</source>
+        <translation>Panel Info Edit</translation>
+    </message>
+    <message>
+        <source>文件查看</source>
+        <translation>File View</translation>
+    </message>
+    <message>
+        <source>文件导入页</source>
+        <translation>File Import</translation>
+    </message>
+    <message>
+        <source>文件导出页</source>
+        <translation>File Export</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>日期时间设置</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>系統高級参数设置</source>
+        <translation>Advanced System Parameters</translation>
+    </message>
+    <message>
+        <source>真空檢測页</source>
+        <translation>Vacuum Check</translation>
+    </message>
+    <message>
+        <source>系统参数备份恢复</source>
+        <translation>Parameter Backup and Restore</translation>
+    </message>
+    <message>
+        <source>USB导入导出</source>
+        <translation>USB Import and Export</translation>
+    </message>
+    <message>
+        <source>系统内部参数设置</source>
+        <translation>Inner System Parameters</translation>
+    </message>
+    <message>
+        <source>坐标设置</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>料栈原点设置</source>
+        <translation>Stack Origin</translation>
+    </message>
+    <message>
+        <source>IC栈原点设置</source>
+        <translation>IC Stack Origin</translation>
+    </message>
+    <message>
+        <source>电机设置</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>视觉标定</source>
+        <translation>Vision Calibration</translation>
+    </message>
+    <message>
+        <source>系统更新设置</source>
+        <translation>System Update</translation>
+    </message>
+    <message>
+        <source>阈值调节</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>报警页</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>报警历史</source>
+        <translation>Alarm History</translation>
+    </message>
+    <message>
+        <source>系统皮肤设置</source>
+        <translation>System Skin</translation>
+    </message>
+    <message>
+        <source>系统补偿设置</source>
+        <translation>System Compensation</translation>
     </message>
 </context>
 <context>
