@@ -111,22 +111,13 @@ void FormSmt::FirstShow()
         m_pHomePage = new QWidget;
         m_pHomePage->setObjectName(QStringLiteral("FormMain"));
     }
-    S_PageEntry home;
-    home.page = m_pHomePage;
-    home.pageId = kPageHome;
-    m_curPage = home;
+    m_curPage = MakePageEntry(m_pHomePage, kPageHome);
     m_nCurPageId = kPageHome;
 
     if (g_pMachineComm)
         g_pMachineComm->OpenPort();
 
-    if (g_pEventLogInfo) {
-        S_EventLog log;
-        log.type = 4;
-        log.content = 1;
-        log.val = S_EventLog::kNoValue;
-        g_pEventLogInfo->AddLog(log);
-    }
+    LogSystemEvent(1); // system started
 
     ui->label_logo->setScaledContents(true);
     ui->label_logo->setPixmap(QPixmap(QStringLiteral("://image/OlvyLogo_main.png")));
@@ -139,6 +130,17 @@ void FormSmt::FirstShow()
     m_pBtnMain->hide();
     m_pBtnBefore->hide();
     m_pBtnAlarm->show();
+}
+
+void FormSmt::LogSystemEvent(int content)
+{
+    if (!g_pEventLogInfo)
+        return;
+    S_EventLog log;
+    log.type = 4;
+    log.content = content;
+    log.val = S_EventLog::kNoValue;
+    g_pEventLogInfo->AddLog(log);
 }
 
 void FormSmt::StartTimer()

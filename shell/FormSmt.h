@@ -178,6 +178,8 @@ private:
     void StartTimer();
     void StopTimer();
     void ConnectMachine();
+    // Logs a system event (type 4) with that code.
+    static void LogSystemEvent(int content);
     void ShutDown();
 
     // The questions on leaving a page by Back (`back`) or Main.

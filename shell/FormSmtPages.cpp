@@ -33,10 +33,7 @@ S_PageEntry FormSmt::CurrentPageEntry() const
 {
     if (!m_history.isEmpty())
         return m_history.last();
-    S_PageEntry home;
-    home.page = m_pHomePage;
-    home.pageId = kPageHome;
-    return home;
+    return MakePageEntry(m_pHomePage, kPageHome);
 }
 
 void FormSmt::PushPageHistory(S_PageEntry entry)
@@ -100,10 +97,7 @@ S_PageEntry FormSmt::ClearPageHistory()
             DisposePage(entry.page);
         }
     }
-    S_PageEntry home;
-    home.page = m_pHomePage;
-    home.pageId = kPageHome;
-    return home;
+    return MakePageEntry(m_pHomePage, kPageHome);
 }
 
 void FormSmt::GoHome()
@@ -177,10 +171,7 @@ bool FormSmt::OpenPage(int pageId)
     if (!page)
         return false;
     HideCurrentPage();
-    S_PageEntry entry;
-    entry.page = page;
-    entry.pageId = pageId;
-    ShowPage(entry);
+    ShowPage(MakePageEntry(page, pageId));
     return true;
 }
 

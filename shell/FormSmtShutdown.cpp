@@ -29,13 +29,7 @@ void FormSmt::ShutDown()
     }
     StopTimer();
 
-    if (g_pEventLogInfo) {
-        S_EventLog log;
-        log.type = 4;
-        log.content = 7;
-        log.val = S_EventLog::kNoValue;
-        g_pEventLogInfo->AddLog(log);
-    }
+    LogSystemEvent(7); // system closed
 
     // The receive loop dispatches to the machine: it ends first. The machine
     // then stops its own link threads before the link they write to goes.

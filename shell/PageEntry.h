@@ -13,6 +13,14 @@ struct S_PageEntry
     qint32 extra = 0;        // always 0
 };
 
+inline S_PageEntry MakePageEntry(QWidget* page, qint32 pageId)
+{
+    S_PageEntry e;
+    e.page = page;
+    e.pageId = pageId;
+    return e;
+}
+
 // The page ids the main window itself knows of.
 enum PageId {
     kPageHome = 1,

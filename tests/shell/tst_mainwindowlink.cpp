@@ -22,14 +22,6 @@ quint16 Word(const QByteArray& data, int at)
     return quint16(quint8(data[at]) | (quint8(data[at + 1]) << 8));
 }
 
-S_PageEntry Entry(QWidget* page, int id)
-{
-    S_PageEntry e;
-    e.page = page;
-    e.pageId = id;
-    return e;
-}
-
 } // namespace
 
 class TestMainWindowLink : public QObject
@@ -48,7 +40,7 @@ private:
     void Show(int id)
     {
         m_window->HideCurrentPage();
-        m_window->ShowPage(Entry(new QWidget, id));
+        m_window->ShowPage(MakePageEntry(new QWidget, id));
     }
 
     CtrlSim m_sim;

@@ -30,14 +30,6 @@ public:
     bool aliveAfterBack = false;
 };
 
-S_PageEntry Entry(QWidget* page, int id)
-{
-    S_PageEntry e;
-    e.page = page;
-    e.pageId = id;
-    return e;
-}
-
 } // namespace
 
 class TestPageHistory : public QObject
@@ -57,7 +49,7 @@ private:
     void Push(QWidget* page, int id)
     {
         g_pFormSmt->HideCurrentPage();
-        g_pFormSmt->ShowPage(Entry(page, id));
+        g_pFormSmt->ShowPage(MakePageEntry(page, id));
     }
 
     FormSmt* m_window = nullptr;
