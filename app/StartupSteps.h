@@ -1,0 +1,20 @@
+#pragma once
+// The steps of main before and after the controller link is opened, kept
+// apart so the tests run them as the program does.
+
+#include "core/SystemSettings.h"
+
+class QApplication;
+class QTranslator;
+
+// Codec, font "wenquanyi" 12, the style sheet "smt.qss", the message boxes,
+// the translator chosen by "smt.ini" (loaded from the working directory and
+// installed even when it did not load), the system settings of "smt.ini"
+// into their globals, the help texts and the window icon. Returns the
+// settings read.
+S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator);
+
+// The event log writer and the main window, whose construction runs the
+// self-check with the controller; then the style, the last work file of
+// "workfile.ini", and the home page of the shown window.
+void CreateMainWindow(const S_SystemSettings& settings);

@@ -1,0 +1,151 @@
+// The program's start-up as main runs it: the settings of the working
+// directory, then the main window against the simulated controller, and
+// its shut-down. Leaves a picture of the main window in <build>/screens/.
+
+#include "app/SerialStartup.h"
+#include "app/StartupSteps.h"
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/MachineCommTest.h"
+#include "core/PcbTransform.h"
+#include "core/SysCompensation.h"
+#include "core/SystemSettings.h"
+#include "core/base/HelpInfo.h"
+#include "shell/FormSmt.h"
+#include "tools/ctrlsim/CtrlSim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+void CopyIn(const QString& from)
+{
+    const QString to = QFileInfo(from).fileName();
+    QFile::remove(to);
+    QVERIFY2(QFile::copy(from, to), qPrintable(from));
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void setUpWithoutSettingsFile();
+    void setUpWithSettingsFile();
+    void mainWindowComesUpOnlineAndShutsDown();
+};
+
+void TestStartup::initTestCase()
+{
+    qputenv("SMT_SIM_CAMERA", "1");
+    CopyIn(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"));
+    for (const char* lang : {"Chinese", "English", "Taiwan"})
+        CopyIn(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(QLatin1String(lang)));
+    CopyIn(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
+}
+
+void TestStartup::setUpWithoutSettingsFile()
+{
+    QFile::remove(QStringLiteral("smt.ini"));
+    g_nLanguage = 7;
+    g_dSysXCp = 9.0;
+    g_nSysVSDelay = 0;
+    g_nCalibType = 0;
+
+    QTranslator translator;
+    const S_SystemSettings s = SetUpApplication(*qApp, translator);
+
+    QCOMPARE(g_nLanguage, 0);
+    QCOMPARE(g_dSysXCp, 0.0);
+    QCOMPARE(g_nSysVSDelay, 100);
+    QCOMPARE(g_nCalibType, 2);
+    QCOMPARE(s.uiStyle, 1);
+    // smt_Chinese.qm of the working directory is loaded and installed.
+    QVERIFY(!translator.isEmpty());
+    QCOMPARE(QApplication::font().family(), QStringLiteral("wenquanyi"));
+    QCOMPARE(QApplication::font().pointSize(), 12);
+    QFile qss(QStringLiteral("smt.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    QCOMPARE(qApp->styleSheet(), QString::fromUtf8(qss.readAll()));
+    QVERIFY(!g_HelpInfo.m_helpTexts.isEmpty());
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestStartup::setUpWithSettingsFile()
+{
+    {
+        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Language/language"), QStringLiteral("LANGUAGE_ENGLISH"));
+        ini.setValue(QStringLiteral("SysSet/SysAngleCp"), 0.5);
+        ini.setValue(QStringLiteral("SysSet/SysXCp"), -2.5);
+        ini.setValue(QStringLiteral("SysSet/SysYCp"), 1.25);
+        ini.setValue(QStringLiteral("SysSet/SysVSDelay"), 500);
+        ini.setValue(QStringLiteral("SysSet/CalibType"), 3);
+    }
+    QTranslator translator;
+    SetUpApplication(*qApp, translator);
+
+    QCOMPARE(g_nLanguage, 1);
+    QCOMPARE(g_dSysAngleCp, 0.5);
+    QCOMPARE(g_dSysXCp, 0.0);
+    QCOMPARE(g_dSysYCp, 1.25);
+    QCOMPARE(g_nSysVSDelay, 500);
+    QCOMPARE(g_nCalibType, 3);
+    // The English translator is the one installed.
+    QCOMPARE(QCoreApplication::translate("dlgMachineCheck", "initializing"), QStringLiteral("initializing"));
+    QVERIFY(!translator.isEmpty());
+    QCoreApplication::removeTranslator(&translator);
+    QFile::remove(QStringLiteral("smt.ini"));
+}
+
+void TestStartup::mainWindowComesUpOnlineAndShutsDown()
+{
+    CtrlSim sim;
+    QVERIFY(sim.Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
+    {
+        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
+        serial.setValue(QStringLiteral("SerialComm/port"), sim.PortPath());
+        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
+    }
+    QTranslator translator;
+    const S_SystemSettings settings = SetUpApplication(*qApp, translator);
+    g_strPort.clear();
+    OpenSerialLink();
+    CreateMainWindow(settings);
+
+    QVERIFY(g_pFormSmt);
+    QVERIFY(g_bOnline);
+    QVERIFY(g_pMachine);
+    QVERIFY(g_pMachineComm->isRunning());
+    QVERIFY(g_pFormSmt->isVisible());
+    QCOMPARE(g_pFormSmt->size(), QSize(1024, 576));
+    QCOMPARE(g_pFormSmt->CurrentPageId(), 1);
+
+    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    QVERIFY(g_pFormSmt->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/smt_home.png")));
+
+    // Closing the window closes the machine down, the link still running.
+    QPointer<FormSmt> window = g_pFormSmt;
+    window->close();
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!g_pMachine);
+    QVERIFY(!g_pMachineComm);
+    QVERIFY(!g_pEventLogInfo);
+    QVERIFY(!g_pFormSmt);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
