@@ -104,7 +104,8 @@ void TestStartup::setUpWithSettingsFile()
     QCOMPARE(g_nSysVSDelay, 500);
     QCOMPARE(g_nCalibType, 3);
     // The English translator is the one installed.
-    QCOMPARE(QCoreApplication::translate("dlgMachineCheck", "initializing"), QStringLiteral("initializing"));
+    QCOMPARE(QCoreApplication::translate("dlgMachineCheck", "全自动视觉贴片机"),
+             QStringLiteral("Automatic Vision Pick-and-Place Machine"));
     QVERIFY(!translator.isEmpty());
     QCoreApplication::removeTranslator(&translator);
     QFile::remove(QStringLiteral("smt.ini"));
