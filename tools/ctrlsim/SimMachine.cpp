@@ -2,6 +2,7 @@
 
 #include "tools/ctrlsim/CtrlSim.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 
 namespace {
@@ -18,8 +19,14 @@ void Put32(QByteArray& out, quint32 v)
         out.append(char((v >> (8 * i)) & 0xFF));
 }
 
-enum : quint8 { kTypeMotionBlock = 0x80 };
-enum : quint16 { kMotionBlockId = 7, kCommandTable = 50 };
+enum : quint8 { kTypeMotionBlock = 0x80, kTypeVisionAnswer = 0x80 };
+enum : quint16 { kMotionBlockId = 7, kCommandTable = 50, kVisionAnswerId = 6 };
+enum : quint16 { kFailWord = 0xA5A5 };
+
+qint16 Word(const QByteArray& d, int at)
+{
+    return qint16(quint8(d[at]) | quint8(d[at + 1]) << 8);
+}
 
 } // namespace
 
@@ -171,6 +178,48 @@ bool SimMachine::ReportArrival()
 bool SimMachine::RequestOrientCalib()
 {
     return m_sim.SendFrame(SimEvents::Events({SimEvents::OrientCalibItem()}));
+}
+
+bool SimVisionAnswer::IsVisionAnswer(const ReceivedFrame& frame)
+{
+    return frame.type == kTypeVisionAnswer && frame.id == kVisionAnswerId && frame.data.size() == 6;
+}
+
+SimVisionAnswer SimVisionAnswer::From(const ReceivedFrame& frame)
+{
+    SimVisionAnswer answer;
+    answer.bytes = frame.bytes;
+    if (!IsVisionAnswer(frame))
+        return answer;
+    answer.x = Word(frame.data, 0);
+    answer.y = Word(frame.data, 2);
+    answer.angle = Word(frame.data, 4);
+    answer.failed = quint16(answer.x) == kFailWord && quint16(answer.y) == kFailWord
+        && quint16(answer.angle) == kFailWord;
+    return answer;
+}
+
+QList<SimVisionAnswer> SimMachine::VisionAnswers() const
+{
+    QList<SimVisionAnswer> answers;
+    for (const ReceivedFrame& frame : m_sim.Received()) {
+        if (SimVisionAnswer::IsVisionAnswer(frame))
+            answers << SimVisionAnswer::From(frame);
+    }
+    return answers;
+}
+
+bool SimMachine::WaitForVisionAnswers(int count, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const int received = m_sim.ReceivedCount();
+        if (VisionAnswers().size() >= count)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        m_sim.WaitForReceived(received + 1, int(qMax<qint64>(1, deadline.remainingTime())));
+    }
 }
 
 void SimMachine::FollowMoves(quint16 toSetPosNumber)

@@ -70,6 +70,21 @@ QByteArray Events(const QList<QByteArray>& items);
 
 } // namespace SimEvents
 
+// The operator program's answer to a measure request (type 0x80, id 6):
+// x and y in 0.01 mm and the angle in 0.01 degree as signed 16-bit words,
+// or the word 0xA5A5 three times when the measurement failed.
+struct SimVisionAnswer
+{
+    bool failed = false;
+    qint16 x = 0;
+    qint16 y = 0;
+    qint16 angle = 0;
+    QByteArray bytes; // the whole frame as received
+
+    static bool IsVisionAnswer(const ReceivedFrame& frame);
+    static SimVisionAnswer From(const ReceivedFrame& frame);
+};
+
 class SimMachine
 {
 public:
@@ -92,6 +107,11 @@ public:
     bool RequestMeasure(qint16 angle, int stack = -1);
     bool ReportArrival();
     bool RequestOrientCalib();
+
+    // Every vision answer received so far, oldest first.
+    QList<SimVisionAnswer> VisionAnswers() const;
+    // Waits until at least `count` vision answers have been received.
+    bool WaitForVisionAnswers(int count, int timeoutMs) const;
 
     // From now on the command `toSetPosNumber` of command table 50 is
     // acknowledged as usual and then answered with the head position of

@@ -2,10 +2,14 @@
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
 // answers every move with the head's arrival and runs the placement
-// programs it is fed, sending a status block every 100 ms.
+// programs it is fed, sending a status block every 100 ms. Commands written
+// to the pipe LINK.cmd make it act (SimCommands.h), for example
+//     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
+// and every vision answer it receives is written to stderr.
 
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
@@ -17,7 +21,13 @@
 #include <csignal>
 #include <memory>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +50,40 @@ int CommandNumber(const char* paramDb, const char* name)
     }
     sqlite3_close(db);
     return number;
+}
+
+const char kQuitLine[] = "\x04quit\n";
+
+// Reads command lines from the pipe until the quit line. The pipe is held
+// open for writing too, so it never reports an end while no writer is there.
+void ReadCommands(const QByteArray& pipePath, SimMachine* machine)
+{
+    const int fd = ::open(pipePath.constData(), O_RDWR);
+    if (fd < 0)
+        return;
+    FILE* in = fdopen(fd, "r");
+    char* line = nullptr;
+    size_t size = 0;
+    while (in && getline(&line, &size, in) > 0) {
+        if (std::strcmp(line, kQuitLine) == 0)
+            break;
+        QString reply;
+        RunSimCommand(*machine, QString::fromLocal8Bit(line), &reply);
+        std::fprintf(stderr, "ctrlsim: %s\n", reply.toLocal8Bit().constData());
+    }
+    std::free(line);
+    if (in)
+        std::fclose(in);
+}
+
+void StopReading(const QByteArray& pipePath)
+{
+    const int fd = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) {
+        const ssize_t written = ::write(fd, kQuitLine, sizeof kQuitLine - 1);
+        (void)written;
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -73,6 +117,14 @@ int main(int argc, char** argv)
     sim.SetObserver([](const ReceivedFrame& f) {
         std::fprintf(stderr, "ctrlsim: received type 0x%02X id %u len %d: %s\n", f.type, f.id,
                      f.data.size(), f.data.toHex(' ').constData());
+        if (SimVisionAnswer::IsVisionAnswer(f)) {
+            const SimVisionAnswer a = SimVisionAnswer::From(f);
+            if (a.failed)
+                std::fprintf(stderr, "ctrlsim: vision answer: failed\n");
+            else
+                std::fprintf(stderr, "ctrlsim: vision answer: x %d y %d (0.01 mm) angle %d (0.01 deg)\n",
+                             a.x, a.y, a.angle);
+        }
     });
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
@@ -98,11 +150,23 @@ int main(int argc, char** argv)
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->Start(100);
     }
+    const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
+    ::unlink(pipePath.constData());
+    std::thread commandReader;
+    if (::mkfifo(pipePath.constData(), 0600) == 0)
+        commandReader = std::thread(ReadCommands, pipePath, &machine);
+    else
+        std::fprintf(stderr, "ctrlsim: no command pipe at %s\n", pipePath.constData());
     std::printf("%s\n", sim.DevicePath().toLocal8Bit().constData());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    if (commandReader.joinable()) {
+        StopReading(pipePath);
+        commandReader.join();
+        ::unlink(pipePath.constData());
+    }
     production.reset();
     sim.Stop();
     return 0;

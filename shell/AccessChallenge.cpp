@@ -1,0 +1,120 @@
+#include "shell/AccessChallenge.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace AccessChallenge {
+
+const char kAlphabet[] = "0123456789abcdefg";
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const char* const kKeys[2] = {"Challenge/constant0", "Challenge/constant1"};
+
+bool IsConstant(const QString& text)
+{
+    if (text.size() != kAnswerDigits)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+bool IsChallenge(const QString& text)
+{
+    if (text.size() != kLength)
+        return false;
+    for (QChar c : text) {
+        if (c.unicode() == 0 || c.unicode() > 127 || !std::strchr(kAlphabet, char(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+QString RandomDigits(int count)
+{
+    QString digits;
+    for (int i = 0; i < count; ++i)
+        digits += QChar(QLatin1Char('0').unicode() + QRandomGenerator::system()->bounded(10));
+    return digits;
+}
+
+// The file exists and only its owner may read or write it.
+bool MakeOwnerOnly(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.close();
+    }
+    return file.setPermissions(kOwnerOnly);
+}
+
+} // namespace
+
+QString DefaultSettingsPath()
+{
+    return QStringLiteral("access.ini");
+}
+
+QString Make()
+{
+    const int n = int(sizeof kAlphabet) - 1;
+    QString challenge;
+    for (int i = 0; i < kLength; ++i)
+        challenge += QLatin1Char(kAlphabet[QRandomGenerator::system()->bounded(n)]);
+    return challenge;
+}
+
+bool ReadConstants(const QString& settingsPath, QString constants[2])
+{
+    // Owner-only before anything is written into it.
+    if (!MakeOwnerOnly(settingsPath))
+        return false;
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    bool written = false;
+    for (int i = 0; i < 2; ++i) {
+        constants[i] = settings.value(QLatin1String(kKeys[i])).toString();
+        if (!IsConstant(constants[i])) {
+            constants[i] = RandomDigits(kAnswerDigits);
+            settings.setValue(QLatin1String(kKeys[i]), constants[i]);
+            written = true;
+        }
+    }
+    if (written) {
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            qWarning("access settings: cannot write %s", qPrintable(settingsPath));
+            return false;
+        }
+        // The save may have replaced the file.
+        if (!MakeOwnerOnly(settingsPath))
+            return false;
+        qInfo("access settings: new challenge constants written to %s", qPrintable(settingsPath));
+    }
+    return true;
+}
+
+QString Answer(const QString& challenge, int which, const QString& settingsPath)
+{
+    if (which < 0 || which > 1 || !IsChallenge(challenge))
+        return QString();
+    QString constants[2];
+    if (!ReadConstants(settingsPath, constants))
+        return QString();
+    const QByteArray digest = QCryptographicHash::hash(
+        challenge.toLatin1() + ':' + constants[which].toLatin1(), QCryptographicHash::Sha256);
+    const quint32 number = qFromBigEndian<quint32>(digest.constData()) % 1000000u;
+    return QStringLiteral("%1").arg(number, kAnswerDigits, 10, QLatin1Char('0'));
+}
+
+} // namespace AccessChallenge

@@ -1,0 +1,26 @@
+#pragma once
+// How the shell runs dialogs of the page folders without knowing them: a
+// page folder registers a runner per dialog id at start-up (app/ calls the
+// folders' registration functions); the shell runs it by id.
+
+#include <QWidget>
+
+#include <functional>
+
+enum DialogId {
+    kDialogEmergencyStop = 1, // run/DlgEmergencyStop
+};
+
+// Builds the dialog with `parent`, runs it modally and destroys it; the
+// result of exec().
+using DialogRunner = std::function<int(QWidget* parent)>;
+
+class DialogRegistry
+{
+public:
+    // Replaces any runner of that id; an empty runner removes it.
+    static void Register(int dialogId, DialogRunner runner);
+    static bool Has(int dialogId);
+    // The dialog's exec() result, or -1 when none is registered.
+    static int Run(int dialogId, QWidget* parent);
+};

@@ -1,0 +1,120 @@
+#include "shell/UsbDiskWatcher.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTimerEvent>
+
+namespace {
+
+// The block device behind a volume sits on a USB bus, or its disk says it
+// is removable (sysfs: the partition's or the whole disk's "removable").
+bool IsRemovableDevice(const QByteArray& device)
+{
+    if (!device.startsWith("/dev/"))
+        return false;
+    const QString name = QFileInfo(QString::fromLocal8Bit(device)).fileName();
+    const QString sys = QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
+    if (sys.isEmpty())
+        return false;
+    if (sys.contains(QLatin1String("/usb")))
+        return true;
+    for (const QString& dir : {sys, QFileInfo(sys).path()}) {
+        QFile flag(dir + QStringLiteral("/removable"));
+        if (flag.open(QIODevice::ReadOnly))
+            return flag.readAll().trimmed() == "1";
+    }
+    return false;
+}
+
+QString WithoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+UsbDiskWatcher::UsbDiskWatcher(QObject* parent)
+    : QObject(parent)
+{
+    const QString env = qEnvironmentVariable("SMT_USB_DIR");
+    if (!env.isEmpty())
+        SetStandInDirs(env.split(QDir::listSeparator(), Qt::SkipEmptyParts));
+}
+
+void UsbDiskWatcher::SetStandInDirs(const QStringList& dirs)
+{
+    m_standIns.clear();
+    for (const QString& dir : dirs)
+        m_standIns << WithoutTrailingSlash(QDir::cleanPath(dir));
+}
+
+void UsbDiskWatcher::Start(int intervalMs)
+{
+    Stop();
+    Poll();
+    m_nTimerId = startTimer(intervalMs);
+}
+
+void UsbDiskWatcher::Stop()
+{
+    if (m_nTimerId > 0)
+        killTimer(m_nTimerId);
+    m_nTimerId = 0;
+}
+
+void UsbDiskWatcher::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_nTimerId)
+        Poll();
+}
+
+QStringList UsbDiskWatcher::PresentNow() const
+{
+    if (m_standIns.isEmpty())
+        return MountedRemovableVolumes();
+    QStringList present;
+    for (const QString& dir : m_standIns) {
+        if (QFileInfo(dir).isDir())
+            present << dir;
+    }
+    return present;
+}
+
+QStringList UsbDiskWatcher::MountedRemovableVolumes()
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && IsRemovableDevice(volume.device()))
+            roots << WithoutTrailingSlash(volume.rootPath());
+    }
+    return roots;
+}
+
+void UsbDiskWatcher::Poll()
+{
+    const QStringList present = PresentNow();
+    bool changed = false;
+    for (int i = m_disks.size() - 1; i >= 0; --i) {
+        if (!present.contains(m_disks.at(i))) {
+            const QString gone = m_disks.takeAt(i);
+            qDebug() << "USB_Removed" << gone;
+            emit DiskRemoved(gone);
+            changed = true;
+        }
+    }
+    for (const QString& path : present) {
+        if (!m_disks.contains(path)) {
+            m_disks << path;
+            qDebug().noquote() << "USB_Arrived and The USBDisk is: " << ('"' + path + '"');
+            emit DiskArrived(path);
+            changed = true;
+        }
+    }
+    if (changed)
+        emit Changed();
+}

@@ -1,0 +1,128 @@
+#include "shell/VisionRequest.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "program/ProgramFileLoadMgr.h"
+
+#include <QDebug>
+
+namespace {
+
+enum { kAnswerBuffer = 50, kAlarmSizeMismatch = 92 };
+
+// Clears the busy flag on every way out of a request.
+class BusyGuard
+{
+public:
+    explicit BusyGuard(bool& busy)
+        : m_busy(busy)
+    {
+        m_busy = true;
+    }
+    ~BusyGuard() { m_busy = false; }
+
+private:
+    bool& m_busy;
+};
+
+} // namespace
+
+S_VisionAnswer DecideVisionAnswer(bool frameGood, int measureResult,
+                                  const S_VisualResult& correctionPx, double mmPerPixel,
+                                  bool detectOn)
+{
+    S_VisionAnswer answer;
+    if (!frameGood) {
+        answer.kind = S_VisionAnswer::Fail;
+        return answer;
+    }
+    if (measureResult == VisionProcessor::kFound) {
+        answer.kind = S_VisionAnswer::Result;
+        answer.correction.x = float(correctionPx.x * mmPerPixel);
+        answer.correction.y = float(correctionPx.y * mmPerPixel);
+        answer.correction.angle = correctionPx.angle;
+        return answer;
+    }
+    answer.kind = detectOn ? S_VisionAnswer::Fail : S_VisionAnswer::Result;
+    answer.sizeAlarm = detectOn && measureResult == VisionProcessor::kSizeMismatch;
+    return answer;
+}
+
+VisionRequestHandler::VisionRequestHandler(S_VisualResult& correction, S_VisualResult& measured)
+    : m_correction(correction)
+    , m_measured(measured)
+{
+}
+
+int VisionRequestHandler::WriteAnswer(S_VisionAnswer::Kind kind)
+{
+    if (kind == S_VisionAnswer::None)
+        return -1;
+    quint8 frame[kAnswerBuffer] = {};
+    const int len = kind == S_VisionAnswer::Fail
+        ? Machine::BuildVisualFailFrame(frame, kAnswerBuffer)
+        : Machine::BuildVisualResultFrame(frame, kAnswerBuffer);
+    if (len <= 0)
+        return len;
+    if (!g_pMachineComm || !g_pMachineComm->IsOpen())
+        return -9;
+    return g_pMachineComm->WriteData(frame, len);
+}
+
+void VisionRequestHandler::Handle(float angle, int stack)
+{
+    if (m_bBusy) {
+        // The previous request still shows its tip: this one is not
+        // measured, the controller learns at once that it failed.
+        qDebug() << "vision request while the last one is open: answered as failed";
+        if (g_pMachine)
+            WriteAnswer(S_VisionAnswer::Fail);
+        return;
+    }
+    BusyGuard busy(m_bBusy);
+
+    const bool frameGood = m_hooks.takeFrame ? m_hooks.takeFrame() : false;
+    const bool stopForCamera = Answer(angle, stack, frameGood);
+    if (m_hooks.endFrame)
+        m_hooks.endFrame();
+    if (stopForCamera && m_hooks.showCameraTip)
+        m_hooks.showCameraTip();
+}
+
+bool VisionRequestHandler::Answer(float angle, int stack, bool frameGood)
+{
+    if (!g_pMachine)
+        return false;
+    const bool stopForCamera = !frameGood && g_pMachine->IsVisuCalibOpen();
+    if (stopForCamera)
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+    const bool detectOn = g_pMachine->IsVisualDetectOpen();
+    ProgramFileLoadMgr* program = g_pMachine->m_pLoadMgr;
+    if (!program)
+        return stopForCamera;
+
+    int result = VisionProcessor::kBadCamera;
+    float corr[3] = {0, 0, 0};
+    S_VisualResult measured;
+    if (frameGood && m_hooks.measure) {
+        S32 size[2] = {0, 0};
+        program->GetStackComponentSize(size, stack);
+        result = m_hooks.measure(angle, &measured, corr, size[0], size[1]);
+    }
+    S_VisualResult px;
+    px.x = corr[0];
+    px.y = corr[1];
+    px.angle = corr[2];
+    const double scale = m_hooks.mmPerPixel ? m_hooks.mmPerPixel() : 0.0;
+    const S_VisionAnswer answer = DecideVisionAnswer(frameGood, result, px, scale, detectOn);
+    m_correction = answer.correction;
+    m_measured = result == VisionProcessor::kFound ? measured : S_VisualResult();
+    if (answer.sizeAlarm && g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmSizeMismatch);
+    if (g_pMachine)
+        WriteAnswer(answer.kind);
+    if (m_hooks.showFrame)
+        m_hooks.showFrame();
+    return stopForCamera;
+}

@@ -1,0 +1,83 @@
+#include "tools/ctrlsim/SimCommands.h"
+
+#include "tools/ctrlsim/SimMachine.h"
+
+#include <QStringList>
+
+namespace {
+
+bool OnOff(const QStringList& words, bool* on)
+{
+    if (words.size() != 2)
+        return false;
+    if (words[1] == QLatin1String("on"))
+        *on = true;
+    else if (words[1] == QLatin1String("off"))
+        *on = false;
+    else
+        return false;
+    return true;
+}
+
+bool Number(const QString& text, int min, int max, int* out)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        return false;
+    *out = value;
+    return true;
+}
+
+} // namespace
+
+bool RunSimCommand(SimMachine& machine, const QString& line, QString* reply)
+{
+    const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString dummy;
+    QString& out = reply ? *reply : dummy;
+    if (words.isEmpty()) {
+        out = QStringLiteral("empty command");
+        return false;
+    }
+    const QString& verb = words[0];
+    bool on = false;
+    int a = 0;
+    int b = -1;
+    bool sent = false;
+    if (verb == QLatin1String("measure") && (words.size() == 2 || words.size() == 3)
+        && Number(words[1], -32768, 32767, &a)
+        && (words.size() == 2 || Number(words[2], 0, 255, &b))) {
+        sent = machine.RequestMeasure(qint16(a), b);
+    } else if (verb == QLatin1String("estop") && words.size() == 1) {
+        sent = machine.RaiseEmergencyStop();
+    } else if (verb == QLatin1String("release") && words.size() == 1) {
+        machine.SetBits(SimStatus::EmergencyStop, false);
+        sent = machine.SendStatus();
+    } else if (verb == QLatin1String("arrive") && words.size() == 1) {
+        sent = machine.ReportArrival();
+    } else if (words.size() == 1
+               && (verb == QLatin1String("run") || verb == QLatin1String("step")
+                   || verb == QLatin1String("pause") || verb == QLatin1String("stop"))) {
+        machine.SetRunState(verb == QLatin1String("run")    ? SimStatus::Continuous
+                            : verb == QLatin1String("step")  ? SimStatus::Step
+                            : verb == QLatin1String("pause") ? SimStatus::Paused
+                                                             : SimStatus::Stopped);
+        sent = machine.SendStatus();
+    } else if ((verb == QLatin1String("assist") || verb == QLatin1String("detect"))
+               && OnOff(words, &on)) {
+        machine.SetBits(verb == QLatin1String("assist") ? SimStatus::VisuCalib
+                                                        : SimStatus::VisualDetect,
+                        on);
+        sent = machine.SendStatus();
+    } else if (verb == QLatin1String("alarm") && words.size() == 2
+               && Number(words[1], 0, 255, &a)) {
+        sent = machine.SendAlarm(quint8(a));
+    } else {
+        out = QStringLiteral("unknown command: %1").arg(line.simplified());
+        return false;
+    }
+    out = sent ? QStringLiteral("ok: %1").arg(line.simplified())
+               : QStringLiteral("not sent: %1").arg(line.simplified());
+    return true;
+}
