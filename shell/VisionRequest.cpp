@@ -98,7 +98,7 @@ bool VisionRequestHandler::Answer(float angle, int stack, bool frameGood)
     if (stopForCamera)
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
     const bool detectOn = g_pMachine->IsVisualDetectOpen();
-    ProgramFileLoadMgr* program = g_pMachine->m_pLoadMgr;
+    ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
     if (!program)
         return stopForCamera;
 

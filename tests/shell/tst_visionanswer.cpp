@@ -105,7 +105,6 @@ void TestVisionAnswer::init()
     m_window = std::make_unique<Window>();
     g_pMachine = new Machine;
     QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
-    g_pMachine->m_pLoadMgr = new ProgramFileLoadMgr;
     g_bOnline = true;
 
     m_handler = std::make_unique<VisionRequestHandler>(m_window->correction, m_window->measured);
@@ -196,6 +195,7 @@ void TestVisionAnswer::answerMatrix()
     QFETCH(bool, stopped);
     QFETCH(bool, alarm92);
 
+    g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
     SetSwitches(detect, assist);
     int measured = 0;
     float askedAngle = 0;
@@ -230,6 +230,7 @@ void TestVisionAnswer::answerMatrix()
 
 void TestVisionAnswer::secondRequestWhileTipIsOpenFails()
 {
+    g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
     SetSwitches(false, true);
     m_handler->m_hooks.takeFrame = [this] { ++m_nTaken; return m_nTaken > 1; };
     int measured = 0;
@@ -265,8 +266,7 @@ void TestVisionAnswer::secondRequestWhileTipIsOpenFails()
 
 void TestVisionAnswer::noProgramNoAnswer()
 {
-    delete g_pMachine->m_pLoadMgr;
-    g_pMachine->m_pLoadMgr = nullptr;
+    QVERIFY(!g_pMachine->LoadMgr());
     m_handler->m_hooks.takeFrame = [this] { ++m_nTaken; return true; };
     m_sim.ClearReceived();
     QVERIFY(m_ctrl->RequestMeasure(0, 1));
