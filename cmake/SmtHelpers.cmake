@@ -52,17 +52,26 @@ function(smt_folder_library name)
   endif()
 endfunction()
 
-# smt_qtest_folder([LIBS ...])
+# smt_qtest_folder([SIMULATOR] [LIBS ...])
 # Registers every tst_*.cpp of the current test folder as its own test
-# binary, linked against LIBS. A test that needs more sources or libraries
-# is declared with smt_qtest() instead and left out with EXCLUDE.
+# binary, linked against LIBS. SIMULATOR adds the simulated controller and
+# builds the parameter database (which it and the machine read) first.
+# A test that needs more sources or libraries is declared with smt_qtest()
+# instead and left out with EXCLUDE.
 function(smt_qtest_folder)
-  cmake_parse_arguments(A "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "SIMULATOR" "" "LIBS;EXCLUDE" ${ARGN})
+  set(libs ${A_LIBS})
+  if(A_SIMULATOR AND TARGET ctrlsim_lib)
+    list(APPEND libs ctrlsim_lib)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     if(NOT name IN_LIST A_EXCLUDE)
-      smt_qtest(${name} SOURCES ${src} LIBS ${A_LIBS})
+      smt_qtest(${name} SOURCES ${src} LIBS ${libs})
+      if(A_SIMULATOR AND TARGET smt_param_db)
+        add_dependencies(${name} smt_param_db)
+      endif()
     endif()
   endforeach()
 endfunction()
