@@ -56,6 +56,9 @@ public:
     bool SendFrame(const QByteArray& frame);
     // Sends the bytes in one write, exactly as given.
     bool SendRaw(const QByteArray& bytes);
+    // Sends one encoded frame (or several, joined) after `delayMs`, on a
+    // thread of its own; dropped when the controller stops first.
+    void SendLater(const QByteArray& frame, int delayMs);
 
     // Every good frame received so far, oldest first.
     QList<ReceivedFrame> Received() const;
@@ -73,7 +76,6 @@ private:
     void Take(const QByteArray& bytes);
     // Sends an answer, applying the acknowledgement faults to acknowledgements.
     void Answer(const QByteArray& frame);
-    void SendLater(const QByteArray& frame, int delayMs);
     void JoinDelayed();
 
     PtyPort m_port;

@@ -137,6 +137,12 @@ void SimMachine::SetCurEc(quint16 curEc)
     m_curEc = curEc;
 }
 
+quint16 SimMachine::CurEc() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_curEc;
+}
+
 bool SimMachine::SendStatus()
 {
     quint32 word;

@@ -97,6 +97,7 @@ public:
     void SetRunState(SimStatus::RunState state);
     void SetBits(quint32 bits, bool on = true);
     void SetCurEc(quint16 curEc);
+    quint16 CurEc() const;
 
     // Send one frame each, as the controller does.
     bool SendStatus();

@@ -1,9 +1,11 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
-// answers every move with the head's arrival and runs the placement
-// programs it is fed, sending a status block every 100 ms. Commands written
-// to the pipe LINK.cmd make it act (SimCommands.h), for example
+// answers every move with the head's arrival, the lamp commands with the
+// lamp bits of its status and the return to the origin with the arrival
+// there, and runs the placement programs it is fed, sending a status block
+// every 100 ms. Commands written to the pipe LINK.cmd make it act
+// (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
 // and every vision answer it receives is written to stderr.
 
@@ -11,6 +13,7 @@
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimProduction.h"
 
 #include <QFile>
@@ -128,6 +131,7 @@ int main(int argc, char** argv)
     });
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
+    std::unique_ptr<SimManual> manual;
     if (argc == 3) {
         SimRunCommands commands;
         const struct {
@@ -147,6 +151,19 @@ int main(int argc, char** argv)
             machine.FollowMoves(quint16(moveCommand));
         else
             std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
+        SimManualCommands manualCommands;
+        const struct {
+            const char* name;
+            quint16* number;
+        } manualNames[] = {{"CmdULampOn", &manualCommands.uLamp},
+                           {"CmdDLampOn", &manualCommands.dLamp},
+                           {"CmdToOrigZeroV", &manualCommands.toOrigin}};
+        for (const auto& command : manualNames) {
+            const int number = CommandNumber(argv[2], command.name);
+            if (number > 0 && number <= 0xFFFF)
+                *command.number = quint16(number);
+        }
+        manual = std::make_unique<SimManual>(sim, machine, manualCommands);
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->Start(100);
     }
@@ -168,6 +185,7 @@ int main(int argc, char** argv)
         ::unlink(pipePath.constData());
     }
     production.reset();
+    manual.reset();
     sim.Stop();
     return 0;
 }

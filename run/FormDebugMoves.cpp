@@ -1,0 +1,192 @@
+// The move keys of the manual test page: none is guarded, each does
+// nothing without a machine.
+
+#include "run/FormDebug.h"
+
+#include "core/DebugBlock.h"
+#include "core/FramePacker.h"
+#include "core/Machine.h"
+#include "core/ParamTables.h"
+#include "core/base/Tool.h"
+#include "run/OrientRunner.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/DlgTip.h"
+#include "shell/DlgWaiting.h"
+
+namespace {
+
+enum {
+    kCommandTable = 50,
+    kPositionTable = 7,
+    // Teaching kinds and reference tools of DlgOrient.
+    kOrientPin = 121,
+    kOrientStack = 122,
+    kOrientPcbOrigin = 123,
+    kOrientHead1UpCamera = 125,
+    kOrientHead2UpCamera = 126,
+    kOrientFree = 127,
+    kToolHead1 = 1,
+    kToolHead2 = 2,
+    kToolPin = 4,
+    // Stack records of the system table: 20 bytes each from byte 1032, the
+    // pick position X and Y at bytes 4 and 8 of a record.
+    kStackRecordsAt = 1032,
+    kStackRecordBytes = 20,
+    kStackRecords = 100,
+    // Machine origin: 150 ticks of 100 ms.
+    kOriginTickLimit = 150,
+};
+
+// Pick position of stack record n from the system table copy; false when
+// the record lies outside the table.
+bool StackPickPosition(int n, qint32* x, qint32* y)
+{
+    const int at = kStackRecordsAt + kStackRecordBytes * n;
+    if (n < 0 || n >= kStackRecords || at + kStackRecordBytes > ParamTables::kSysTableSize)
+        return false;
+    const quint8* record = g_pMachine->Tables().SysTable() + at;
+    *x = FramePacker::GetS32(record + 4);
+    *y = FramePacker::GetS32(record + 8);
+    return true;
+}
+
+} // namespace
+
+bool FormDebug::IsTeachableStack(int n)
+{
+    return (n >= 1 && n <= 29) || (n >= 60 && n <= 79);
+}
+
+bool FormDebug::IsTeachablePin(int n)
+{
+    return n >= 1 && n <= 29;
+}
+
+int FormDebug::SendMotionBlock(qint32 x, qint32 y)
+{
+    S_DebugBlock block;
+    block.nX = x;
+    block.nY = y;
+    block.nTool = 3;
+    block.nOption = 1;
+    return g_pMachine->SendDebugFrame(&block);
+}
+
+int FormDebug::AskNumber(const QString& prompt, bool* ok)
+{
+    DlgParamNumSet pad(nullptr);
+    pad.m_strPrompt = prompt;
+    pad.SetValue(Tool::FilterNumberText(QString()));
+    *ok = pad.exec() == 1;
+    if (!*ok)
+        return 0;
+    bool number = false;
+    const int n = pad.m_strValue.toInt(&number, 10);
+    return number ? n : 0;
+}
+
+void FormDebug::ShowRangeTip()
+{
+    DlgTip tip(this);
+    tip.m_strText = tr("参数设置不在范围内");
+    tip.exec();
+}
+
+void FormDebug::btnToFarClicked()
+{
+    if (g_pMachine)
+        g_pMachine->MoveToFarPos();
+}
+
+void FormDebug::btnMachineOriginClicked()
+{
+    if (!g_pMachine)
+        return;
+    SendWaited("CmdToOrigZeroV");
+    g_pMachine->ClearCurPos();
+    DlgWaiting waiting(this);
+    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.exec();
+}
+
+void FormDebug::btnPCBOriginClicked()
+{
+    if (!g_pMachine)
+        return;
+    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    if (SendMotionBlock(origin[0], origin[1]) < 0)
+        return;
+    SendWaited("CmdToSetPos");
+    RunOrientDialog(this, kOrientPcbOrigin, 0, kToolHead1);
+}
+
+void FormDebug::btnSTTakePosClicked()
+{
+    if (!g_pMachine)
+        return;
+    const QString prompt =
+        QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈取料位置")).arg(1).arg(29).arg(60).arg(79);
+    bool ok = false;
+    const int n = AskNumber(prompt, &ok);
+    if (!ok)
+        return;
+    qint32 x = 0;
+    qint32 y = 0;
+    if (!IsTeachableStack(n) || !StackPickPosition(n, &x, &y)) {
+        ShowRangeTip();
+        return;
+    }
+    if (!g_pMachine || SendMotionBlock(x, y) < 0)
+        return;
+    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSTPos"), quint8(n), true);
+    RunOrientDialog(this, kOrientStack, n, kToolHead1);
+}
+
+void FormDebug::btnPBeltPosClicked()
+{
+    if (!g_pMachine)
+        return;
+    const QString prompt = QStringLiteral("%1(%2-%3)").arg(tr("拉针位置")).arg(1).arg(29);
+    bool ok = false;
+    const int n = AskNumber(prompt, &ok);
+    if (!ok)
+        return;
+    if (!IsTeachablePin(n)) {
+        ShowRangeTip();
+        return;
+    }
+    if (!g_pMachine)
+        return;
+    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToPinPos"), quint8(n), true);
+    RunOrientDialog(this, kOrientPin, n, kToolPin);
+}
+
+void FormDebug::btnMoveClicked()
+{
+    if (!g_pMachine)
+        return;
+    SendWaited("CmdClearRefCoord");
+    g_pMachine->SendRMachineParam(kPositionTable, QStringLiteral("StartX"), 16, false);
+    RunOrientDialog(this, kOrientFree, 0, kToolHead1);
+}
+
+void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
+{
+    if (!g_pMachine)
+        return;
+    SendWaited(command);
+    SendWaited("CmdULampOn");
+    RunOrientDialog(this, kind, 0, tool);
+    // The lamp goes off however the dialog ended.
+    SendWaited("CmdULampOff");
+}
+
+void FormDebug::btnPH1ToUPClicked()
+{
+    HeadToUpCamera("CmdPst1ToUCamrPos", kOrientHead1UpCamera, kToolHead1);
+}
+
+void FormDebug::btnPH2ToUpClicked()
+{
+    HeadToUpCamera("CmdPst2ToUCamrPos", kOrientHead2UpCamera, kToolHead2);
+}

@@ -1,0 +1,526 @@
+// The manual test page against the simulated controller: the commands it
+// sends on opening and closing, the click guard, the hold keys (one command
+// on the press, one reset on the release), the lamp keys following the
+// reported lamp state, and the moves with their number entries.
+#include "core/FramePacker.h"
+#include "run/DebugPageRegistration.h"
+#include "run/FormDebug.h"
+#include "run/OrientRunner.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
+#include "shell/WaitingLink.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/core/LinkFixture.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80, kTypeRead = 0x02 };
+enum : quint16 { kCommandTable = 50, kMotionBlock = 7 };
+
+// The waiting dialog hears the machine's arrival signal.
+class MachineWaitingLink : public WaitingLink
+{
+public:
+    QObject* ArrivalSource() override { return g_pMachine; }
+    bool TakeAtTarget() override { return false; }
+    void ClearAtTarget() override {}
+    bool PositionWords(qint32 words[4]) override
+    {
+        std::fill(words, words + 4, 0);
+        return g_pMachine != nullptr;
+    }
+};
+
+struct OrientCall
+{
+    int kind;
+    int number;
+    int tool;
+};
+
+} // namespace
+
+class TestFormDebug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void registeredAsPageTen();
+    void openingAndClosingSwitchMachineOnAndOff();
+    void withoutMachineNothingIsSent();
+    void clickGuard_data();
+    void clickGuard();
+    void holdKeys_data();
+    void holdKeys();
+    void holdTiming_data();
+    void holdTiming();
+    void lampKeysFollowReportedState();
+    void stackEntry_data();
+    void stackEntry();
+    void pinEntry_data();
+    void pinEntry();
+    void pcbOriginUnsentBlockEndsTheAction();
+    void headToUpCameraSwitchesLampOff_data();
+    void headToUpCameraSwitchesLampOff();
+    void fixedMoves();
+    void screenshot();
+
+private:
+    // The page, opened, shown at time 0 of the test clock, with what its
+    // opening sent forgotten.
+    void OpenPage();
+    // Names of the commands of table 50 received since the last clear.
+    QStringList Commands() const;
+    QList<ReceivedFrame> Frames(quint8 type, quint16 id) const { return m_link.Received(type, id); }
+    // Waits until `count` frames have come since the last clear.
+    void WaitFrames(int count) { QVERIFY(m_link.sim->WaitForReceived(count, 3000)); }
+    // Answers the keypad with `typed`, then the range tip when it comes.
+    void AnswerKeypad(const QString& typed, bool* tipShown);
+
+    LinkFixture m_link;
+    std::unique_ptr<SimMachine> m_ctrl;
+    std::unique_ptr<SimManual> m_manual;
+    std::unique_ptr<FormDebug> m_page;
+    MachineWaitingLink m_waitingLink;
+    qint64 m_now = 0;
+    QList<OrientCall> m_orient;
+    int m_orientResult = 1;
+};
+
+void TestFormDebug::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+}
+
+void TestFormDebug::init()
+{
+    Machine::ResetLastSeen();
+    QVERIFY(m_link.Open());
+    m_ctrl = std::make_unique<SimMachine>(*m_link.sim);
+    const Machine& machine = *m_link.machine;
+    SimManualCommands numbers;
+    numbers.uLamp = quint16(machine.GetCmdNumber(QStringLiteral("CmdULampOn"), 50));
+    numbers.dLamp = quint16(machine.GetCmdNumber(QStringLiteral("CmdDLampOn"), 50));
+    numbers.toOrigin = quint16(machine.GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
+    m_manual = std::make_unique<SimManual>(*m_link.sim, *m_ctrl, numbers);
+    SetWaitingLink(&m_waitingLink);
+    m_orient.clear();
+    m_orientResult = 1;
+    SetOrientRunner([this](QWidget* parent, int kind, int number, int tool) {
+        m_orient << OrientCall{kind, number, tool};
+        Q_ASSERT(parent == m_page.get());
+        return m_orientResult;
+    });
+    m_now = 0;
+}
+
+void TestFormDebug::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_page.reset();
+    SetOrientRunner(nullptr);
+    SetWaitingLink(nullptr);
+    m_manual.reset();
+    m_ctrl.reset();
+    m_link.Close();
+}
+
+void TestFormDebug::OpenPage()
+{
+    m_page = std::make_unique<FormDebug>(nullptr);
+    m_page->m_timeClick.SetClock([this] { return m_now; });
+    m_page->resize(1024, 480);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_link.sim->ClearReceived();
+}
+
+QStringList TestFormDebug::Commands() const
+{
+    // A command is its number and, where two share a number, its value byte.
+    QStringList names;
+    for (const ReceivedFrame& f : Frames(kTypeCommand, kCommandTable)) {
+        const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+        for (int at = 0; at + 3 <= f.data.size(); at += 3 + p[at + 2]) {
+            const int number = p[at] | p[at + 1] << 8;
+            const int value = p[at + 2] > 0 ? p[at + 3] : -1;
+            QString name = QStringLiteral("#%1").arg(number);
+            for (const S_ParamInfoCmd& cmd : m_link.machine->Dictionary().Commands()) {
+                if (cmd.nTblID == kCommandTable && cmd.nParamID == number
+                    && (name.startsWith('#') || cmd.nCode == value))
+                    name = cmd.strName;
+            }
+            names << name;
+        }
+    }
+    return names;
+}
+
+void TestFormDebug::AnswerKeypad(const QString& typed, bool* tipShown)
+{
+    *tipShown = false;
+    ModalDriver::WhenModal([typed, tipShown](QWidget* pad) {
+        // The tip, when the number is refused, opens after the keypad closed.
+        ModalDriver::WhenModal(
+            [tipShown](QWidget* tip) {
+                for (const QLabel* label : tip->findChildren<QLabel*>())
+                    *tipShown = *tipShown || label->text() == QStringLiteral("参数设置不在范围内");
+                ModalDriver::Press(tip, QStringLiteral("确定"));
+            },
+            1000);
+        ModalDriver::Type(pad, typed);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+}
+
+void TestFormDebug::registeredAsPageTen()
+{
+    RegisterDebugPage();
+    std::unique_ptr<QWidget> page(PageRegistry::Create(kPageDebug));
+    QVERIFY(qobject_cast<FormDebug*>(page.get()));
+    QVERIFY(!page->parent());
+    PageRegistry::Unregister(kPageDebug);
+}
+
+void TestFormDebug::openingAndClosingSwitchMachineOnAndOff()
+{
+    auto page = std::make_unique<FormDebug>(nullptr);
+    WaitFrames(5);
+    QCOMPARE(Commands(), (QStringList{"CmdPumpOpen", "CmdMotorOpen", "CmdTst1Vacuu", "CmdTst2Blow",
+                                      "CmdSendRunStatusStart"}));
+    m_link.sim->ClearReceived();
+    page.reset();
+    QCOMPARE(Commands(), (QStringList{"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"}));
+}
+
+void TestFormDebug::withoutMachineNothingIsSent()
+{
+    g_pMachine = nullptr;
+    {
+        FormDebug page(nullptr);
+        page.m_timeClick.SetClock([this] { return m_now; });
+        page.show();
+        m_now = 1000;
+        QTest::mousePress(page.m_pBtnHead1, Qt::LeftButton);
+        QTest::mouseRelease(page.m_pBtnHead1, Qt::LeftButton);
+        for (AeroButton* key : {page.m_pBtnVacuum1, page.m_pBtnULight, page.m_pBtnSTTakePos,
+                                page.m_pBtnPCBOrigin, page.m_pBtnMachineOrigin, page.m_pBtnMove,
+                                page.m_pBtnPH1ToUP, page.m_pBtnToFar}) {
+            m_now += 1000;
+            key->click(); // no keypad, tip or waiting dialog opens
+        }
+    }
+    QTest::qWait(100);
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
+    QVERIFY(m_orient.isEmpty());
+}
+
+// Clicks as "time key" pairs, the page shown at 0; the commands sent.
+void TestFormDebug::clickGuard_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("sent");
+    const QString v1 = QStringLiteral("CmdTst1Vacuu");
+    QTest::newRow("150 after show") << QStringList{"150 vac1"} << QStringList{};
+    QTest::newRow("exactly 200 after show") << QStringList{"200 vac1"} << QStringList{};
+    QTest::newRow("201 after show") << QStringList{"201 vac1"} << QStringList{v1};
+    QTest::newRow("150 apart") << QStringList{"300 vac1", "450 vac1"} << QStringList{v1};
+    QTest::newRow("250 apart") << QStringList{"300 vac1", "550 vac1"} << QStringList{v1, v1};
+    QTest::newRow("a refused click does not restart")
+        << QStringList{"300 vac1", "450 vac1", "501 vac1"} << QStringList{v1, v1};
+    QTest::newRow("one guard for all keys")
+        << QStringList{"300 vac1", "400 blow1", "600 vac2", "700 blow2", "900 blow2"}
+        << QStringList{v1, "CmdTst2Vacuu", "CmdTst2Blow"};
+    QTest::newRow("moves are not guarded, nor restart it")
+        << QStringList{"300 vac1", "350 far", "400 vac1", "501 blow1"}
+        << QStringList{v1, "CmdToSetPos", "CmdTst1Blow"};
+}
+
+void TestFormDebug::clickGuard()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, sent);
+    OpenPage();
+    const QMap<QString, AeroButton*> keys{{"vac1", m_page->m_pBtnVacuum1},
+                                          {"vac2", m_page->m_pBtnVacuum2},
+                                          {"blow1", m_page->m_pBtnBlow1},
+                                          {"blow2", m_page->m_pBtnBlow2},
+                                          {"far", m_page->m_pBtnToFar}};
+    for (const QString& click : clicks) {
+        const QStringList parts = click.split(' ');
+        m_now = parts[0].toInt();
+        QTest::mouseClick(keys.value(parts[1]), Qt::LeftButton);
+    }
+    QCOMPARE(Commands(), sent);
+}
+
+void TestFormDebug::holdKeys_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("onPress");
+    QTest::addColumn<QStringList>("onRelease");
+    QTest::newRow("head 1") << "贴头1" << QStringList{"CmdTst1DMotion"} << QStringList{"CmdTst1DMotionReset"};
+    QTest::newRow("head 2") << "贴头2" << QStringList{"CmdTst2DMotion"} << QStringList{"CmdTst2DMotionReset"};
+    QTest::newRow("rotate 1") << "旋转1" << QStringList{"CmdTst1Rotat"} << QStringList{"CmdTst1RotatReset"};
+    QTest::newRow("rotate 2") << "旋转2" << QStringList{"CmdTst2Rotat"} << QStringList{"CmdTst2RotatReset"};
+    QTest::newRow("pin") << "拉针" << QStringList{"CmdPinDMotion"} << QStringList{"CmdPinReset"};
+    QTest::newRow("film") << "收膜" << QStringList{"CmdFilmPull"} << QStringList{};
+}
+
+void TestFormDebug::holdKeys()
+{
+    QFETCH(QString, caption);
+    QFETCH(QStringList, onPress);
+    QFETCH(QStringList, onRelease);
+    OpenPage();
+    auto* key = qobject_cast<AeroButton*>(ModalDriver::FindButton(m_page.get(), caption));
+    QVERIFY(key);
+
+    m_now = 1000;
+    QTest::mousePress(key, Qt::LeftButton);
+    QVERIFY(key->isDown()); // the key still shows that it is held
+    QCOMPARE(Commands(), onPress);
+    QVERIFY(m_page->m_bHoldPressed);
+
+    m_link.sim->ClearReceived();
+    m_now = 5000;
+    QTest::mouseRelease(key, Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(Commands(), onRelease);
+    QVERIFY(!m_page->m_bHoldPressed);
+}
+
+// "贴头1" pressed and released at the given times, the page shown at 0.
+void TestFormDebug::holdTiming_data()
+{
+    QTest::addColumn<int>("pressAt");
+    QTest::addColumn<int>("releaseAt");
+    QTest::addColumn<QStringList>("sent");
+    const QString down = QStringLiteral("CmdTst1DMotion");
+    const QString reset = QStringLiteral("CmdTst1DMotionReset");
+    QTest::newRow("held") << 300 << 2300 << QStringList{down, reset};
+    QTest::newRow("quick tap") << 300 << 350 << QStringList{down, reset};
+    QTest::newRow("tap at exactly 200") << 200 << 200 << QStringList{};
+    QTest::newRow("refused press, early release") << 100 << 150 << QStringList{};
+    QTest::newRow("refused press, late release") << 100 << 201 << QStringList{reset};
+}
+
+void TestFormDebug::holdTiming()
+{
+    QFETCH(int, pressAt);
+    QFETCH(int, releaseAt);
+    QFETCH(QStringList, sent);
+    OpenPage();
+    m_now = pressAt;
+    QTest::mousePress(m_page->m_pBtnHead1, Qt::LeftButton);
+    m_now = releaseAt;
+    QTest::mouseRelease(m_page->m_pBtnHead1, Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(Commands(), sent);
+}
+
+void TestFormDebug::lampKeysFollowReportedState()
+{
+    OpenPage();
+    m_now = 300;
+    m_page->m_pBtnULight->click();
+    QTRY_VERIFY(g_pMachine->IsULampOn());
+    m_now = 600;
+    m_page->m_pBtnULight->click();
+    QTRY_VERIFY(!g_pMachine->IsULampOn());
+    m_now = 900;
+    m_page->m_pBtnDLight->click();
+    QTRY_VERIFY(g_pMachine->IsDLampOn());
+    m_now = 1200;
+    m_page->m_pBtnDLight->click();
+    QTRY_VERIFY(!g_pMachine->IsDLampOn());
+    QCOMPARE(Commands(), (QStringList{"CmdULampOn", "CmdULampOff", "CmdDLampOn", "CmdDLampOff"}));
+}
+
+void TestFormDebug::stackEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stack"); // 0: refused
+    for (const char* n : {"1", "29", "60", "79"})
+        QTest::newRow(n) << n << QString::fromLatin1(n).toInt();
+    QTest::newRow("empty") << "" << 0;
+    for (const char* n : {"0", "30", "59", "80", "300"})
+        QTest::newRow(n) << n << 0;
+}
+
+void TestFormDebug::stackEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stack);
+    OpenPage();
+    // Pick positions of every stack record: X = 1000 + n, Y = 2000 + n.
+    quint8* table = g_pMachine->Tables().SysTable();
+    for (int n = 0; n < 100; ++n) {
+        FramePacker::PutS32(table + 1032 + 20 * n + 4, 1000 + n);
+        FramePacker::PutS32(table + 1032 + 20 * n + 8, 2000 + n);
+    }
+    bool tip = false;
+    AnswerKeypad(typed, &tip);
+    m_page->m_pBtnSTTakePos->click();
+    if (stack == 0) {
+        QTRY_VERIFY(tip);
+        QTest::qWait(50);
+        QCOMPARE(m_link.sim->ReceivedCount(), 0);
+        QVERIFY(m_orient.isEmpty());
+        return;
+    }
+    QVERIFY(!tip);
+    const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
+    QCOMPARE(blocks.size(), 1);
+    const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    QCOMPARE(FramePacker::GetS32(p), 1000 + stack);
+    QCOMPARE(FramePacker::GetS32(p + 4), 2000 + stack);
+    QCOMPARE(int(p[16]), 3);
+    QCOMPARE(int(p[17]), 1);
+    QCOMPARE(Commands(), QStringList{"CmdToSTPos"});
+    const ReceivedFrame cmd = Frames(kTypeCommand, kCommandTable).first();
+    QCOMPARE(int(quint8(cmd.data.at(3))), stack); // the value byte
+    QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(m_orient[0].kind, 122);
+    QCOMPARE(m_orient[0].number, stack);
+    QCOMPARE(m_orient[0].tool, 1);
+}
+
+void TestFormDebug::pinEntry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pin"); // 0: refused
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("29") << "29" << 29;
+    for (const char* n : {"0", "30", "60"})
+        QTest::newRow(n) << n << 0;
+}
+
+void TestFormDebug::pinEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, pin);
+    OpenPage();
+    bool tip = false;
+    AnswerKeypad(typed, &tip);
+    m_page->m_pBtnPBeltPos->click();
+    if (pin == 0) {
+        QTRY_VERIFY(tip);
+        QTest::qWait(50);
+        QCOMPARE(m_link.sim->ReceivedCount(), 0);
+        return;
+    }
+    QCOMPARE(Commands(), QStringList{"CmdToPinPos"});
+    QCOMPARE(int(quint8(Frames(kTypeCommand, kCommandTable).first().data.at(3))), pin);
+    QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(m_orient[0].kind, 121);
+    QCOMPARE(m_orient[0].number, pin);
+    QCOMPARE(m_orient[0].tool, 4);
+}
+
+void TestFormDebug::pcbOriginUnsentBlockEndsTheAction()
+{
+    OpenPage();
+    qint32* origin = g_pMachine->GetPcbOriginPtr();
+    origin[0] = 12345;
+    origin[1] = 23456;
+    m_page->m_pBtnPCBOrigin->click();
+    const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
+    QCOMPARE(blocks.size(), 1);
+    const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    QCOMPARE(FramePacker::GetS32(p), 12345);
+    QCOMPARE(FramePacker::GetS32(p + 4), 23456);
+    QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+    QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(m_orient[0].kind, 123);
+    QCOMPARE(m_orient[0].tool, 1);
+
+    // The controller no longer acknowledges motion blocks.
+    m_link.sim->Responder().Remove(kTypeBlock, kMotionBlock);
+    m_link.sim->ClearReceived();
+    m_page->m_pBtnPCBOrigin->click();
+    QCOMPARE(Frames(kTypeBlock, kMotionBlock).size(), 3); // three tries
+    QCOMPARE(Commands(), QStringList{});
+    QCOMPARE(m_orient.size(), 1);
+}
+
+void TestFormDebug::headToUpCameraSwitchesLampOff_data()
+{
+    QTest::addColumn<int>("head");
+    QTest::addColumn<int>("result");
+    QTest::newRow("head 1 accepted") << 1 << 1;
+    QTest::newRow("head 1 rejected") << 1 << 0;
+    QTest::newRow("head 2 accepted") << 2 << 1;
+    QTest::newRow("head 2 rejected") << 2 << 0;
+}
+
+void TestFormDebug::headToUpCameraSwitchesLampOff()
+{
+    QFETCH(int, head);
+    QFETCH(int, result);
+    OpenPage();
+    m_orientResult = result;
+    (head == 1 ? m_page->m_pBtnPH1ToUP : m_page->m_pBtnPH2ToUp)->click();
+    QCOMPARE(Commands(), (QStringList{head == 1 ? "CmdPst1ToUCamrPos" : "CmdPst2ToUCamrPos",
+                                      "CmdULampOn", "CmdULampOff"}));
+    QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(m_orient[0].kind, head == 1 ? 125 : 126);
+    QCOMPARE(m_orient[0].tool, head);
+}
+
+void TestFormDebug::fixedMoves()
+{
+    OpenPage();
+    // Far rest position: motion block, then the move.
+    m_page->m_pBtnToFar->click();
+    const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
+    QCOMPARE(blocks.size(), 1);
+    const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    QCOMPARE(FramePacker::GetS32(p), 40500);
+    QCOMPARE(FramePacker::GetS32(p + 4), 46300);
+    QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+
+    // Machine origin: the waiting dialog ends with the reported arrival,
+    // long before its 15 s limit.
+    m_link.sim->ClearReceived();
+    QElapsedTimer clock;
+    clock.start();
+    m_page->m_pBtnMachineOrigin->click();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(Commands(), QStringList{"CmdToOrigZeroV"});
+
+    // Free move: clear the reference, ask for the head position, teach.
+    m_link.sim->ClearReceived();
+    m_page->m_pBtnMove->click();
+    QCOMPARE(Commands(), QStringList{"CmdClearRefCoord"});
+    QTRY_COMPARE(Frames(kTypeRead, 7).size(), 1);
+    QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(m_orient[0].kind, 127);
+    QCOMPARE(m_orient[0].tool, 1);
+}
+
+void TestFormDebug::screenshot()
+{
+    OpenPage();
+    const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(m_page->grab().save(dir + QStringLiteral("/FormDebug.png")));
+}
+
+QTEST_MAIN(TestFormDebug)
+#include "tst_formdebug.moc"
