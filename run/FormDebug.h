@@ -94,9 +94,10 @@ private:
     static void SendWaited(const char* command);
     // Guarded output or lamp key: the command when the guard lets it pass.
     void GuardedCommand(const char* command);
-    // The number typed on the keypad, or 0 for a cancelled, empty or
-    // non-numeric entry. `ok` tells whether the keypad was confirmed.
-    static int AskNumber(const QString& prompt, bool* ok);
+    // The number typed on the keypad (an empty or non-numeric entry reads
+    // 0) when `accept` takes it; false when the keypad was cancelled, or
+    // after the range tip when the number was refused.
+    bool AskNumber(const QString& prompt, bool (*accept)(int), int* n);
     void ShowRangeTip();
     // Motion block to (x, y) for the down camera; the sender's result.
     static int SendMotionBlock(qint32 x, qint32 y);

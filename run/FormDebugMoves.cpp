@@ -72,17 +72,18 @@ int FormDebug::SendMotionBlock(qint32 x, qint32 y)
     return g_pMachine->SendDebugFrame(&block);
 }
 
-int FormDebug::AskNumber(const QString& prompt, bool* ok)
+bool FormDebug::AskNumber(const QString& prompt, bool (*accept)(int), int* n)
 {
     DlgParamNumSet pad(nullptr);
     pad.m_strPrompt = prompt;
     pad.SetValue(Tool::FilterNumberText(QString()));
-    *ok = pad.exec() == 1;
-    if (!*ok)
-        return 0;
-    bool number = false;
-    const int n = pad.m_strValue.toInt(&number, 10);
-    return number ? n : 0;
+    if (pad.exec() != 1)
+        return false;
+    *n = pad.m_strValue.toInt(nullptr, 10); // 0 when not a number
+    if (accept(*n))
+        return true;
+    ShowRangeTip();
+    return false;
 }
 
 void FormDebug::ShowRangeTip()
@@ -126,17 +127,13 @@ void FormDebug::btnSTTakePosClicked()
         return;
     const QString prompt =
         QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈取料位置")).arg(1).arg(29).arg(60).arg(79);
-    bool ok = false;
-    const int n = AskNumber(prompt, &ok);
-    if (!ok)
-        return;
+    int n = 0;
     qint32 x = 0;
     qint32 y = 0;
-    if (!IsTeachableStack(n) || !StackPickPosition(n, &x, &y)) {
-        ShowRangeTip();
+    // A machine deleted while the keypad was open sends nothing.
+    if (!AskNumber(prompt, &IsTeachableStack, &n) || !g_pMachine || !StackPickPosition(n, &x, &y))
         return;
-    }
-    if (!g_pMachine || SendMotionBlock(x, y) < 0)
+    if (SendMotionBlock(x, y) < 0)
         return;
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSTPos"), quint8(n), true);
     RunOrientDialog(this, kOrientStack, n, kToolHead1);
@@ -147,15 +144,8 @@ void FormDebug::btnPBeltPosClicked()
     if (!g_pMachine)
         return;
     const QString prompt = QStringLiteral("%1(%2-%3)").arg(tr("拉针位置")).arg(1).arg(29);
-    bool ok = false;
-    const int n = AskNumber(prompt, &ok);
-    if (!ok)
-        return;
-    if (!IsTeachablePin(n)) {
-        ShowRangeTip();
-        return;
-    }
-    if (!g_pMachine)
+    int n = 0;
+    if (!AskNumber(prompt, &IsTeachablePin, &n) || !g_pMachine)
         return;
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToPinPos"), quint8(n), true);
     RunOrientDialog(this, kOrientPin, n, kToolPin);

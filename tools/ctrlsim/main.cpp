@@ -31,6 +31,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -133,36 +135,29 @@ int main(int argc, char** argv)
     std::unique_ptr<SimProduction> production;
     std::unique_ptr<SimManual> manual;
     if (argc == 3) {
+        // Numbers of the named commands of table 50; a name not found
+        // leaves its number as it was.
+        const auto lookUp = [&argv](std::initializer_list<std::pair<const char*, quint16*>> names) {
+            for (const auto& command : names) {
+                const int number = CommandNumber(argv[2], command.first);
+                if (number >= 0 && number <= 0xFFFF)
+                    *command.second = quint16(number);
+            }
+        };
         SimRunCommands commands;
-        const struct {
-            const char* name;
-            quint16* number;
-        } runCommands[] = {{"CmdStep", &commands.step},
-                           {"CmdContinue", &commands.run},
-                           {"CmdPause", &commands.pause},
-                           {"CmdStop", &commands.stop}};
-        for (const auto& command : runCommands) {
-            const int number = CommandNumber(argv[2], command.name);
-            if (number >= 0 && number <= 0xFFFF)
-                *command.number = quint16(number);
-        }
+        lookUp({{"CmdStep", &commands.step},
+                {"CmdContinue", &commands.run},
+                {"CmdPause", &commands.pause},
+                {"CmdStop", &commands.stop}});
         const int moveCommand = CommandNumber(argv[2], "CmdToSetPos");
         if (moveCommand >= 0 && moveCommand <= 0xFFFF)
             machine.FollowMoves(quint16(moveCommand));
         else
             std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
         SimManualCommands manualCommands;
-        const struct {
-            const char* name;
-            quint16* number;
-        } manualNames[] = {{"CmdULampOn", &manualCommands.uLamp},
-                           {"CmdDLampOn", &manualCommands.dLamp},
-                           {"CmdToOrigZeroV", &manualCommands.toOrigin}};
-        for (const auto& command : manualNames) {
-            const int number = CommandNumber(argv[2], command.name);
-            if (number > 0 && number <= 0xFFFF)
-                *command.number = quint16(number);
-        }
+        lookUp({{"CmdULampOn", &manualCommands.uLamp},
+                {"CmdDLampOn", &manualCommands.dLamp},
+                {"CmdToOrigZeroV", &manualCommands.toOrigin}});
         manual = std::make_unique<SimManual>(sim, machine, manualCommands);
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->Start(100);
