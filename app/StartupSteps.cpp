@@ -9,6 +9,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/SettingsPagesRegistration.h"
 #include "shell/dlgMachineCheck.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
+    RegisterSettingsPages();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);
