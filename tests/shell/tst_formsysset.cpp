@@ -68,6 +68,7 @@ private slots:
     void clearRecords();
     void runSpeedRecordsTheValueWritten_data();
     void runSpeedRecordsTheValueWritten();
+    void statusAndSwitches();
 
 private:
     FormSmt* m_window = nullptr;
@@ -215,6 +216,42 @@ void TestFormSysSet::runSpeedRecordsTheValueWritten()
         QCOMPARE(m_logged[0].content, 0);
         QCOMPARE(m_logged[0].val, double(written));
     }
+}
+
+void TestFormSysSet::statusAndSwitches()
+{
+    m_link.reset(new LinkFixture);
+    LinkFixture& link = *m_link;
+    QVERIFY(link.Open());
+    // Vacuum check on (status bit 4), the others off; a serial with a zero
+    // byte and a sign among its last 8 characters.
+    QVERIFY(link.sim->Tables().Write(2, 0, QByteArray::fromHex("10000000")));
+    QVERIFY(link.sim->Tables().Write(1, 12, QByteArray("ABCD12 x\0Z-q", 12)));
+    QVERIFY(g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, true) >= 0);
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 24, true) >= 0);
+    QTRY_VERIFY(g_pMachine->IsVacuumCheckOpen());
+    FormSysSet::s_bVacuumCheckShown = false;
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+
+    const auto image = [](const QIcon& icon) { return icon.pixmap(32).toImage(); };
+    const QImage yes = image(QIcon(QStringLiteral("://image/yes.png")));
+    const QImage no = image(QIcon(QStringLiteral("://image/no.png")));
+    QCOMPARE(image(m_page->m_pBtnVacuumCheck->icon()), yes);
+    QCOMPARE(image(m_page->m_pBtnVisualAssist->icon()), no);
+    QVERIFY(FormSysSet::s_bVacuumCheckShown);
+    QTRY_COMPARE(m_page->findChild<QLabel*>(QStringLiteral("label_version"))->text(), QStringLiteral("OLVY 2.0 SN:12 x*Z*q"));
+
+    // A switch sends the command opposite to the reported state, then the save.
+    link.sim->ClearReceived();
+    QTest::mouseClick(m_page->m_pBtnVacuumCheck, Qt::LeftButton);
+    const QList<ReceivedFrame> sent = link.Received(0x11, 50);
+    QCOMPARE(sent.size(), 2);
+    quint8 frame[32];
+    const int n = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdVacuumClose"), frame, sizeof frame);
+    QCOMPARE(sent[0].bytes, QByteArray(reinterpret_cast<const char*>(frame), n));
+    const int m = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), frame, sizeof frame);
+    QCOMPARE(sent[1].bytes, QByteArray(reinterpret_cast<const char*>(frame), m));
 }
 
 QTEST_MAIN(TestFormSysSet)
