@@ -10,6 +10,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/SettingsPagesRegistration.h"
 #include "shell/dlgMachineCheck.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
     RegisterDebugPage();
+    RegisterSettingsPages();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);

@@ -152,6 +152,20 @@ bool RecordsDatabase::InsertStatistic(const S_Statistic& record)
     return Step(stmt);
 }
 
+bool RecordsDatabase::ClearTable(Table table)
+{
+    if (!m_db || m_inTransaction)
+        return false;
+    const char* sql = table == Table::Log ? "DELETE FROM log;" : "DELETE FROM statistic;";
+    if (!Begin())
+        return false;
+    if (!Exec(sql) || !Commit()) {
+        Rollback();
+        return false;
+    }
+    return true;
+}
+
 bool RecordsDatabase::Exec(const char* sql)
 {
     char* message = nullptr;

@@ -36,6 +36,12 @@ public:
     bool InsertLog(const S_EventLog& log);
     bool InsertStatistic(const S_Statistic& record);
 
+    // The record tables that can be emptied as a whole.
+    enum class Table { Log, Statistic };
+    // Deletes every row of the table in one transaction; false, nothing
+    // deleted, when the database refuses (LastError() says why).
+    bool ClearTable(Table table);
+
     // The text of the last failure, for the writers' warnings.
     QString LastError() const { return m_error; }
 

@@ -47,7 +47,8 @@ QString RandomDigits(int count)
     return digits;
 }
 
-// The file exists and only its owner may read or write it.
+} // namespace
+
 bool MakeOwnerOnly(const QString& path)
 {
     QFile file(path);
@@ -58,8 +59,6 @@ bool MakeOwnerOnly(const QString& path)
     }
     return file.setPermissions(kOwnerOnly);
 }
-
-} // namespace
 
 QString DefaultSettingsPath()
 {

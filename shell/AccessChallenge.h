@@ -32,4 +32,8 @@ QString Answer(const QString& challenge, int which,
 // and making it owner-only; false when that fails.
 bool ReadConstants(const QString& settingsPath, QString constants[2]);
 
+// Creates the file when missing and leaves it readable and writable by its
+// owner only; false when that fails. The access codes share the file.
+bool MakeOwnerOnly(const QString& path);
+
 } // namespace AccessChallenge

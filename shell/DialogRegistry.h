@@ -9,6 +9,7 @@
 
 enum DialogId {
     kDialogEmergencyStop = 1, // run/DlgEmergencyStop
+    kDialogSysRestart = 2,    // DlgSysRestartSet, the restart of the controller link
 };
 
 // Builds the dialog with `parent`, runs it modally and destroys it; the

@@ -1,0 +1,141 @@
+#include "shell/AccessCodes.h"
+
+#include "shell/AccessChallenge.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStringList>
+
+namespace AccessCodes {
+
+namespace {
+
+constexpr int kRounds = 10000;
+constexpr int kSaltBytes = 16;
+const char kScheme[] = "pbkdf2-sha256";
+
+const char* const kKeys[CodeCount] = {"AccessCodes/advanced", "AccessCodes/factory",
+                                      "AccessCodes/threshold"};
+
+// The records of the machine's default codes.
+const char* const kDefaultRecords[CodeCount] = {
+    "pbkdf2-sha256$10000$81ee5558ab7ca86dccac637a7fc2285b$"
+    "fed6c557077018d3be215cde375d585177ee347f1e2502af4de8dc0978384296",
+    "pbkdf2-sha256$10000$2ced4adcb02924d1c29d9be86f52f4b7$"
+    "19746e9e00305480251907a88e147da5ffdce7c9d5bff35654a03ff95542c16d",
+    "pbkdf2-sha256$10000$7847622af0a49d8659982a5b606f2411$"
+    "26d38507be1435c3508b146559e73dcf7a54b1961f72c2ec7177db9e13b9841a",
+};
+
+struct Record
+{
+    int rounds = 0;
+    QByteArray salt;
+    QByteArray hash;
+};
+
+// PBKDF2 with HMAC-SHA256, one 32-byte block.
+QByteArray Derive(const QByteArray& password, const QByteArray& salt, int rounds)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    mac.addData(salt);
+    mac.addData(QByteArray::fromHex("00000001"));
+    QByteArray u = mac.result();
+    QByteArray out = u;
+    for (int i = 1; i < rounds; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (int j = 0; j < out.size(); ++j)
+            out[j] = char(out[j] ^ u[j]);
+    }
+    return out;
+}
+
+bool Parse(const QString& text, Record* record)
+{
+    const QStringList parts = text.split(QLatin1Char('$'));
+    if (parts.size() != 4 || parts[0] != QLatin1String(kScheme))
+        return false;
+    bool ok = false;
+    record->rounds = parts[1].toInt(&ok);
+    record->salt = QByteArray::fromHex(parts[2].toLatin1());
+    record->hash = QByteArray::fromHex(parts[3].toLatin1());
+    return ok && record->rounds > 0 && record->rounds <= 1000000 && !record->salt.isEmpty()
+           && record->hash.size() == 32;
+}
+
+// Compares without stopping at the first difference.
+bool SameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+bool Write(QSettings& settings, const QString& path)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning("access settings: cannot write %s", qPrintable(path));
+        return false;
+    }
+    // The save may have replaced the file.
+    return AccessChallenge::MakeOwnerOnly(path);
+}
+
+// The record of `which`, writing the default one when it is missing or
+// malformed.
+bool ReadRecord(Code which, const QString& path, Record* record)
+{
+    if (which < 0 || which >= CodeCount || !AccessChallenge::MakeOwnerOnly(path))
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    if (Parse(settings.value(QLatin1String(kKeys[which])).toString(), record))
+        return true;
+    const QString fallback = QLatin1String(kDefaultRecords[which]);
+    settings.setValue(QLatin1String(kKeys[which]), fallback);
+    if (!Write(settings, path))
+        return false;
+    return Parse(fallback, record);
+}
+
+} // namespace
+
+QString MakeRecord(const QString& code, const QByteArray& salt, int rounds)
+{
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(QLatin1String(kScheme))
+        .arg(rounds)
+        .arg(QString::fromLatin1(salt.toHex()),
+             QString::fromLatin1(Derive(code.toUtf8(), salt, rounds).toHex()));
+}
+
+bool Matches(Code which, const QString& entry, const QString& settingsPath)
+{
+    Record record;
+    if (entry.isEmpty() || !ReadRecord(which, settingsPath, &record))
+        return false;
+    return SameBytes(Derive(entry.toUtf8(), record.salt, record.rounds), record.hash);
+}
+
+bool Store(Code which, const QString& code, const QString& settingsPath)
+{
+    if (which < 0 || which >= CodeCount || code.isEmpty()
+        || !AccessChallenge::MakeOwnerOnly(settingsPath))
+        return false;
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
+                                          kSaltBytes / int(sizeof(quint32)));
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QLatin1String(kKeys[which]), MakeRecord(code, salt, kRounds));
+    return Write(settings, settingsPath);
+}
+
+} // namespace AccessCodes

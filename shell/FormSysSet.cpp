@@ -1,0 +1,229 @@
+// The system settings page: its buttons, the status shown from the machine
+// and the switches. The entries, the clearing of records and the settings
+// gate are in FormSysSetActions.cpp.
+
+#include "shell/FormSysSet.h"
+
+#include "core/Machine.h"
+#include "core/base/Tool.h"
+#include "shell/AeroButton.h"
+#include "shell/FormSmt.h"
+#include "ui_FormSysSet.h"
+
+#include <QIcon>
+#include <QtEndian>
+
+bool FormSysSet::s_bVacuumCheckShown = false;
+bool FormSysSet::s_bZAxisOriginCheckShown = false;
+bool FormSysSet::s_bVisualAssistShown = false;
+bool FormSysSet::s_bOriginVCShown = false;
+
+namespace {
+
+// Places in the copy of the system table.
+constexpr int kSerialShownAt = 16; // the last 8 of the 12 serial characters
+constexpr int kSerialShownLength = 8;
+constexpr int kEcUpLimitAt = 70;
+constexpr int kRunSpeedAt = 94;
+
+void SetSwitchIcon(AeroButton* button, bool on, bool& shown, bool always)
+{
+    if (!always && on == shown)
+        return;
+    shown = on;
+    button->setIcon(QIcon(on ? QStringLiteral("://image/yes.png") : QStringLiteral("://image/no.png")));
+    button->update();
+}
+
+} // namespace
+
+FormSysSet::FormSysSet(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FormSysSet)
+{
+    ui->setupUi(this);
+    CreateButtons();
+    ShowStatus(true);
+
+    connect(m_pBtnVacuumCheck, &QAbstractButton::clicked, this, &FormSysSet::btnVacuumCheckClicked);
+    connect(m_pBtnVisualAssist, &QAbstractButton::clicked, this, &FormSysSet::btnVisualAssistClicked);
+    connect(m_pBtnUseSysSTOffs, &QAbstractButton::clicked, this, &FormSysSet::btnUseSysSTOffsClicked);
+    connect(m_pBtnUseSysCp, &QAbstractButton::clicked, this, &FormSysSet::btnUseSysCpClicked);
+    connect(m_pBtnZAxisOriginCheck, &QAbstractButton::clicked, this,
+            &FormSysSet::btnZAxisOriginCheckClicked);
+    connect(m_pBtnRunSpeed, &QAbstractButton::clicked, this, &FormSysSet::btnRunSpeedClicked);
+    connect(m_pBtnSysAdvanceSet, &QAbstractButton::clicked, this, &FormSysSet::btnSysAdvanceSetClicked);
+    connect(m_pBtnDateTimeSet, &QAbstractButton::clicked, this, &FormSysSet::btnDateTimeSetClicked);
+    connect(m_pBtnClearStatistic, &QAbstractButton::clicked, this,
+            &FormSysSet::btnClearStatisticClicked);
+    connect(m_pBtnClearHistory, &QAbstractButton::clicked, this, &FormSysSet::btnClearHistoryClicked);
+    connect(m_pBtnRestart, &QAbstractButton::clicked, this, &FormSysSet::btnRestartClicked);
+    connect(m_pBtnOriginVC, &QAbstractButton::clicked, this, &FormSysSet::btnOriginVCClicked);
+    connect(m_pBtnEcUpLimit, &QAbstractButton::clicked, this, &FormSysSet::btnEcUpLimitClicked);
+}
+
+FormSysSet::~FormSysSet()
+{
+    if (m_nTimerId > 0)
+        killTimer(m_nTimerId);
+    // The page owns its buttons; the three never placed have no parent.
+    delete m_pBtnVacuumCheck;
+    delete m_pBtnVisualAssist;
+    delete m_pBtnUseSysSTOffs;
+    delete m_pBtnUseSysCp;
+    delete m_pBtnZAxisOriginCheck;
+    delete m_pBtnRunSpeed;
+    delete m_pBtnSysAdvanceSet;
+    delete m_pBtnDateTimeSet;
+    delete m_pBtnClearStatistic;
+    delete m_pBtnClearHistory;
+    delete m_pBtnRestart;
+    delete m_pBtnOriginVC;
+    delete m_pBtnEcUpLimit;
+    delete ui;
+}
+
+void FormSysSet::CreateButtons()
+{
+    m_pBtnVacuumCheck = new AeroButton(tr("真空检测"));
+    m_pBtnVisualAssist = new AeroButton(tr("视觉辅助"));
+    m_pBtnUseSysSTOffs = new AeroButton(tr("使用系统料栈偏移"));
+    m_pBtnUseSysCp = new AeroButton(tr("系统补偿"));
+    m_pBtnZAxisOriginCheck = new AeroButton(tr("Z轴原点检测"));
+    m_pBtnRunSpeed = new AeroButton(tr("运行速度"));
+    m_pBtnSysAdvanceSet = new AeroButton(tr("系统高级设置"));
+    m_pBtnDateTimeSet = new AeroButton(tr("日期时间设置"));
+    m_pBtnClearStatistic = new AeroButton(tr("清除统计记录"));
+    m_pBtnClearHistory = new AeroButton(tr("清除历史记录"));
+    m_pBtnRestart = new AeroButton(tr("重新启动"));
+    m_pBtnOriginVC = new AeroButton(tr("视觉缺料检测"));
+    m_pBtnEcUpLimit = new AeroButton(tr("回原点贴片器件上限"));
+
+    for (AeroButton* b : {m_pBtnVacuumCheck, m_pBtnVisualAssist, m_pBtnUseSysSTOffs, m_pBtnOriginVC,
+                          m_pBtnZAxisOriginCheck})
+        b->SetIconTextRatio(2, 3);
+
+    ui->verticalLayout_VacuumCheck->addWidget(m_pBtnVacuumCheck);
+    ui->verticalLayout_VisualAssist->addWidget(m_pBtnVisualAssist);
+    ui->verticalLayout_OriginVC->addWidget(m_pBtnOriginVC);
+    ui->verticalLayout_ZAxisOriginCheck->addWidget(m_pBtnZAxisOriginCheck);
+    ui->verticalLayout_RunSpeed->addWidget(m_pBtnRunSpeed);
+    ui->verticalLayout_SysAdvanceSet->addWidget(m_pBtnSysAdvanceSet);
+    ui->verticalLayout_DateTimeSet->addWidget(m_pBtnDateTimeSet);
+    ui->verticalLayout_ClearStatistic->addWidget(m_pBtnClearStatistic);
+    ui->verticalLayout_ClearHistory->addWidget(m_pBtnClearHistory);
+    ui->verticalLayout_UseSysCp->addWidget(m_pBtnUseSysCp);
+}
+
+// --- status --------------------------------------------------------------------
+
+void FormSysSet::ShowStatus(bool all)
+{
+    const Machine* m = g_pMachine;
+    if (!m)
+        return;
+    SetSwitchIcon(m_pBtnVacuumCheck, m->IsVacuumCheckOpen(), s_bVacuumCheckShown, all);
+    SetSwitchIcon(m_pBtnZAxisOriginCheck, m->IsZAxisDetectOpen(), s_bZAxisOriginCheckShown, all);
+    SetSwitchIcon(m_pBtnVisualAssist, m->IsVisuCalibOpen(), s_bVisualAssistShown, all);
+    SetSwitchIcon(m_pBtnOriginVC, m->IsVisualDetectOpen(), s_bOriginVCShown, all);
+
+    const quint8* sys = m->Tables().SysTable();
+    const int d = m->GetParamDecimals(QStringLiteral("SpeedSet"), 1);
+    const double speed = qFromLittleEndian<quint16>(sys + kRunSpeedAt) * Tool::Pow10Neg(d);
+    m_pBtnRunSpeed->setText(QStringLiteral("%1:  %2%").arg(tr("运行速度"), QString::number(speed, 'g', 6)));
+    m_pBtnEcUpLimit->setText(QStringLiteral("%1:  %2").arg(tr("回原点贴片器件上限")).arg(
+        qFromLittleEndian<quint16>(sys + kEcUpLimitAt)));
+    ShowSerial();
+}
+
+void FormSysSet::ShowSerial()
+{
+    const quint8* serial = g_pMachine->Tables().SysTable() + kSerialShownAt;
+    QString text;
+    for (int i = 0; i < kSerialShownLength; ++i) {
+        const char c = char(serial[i]);
+        const bool plain = c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')
+                           || (c >= 'A' && c <= 'Z');
+        text += QLatin1Char(plain ? c : '*');
+    }
+    ui->label_version->setText(QStringLiteral("OLVY 2.0 SN:%1").arg(text));
+}
+
+void FormSysSet::showEvent(QShowEvent* event)
+{
+    if (g_pFormSmt)
+        g_pFormSmt->SetPageTitle(kPageSysSet);
+    if (m_nTimerId <= 0)
+        m_nTimerId = startTimer(500);
+    QWidget::showEvent(event);
+}
+
+void FormSysSet::hideEvent(QHideEvent* event)
+{
+    if (m_nTimerId > 0)
+        killTimer(m_nTimerId);
+    m_nTimerId = 0;
+    QWidget::hideEvent(event);
+}
+
+void FormSysSet::timerEvent(QTimerEvent*)
+{
+    ShowStatus(false);
+}
+
+// --- switches ------------------------------------------------------------------
+
+void FormSysSet::Switch(bool on, const QString& closeCmd, const QString& openCmd)
+{
+    g_pMachine->SendMachineSingleCmd(50, on ? closeCmd : openCmd, true);
+    g_pMachine->SaveToSysFile();
+}
+
+void FormSysSet::btnVacuumCheckClicked()
+{
+    if (g_pMachine)
+        Switch(g_pMachine->IsVacuumCheckOpen(), QStringLiteral("CmdVacuumClose"),
+               QStringLiteral("CmdVacuumOpen"));
+}
+
+void FormSysSet::btnVisualAssistClicked()
+{
+    if (g_pMachine)
+        Switch(g_pMachine->IsVisuCalibOpen(), QStringLiteral("CmdVisuCalibClose"),
+               QStringLiteral("CmdVisuCalibOpen"));
+}
+
+void FormSysSet::btnOriginVCClicked()
+{
+    if (g_pMachine)
+        Switch(g_pMachine->IsVisualDetectOpen(), QStringLiteral("CmdVisualDetectClose"),
+               QStringLiteral("CmdVisualDetectOpen"));
+}
+
+void FormSysSet::btnZAxisOriginCheckClicked()
+{
+    if (g_pMachine)
+        Switch(g_pMachine->IsZAxisDetectOpen(), QStringLiteral("CmdZAxisDetectClose"),
+               QStringLiteral("CmdZAxisDetectOpen"));
+}
+
+void FormSysSet::btnUseSysSTOffsClicked()
+{
+    if (g_pMachine)
+        Switch(g_pMachine->IsSysSTBiasOpen(), QStringLiteral("CmdSysSTBiasClose"),
+               QStringLiteral("CmdSysSTBiasOpen"));
+}
+
+// --- pages ---------------------------------------------------------------------
+
+void FormSysSet::btnDateTimeSetClicked()
+{
+    if (g_pFormSmt)
+        g_pFormSmt->OpenDateTimeSetPage();
+}
+
+void FormSysSet::btnUseSysCpClicked()
+{
+    if (g_pFormSmt)
+        g_pFormSmt->OpenSysCompensatePage();
+}

@@ -1,0 +1,197 @@
+// The system settings page: the run speed and EC up-limit entries, the
+// clearing of records, the settings gate and the restart.
+
+#include "shell/FormSysSet.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/base/Tool.h"
+#include "shell/AccessChallenge.h"
+#include "shell/AccessCodes.h"
+#include "shell/AeroButton.h"
+#include "shell/DialogRegistry.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+
+#include <boost/any.hpp>
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+constexpr int kMaxCodeLength = 10;
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+void LogEvent(int type, int content, double value)
+{
+    if (!g_pEventLogInfo)
+        return;
+    S_EventLog log;
+    log.type = type;
+    log.content = content;
+    log.val = value;
+    g_pEventLogInfo->AddLog(log);
+}
+
+} // namespace
+
+void FormSysSet::ShowTip(const QString& text)
+{
+    DlgTip tip(this);
+    tip.m_strText = text;
+    tip.exec();
+}
+
+// --- entries -------------------------------------------------------------------
+
+double FormSysSet::EnterParam(const QString& key, const QString& prompt, const QString& start)
+{
+    const S_ParamRange range = g_pMachine->GetParamRange(key, 1);
+    const int d = g_pMachine->GetParamDecimals(key, 1);
+    DlgParamNumSet pad(this);
+    pad.m_strPrompt = prompt;
+    pad.SetValue(start);
+    if (pad.exec() != 1 || !g_pMachine)
+        return -1.0;
+    // Rounded to the parameter's decimals; the bounds compare at the same
+    // precision, and the 16-bit field takes no more than 65535.
+    qint64 raw = 0;
+    if (!pad.ValueInRange(range.fMin, range.fMax, d) || !pad.ValueUnits(d, &raw) || raw < 0
+        || raw > 0xFFFF) {
+        ShowTip(tr("参数设置不在范围内"));
+        return -1.0;
+    }
+    if (g_pMachine->SendWMachineParam(key, 1, boost::any(quint16(raw)), true) < 0)
+        return -1.0;
+    return raw * Tool::Pow10Neg(d);
+}
+
+void FormSysSet::btnRunSpeedClicked()
+{
+    if (!g_pMachine)
+        return;
+    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("SpeedSet"), 1);
+    const QString prompt = QStringLiteral("%1(%2-%3)%")
+                               .arg(tr("运行速度"), Number(range.fMin), Number(range.fMax));
+    const double written = EnterParam(QStringLiteral("SpeedSet"), prompt,
+                                      Tool::FilterNumberText(m_pBtnRunSpeed->text()));
+    // The record holds the value the controller was given.
+    if (written >= 0.0)
+        LogEvent(3, 0, written);
+    if (g_pMachine)
+        g_pMachine->SaveToSysFile();
+}
+
+void FormSysSet::btnEcUpLimitClicked()
+{
+    if (!g_pMachine)
+        return;
+    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("ReturnOriEcNum"), 1);
+    const QString prompt = QStringLiteral("%1(%2-%3)")
+                               .arg(tr("回原点贴片器件上限"))
+                               .arg(qint64(range.fMin))
+                               .arg(qint64(range.fMax));
+    const QString caption = m_pBtnEcUpLimit->text();
+    EnterParam(QStringLiteral("ReturnOriEcNum"), prompt,
+               Tool::FilterNumberText(caption.mid(caption.indexOf(QLatin1Char(':')) + 1)));
+    if (g_pMachine)
+        g_pMachine->SaveToSysFile();
+}
+
+// --- clearing records ----------------------------------------------------------
+
+void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& question, int eventCode)
+{
+    if (!g_pFormSmt)
+        return;
+    DlgConfirm confirm(this);
+    confirm.m_strText = question;
+    if (confirm.exec() != 1)
+        return;
+
+    static QMutex statisticLock;
+    static QMutex historyLock;
+    const bool history = table == RecordsDatabase::Table::Log;
+    QMutexLocker lock(history ? &historyLock : &statisticLock);
+    RecordsDatabase db;
+    const bool cleared = db.Open() && db.ClearTable(table);
+    if (!cleared) {
+        qWarning("clearing %s records failed: %s", history ? "history" : "statistics",
+                 qPrintable(db.LastError()));
+        return;
+    }
+    db.Close();
+    if (history && g_pFormSmt)
+        emit g_pFormSmt->AllRecordCli();
+    LogEvent(4, eventCode, S_EventLog::kNoValue);
+}
+
+void FormSysSet::btnClearStatisticClicked()
+{
+    ClearRecords(RecordsDatabase::Table::Statistic,
+                 tr("清除所有统计记录，确认则执行该操作，取消则退出"), 5);
+}
+
+void FormSysSet::btnClearHistoryClicked()
+{
+    ClearRecords(RecordsDatabase::Table::Log, tr("删除所有历史记录，确认则执行该操作，取消则退出"), 6);
+}
+
+// --- settings gate -------------------------------------------------------------
+
+void FormSysSet::btnSysAdvanceSetClicked()
+{
+    if (!g_pFormSmt)
+        return;
+    DlgParamNumSet pad(this);
+    pad.m_strPrompt = tr("请输入设置密码") + QStringLiteral("\r\n") + g_pFormSmt->m_strChallenge;
+    pad.SetPasswordMode();
+    pad.SetDecimals(10);
+    if (pad.exec() != 1)
+        return;
+    OpenGate(pad.GetValueText());
+}
+
+void FormSysSet::OpenGate(const QString& entry)
+{
+    if (!g_pFormSmt)
+        return;
+    if (entry.size() > kMaxCodeLength) {
+        ShowTip(tr("密码超出10位"));
+        return;
+    }
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    if (AccessCodes::Matches(AccessCodes::Advanced, entry, path)) {
+        g_pFormSmt->OpenSysAdvancePage();
+        return;
+    }
+    if (AccessCodes::Matches(AccessCodes::Factory, entry, path)) {
+        g_pFormSmt->OpenPage(kPageSysInner);
+        return;
+    }
+    // The answer to the main window's challenge; none while it has none.
+    const QString answer = AccessChallenge::Answer(g_pFormSmt->m_strChallenge, 0, path);
+    if ((!answer.isEmpty() && entry == answer)
+        || AccessCodes::Matches(AccessCodes::Threshold, entry, path)) {
+        g_pFormSmt->OpenPage(kPageThreshold);
+        return;
+    }
+    ShowTip(tr("密码错误"));
+}
+
+// --- restart -------------------------------------------------------------------
+
+void FormSysSet::btnRestartClicked()
+{
+    // The restart ends at the home page, which deletes this page once
+    // control is back in the event loop.
+    if (g_pFormSmt)
+        DialogRegistry::Run(kDialogSysRestart, this);
+}

@@ -1,0 +1,258 @@
+// The system settings page: clearing the records only records the clearing
+// when the database really emptied the table (a database that refuses the
+// delete keeps its rows and gets no record), and the run speed records the
+// value written to the controller.
+#include "core/EventLogInfo.h"
+#include "core/RecordsDatabase.h"
+#include "core/StatisticRecord.h"
+#include "shell/AeroButton.h"
+#include "shell/FormSmt.h"
+#include "shell/FormSysSet.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/core/LinkFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+int Execute(const char* sql)
+{
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open("smt.db", &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(stmt);
+            rows = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : rc == SQLITE_DONE ? 0 : -1;
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// Three old rows in each record table.
+void FillRecords()
+{
+    RecordsDatabase db;
+    QVERIFY(db.Open());
+    for (int i = 0; i < 3; ++i) {
+        S_EventLog log;
+        log.time = QStringLiteral("20240305090702");
+        log.type = 1;
+        log.content = 77;
+        QVERIFY(db.InsertLog(log));
+        S_Statistic st;
+        st.workFile = QStringLiteral("old");
+        QVERIFY(db.InsertStatistic(st));
+    }
+}
+
+} // namespace
+
+class TestFormSysSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void clearRecords_data();
+    void clearRecords();
+    void runSpeedRecordsTheValueWritten_data();
+    void runSpeedRecordsTheValueWritten();
+    void statusAndSwitches();
+
+private:
+    FormSmt* m_window = nullptr;
+    FormSysSet* m_page = nullptr;
+    QList<S_EventLog> m_logged;
+    std::unique_ptr<LinkFixture> m_link;
+};
+
+void TestFormSysSet::init()
+{
+    QFile::remove(QStringLiteral("smt.db"));
+    g_pEventLogInfo = new EventLogInfo;
+    m_logged.clear();
+    connect(g_pEventLogInfo, &EventLogInfo::RecLogNew, this,
+            [this](const S_EventLog& log) { m_logged << log; }, Qt::DirectConnection);
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+    m_logged.clear(); // the start record
+}
+
+void TestFormSysSet::cleanup()
+{
+    ModalDriver::CancelAll();
+    delete m_window;
+    m_window = nullptr;
+    m_page = nullptr;
+    g_pFormSmt = nullptr;
+    if (m_link) {
+        m_link->Close();
+        m_link.reset();
+    }
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+}
+
+void TestFormSysSet::clearRecords_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("history cleared") << true << false << true;
+    QTest::newRow("history refused") << true << true << true;
+    QTest::newRow("history cancelled") << true << false << false;
+    QTest::newRow("statistics cleared") << false << false << true;
+    QTest::newRow("statistics refused") << false << true << true;
+}
+
+void TestFormSysSet::clearRecords()
+{
+    QFETCH(bool, history);
+    QFETCH(bool, refused);
+    QFETCH(bool, confirmed);
+    FillRecords();
+    const char* table = history ? "log" : "statistic";
+    if (refused) {
+        const QByteArray trigger = QByteArray("CREATE TRIGGER keep BEFORE DELETE ON ") + table
+                                   + " BEGIN SELECT RAISE(ABORT, 'rows are kept'); END;";
+        QCOMPARE(Execute(trigger.constData()), 0);
+    }
+    int cleared = 0;
+    connect(m_window, &FormSmt::AllRecordCli, this, [&cleared] { ++cleared; });
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+
+    QString question;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        question = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        ModalDriver::Press(w, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
+    });
+    if (history)
+        m_page->btnClearHistoryClicked();
+    else
+        m_page->btnClearStatisticClicked();
+
+    QCOMPARE(question, history ? QStringLiteral("删除所有历史记录，确认则执行该操作，取消则退出")
+                               : QStringLiteral("清除所有统计记录，确认则执行该操作，取消则退出"));
+    const bool done = confirmed && !refused;
+    const QByteArray count = QByteArray("SELECT count(*) FROM ") + table
+                             + (history ? " WHERE content = 77;" : ";");
+    QCOMPARE(Execute(count.constData()), done ? 0 : 3);
+    QCOMPARE(cleared, done && history ? 1 : 0);
+    if (!done) {
+        QVERIFY(m_logged.isEmpty());
+        return;
+    }
+    QCOMPARE(m_logged.size(), 1);
+    QCOMPARE(m_logged[0].type, 4);
+    QCOMPARE(m_logged[0].content, history ? 6 : 5);
+    QCOMPARE(m_logged[0].val, S_EventLog::kNoValue);
+}
+
+void TestFormSysSet::runSpeedRecordsTheValueWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("written"); // -1: refused
+    QTest::newRow("whole") << "80" << 80;
+    QTest::newRow("rounded down") << "80.4" << 80;
+    QTest::newRow("rounded up") << "80.5" << 81;
+    QTest::newRow("lowest") << "1" << 1;
+    QTest::newRow("above range") << "101" << -1;
+}
+
+void TestFormSysSet::runSpeedRecordsTheValueWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, written);
+    m_link.reset(new LinkFixture);
+    LinkFixture& link = *m_link;
+    QVERIFY(link.Open());
+    QVERIFY(link.sim->Tables().Write(1, 94, QByteArray::fromHex("3200"))); // 50
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("SpeedSet"), 2, true) >= 0);
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    QTRY_COMPARE(m_page->m_pBtnRunSpeed->text(), QStringLiteral("运行速度:  50%"));
+
+    QString prompt, tip;
+    ModalDriver::WhenModal([&](QWidget* pad) {
+        prompt = pad->findChild<QLabel*>(QStringLiteral("label_text"))->text().remove("\r\n");
+        QCOMPARE(ModalDriver::Entry(pad)->text(), QStringLiteral("50"));
+        ModalDriver::Entry(pad)->setText(typed);
+        ModalDriver::WhenModal([&](QWidget* w) {
+            tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        });
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    m_page->btnRunSpeedClicked();
+    ModalDriver::CancelAll();
+
+    QCOMPARE(prompt, QStringLiteral("运行速度(1-100)%"));
+    const int held = qFromLittleEndian<quint16>(
+        reinterpret_cast<const uchar*>(link.sim->Tables().Table(1).constData()) + 94);
+    if (written < 0) {
+        QCOMPARE(tip, QStringLiteral("参数设置不在范围内"));
+        QCOMPARE(held, 50);
+        QVERIFY(m_logged.isEmpty());
+    } else {
+        QVERIFY(tip.isEmpty());
+        QCOMPARE(held, written);
+        QCOMPARE(m_logged.size(), 1);
+        QCOMPARE(m_logged[0].type, 3);
+        QCOMPARE(m_logged[0].content, 0);
+        QCOMPARE(m_logged[0].val, double(written));
+    }
+}
+
+void TestFormSysSet::statusAndSwitches()
+{
+    m_link.reset(new LinkFixture);
+    LinkFixture& link = *m_link;
+    QVERIFY(link.Open());
+    // Vacuum check on (status bit 4), the others off; a serial with a zero
+    // byte and a sign among its last 8 characters.
+    QVERIFY(link.sim->Tables().Write(2, 0, QByteArray::fromHex("10000000")));
+    QVERIFY(link.sim->Tables().Write(1, 12, QByteArray("ABCD12 x\0Z-q", 12)));
+    QVERIFY(g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, true) >= 0);
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 24, true) >= 0);
+    QTRY_VERIFY(g_pMachine->IsVacuumCheckOpen());
+    FormSysSet::s_bVacuumCheckShown = false;
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+
+    const auto image = [](const QIcon& icon) { return icon.pixmap(32).toImage(); };
+    const QImage yes = image(QIcon(QStringLiteral("://image/yes.png")));
+    const QImage no = image(QIcon(QStringLiteral("://image/no.png")));
+    QCOMPARE(image(m_page->m_pBtnVacuumCheck->icon()), yes);
+    QCOMPARE(image(m_page->m_pBtnVisualAssist->icon()), no);
+    QVERIFY(FormSysSet::s_bVacuumCheckShown);
+    QTRY_COMPARE(m_page->findChild<QLabel*>(QStringLiteral("label_version"))->text(), QStringLiteral("OLVY 2.0 SN:12 x*Z*q"));
+
+    // A switch sends the command opposite to the reported state, then the save.
+    link.sim->ClearReceived();
+    QTest::mouseClick(m_page->m_pBtnVacuumCheck, Qt::LeftButton);
+    const QList<ReceivedFrame> sent = link.Received(0x11, 50);
+    QCOMPARE(sent.size(), 2);
+    quint8 frame[32];
+    const int n = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdVacuumClose"), frame, sizeof frame);
+    QCOMPARE(sent[0].bytes, QByteArray(reinterpret_cast<const char*>(frame), n));
+    const int m = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), frame, sizeof frame);
+    QCOMPARE(sent[1].bytes, QByteArray(reinterpret_cast<const char*>(frame), m));
+}
+
+QTEST_MAIN(TestFormSysSet)
+#include "tst_formsysset.moc"

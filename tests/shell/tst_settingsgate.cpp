@@ -1,0 +1,178 @@
+// The settings gate of the system settings page: the three default codes
+// and the answer to the main window's challenge open their pages, anything
+// else is refused; the codes are kept only as salted hashes, never in
+// clear, and are never logged.
+#include "shell/AccessChallenge.h"
+#include "shell/AccessCodes.h"
+#include "shell/FormSmt.h"
+#include "shell/FormSysSet.h"
+#include "shell/PageRegistry.h"
+#include "tests/common/ModalDriver.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+QStringList g_logged;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_logged << text;
+}
+
+const char* const kDefaults[] = {"580317", "61472953", "39158026"};
+
+} // namespace
+
+class TestSettingsGate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void codesAreStoredHashedNeverInClear();
+    void gate_data();
+    void gate();
+    void keypadEntryOpensThePage();
+    void changedCodeReplacesTheDefault();
+
+private:
+    // The entry typed on the page; the page id then shown and the tip, if any.
+    int Enter(const QString& entry, QString* tip);
+
+    FormSmt* m_window = nullptr;
+    FormSysSet* m_page = nullptr;
+};
+
+void TestSettingsGate::init()
+{
+    QFile::remove(AccessChallenge::DefaultSettingsPath());
+    for (int id : {25, 29, 38})
+        PageRegistry::Register(id, [] { return new QWidget; });
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->m_strChallenge = AccessChallenge::Make();
+    m_window->show();
+    m_window->GoHome();
+    m_page = new FormSysSet;
+    m_window->HideCurrentPage();
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+}
+
+void TestSettingsGate::cleanup()
+{
+    ModalDriver::CancelAll();
+    delete m_window;
+    m_window = nullptr;
+    g_pFormSmt = nullptr;
+    for (int id : {25, 29, 38})
+        PageRegistry::Unregister(id);
+}
+
+int TestSettingsGate::Enter(const QString& entry, QString* tip)
+{
+    const auto pending = ModalDriver::WhenModal([tip](QWidget* w) {
+        *tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    m_page->OpenGate(entry);
+    ModalDriver::Cancel(pending);
+    return m_window->CurrentPageId();
+}
+
+void TestSettingsGate::codesAreStoredHashedNeverInClear()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    g_logged.clear();
+    QtMessageHandler old = qInstallMessageHandler(Capture);
+    for (const char* code : kDefaults)
+        for (int which = 0; which < AccessCodes::CodeCount; ++which)
+            AccessCodes::Matches(AccessCodes::Code(which), QLatin1String(code), path);
+    qInstallMessageHandler(old);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QCOMPARE(file.permissions() & 0xF0FF, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QSettings settings(path, QSettings::IniFormat);
+    for (const char* key : {"AccessCodes/advanced", "AccessCodes/factory", "AccessCodes/threshold"})
+        QVERIFY2(settings.value(QLatin1String(key)).toString().startsWith("pbkdf2-sha256$"), key);
+    for (const char* code : kDefaults) {
+        QVERIFY2(!content.contains(code), code);
+        for (const QString& line : g_logged)
+            QVERIFY2(!line.contains(QLatin1String(code)), qPrintable(line));
+    }
+}
+
+void TestSettingsGate::gate_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("advanced") << "580317" << 25 << QString();
+    QTest::newRow("factory") << "61472953" << 29 << QString();
+    QTest::newRow("threshold") << "39158026" << 38 << QString();
+    QTest::newRow("challenge answer") << "<answer>" << 38 << QString();
+    QTest::newRow("empty") << "" << 23 << "密码错误";
+    QTest::newRow("leading zero") << "0580317" << 23 << "密码错误";
+    QTest::newRow("trailing point") << "580317." << 23 << "密码错误";
+    QTest::newRow("one digit off") << "580318" << 23 << "密码错误";
+    QTest::newRow("ten characters") << "5803170000" << 23 << "密码错误";
+    QTest::newRow("eleven characters") << "58031700000" << 23 << "密码超出10位";
+}
+
+void TestSettingsGate::gate()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, page);
+    QFETCH(QString, tip);
+    if (entry == "<answer>")
+        entry = AccessChallenge::Answer(m_window->m_strChallenge, 0);
+    QString shown;
+    QCOMPARE(Enter(entry, &shown), page);
+    QCOMPARE(shown, tip);
+}
+
+void TestSettingsGate::keypadEntryOpensThePage()
+{
+    QString prompt;
+    ModalDriver::WhenModal([&prompt](QWidget* pad) {
+        prompt = pad->findChild<QLabel*>(QStringLiteral("label_text"))->text();
+        ModalDriver::Type(pad, QStringLiteral("61472953"));
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    m_page->btnSysAdvanceSetClicked();
+    QCOMPARE(m_window->CurrentPageId(), 29);
+    QVERIFY2(prompt.contains(m_window->m_strChallenge), qPrintable(prompt));
+
+    // Without a challenge there is no answer to match, not even an empty one.
+    m_window->GoBack();
+    m_window->m_strChallenge.clear();
+    QString shown;
+    QCOMPARE(Enter(QString(), &shown), 23);
+    QCOMPARE(shown, QStringLiteral("密码错误"));
+}
+
+void TestSettingsGate::changedCodeReplacesTheDefault()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    QVERIFY(AccessCodes::Store(AccessCodes::Advanced, QStringLiteral("123456"), path));
+    QString shown;
+    QCOMPARE(Enter(QStringLiteral("580317"), &shown), 23);
+    QCOMPARE(Enter(QStringLiteral("123456"), &shown), 25);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("123456"));
+    // A damaged record falls back to the default code.
+    QSettings(path, QSettings::IniFormat).setValue(QStringLiteral("AccessCodes/advanced"),
+                                                   QStringLiteral("580317"));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
+    QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("123456"), path));
+}
+
+QTEST_MAIN(TestSettingsGate)
+#include "tst_settingsgate.moc"
