@@ -90,6 +90,9 @@ void TestDlgIcTrayStartSet::opensAtTheFirstTray()
     QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("5"));
     QVERIFY(!dlg.m_pBtnLeft->isEnabled());
     QVERIFY(dlg.m_pBtnRight->isEnabled());
+    const QString screens = QStringLiteral(SMT_BINARY_DIR "/screens");
+    QVERIFY(QDir().mkpath(screens));
+    QVERIFY(dlg.grab().save(screens + QStringLiteral("/dlg_ictraystartset.png")));
     dlg.btnRightClicked();
     QCOMPARE(dlg.m_pBtnStNo->text(), QStringLiteral("料栈号:66"));
     QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("40"));

@@ -270,6 +270,7 @@ void TestWorkFileList::screenshot()
 {
     FormWorkFile* page = Open();
     QVERIFY(page);
+    Table(page)->setCurrentCell(2, 0);
     page->cellClicked(2, 1);
     const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
     QVERIFY(QDir().mkpath(dir));

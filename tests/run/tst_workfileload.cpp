@@ -42,6 +42,17 @@ QString TipText(QWidget* dlg)
     return text;
 }
 
+// Answers the next tip, keeping its text in `text`.
+ModalDriver::Pending AnswerTip(QString* text, int timeoutMs = 10000)
+{
+    return ModalDriver::WhenModal(
+        [text](QWidget* dlg) {
+            *text = TipText(dlg);
+            ModalDriver::Press(dlg, QStringLiteral("确定"));
+        },
+        timeoutMs);
+}
+
 } // namespace
 
 class TestWorkFileLoad : public QObject
@@ -216,10 +227,7 @@ void TestWorkFileLoad::offlineLoadSendsNothingAndStays()
 {
     g_bOnline = false;
     QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* dlg) {
-        tip = TipText(dlg);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AnswerTip(&tip);
     Load(QStringLiteral("trays.dpv"));
     QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
     QVERIFY(!RunPageShown());
@@ -236,20 +244,11 @@ void TestWorkFileLoad::unansweredRunDataKeepsTheRunPageClosed()
     m_link.machine->m_nResumeEcCount = 4;
     m_link.machine->m_nResumeEc = 3;
     m_link.sim->Faults().dropAcks = true;
-    bool tipped = false;
-    ModalDriver::WhenModal(
-        [&tipped](QWidget* dlg) {
-            // The waiting dialog first; the tip follows it.
-            ModalDriver::WhenModal(
-                [&tipped](QWidget* tip) {
-                    tipped = TipText(tip).contains(QStringLiteral("运行数据未发送，请检查控制器连接"));
-                    ModalDriver::Press(tip, QStringLiteral("确定"));
-                },
-                30000);
-            Q_UNUSED(dlg);
-        });
+    // The waiting dialog comes first; the tip follows it.
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget*) { AnswerTip(&tip, 30000); });
     Load(QStringLiteral("trays.dpv"));
-    QVERIFY(tipped);
+    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
     QVERIFY(!RunPageShown());
     QVERIFY(!m_link.machine->LoadMgr());
     QCOMPARE(m_link.machine->m_strResumeFile, QStringLiteral("single.dpv"));
@@ -259,10 +258,7 @@ void TestWorkFileLoad::unansweredRunDataKeepsTheRunPageClosed()
 void TestWorkFileLoad::programWithoutComponentsIsRefused()
 {
     QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* dlg) {
-        tip = TipText(dlg);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AnswerTip(&tip);
     Load(QStringLiteral("empty.dpv"));
     QVERIFY2(tip.contains(QStringLiteral("工作文件错误")), qPrintable(tip));
     QVERIFY(!RunPageShown());
