@@ -1,16 +1,15 @@
 #include "app/StartupSteps.h"
 
+#include "app/PageRegistrations.h"
 #include "core/EventLogInfo.h"
 #include "core/PcbTransform.h"
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
-#include "run/DebugPageRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/MessageBoxSink.h"
-#include "shell/SettingsPagesRegistration.h"
 #include "shell/dlgMachineCheck.h"
 
 #include <QApplication>
@@ -66,8 +65,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
-    RegisterDebugPage();
-    RegisterSettingsPages();
+    RegisterPages();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);

@@ -214,8 +214,10 @@ public:
     // the link thread kept off it), takes its calibration into
     // g_CalibFactor and g_bPcbCalibrated, and goes on from the resume point
     // when it is the same file with the same number of components, else
-    // starts afresh from the first usable board.
-    void InstallWorkFile(ProgramFileLoadMgr* program);
+    // starts afresh from the first usable board. True when it resumed;
+    // false for a fresh start or a null program (the previous one is
+    // deleted and none is loaded).
+    bool InstallWorkFile(ProgramFileLoadMgr* program);
     // The program loaded for the run, or null. Read it on the GUI thread;
     // replace it only through InstallWorkFile or UnloadWorkFile.
     ProgramFileLoadMgr* LoadMgr() const { return m_pLoadMgr; }

@@ -169,7 +169,7 @@ void Machine::ResetPanelIndex()
         m_nCurBoard = qint16(board);
 }
 
-void Machine::InstallWorkFile(ProgramFileLoadMgr* program)
+bool Machine::InstallWorkFile(ProgramFileLoadMgr* program)
 {
     ProgramFileLoadMgr* previous = nullptr;
     {
@@ -179,7 +179,7 @@ void Machine::InstallWorkFile(ProgramFileLoadMgr* program)
     }
     delete previous;
     if (!program)
-        return;
+        return false;
 
     S_PcbCalib calib;
     program->GetPcbCalib(calib);
@@ -194,7 +194,7 @@ void Machine::InstallWorkFile(ProgramFileLoadMgr* program)
         const int board = m_nResumeBoard;
         m_nCurBoard = qint16(board >= 0 && board < program->GetBoardCount() ? board : 0);
         m_nSentEc = qint16(m_nNextEc - 1);
-        return;
+        return true;
     }
     {
         QMutexLocker lock(&m_runLock);
@@ -208,6 +208,7 @@ void Machine::InstallWorkFile(ProgramFileLoadMgr* program)
         m_nSentEc = -1;
     }
     ResetPanelIndex();
+    return false;
 }
 
 QString Machine::GetRunTimeText() const

@@ -135,7 +135,7 @@ S32 ProgramFileEditMgr::DeleteStackComponents(S32 n)
             CursorUp(TABLE_EC);
         }
     }
-    if (id > 79) {
+    if (IsIcTrayStack(id)) {
         for (int i = m_vecIC.size() - 1; i >= 0; --i) {
             if (m_vecIC[i].ID == id) {
                 m_vecIC.remove(i);

@@ -33,7 +33,7 @@ void turnStack(QVector<S_EComponent>& components, const QVector<S_Station>& stac
 
 bool isIcStack(S32 id)
 {
-    return id > 79;
+    return IsIcTrayStack(id);
 }
 
 } // namespace
@@ -83,10 +83,9 @@ void ProgramFileEditMgr::ChangeStackId(S32 oldId, S32 newId)
         if (!stillUsed)
             DeleteIcTrayById(oldId);
     }
-    if (newId >= 60 && newId <= 99) {
+    if (isIcStack(newId)) {
         m_vecST[r].FeedRates = 0;
-        if (isIcStack(newId))
-            AddIcTray(newId);
+        AddIcTray(newId);
     }
 }
 

@@ -62,11 +62,11 @@ public:
     // (a record before the array definition would replace it).
     S32 InsertRecord(S32 kind);
     // Removes the current record of kind 0, 1, 2, 3 or 5 (a stack takes its
-    // components and, above 79, its IC trays along) and moves the cursor up.
+    // components and, for an IC-tray id, its IC trays along) and moves the cursor up.
     // -1 when there is no current record or for another kind.
     S32 DeleteCurrentRecord(S32 kind);
-    // Removes the components of stack n and, for an id above 79, its IC
-    // trays; the stack itself stays. 0.
+    // Removes the components of stack n and, for an IC-tray id (60..79),
+    // its IC trays; the stack itself stays. 0.
     S32 DeleteStackComponents(S32 n);
 
     // Overwrite row n when it exists; nothing otherwise. A component whose
@@ -89,14 +89,14 @@ public:
     // id (1..100).
     void CommitStackRecord(const S_Station& rec, S32 n, bool storeSysOffset);
 
-    // IC trays follow the stack ids above 79.
+    // IC trays follow the IC-tray stack ids (60..79).
     void AddIcTray(S32 stackId);
     void DeleteIcTrayById(S32 stackId);
 
     // Gives the current stack newId; a stack that already has newId takes
     // oldId, and the components of the two swap stack numbers. The IC tray
-    // of oldId goes only when no stack keeps that id; a new id in 60..99
-    // sets FeedRates 0, and in 80..99 adds a tray unless one exists.
+    // of oldId goes only when no stack keeps that id; a new IC-tray id
+    // (60..79) sets FeedRates 0 and adds a tray unless one exists.
     void ChangeStackId(S32 oldId, S32 newId);
     // Copies one field of st to every component of stack st.ID (0..99).
     // The angle compensation keeps hundredths and wraps into -180..180

@@ -156,11 +156,11 @@ private slots:
     void deletingAnIcStackTakesItsComponentsAndTray()
     {
         EditProgram p;
-        p.addStacks({85, 2, 85, 85, 2});
+        p.addStacks({65, 2, 65, 65, 2});
         p.addStack(2, QStringLiteral("a"));
-        p.addStack(85, QStringLiteral("ic"));
+        p.addStack(65, QStringLiteral("ic"));
         p.AddIcTray(2); // a tray of another id stays
-        p.AddIcTray(85);
+        p.AddIcTray(65);
         p.SetCursor(TABLE_EC, 4);
         p.SetCursor(TABLE_ICTRAY, 1);
         p.SetCursor(TABLE_ST, 1);

@@ -43,20 +43,20 @@ private slots:
             << Ints{9, 7} << Ints{} << 4;
         QTest::newRow("used id: the stacks swap") << Ints{5, 7} << Ints{} << 7
             << Ints{7, 5} << Ints{} << 4;
-        QTest::newRow("onto an IC stack") << Ints{5, 7} << Ints{} << 85
-            << Ints{85, 7} << Ints{85} << 0;
-        QTest::newRow("onto an IC stack with a tray") << Ints{5, 7} << Ints{85} << 85
-            << Ints{85, 7} << Ints{85} << 0;
-        QTest::newRow("onto 60..79") << Ints{5, 7} << Ints{} << 65
-            << Ints{65, 7} << Ints{} << 0;
-        QTest::newRow("IC stack onto a free id") << Ints{85, 7} << Ints{85} << 20
+        QTest::newRow("onto an IC stack") << Ints{5, 7} << Ints{} << 65
+            << Ints{65, 7} << Ints{65} << 0;
+        QTest::newRow("onto an IC stack with a tray") << Ints{5, 7} << Ints{65} << 65
+            << Ints{65, 7} << Ints{65} << 0;
+        QTest::newRow("onto 80..99: a plain stack") << Ints{5, 7} << Ints{} << 85
+            << Ints{85, 7} << Ints{} << 4;
+        QTest::newRow("IC stack onto a free id") << Ints{65, 7} << Ints{65} << 20
             << Ints{20, 7} << Ints{} << 4;
-        QTest::newRow("IC stack onto an IC stack") << Ints{85, 7} << Ints{85} << 90
-            << Ints{90, 7} << Ints{85, 90} << 0;
-        QTest::newRow("IC stack swapped: its tray stays") << Ints{85, 20} << Ints{85} << 20
-            << Ints{20, 85} << Ints{85} << 4;
-        QTest::newRow("plain stack swapped with an IC stack") << Ints{5, 85} << Ints{85} << 85
-            << Ints{85, 5} << Ints{85} << 0;
+        QTest::newRow("IC stack onto an IC stack") << Ints{65, 7} << Ints{65} << 70
+            << Ints{70, 7} << Ints{65, 70} << 0;
+        QTest::newRow("IC stack swapped: its tray stays") << Ints{65, 20} << Ints{65} << 20
+            << Ints{20, 65} << Ints{65} << 4;
+        QTest::newRow("plain stack swapped with an IC stack") << Ints{5, 65} << Ints{65} << 65
+            << Ints{65, 5} << Ints{65} << 0;
     }
     void changeStackId()
     {
@@ -279,9 +279,9 @@ private slots:
     void icTraysFollowStackIds()
     {
         EditProgram p;
-        p.AddIcTray(85);
-        p.AddIcTray(85);
-        QCOMPARE(trayIds(p), (Ints{85}));
+        p.AddIcTray(65);
+        p.AddIcTray(65);
+        QCOMPARE(trayIds(p), (Ints{65}));
         const S_ICTray& t = p.m_vecIC[0];
         QCOMPARE(t.CenterX, 10000);
         QCOMPARE(t.IntervalY, 20000);
@@ -289,9 +289,9 @@ private slots:
         QCOMPARE(t.NumY, 1);
         QCOMPARE(t.Start, 0);
         p.m_vecIC.append(t);
-        p.AddIcTray(90);
-        p.DeleteIcTrayById(85);
-        QCOMPARE(trayIds(p), (Ints{90}));
+        p.AddIcTray(70);
+        p.DeleteIcTrayById(65);
+        QCOMPARE(trayIds(p), (Ints{70}));
     }
 };
 

@@ -1,0 +1,12 @@
+#include "app/PageRegistrations.h"
+
+#include "run/DebugPageRegistration.h"
+#include "run/WorkFilePageRegistration.h"
+#include "shell/SettingsPagesRegistration.h"
+
+void RegisterPages()
+{
+    RegisterSettingsPages();
+    RegisterWorkFilePage();
+    RegisterDebugPage();
+}

@@ -1,0 +1,175 @@
+// The work-file page's file commands: New, Delete, Edit and the (unwired)
+// conversion of a CAD list.
+
+#include "run/FormWorkFile.h"
+
+#include "core/Machine.h"
+#include "core/PcbTransform.h"
+#include "program/ProgramFileEditMgr.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgParamAlphaSet.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
+#include "ui_FormWorkFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+#include <boost/any.hpp>
+
+namespace {
+
+void InfoBox(QWidget* parent, const char* text)
+{
+    QMessageBox::information(parent, QStringLiteral("info"), QString::fromUtf8(text), QMessageBox::Ok);
+}
+
+qint32 SysInt32(const QString& name)
+{
+    boost::any value;
+    g_pMachine->GetParamVal(name, 1, value);
+    if (const qint32* v = boost::any_cast<qint32>(&value))
+        return *v;
+    return 0;
+}
+
+} // namespace
+
+void FormWorkFile::CreateEmptyFile(const QString& fileName)
+{
+    const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), fileName);
+    if (QFile::exists(path))
+        return; // never overwrite a file of that name
+    QDir().mkpath(QStringLiteral("%1/Files").arg(QDir::currentPath()));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.close();
+}
+
+void FormWorkFile::btnNewClicked()
+{
+    {
+        DlgConfirm confirm(this);
+        confirm.m_strText = tr("新建工作文件，确认则执行操作");
+        if (confirm.exec() != 1)
+            return;
+    }
+    QString name = QStringLiteral("new%1.dpv").arg(m_nFileCount + 1);
+    const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), name);
+    if (!QFile::exists(path)) {
+        CreateEmptyFile(name);
+    } else {
+        DlgTip tip(this);
+        tip.m_strText = tr("该文件已存在，请重新命名！");
+        tip.exec();
+        DlgParamAlphaSet keyboard;
+        keyboard.m_strPrompt = tr("文件重命名");
+        keyboard.m_strValue = name.left(name.size() - 4);
+        if (keyboard.exec() == 1) {
+            name = keyboard.m_strValue + QStringLiteral(".dpv");
+            CreateEmptyFile(name);
+        }
+    }
+    ScanWorkFiles(QStringLiteral("Files"));
+    SelectByName(name);
+    RememberSelection();
+    RefreshPagingButtons();
+    RefreshFileButtons();
+    FillTable();
+    SelectRow(m_nPageRow);
+}
+
+void FormWorkFile::btnDelClicked()
+{
+    m_nPageRow = ui->tableWidget->currentRow();
+    const int i = SelectedIndex();
+    if (i < 0)
+        return;
+    if (m_vecFiles[i].name.isEmpty()) {
+        DlgTip tip(this);
+        tip.m_strText = tr("没有匹配的可删除的文件!");
+        tip.exec();
+        return;
+    }
+    {
+        DlgConfirm confirm(this);
+        confirm.m_strText = tr("删除当前工作文件，确认则执行操作");
+        if (confirm.exec() != 1)
+            return;
+    }
+    const QString path = WorkFilePath(m_vecFiles[i]);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    QFile::remove(path);
+
+    ScanWorkFiles(QStringLiteral("Files"));
+    if (m_nPageTop + m_nPageRow == m_nFileCount) {
+        if (m_nPageRow > 0) {
+            --m_nPageRow;
+        } else if (m_nPageTop > 0) {
+            m_nPageTop -= kRowsPerPage;
+            m_nPageRow = kRowsPerPage - 1;
+        }
+    }
+    RememberSelection();
+    RefreshPagingButtons();
+    RefreshFileButtons();
+    SelectRow(m_nPageRow);
+    FillTable();
+}
+
+void FormWorkFile::TakeSysStackOffsets()
+{
+    ProgramFileEditMgr* edit = g_pMachine->m_pEditMgr;
+    for (int i = 0; i < edit->GetStackCount(); ++i) {
+        S_Station st;
+        edit->GetStackRecord(st, i);
+        if (st.ID < 0 || st.ID > 99)
+            continue;
+        edit->SetStackOffsetById(st.ID, SysInt32(QStringLiteral("StationDevX_%1").arg(st.ID)),
+                                 SysInt32(QStringLiteral("StationDevY_%1").arg(st.ID)));
+    }
+}
+
+void FormWorkFile::btnEditClicked()
+{
+    m_nPageRow = ui->tableWidget->currentRow();
+    const int i = SelectedIndex();
+    if (i < 0 || m_vecFiles[i].name.isEmpty())
+        return;
+    if (m_vecFiles[i].isCsv) {
+        InfoBox(this, "文件格式错误");
+        return;
+    }
+    if (!g_pMachine || !g_pFormSmt || !PageRegistry::Has(kPageFileEditView))
+        return;
+    delete g_pMachine->m_pEditMgr;
+    g_pMachine->m_pEditMgr = new ProgramFileEditMgr(m_vecFiles[i].fileName, false);
+    S_PcbCalib calib;
+    g_pMachine->m_pEditMgr->GetPcbCalib(calib);
+    g_CalibFactor = calib.Factor;
+    g_bPcbCalibrated = calib.nFinished != 0;
+    if (g_pMachine->IsSysSTBiasOpen())
+        TakeSysStackOffsets();
+    g_pFormSmt->OpenPage(kPageFileEditView);
+}
+
+void FormWorkFile::btnConvertClicked()
+{
+    m_nPageRow = ui->tableWidget->currentRow();
+    const int i = SelectedIndex();
+    if (i < 0 || m_vecFiles[i].name.isEmpty())
+        return;
+    if (!m_vecFiles[i].isCsv) {
+        InfoBox(this, "文件格式错误");
+        return;
+    }
+    if (!g_pMachine || !g_pFormSmt)
+        return;
+    delete g_pMachine->m_pConvertMgr;
+    g_pMachine->m_pConvertMgr = new ProgramFileEditMgr(m_vecFiles[i].fileName, true);
+    g_pFormSmt->m_nConvertState = 0;
+    g_pFormSmt->OpenPage(kPageFileConvertView);
+}

@@ -1,0 +1,180 @@
+// The IC-tray start dialog over a loaded program with trays 65 (4 x 3) and
+// 66 (8 x 3): the tray choice and the start element refused outside their
+// bounds with nothing sent, and a start element within them written into
+// the controller exactly.
+
+#include "core/Machine.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "run/DlgIcTrayStartSet.h"
+#include "shell/AeroButton.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/core/LinkFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// Answers the keypad with `value`; when `refused`, also the range tip that
+// follows it. The keypad's prompt lands in `prompt`.
+void AnswerKeypad(const QString& value, bool refused, QString* prompt, bool* tipped)
+{
+    ModalDriver::WhenModal([=](QWidget* pad) {
+        for (QLabel* l : pad->findChildren<QLabel*>())
+            *prompt += l->text().remove(QStringLiteral("\r\n"));
+        if (refused) {
+            ModalDriver::WhenModal([=](QWidget* tip) {
+                for (QLabel* l : tip->findChildren<QLabel*>())
+                    *tipped = *tipped || l->text() == QStringLiteral("参数设置不在范围内");
+                ModalDriver::Press(tip, QStringLiteral("确定"));
+            });
+        }
+        ModalDriver::Entry(pad)->setText(value);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+}
+
+} // namespace
+
+class TestDlgIcTrayStartSet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup() { ModalDriver::CancelAll(); }
+
+    void opensAtTheFirstTray();
+    void trayChoice_data();
+    void trayChoice();
+    void startElement_data();
+    void startElement();
+
+private:
+    int StepWrites() const;
+    LinkFixture m_link;
+};
+
+void TestDlgIcTrayStartSet::initTestCase()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+    QFile::remove(QStringLiteral("Files/trays.dpv"));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/trays.dpv")));
+    QVERIFY(m_link.Open());
+    m_link.machine->InstallWorkFile(new ProgramFileLoadMgr(QStringLiteral("trays.dpv")));
+    QCOMPARE(m_link.machine->LoadMgr()->GetIcTrayCount(), 2);
+}
+
+void TestDlgIcTrayStartSet::cleanupTestCase()
+{
+    m_link.Close();
+}
+
+void TestDlgIcTrayStartSet::init()
+{
+    m_link.sim->ClearReceived();
+}
+
+int TestDlgIcTrayStartSet::StepWrites() const
+{
+    return m_link.Received(0x81, 1).size();
+}
+
+void TestDlgIcTrayStartSet::opensAtTheFirstTray()
+{
+    DlgIcTrayStartSet dlg;
+    QCOMPARE(dlg.m_nTrayCount, 2);
+    QCOMPARE(dlg.m_pBtnStNo->text(), QStringLiteral("料栈号:65"));
+    QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("5"));
+    QVERIFY(!dlg.m_pBtnLeft->isEnabled());
+    QVERIFY(dlg.m_pBtnRight->isEnabled());
+    const QString screens = QStringLiteral(SMT_BINARY_DIR "/screens");
+    QVERIFY(QDir().mkpath(screens));
+    QVERIFY(dlg.grab().save(screens + QStringLiteral("/dlg_ictraystartset.png")));
+    dlg.btnRightClicked();
+    QCOMPARE(dlg.m_pBtnStNo->text(), QStringLiteral("料栈号:66"));
+    QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("40"));
+    QVERIFY(dlg.m_pBtnLeft->isEnabled());
+    QVERIFY(!dlg.m_pBtnRight->isEnabled());
+}
+
+void TestDlgIcTrayStartSet::trayChoice_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first") << "0" << false << "料栈号:65";
+    QTest::newRow("last") << "1" << false << "料栈号:66";
+    QTest::newRow("past the last") << "2" << true << "料栈号:65";
+}
+
+void TestDlgIcTrayStartSet::trayChoice()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+    DlgIcTrayStartSet dlg;
+    QString prompt;
+    bool tipped = false;
+    AnswerKeypad(typed, refused, &prompt, &tipped);
+    dlg.btnSTNoClicked();
+    QVERIFY2(prompt.contains(QStringLiteral("料栈号(0-1)")), qPrintable(prompt));
+    QTRY_COMPARE(tipped, refused);
+    QCOMPARE(dlg.m_pBtnStNo->text(), shown);
+    QCOMPARE(StepWrites(), 0);
+}
+
+void TestDlgIcTrayStartSet::startElement_data()
+{
+    QTest::addColumn<int>("tray");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("written"); // -1: refused
+    QTest::newRow("4x3 first") << 0 << "0" << "起始IC号(0-11)" << 0;
+    QTest::newRow("4x3 last") << 0 << "11" << "起始IC号(0-11)" << 11;
+    QTest::newRow("4x3 past the last") << 0 << "12" << "起始IC号(0-11)" << -1;
+    QTest::newRow("8x3 last") << 1 << "23" << "起始IC号(0-23)" << 23;
+    QTest::newRow("8x3 past the last") << 1 << "24" << "起始IC号(0-23)" << -1;
+}
+
+void TestDlgIcTrayStartSet::startElement()
+{
+    QFETCH(int, tray);
+    QFETCH(QString, typed);
+    QFETCH(QString, range);
+    QFETCH(int, written);
+    DlgIcTrayStartSet dlg;
+    if (tray == 1)
+        dlg.btnRightClicked();
+    const QString before = dlg.m_pBtnIcStart->text();
+    const int stack = 65 + tray;
+    const int addr = m_link.machine->GetParamAddr(QStringLiteral("StationStep_%1").arg(stack), 1);
+    QVERIFY(m_link.sim->Tables().Write(1, addr, QByteArray("\x63\x00", 2))); // 99
+
+    QString prompt;
+    bool tipped = false;
+    AnswerKeypad(typed, written < 0, &prompt, &tipped);
+    dlg.btnICStartClicked();
+    QVERIFY2(prompt.contains(range), qPrintable(prompt));
+    if (written < 0) {
+        QTRY_VERIFY(tipped);
+        QCOMPARE(dlg.m_pBtnIcStart->text(), before);
+        QCOMPARE(StepWrites(), 0);
+        QCOMPARE(m_link.sim->Tables().Bytes(1, addr, 2), QByteArray("\x63\x00", 2));
+        return;
+    }
+    QCOMPARE(dlg.m_pBtnIcStart->text(), QString::number(written));
+    QCOMPARE(StepWrites(), 1);
+    QByteArray expected(2, '\0');
+    expected[0] = char(written & 0xFF);
+    expected[1] = char(written >> 8);
+    QCOMPARE(m_link.sim->Tables().Bytes(1, addr, 2), expected);
+    // The program keeps its own start element.
+    DlgIcTrayStartSet again;
+    QCOMPARE(again.m_pBtnIcStart->text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestDlgIcTrayStartSet)
+#include "tst_dlgictraystartset.moc"

@@ -1,0 +1,281 @@
+// The work-file list: which files are listed and how, nine a page, moving
+// the selection across pages, the remembered file, New and Delete by the
+// file's real name, and the Edit key waiting for the edit page. A picture
+// of the page goes to <build>/screens/.
+
+#include "run/FormWorkFile.h"
+#include "run/WorkFilePageRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/FormSmt.h"
+#include "shell/ImageResources.h"
+#include "shell/PageRegistry.h"
+#include "tests/common/ModalDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+void WriteFile(const QString& name, const QByteArray& bytes = QByteArray("x"))
+{
+    QFile f(QStringLiteral("Files/") + name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QTableWidget* Table(const FormWorkFile* page)
+{
+    return page->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+}
+
+QStringList Shown(const FormWorkFile* page)
+{
+    QStringList names;
+    const QTableWidget* t = Table(page);
+    for (int r = 0; r < t->rowCount(); ++r)
+        names << t->item(r, 1)->text();
+    return names;
+}
+
+} // namespace
+
+class TestWorkFileList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsDpvFilesInLowerCaseNineAPage();
+    void movingAcrossPages();
+    void chosenFileIsRememberedAndRestored();
+    void deleteRemovesTheRealFile();
+    void deletingTheOnlyFileOfTheLastPage();
+    void newProposesTheNextNameAndKeepsAnExistingFile();
+    void editWaitsForTheEditPage();
+    void screenshot();
+
+private:
+    FormWorkFile* Open();
+    FormSmt* m_window = nullptr;
+};
+
+void TestWorkFileList::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    EnsureImageResources();
+    RegisterWorkFilePage();
+}
+
+void TestWorkFileList::init()
+{
+    QDir(QStringLiteral("Files")).removeRecursively();
+    QFile::remove(QStringLiteral("workfile.ini"));
+    QVERIFY(QDir().mkpath(QStringLiteral("Files/dir.dpv")));
+    // Eleven program files, mixed case, plus files that are no program.
+    for (const char* n : {"B.dpv", "a.dpv", "Mixed.dpv", "e.dpv", "f.dpv", "g.dpv", "h.dpv", "i.dpv",
+                          "j.dpv", "k.dpv", "l.dpv", "c.DPV", "d.csv", "m.dpv.bak"})
+        WriteFile(QString::fromLatin1(n));
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+}
+
+void TestWorkFileList::cleanup()
+{
+    ModalDriver::CancelAll();
+    PageRegistry::Unregister(kPageFileEditView);
+    delete m_window;
+    m_window = nullptr;
+    g_pFormSmt = nullptr;
+}
+
+FormWorkFile* TestWorkFileList::Open()
+{
+    m_window->OpenWorkFilePage();
+    auto* page = qobject_cast<FormWorkFile*>(m_window->CurrentPageEntry().page);
+    if (page)
+        QTest::qWaitForWindowExposed(page);
+    return page;
+}
+
+void TestWorkFileList::listsDpvFilesInLowerCaseNineAPage()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    QCOMPARE(m_window->CurrentPageEntry().pageId, 2);
+    QCOMPARE(page->m_nFileCount, 11);
+    QStringList all;
+    for (const S_FileListItem& f : page->m_vecFiles)
+        all << f.name;
+    QCOMPARE(all, QStringList({"a.dpv", "b.dpv", "e.dpv", "f.dpv", "g.dpv", "h.dpv", "i.dpv", "j.dpv", "k.dpv",
+                               "l.dpv", "mixed.dpv"}));
+    // The name on disk is kept beside the shown one.
+    QCOMPARE(page->m_vecFiles[1].fileName, QStringLiteral("B.dpv"));
+    QCOMPARE(page->m_vecFiles[10].fileName, QStringLiteral("Mixed.dpv"));
+    QCOMPARE(page->m_vecFiles[0].size, 1);
+
+    QCOMPARE(Shown(page).size(), 9);
+    QCOMPARE(Table(page)->item(8, 0)->text(), QStringLiteral("9"));
+    QVERIFY(!page->m_pBtnPageUp->isEnabled());
+    QVERIFY(page->m_pBtnPageDown->isEnabled());
+
+    page->m_nPageRow = 5;
+    page->btnPageDownClicked();
+    QCOMPARE(Shown(page), QStringList({"l.dpv", "mixed.dpv"}));
+    QCOMPARE(Table(page)->item(1, 0)->text(), QStringLiteral("11"));
+    QCOMPARE(page->m_nPageTop, 9);
+    QCOMPARE(page->m_nPageRow, 1); // kept within the last page
+    QVERIFY(!page->m_pBtnPageDown->isEnabled());
+    QVERIFY(!page->m_pBtnDown->isEnabled());
+    page->btnPageDownClicked();
+    QCOMPARE(page->m_nPageTop, 9);
+}
+
+void TestWorkFileList::movingAcrossPages()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    for (int i = 0; i < 8; ++i)
+        page->btnDownClicked();
+    QCOMPARE(page->m_nPageRow, 8);
+    page->btnDownClicked();
+    QCOMPARE(page->m_nPageTop, 9);
+    QCOMPARE(page->m_nPageRow, 0);
+    QCOMPARE(Table(page)->currentRow(), 0);
+    page->btnUpClicked();
+    QCOMPARE(page->m_nPageTop, 0);
+    QCOMPARE(page->m_nPageRow, 8);
+    QCOMPARE(Shown(page).size(), 9);
+}
+
+void TestWorkFileList::chosenFileIsRememberedAndRestored()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    page->btnPageDownClicked();
+    page->cellClicked(1, 1);
+    QCOMPARE(m_window->m_strLastWorkFile, QStringLiteral("mixed.dpv"));
+    QCOMPARE(QSettings(QStringLiteral("workfile.ini"), QSettings::IniFormat)
+                 .value(QStringLiteral("SysSet/LastWorkfile")).toString(),
+             QStringLiteral("mixed.dpv"));
+
+    m_window->GoHome();
+    page = Open();
+    QVERIFY(page);
+    QCOMPARE(page->m_nPageTop, 9);
+    QCOMPARE(page->m_nPageRow, 1);
+    QCOMPARE(Table(page)->currentRow(), 1);
+
+    // A remembered file that is gone selects the first one.
+    m_window->m_strLastWorkFile = QStringLiteral("gone.dpv");
+    m_window->GoHome();
+    page = Open();
+    QCOMPARE(page->m_nPageTop + page->m_nPageRow, 0);
+}
+
+void TestWorkFileList::deleteRemovesTheRealFile()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    Table(page)->setCurrentCell(1, 0); // "b.dpv", on disk "B.dpv"
+    QFile::setPermissions(QStringLiteral("Files/B.dpv"), QFileDevice::ReadOwner);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    page->btnDelClicked();
+    QVERIFY(!QFile::exists(QStringLiteral("Files/B.dpv")));
+    QCOMPARE(page->m_nFileCount, 10);
+    QCOMPARE(Shown(page).at(1), QStringLiteral("e.dpv"));
+
+    // Cancel keeps the file.
+    Table(page)->setCurrentCell(0, 0);
+    ModalDriver::Answer({QStringLiteral("取消")});
+    page->btnDelClicked();
+    QVERIFY(QFile::exists(QStringLiteral("Files/a.dpv")));
+}
+
+void TestWorkFileList::deletingTheOnlyFileOfTheLastPage()
+{
+    QFile::remove(QStringLiteral("Files/l.dpv")); // ten files: the tenth alone on page 2
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    page->btnPageDownClicked();
+    QCOMPARE(Shown(page), QStringList({"mixed.dpv"}));
+    Table(page)->setCurrentCell(0, 0);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    page->btnDelClicked();
+    QVERIFY(!QFile::exists(QStringLiteral("Files/Mixed.dpv")));
+    QCOMPARE(page->m_nPageTop, 0);
+    QCOMPARE(page->m_nPageRow, 8);
+    QCOMPARE(m_window->m_strLastWorkFile, QStringLiteral("k.dpv"));
+}
+
+void TestWorkFileList::newProposesTheNextNameAndKeepsAnExistingFile()
+{
+    WriteFile(QStringLiteral("new13.dpv"), "keep");
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    QCOMPARE(page->m_nFileCount, 12);
+
+    // new13.dpv exists: the tip, then the keyboard with "new13"; a typed
+    // name is created empty and the old file keeps its content.
+    ModalDriver::WhenModal([](QWidget* confirm) {
+        ModalDriver::WhenModal([](QWidget* tip) {
+            ModalDriver::WhenModal([](QWidget* keyboard) {
+                QCOMPARE(ModalDriver::Entry(keyboard)->text(), QStringLiteral("new13"));
+                ModalDriver::Entry(keyboard)->setText(QStringLiteral("new139"));
+                ModalDriver::Press(keyboard, QStringLiteral("确定"));
+            });
+            ModalDriver::Press(tip, QStringLiteral("确定"));
+        });
+        ModalDriver::Press(confirm, QStringLiteral("确定"));
+    });
+    page->btnNewClicked();
+    QTRY_VERIFY(QFile::exists(QStringLiteral("Files/new139.dpv")));
+    QCOMPARE(QFileInfo(QStringLiteral("Files/new139.dpv")).size(), 0);
+    QFile kept(QStringLiteral("Files/new13.dpv"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep"));
+    QCOMPARE(page->m_vecFiles[page->m_nPageTop + page->m_nPageRow].name, QStringLiteral("new139.dpv"));
+
+    // Fourteen files now: the proposal new14.dpv is free and is created.
+    ModalDriver::Answer({QStringLiteral("确定")});
+    page->btnNewClicked();
+    QVERIFY(QFile::exists(QStringLiteral("Files/new14.dpv")));
+    QCOMPARE(m_window->m_strLastWorkFile, QStringLiteral("new14.dpv"));
+}
+
+void TestWorkFileList::editWaitsForTheEditPage()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    QVERIFY(!page->m_pBtnEdit->isEnabled());
+    QVERIFY(page->m_pBtnLoad->isEnabled());
+    QVERIFY(page->m_pBtnDel->isEnabled());
+
+    PageRegistry::Register(kPageFileEditView, [] { return new QWidget; });
+    m_window->GoHome();
+    page = Open();
+    QVERIFY(page->m_pBtnEdit->isEnabled());
+}
+
+void TestWorkFileList::screenshot()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    Table(page)->setCurrentCell(2, 0);
+    page->cellClicked(2, 1);
+    const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(m_window->grab().save(dir + QStringLiteral("/workfile_page.png")));
+}
+
+QTEST_MAIN(TestWorkFileList)
+#include "tst_workfilelist.moc"

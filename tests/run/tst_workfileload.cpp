@@ -1,0 +1,270 @@
+// Loading a work file against the simulated controller: the run data the
+// controller holds afterwards (exact bytes), resuming the same program at
+// its saved point and starting another one afresh, a load while the
+// machine is offline or the controller does not answer, and a program
+// without components.
+
+#include "core/Machine.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "run/FormWorkFile.h"
+#include "run/WorkFilePageRegistration.h"
+#include "shell/FormSmt.h"
+#include "shell/PageRegistry.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/core/LinkFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QByteArray LE(qint64 v, int width)
+{
+    QByteArray b;
+    for (int i = 0; i < width; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// The 20-byte station record: type, step (16 bit), X, Y, offset X, offset Y.
+QByteArray StationRecord(int type, int step, qint32 x, qint32 y, qint32 devX, qint32 devY)
+{
+    return LE(type, 2) + LE(step, 2) + LE(x, 4) + LE(y, 4) + LE(devX, 4) + LE(devY, 4);
+}
+
+QString TipText(QWidget* dlg)
+{
+    QString text;
+    for (QLabel* l : dlg->findChildren<QLabel*>())
+        text += l->text();
+    return text;
+}
+
+// Answers the next tip, keeping its text in `text`.
+ModalDriver::Pending AnswerTip(QString* text, int timeoutMs = 10000)
+{
+    return ModalDriver::WhenModal(
+        [text](QWidget* dlg) {
+            *text = TipText(dlg);
+            ModalDriver::Press(dlg, QStringLiteral("确定"));
+        },
+        timeoutMs);
+}
+
+} // namespace
+
+class TestWorkFileLoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runDataOfStacksAndTrays();
+    void sameProgramResumesAnotherResets();
+    void offlineLoadSendsNothingAndStays();
+    void unansweredRunDataKeepsTheRunPageClosed();
+    void programWithoutComponentsIsRefused();
+
+private:
+    // Opens the work-file page and loads the file shown as `name`.
+    void Load(const QString& name);
+    int Addr(const char* name) const { return m_link.machine->GetParamAddr(QString::fromLatin1(name), 1); }
+    QByteArray SimBytes(const char* name, int count) const
+    {
+        return m_link.sim->Tables().Bytes(1, Addr(name), count);
+    }
+    qint64 CopyValue(const char* name) const
+    {
+        boost::any v;
+        m_link.machine->GetParamVal(QString::fromLatin1(name), 1, v);
+        if (const quint16* u = boost::any_cast<quint16>(&v))
+            return *u;
+        if (const qint32* i = boost::any_cast<qint32>(&v))
+            return *i;
+        return -1;
+    }
+    bool RunPageShown() const { return m_window->CurrentPageEntry().pageId == kPageRun; }
+
+    LinkFixture m_link;
+    FormSmt* m_window = nullptr;
+    FormWorkFile* m_page = nullptr;
+};
+
+void TestWorkFileLoad::initTestCase()
+{
+    RegisterWorkFilePage();
+    // The run page stands in as an empty page.
+    PageRegistry::Register(kPageRun, [] { return new QWidget; });
+}
+
+void TestWorkFileLoad::init()
+{
+    QDir(QStringLiteral("Files")).removeRecursively();
+    QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/Trays.dpv")));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/single.dpv"), QStringLiteral("Files/single.dpv")));
+    QFile empty(QStringLiteral("Files/empty.dpv"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    Machine::ResetLastSeen();
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+    QVERIFY(m_link.Open());
+}
+
+void TestWorkFileLoad::cleanup()
+{
+    ModalDriver::CancelAll();
+    delete m_window;
+    m_window = nullptr;
+    g_pFormSmt = nullptr;
+    m_page = nullptr;
+    m_link.Close();
+}
+
+void TestWorkFileLoad::Load(const QString& name)
+{
+    m_window->GoHome();
+    m_window->OpenWorkFilePage();
+    m_page = qobject_cast<FormWorkFile*>(m_window->CurrentPageEntry().page);
+    QVERIFY(m_page);
+    int index = -1;
+    for (int i = 0; i < m_page->m_vecFiles.size(); ++i)
+        index = m_page->m_vecFiles[i].name == name ? i : index;
+    QVERIFY(index >= 0);
+    m_page->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->setCurrentCell(index, 0);
+    m_page->btnLoadClicked();
+}
+
+void TestWorkFileLoad::runDataOfStacksAndTrays()
+{
+    Load(QStringLiteral("trays.dpv")); // "Trays.dpv" on disk
+    QVERIFY(RunPageShown());
+    QVERIFY(m_page->m_bNewRun);
+    QCOMPARE(m_link.machine->LoadMgr()->GetProgramFileName(), QStringLiteral("Trays.dpv"));
+
+    // Tray 65: 4 x 3 from (100, 100) to (130, 140.05) mm, start 5; tray 66:
+    // 8 x 3 from (250, 100) to (320, 120), start 40. Steps truncate to
+    // 0.01 mm; starts below 100 arrive whole.
+    QCOMPARE(SimBytes("StationType_65", 20), StationRecord(0, 5, 1000, 2002, 4, 3));
+    QCOMPARE(SimBytes("InhaleX_65", 8), LE(10000, 4) + LE(10000, 4));
+    QCOMPARE(SimBytes("StationType_66", 20), StationRecord(0, 40, 1000, 1000, 8, 3));
+    QCOMPARE(SimBytes("InhaleX_66", 8), LE(25000, 4) + LE(10000, 4));
+    // Feeders: offset (0.5, -0.25) mm plus the fixed 0.02 mm of stack 1,
+    // pitch 4 and 8 mm, pull speed 30 and 0.
+    QCOMPARE(SimBytes("StationType_1", 20), StationRecord(30, 400, 0, 0, 52, -25));
+    QCOMPARE(SimBytes("StationType_5", 20), StationRecord(0, 800, 0, 0, 0, 0));
+
+    // The frames in order: per tray its station record then its pick
+    // position, then the feeders, then the read requests of the trays'
+    // start elements.
+    QList<QByteArray> writes;
+    QList<int> reads;
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type == 0x82 && f.id == 1)
+            writes << f.data;
+        else if (f.type == 0x02 && f.id == 1)
+            reads << (quint8(f.data[0]) | quint8(f.data[1]) << 8);
+    }
+    const QList<QByteArray> expected = {
+        LE(Addr("StationType_65"), 2) + LE(20, 2) + StationRecord(0, 5, 1000, 2002, 4, 3),
+        LE(Addr("InhaleX_65"), 2) + LE(8, 2) + LE(10000, 4) + LE(10000, 4),
+        LE(Addr("StationType_66"), 2) + LE(20, 2) + StationRecord(0, 40, 1000, 1000, 8, 3),
+        LE(Addr("InhaleX_66"), 2) + LE(8, 2) + LE(25000, 4) + LE(10000, 4),
+        LE(Addr("StationType_1"), 2) + LE(20, 2) + StationRecord(30, 400, 0, 0, 52, -25),
+        LE(Addr("StationType_5"), 2) + LE(20, 2) + StationRecord(0, 800, 0, 0, 0, 0),
+    };
+    QCOMPARE(writes, expected);
+    QCOMPARE(reads, QList<int>({Addr("StationStep_65"), Addr("StationStep_66")}));
+}
+
+void TestWorkFileLoad::sameProgramResumesAnotherResets()
+{
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY(RunPageShown());
+    Machine& m = *m_link.machine;
+    QCOMPARE(int(m.m_nNextEc), 0);
+    QCOMPARE(int(m.m_nSentEc), -1);
+
+    // The run stopped at component 2; the controller has since taken ICs
+    // from tray 65 up to element 7. Leaving the run page keeps the point.
+    m.m_nNextEc = 2;
+    m.UnloadWorkFile();
+    QCOMPARE(int(m.m_nResumeEc), 2);
+    QVERIFY(m_link.sim->Tables().Write(1, Addr("StationStep_65"), LE(7, 2)));
+    m_link.sim->ClearReceived();
+
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY(RunPageShown());
+    QVERIFY(!m_page->m_bNewRun);
+    QCOMPARE(int(m.m_nNextEc), 2);
+    QCOMPARE(int(m.m_nSentEc), 1);
+    // The start element is neither written nor reset: the controller's
+    // value comes back into the copy.
+    QCOMPARE(SimBytes("StationStep_65", 2), LE(7, 2));
+    QTRY_COMPARE(CopyValue("StationStep_65"), qint64(7));
+
+    m.UnloadWorkFile();
+    Load(QStringLiteral("single.dpv"));
+    QVERIFY(RunPageShown());
+    QVERIFY(m_page->m_bNewRun);
+    QCOMPARE(int(m.m_nNextEc), 0);
+    QCOMPARE(int(m.m_nSentEc), -1);
+    QCOMPARE(int(m.m_nResumeEc), 0);
+    QCOMPARE(m.m_strResumeFile, QStringLiteral("single.dpv"));
+    QCOMPARE(int(m.m_nResumeEcCount), 4);
+}
+
+void TestWorkFileLoad::offlineLoadSendsNothingAndStays()
+{
+    g_bOnline = false;
+    QString tip;
+    AnswerTip(&tip);
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QVERIFY(!RunPageShown());
+    QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageWorkFile));
+    QVERIFY(!m_link.machine->LoadMgr());
+    QVERIFY(m_link.machine->m_strResumeFile.isEmpty());
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
+}
+
+void TestWorkFileLoad::unansweredRunDataKeepsTheRunPageClosed()
+{
+    // A program was run before; its resume point must survive the failed load.
+    m_link.machine->m_strResumeFile = QStringLiteral("single.dpv");
+    m_link.machine->m_nResumeEcCount = 4;
+    m_link.machine->m_nResumeEc = 3;
+    m_link.sim->Faults().dropAcks = true;
+    // The waiting dialog comes first; the tip follows it.
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget*) { AnswerTip(&tip, 30000); });
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QVERIFY(!RunPageShown());
+    QVERIFY(!m_link.machine->LoadMgr());
+    QCOMPARE(m_link.machine->m_strResumeFile, QStringLiteral("single.dpv"));
+    QCOMPARE(int(m_link.machine->m_nResumeEc), 3);
+}
+
+void TestWorkFileLoad::programWithoutComponentsIsRefused()
+{
+    QString tip;
+    AnswerTip(&tip);
+    Load(QStringLiteral("empty.dpv"));
+    QVERIFY2(tip.contains(QStringLiteral("工作文件错误")), qPrintable(tip));
+    QVERIFY(!RunPageShown());
+    QVERIFY(!m_link.machine->LoadMgr());
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
+}
+
+QTEST_MAIN(TestWorkFileLoad)
+#include "tst_workfileload.moc"
