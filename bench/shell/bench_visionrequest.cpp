@@ -4,41 +4,31 @@
 // frame of the synthetic camera from the capture thread, measuring it and
 // writing the answer, until the controller has received the answer frame.
 #include "bench/common/BenchMain.h"
-#include "core/Machine.h"
-#include "core/MachineComm.h"
-#include "core/ShellState.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/VisionRequest.h"
-#include "tools/ctrlsim/CtrlSim.h"
+#include "tests/core/FakeShell.h"
+#include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "vision/CameraCaptureThread.h"
 #include "vision/CameraDevice.h"
 #include "vision/FrameHandOver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-// The main window's part of the request: where it is stored and the
+// The main window's part of the request: the run page on top, and the
 // correction the answer frame reads.
-class Window : public ShellState
+class Window : public FakeShell
 {
 public:
-    Window() { ShellAccess::Register(this); }
-    ~Window() override { ShellAccess::Register(nullptr); }
-    int CurrentPageId() const override { return 3; }
-    void SetVisualRequest(float angleDegrees, int stack) override
-    {
-        angle = angleDegrees;
-        this->stack = stack;
-    }
-    void SetAtTarget(bool) override {}
+    Window() { pageId = 3; }
     VisualResult CurrentVisualResult() const override
     {
         VisualResult r;
@@ -47,10 +37,6 @@ public:
         r.angle = correction.angle;
         return r;
     }
-    void Words(qint32& a, qint32& b) const override { a = b = 0; }
-
-    std::atomic<float> angle{0};
-    std::atomic<int> stack{-1};
     S_VisualResult correction;
     S_VisualResult measured;
 };
@@ -59,28 +45,17 @@ void VisionRequestToAnswer(benchmark::State& state)
 {
     setenv("SMT_SIM_CAMERA", "1", 1);
     QTemporaryDir dir;
-    CtrlSim sim;
-    if (!dir.isValid() || !sim.Start(dir.filePath(QStringLiteral("ctrl.tty")))) {
-        state.SkipWithError("no pseudo-terminal");
-        return;
-    }
-    SimMachine controller(sim);
-    auto comm = std::make_unique<MachineComm>(sim.PortPath());
-    comm->m_nBaud = 115200;
-    if (!comm->OpenPort()) {
-        state.SkipWithError("link not opened");
-        return;
-    }
-    comm->Start();
-    g_pMachineComm = comm.get();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
     auto window = std::make_unique<Window>();
-    auto machine = std::make_unique<Machine>();
-    if (machine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")) != 0) {
-        state.SkipWithError("no parameter database");
+    LinkFixture link;
+    if (!dir.isValid() || !link.Open()) {
+        state.SkipWithError("no link to the simulated controller");
+        QDir::setCurrent(before);
         return;
     }
-    g_pMachine = machine.get();
-    g_bOnline = true;
+    SimMachine controller(*link.sim);
+    Machine* machine = link.machine.get();
     machine->InstallWorkFile(new ProgramFileLoadMgr);
 
     VisionProcessor vision;
@@ -103,8 +78,8 @@ void VisionRequestToAnswer(benchmark::State& state)
     // The handler runs on the GUI thread, as the main window's slot does.
     QObject gui;
     int handled = 0;
-    QObject::connect(machine.get(), &Machine::VisualEcCalib, &gui, [&] {
-        handler.Handle(window->angle, window->stack);
+    QObject::connect(machine, &Machine::VisualEcCalib, &gui, [&] {
+        handler.Handle(window->visualAngle, window->visualStack);
         ++handled;
     });
 
@@ -113,13 +88,13 @@ void VisionRequestToAnswer(benchmark::State& state)
     wake.start(100);
     int answers = 0;
     for (auto _ : state) {
-        const int before = handled;
+        const int handledBefore = handled;
         if (!controller.RequestMeasure(-1200, 1)) {
             state.SkipWithError("request not sent");
             break;
         }
         const QDeadlineTimer deadline(2000);
-        while (handled == before && !deadline.hasExpired())
+        while (handled == handledBefore && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!controller.WaitForVisionAnswers(++answers, 2000) || controller.VisionAnswers().last().failed) {
             state.SkipWithError("no measured answer");
@@ -129,13 +104,9 @@ void VisionRequestToAnswer(benchmark::State& state)
 
     capture.m_bStop = true;
     capture.wait();
-    g_bOnline = false;
-    g_pMachine = nullptr;
-    machine.reset();
+    link.Close();
     window.reset();
-    g_pMachineComm = nullptr;
-    comm.reset();
-    sim.Stop();
+    QDir::setCurrent(before);
 }
 
 } // namespace

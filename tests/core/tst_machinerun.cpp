@@ -150,6 +150,10 @@ private slots:
     void wholeRunOverAFaultyLine();
 
 private:
+    // The run ends within `timeoutMs` with every component of ExpectedRun()
+    // placed once, in order, and the run page told of each and of each board.
+    void CheckWholeRun(const RunPage& page, int timeoutMs);
+
     CtrlSim m_sim;
     std::unique_ptr<SimMachine> m_controller;
     std::unique_ptr<SimProduction> m_production;
@@ -214,6 +218,19 @@ void TestMachineRun::cleanup()
     g_dSysXCp = g_dSysYCp = g_dSysAngleCp = 0.0;
 }
 
+void TestMachineRun::CheckWholeRun(const RunPage& page, int timeoutMs)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, timeoutMs);
+    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
+    const QList<SimComponent> expected = ExpectedRun();
+    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
+    QList<int> ids;
+    for (const SimComponent& c : expected)
+        ids << c.id;
+    QCOMPARE(page.placed, ids << -2);
+    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+}
+
 void TestMachineRun::wholeProgramRunsOverTheLink()
 {
     Machine* machine = g_pMachine;
@@ -223,16 +240,9 @@ void TestMachineRun::wholeProgramRunsOverTheLink()
     machine->m_Statistic.loadTime = QDateTime::currentDateTime();
 
     machine->StartRun(1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
-    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
-
-    const QList<SimComponent> expected = ExpectedRun();
-    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
-    QList<int> ids;
-    for (const SimComponent& c : expected)
-        ids << c.id;
-    QCOMPARE(page.placed, ids << -2);
-    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+    CheckWholeRun(page, kWait);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(int(machine->m_nNextEc), 0);
     QCOMPARE(int(machine->m_nCurBoard), 0);
     QCOMPARE(int(machine->m_nSentEc), -1);
@@ -341,16 +351,9 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     RunPage page(machine);
     machine->InstallWorkFile(Panel());
     machine->StartRun(1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, 4 * kWait);
-    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
-
-    const QList<SimComponent> expected = ExpectedRun();
-    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
-    QList<int> ids;
-    for (const SimComponent& c : expected)
-        ids << c.id;
-    QCOMPARE(page.placed, ids << -2);
-    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+    CheckWholeRun(page, 4 * kWait);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(machine->IsStopped());
     QCOMPARE(int(machine->m_nSentEc), -1);
 
@@ -358,7 +361,7 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     int componentFrames = 0;
     for (const ReceivedFrame& f : m_sim.Received())
         componentFrames += f.type == 0x82 && f.id == 3 ? 1 : 0;
-    QVERIFY2(componentFrames > expected.size() + 1, qPrintable(QString::number(componentFrames)));
+    QVERIFY2(componentFrames > ExpectedRun().size() + 1, qPrintable(QString::number(componentFrames)));
     // No component was given up.
     for (const S_AlarmInfo& alarm : g_pEventLogInfo->ActiveAlarms())
         QVERIFY2(alarm.code != 90, "a component was never acknowledged");
