@@ -75,3 +75,31 @@ function(smt_qtest_folder)
     endif()
   endforeach()
 endfunction()
+
+# smt_fuzz_test(<name> SECONDS <n> [SEEDS <dir>...] [ARGS <libFuzzer flag>...])
+# The libFuzzer target <name> of the folder's fuzz/ project, built with clang
+# and run for a bounded time as a test, when fuzzing is switched on
+# (SMT_FUZZ, on in CI) and clang is there. The corpus grows in the build tree.
+function(smt_fuzz_test name)
+  cmake_parse_arguments(A "" "SECONDS" "SEEDS;ARGS" ${ARGN})
+  find_program(SMT_CLANGXX NAMES clang++)
+  if(NOT SMT_FUZZ OR NOT SMT_CLANGXX)
+    return()
+  endif()
+  include(ExternalProject)
+  set(fuzz_dir ${CMAKE_CURRENT_BINARY_DIR}/fuzz)
+  ExternalProject_Add(${name}_build
+    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz
+    BINARY_DIR ${fuzz_dir}
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${SMT_CLANGXX} -DSMT_ROOT=${CMAKE_SOURCE_DIR}
+               -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${fuzz_dir} --parallel 4
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}
+    COMMAND ${fuzz_dir}/${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048
+            -print_final_stats=0 ${A_ARGS} ${corpus} ${A_SEEDS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()

@@ -9,27 +9,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 work="$build/work"
 
-mkdir -p "$work/Files" "$work/SysParams"
-[ -f "$build/smt_param.db" ] && cp -f "$build/smt_param.db" "$work/"
-for qm in "$build"/translations/*.qm; do
-  [ -f "$qm" ] && cp -f "$qm" "$work/"
-done
-[ -f "$src/resources/smt.qss" ] && cp -f "$src/resources/smt.qss" "$work/"
-
-# Settings files are the operator's: written only when missing.
-[ -f "$work/smt.ini" ] || cat > "$work/smt.ini" <<'INI'
-[Language]
-language=LANGUAGE_CHINESE
-[UIStyle]
-style=UI_STYLE_BLUE
-[SysSet]
-SysAngleCp=0
-SysXCp=0
-SysYCp=0
-SysVSDelay=100
-CalibType=2
-INI
-[ -f "$work/workfile.ini" ] || printf '[SysSet]\nLastWorkfile=\n' > "$work/workfile.ini"
+"$src/tools/prepare-work.sh" "$build" "$work"
 
 pids=()
 cleanup() {

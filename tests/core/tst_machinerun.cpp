@@ -1,7 +1,8 @@
 // Production over the link: the machine feeds a 3 x 2 array program to the
 // simulated controller as it asks, follows its progress board by board,
 // ends the run, keeps the production record, and stops and resumes where
-// it left off.
+// it left off; and a whole run over a faulty line places every component
+// exactly once.
 
 #include "FakeShell.h"
 #include "ParamFixture.h"
@@ -146,8 +147,13 @@ private slots:
     void wholeProgramRunsOverTheLink();
     void stopAndResumeFromTheSavedPoint();
     void leavingDuringARunStopsItFirst();
+    void wholeRunOverAFaultyLine();
 
 private:
+    // The run ends within `timeoutMs` with every component of ExpectedRun()
+    // placed once, in order, and the run page told of each and of each board.
+    void CheckWholeRun(const RunPage& page, int timeoutMs);
+
     CtrlSim m_sim;
     std::unique_ptr<SimMachine> m_controller;
     std::unique_ptr<SimProduction> m_production;
@@ -208,7 +214,21 @@ void TestMachineRun::cleanup()
     g_pEventLogInfo = nullptr;
     m_controller.reset();
     m_sim.Stop();
+    m_sim.Faults().Reset();
     g_dSysXCp = g_dSysYCp = g_dSysAngleCp = 0.0;
+}
+
+void TestMachineRun::CheckWholeRun(const RunPage& page, int timeoutMs)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, timeoutMs);
+    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
+    const QList<SimComponent> expected = ExpectedRun();
+    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
+    QList<int> ids;
+    for (const SimComponent& c : expected)
+        ids << c.id;
+    QCOMPARE(page.placed, ids << -2);
+    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
 }
 
 void TestMachineRun::wholeProgramRunsOverTheLink()
@@ -220,16 +240,9 @@ void TestMachineRun::wholeProgramRunsOverTheLink()
     machine->m_Statistic.loadTime = QDateTime::currentDateTime();
 
     machine->StartRun(1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
-    QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
-
-    const QList<SimComponent> expected = ExpectedRun();
-    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
-    QList<int> ids;
-    for (const SimComponent& c : expected)
-        ids << c.id;
-    QCOMPARE(page.placed, ids << -2);
-    QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+    CheckWholeRun(page, kWait);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(int(machine->m_nNextEc), 0);
     QCOMPARE(int(machine->m_nCurBoard), 0);
     QCOMPARE(int(machine->m_nSentEc), -1);
@@ -319,6 +332,39 @@ void TestMachineRun::leavingDuringARunStopsItFirst()
     const QList<SimComponent> expected = ExpectedRun();
     QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(placed / 3));
     QCOMPARE(int(machine->m_nResumeEc), placed % 3 == 0 ? 0 : expected.at(placed - 1).id + 1);
+}
+
+void TestMachineRun::wholeRunOverAFaultyLine()
+{
+    // Every frame of the controller comes after bytes that are no frame and
+    // arrives in two parts; every 7th acknowledgement is lost and every 5th
+    // comes after the sender stopped waiting for it, so components and
+    // commands are sent again and acknowledgements answer the wrong try.
+    SimFaults& faults = m_sim.Faults();
+    faults.garbageBetweenFrames = true;
+    faults.splitFrames = true;
+    faults.dropEveryNthAck = 7;
+    faults.lateEveryNthAck = 5;
+    faults.lateAckMs = 700;
+
+    Machine* machine = g_pMachine;
+    RunPage page(machine);
+    machine->InstallWorkFile(Panel());
+    machine->StartRun(1);
+    CheckWholeRun(page, 4 * kWait);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(machine->IsStopped());
+    QCOMPARE(int(machine->m_nSentEc), -1);
+
+    // The faults did strike: some components went out more than once.
+    int componentFrames = 0;
+    for (const ReceivedFrame& f : m_sim.Received())
+        componentFrames += f.type == 0x82 && f.id == 3 ? 1 : 0;
+    QVERIFY2(componentFrames > ExpectedRun().size() + 1, qPrintable(QString::number(componentFrames)));
+    // No component was given up.
+    for (const S_AlarmInfo& alarm : g_pEventLogInfo->ActiveAlarms())
+        QVERIFY2(alarm.code != 90, "a component was never acknowledged");
 }
 
 QTEST_GUILESS_MAIN(TestMachineRun)

@@ -81,6 +81,10 @@ void CtrlSim::Answer(const QByteArray& frame)
     }
     if (m_faults.dropAcks)
         return;
+    const int nth = ++m_acksAnswered;
+    const int dropEvery = m_faults.dropEveryNthAck;
+    if (dropEvery > 0 && nth % dropEvery == 0)
+        return;
     for (int left = m_faults.dropFirstAcks; left > 0; left = m_faults.dropFirstAcks) {
         if (m_faults.dropFirstAcks.compare_exchange_weak(left, left - 1))
             return;
@@ -95,7 +99,8 @@ void CtrlSim::Answer(const QByteArray& frame)
         }
         ack = SimFrames::Build(SimFrames::kTypeAckPatches, SimFrames::kAckTable, payload);
     }
-    const int delay = m_faults.ackDelayMs;
+    const int lateEvery = m_faults.lateEveryNthAck;
+    const int delay = lateEvery > 0 && nth % lateEvery == 0 ? int(m_faults.lateAckMs) : int(m_faults.ackDelayMs);
     if (delay > 0)
         SendLater(ack, delay);
     else

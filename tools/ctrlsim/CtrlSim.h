@@ -85,6 +85,7 @@ private:
     std::thread m_listener;
     std::atomic<bool> m_running{false};
     QByteArray m_pending;
+    std::atomic<int> m_acksAnswered{0}; // acknowledgements due so far
 
     QMutex m_writeLock;
     mutable QMutex m_recordLock;

@@ -22,6 +22,11 @@ struct SimFaults
     std::atomic<int> dropFirstAcks{0};
     // each leaves this many milliseconds late;
     std::atomic<int> ackDelayMs{0};
+    // every n-th is not sent (0: none);
+    std::atomic<int> dropEveryNthAck{0};
+    // every n-th leaves lateAckMs late instead (0: none);
+    std::atomic<int> lateEveryNthAck{0};
+    std::atomic<int> lateAckMs{0};
     // each writes this record instead of its own (-1: its own).
     std::atomic<int> ackRecord{-1};
 
@@ -30,6 +35,9 @@ struct SimFaults
         dropAcks = false;
         dropFirstAcks = 0;
         ackDelayMs = 0;
+        dropEveryNthAck = 0;
+        lateEveryNthAck = 0;
+        lateAckMs = 0;
         ackRecord = -1;
         silent = false;
         garbageBetweenFrames = false;

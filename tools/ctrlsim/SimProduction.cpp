@@ -103,6 +103,7 @@ void SimProduction::EmergencyStop()
     m_buffer.clear();
     m_endReceived = false;
     m_stepCredit = 0;
+    m_lastComponent.clear();
     m_machine.SetRunState(SimStatus::Stopped);
     m_machine.SetBits(SimStatus::WantsNextEc, false);
     m_machine.SetBits(SimStatus::EmergencyStop);
@@ -133,6 +134,12 @@ void SimProduction::OnComponent(const ReceivedFrame& frame)
     if (!SimComponent::Parse(frame.data.mid(4), &component))
         return;
     QMutexLocker lock(&m_lock);
+    // The frame carries no sequence number: the same component frame twice
+    // in a row is the program sending again because it missed the
+    // acknowledgement. It is acknowledged again but taken once.
+    if (frame.data == m_lastComponent)
+        return;
+    m_lastComponent = frame.data;
     if (component.IsEndMarker())
         m_endReceived = true;
     else
@@ -168,6 +175,7 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
         m_buffer.clear();
         m_endReceived = false;
         m_stepCredit = 0;
+        m_lastComponent.clear(); // what comes after a stop is fed anew
     }
 }
 

@@ -5,6 +5,8 @@
 // its buffer has room, acknowledges each component frame, places one
 // buffered component per status block and reports it as the current one.
 // The end-of-program component ends the run once the buffer is placed.
+// A component frame equal to the one before it is a resend: acknowledged,
+// not taken twice.
 // Step, continue, pause and stop come as commands of table 50; the
 // buffer-clear command empties the buffer.
 //
@@ -92,6 +94,7 @@ private:
     QList<SimComponent> m_buffer;
     QList<SimComponent> m_placed;
     bool m_endReceived = false; // the end of the program is in sight
+    QByteArray m_lastComponent; // the last component frame taken
     int m_stepCredit = 0;       // components still to place in step mode
     int m_finishedRuns = 0;
 

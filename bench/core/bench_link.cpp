@@ -1,0 +1,47 @@
+// One command's round trip through SendMachineSingleCmd against the
+// simulated controller over a pseudo-terminal: the frame out, the
+// acknowledgement back, the waiting sender released. Beside it the time the
+// same bytes take on a 115200-baud line (10 bits a byte), the physical floor
+// of the exchange on the machine's real link.
+#include "bench/common/BenchMain.h"
+#include "tests/core/LinkFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+const int kBaud = 115200;
+
+void CommandRoundTrip(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    LinkFixture link;
+    if (!dir.isValid() || !link.Open()) {
+        state.SkipWithError("no link to the simulated controller");
+        QDir::setCurrent(before);
+        return;
+    }
+    const QString command = QStringLiteral("CmdStop");
+    quint8 frame[64] = {};
+    const int sent = link.machine->BuildNamedCmdFrame(50, command, frame, sizeof frame);
+    const int answer = SimFrames::Ack(1).size();
+    for (auto _ : state) {
+        if (link.machine->SendMachineSingleCmd(50, command, true) <= 0) {
+            state.SkipWithError("not acknowledged");
+            break;
+        }
+    }
+    state.counters["bytes"] = sent + answer;
+    state.counters["floor_ms"] = (sent + answer) * 10 * 1000.0 / kBaud;
+    link.Close();
+    QDir::setCurrent(before);
+}
+
+} // namespace
+
+BENCHMARK(CommandRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
+
+SMT_BENCHMARK_QT_MAIN()
