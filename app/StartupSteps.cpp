@@ -5,6 +5,7 @@
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
+#include "run/RunPageRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
@@ -64,6 +65,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
+    RegisterRunPage();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);

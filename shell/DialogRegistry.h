@@ -9,6 +9,8 @@
 
 enum DialogId {
     kDialogEmergencyStop = 1, // run/DlgEmergencyStop
+    kDialogIcTrayStart = 2,   // run/DlgIcTrayStartSet, from the run page
+    kDialogPcbCalib = 3,      // calib/DlgPCBCalib on the loaded program, from the run page
 };
 
 // Builds the dialog with `parent`, runs it modally and destroys it; the
