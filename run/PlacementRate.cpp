@@ -1,6 +1,6 @@
 #include "run/PlacementRate.h"
 
-#include <QElapsedTimer>
+#include "run/RunClock.h"
 
 PlacementRate::PlacementRate(Clock clock)
     : m_clock(std::move(clock))
@@ -9,12 +9,7 @@ PlacementRate::PlacementRate(Clock clock)
 
 qint64 PlacementRate::Now() const
 {
-    if (m_clock)
-        return m_clock();
-    static QElapsedTimer monotonic;
-    if (!monotonic.isValid())
-        monotonic.start();
-    return monotonic.elapsed();
+    return m_clock ? m_clock() : RunClockMs();
 }
 
 void PlacementRate::Reset()

@@ -1,6 +1,6 @@
 #include "run/RunClickGuard.h"
 
-#include <QElapsedTimer>
+#include "run/RunClock.h"
 
 RunClickGuard::RunClickGuard(Clock clock)
     : m_clock(std::move(clock))
@@ -9,12 +9,7 @@ RunClickGuard::RunClickGuard(Clock clock)
 
 qint64 RunClickGuard::Now() const
 {
-    if (m_clock)
-        return m_clock();
-    static QElapsedTimer monotonic;
-    if (!monotonic.isValid())
-        monotonic.start();
-    return monotonic.elapsed();
+    return m_clock ? m_clock() : RunClockMs();
 }
 
 void RunClickGuard::Start()
