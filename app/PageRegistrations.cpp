@@ -1,6 +1,7 @@
 #include "app/PageRegistrations.h"
 
 #include "run/DebugPageRegistration.h"
+#include "run/RunPageRegistration.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/SettingsPagesRegistration.h"
 
@@ -8,5 +9,6 @@ void RegisterPages()
 {
     RegisterSettingsPages();
     RegisterWorkFilePage();
+    RegisterRunPage();
     RegisterDebugPage();
 }

@@ -6,6 +6,7 @@
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
+#include "run/RunPageRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"

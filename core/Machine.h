@@ -205,7 +205,8 @@ public:
     // Leaving the run page: stops a run (after the operator agreed), stops
     // feeding, deletes the loaded program, keeps the resume point and
     // queues the production record of a run started since the last unload.
-    void UnloadWorkFile();
+    // `ask` false: the caller has already had the operator agree.
+    void UnloadWorkFile(bool ask = true);
     // Zeroes the run time, the place position and the counters.
     void ClearRunCount();
     // The place board becomes the program's first usable board.

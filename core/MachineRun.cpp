@@ -102,10 +102,10 @@ void Machine::StopRun()
     }
 }
 
-void Machine::UnloadWorkFile()
+void Machine::UnloadWorkFile(bool ask)
 {
     if (m_bStepping || IsRunning() || IsPaused()) {
-        if (!AskOperatorConfirm(tr("退出文件加载将终止贴片机运行")))
+        if (ask && !AskOperatorConfirm(tr("退出文件加载将终止贴片机运行")))
             return;
         SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
         RestartBufClr();

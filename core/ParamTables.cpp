@@ -33,6 +33,10 @@ ParamTables::ParamTables()
 {
     std::memset(m_sysTable, 0, sizeof m_sysTable);
     std::memset(m_status, 0, sizeof m_status);
+    // No current component until the controller reports one: a status read
+    // that covers only the status word must not stand for component 0.
+    m_status[4] = 0xFF;
+    m_status[5] = 0xFF;
     std::memset(m_runTable4, 0, sizeof m_runTable4);
     std::memset(m_curPos, 0, sizeof m_curPos);
     std::memset(m_alarmBlock, 0, sizeof m_alarmBlock);

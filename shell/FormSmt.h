@@ -45,8 +45,13 @@ public:
     S_PageEntry CurrentPageEntry() const;
     void PushPageHistory(S_PageEntry entry);
     void PlacePageWidget();
+    // Back: the page below the current one, after the current page was
+    // closed; a page that refuses to close (its closeEvent ignored) is
+    // returned itself and stays.
     S_PageEntry LeavePage();
     void GoBack();
+    // Main: empties the history from the top and returns the home page;
+    // stops at a page that refuses to close and returns that one.
     S_PageEntry ClearPageHistory();
     void GoHome();
     const QVector<S_PageEntry>& History() const { return m_history; }

@@ -72,7 +72,12 @@ S_PageEntry FormSmt::LeavePage()
         return left;
     if (left.page) {
         SaveOnLeaving(left, true);
-        DisposePage(left.page);
+        if (!left.page->close()) {
+            // The page refused (a run it must not drop): it stays shown.
+            m_history.removeLast(); // ShowPage appends it again
+            return left;
+        }
+        left.page->deleteLater();
     }
     m_history.removeLast();
 
@@ -94,7 +99,11 @@ S_PageEntry FormSmt::ClearPageHistory()
         const S_PageEntry entry = m_history.takeLast();
         if (entry.page) {
             SaveOnLeaving(entry, false);
-            DisposePage(entry.page);
+            // A page that refuses to close stays, with the pages below it;
+            // ShowPage appends it again.
+            if (!entry.page->close())
+                return entry;
+            entry.page->deleteLater();
         }
     }
     return MakePageEntry(m_pHomePage, kPageHome);

@@ -99,9 +99,9 @@ LoadProgram* Panel()
 
 // Every component of the run as the controller must receive it: board
 // offset, turned into machine coordinates, compensation added.
-QList<SimComponent> ExpectedRun()
+QList<SimComponentRecord> ExpectedRun()
 {
-    QList<SimComponent> run;
+    QList<SimComponentRecord> run;
     for (int board : kBoards) {
         const qint32 dx = (board % 3) * kPitchX;
         const qint32 dy = (board / 3) * kPitchY;
@@ -109,7 +109,7 @@ QList<SimComponent> ExpectedRun()
             const Part& p = kParts[i];
             if (p.skipped)
                 continue;
-            SimComponent c;
+            SimComponentRecord c;
             c.id = quint16(i);
             c.stack = p.stack;
             c.x = 30000 - (p.y + dy) + 5;
@@ -121,15 +121,15 @@ QList<SimComponent> ExpectedRun()
     return run;
 }
 
-QString Describe(const SimComponent& c)
+QString Describe(const SimComponentRecord& c)
 {
     return QStringLiteral("id %1 stack %2 at (%3, %4) angle %5").arg(c.id).arg(c.stack).arg(c.x).arg(c.y).arg(c.angle);
 }
 
-QStringList Describe(const QList<SimComponent>& list)
+QStringList Describe(const QList<SimComponentRecord>& list)
 {
     QStringList out;
-    for (const SimComponent& c : list)
+    for (const SimComponentRecord& c : list)
         out << Describe(c);
     return out;
 }
@@ -222,10 +222,10 @@ void TestMachineRun::CheckWholeRun(const RunPage& page, int timeoutMs)
 {
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, timeoutMs);
     QTRY_VERIFY(!page.placed.isEmpty() && page.placed.last() == -2);
-    const QList<SimComponent> expected = ExpectedRun();
+    const QList<SimComponentRecord> expected = ExpectedRun();
     QCOMPARE(Describe(m_production->Placed()), Describe(expected));
     QList<int> ids;
-    for (const SimComponent& c : expected)
+    for (const SimComponentRecord& c : expected)
         ids << c.id;
     QCOMPARE(page.placed, ids << -2);
     QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
@@ -275,7 +275,7 @@ void TestMachineRun::stopAndResumeFromTheSavedPoint()
 {
     Machine* machine = g_pMachine;
     machine->InstallWorkFile(Panel());
-    const QList<SimComponent> expected = ExpectedRun();
+    const QList<SimComponentRecord> expected = ExpectedRun();
 
     // Two single steps, then stop.
     machine->StartRun(0);
@@ -329,7 +329,7 @@ void TestMachineRun::leavingDuringARunStopsItFirst()
     const int placed = m_production->Placed().size();
     QTRY_COMPARE(CountRows("statistic"), 1);
     QCOMPARE(m_production->Placed().size(), placed);
-    const QList<SimComponent> expected = ExpectedRun();
+    const QList<SimComponentRecord> expected = ExpectedRun();
     QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(placed / 3));
     QCOMPARE(int(machine->m_nResumeEc), placed % 3 == 0 ? 0 : expected.at(placed - 1).id + 1);
 }

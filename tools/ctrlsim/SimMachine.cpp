@@ -105,6 +105,16 @@ QByteArray Events(const QList<QByteArray>& items)
 SimMachine::SimMachine(CtrlSim& sim)
     : m_sim(sim)
 {
+    StoreStatus(m_status, m_curEc);
+}
+
+void SimMachine::StoreStatus(quint32 word, quint16 curEc)
+{
+    // A read of the status table answers what the status blocks say.
+    QByteArray block;
+    Put32(block, word);
+    Put32(block, curEc);
+    m_sim.Tables().Write(SimEvents::kStatusTable, 0, block);
 }
 
 quint32 SimMachine::StatusWord() const
@@ -152,6 +162,7 @@ bool SimMachine::SendStatus()
         word = m_status;
         curEc = m_curEc;
     }
+    StoreStatus(word, curEc);
     return m_sim.SendFrame(SimEvents::Status(word, curEc));
 }
 

@@ -126,5 +126,7 @@ private:
     CtrlSim& m_sim;
     mutable QMutex m_lock;
     quint32 m_status = 0;
+    // Puts the status block into the status table copy.
+    void StoreStatus(quint32 word, quint16 curEc);
     quint16 m_curEc = 0xFFFF;
 };

@@ -28,7 +28,7 @@ QList<quint16> CommandNumbers(const QByteArray& data)
 
 } // namespace
 
-bool SimComponent::Parse(const QByteArray& record, SimComponent* out)
+bool SimComponentRecord::Parse(const QByteArray& record, SimComponentRecord* out)
 {
     if (record.size() < kRecordBytes)
         return false;
@@ -109,7 +109,7 @@ void SimProduction::EmergencyStop()
     m_machine.SetBits(SimStatus::EmergencyStop);
 }
 
-QList<SimComponent> SimProduction::Placed() const
+QList<SimComponentRecord> SimProduction::Placed() const
 {
     QMutexLocker lock(&m_lock);
     return m_placed;
@@ -130,8 +130,8 @@ int SimProduction::Buffered() const
 void SimProduction::OnComponent(const ReceivedFrame& frame)
 {
     // u16 offset, u16 count, then the record.
-    SimComponent component;
-    if (!SimComponent::Parse(frame.data.mid(4), &component))
+    SimComponentRecord component;
+    if (!SimComponentRecord::Parse(frame.data.mid(4), &component))
         return;
     QMutexLocker lock(&m_lock);
     // The frame carries no sequence number: the same component frame twice
@@ -190,7 +190,7 @@ void SimProduction::Tick()
         const bool working = state == SimStatus::Continuous || state == SimStatus::Step;
         const bool placing = state == SimStatus::Continuous || (state == SimStatus::Step && m_stepCredit > 0);
         if (placing && !m_buffer.isEmpty()) {
-            const SimComponent next = m_buffer.takeFirst();
+            const SimComponentRecord next = m_buffer.takeFirst();
             m_placed << next;
             m_machine.SetCurEc(next.id);
             if (state == SimStatus::Step)

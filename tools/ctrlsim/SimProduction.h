@@ -30,7 +30,7 @@ class SimMachine;
 struct ReceivedFrame;
 
 // One component record as the controller received it.
-struct SimComponent
+struct SimComponentRecord
 {
     quint16 id = 0;
     quint16 skip = 0;
@@ -42,7 +42,7 @@ struct SimComponent
 
     bool IsEndMarker() const { return id == 0xFFFF; }
     // From the 36 record bytes of a component frame; false when short.
-    static bool Parse(const QByteArray& record, SimComponent* out);
+    static bool Parse(const QByteArray& record, SimComponentRecord* out);
 };
 
 // Numbers of the run commands in command table 50.
@@ -75,7 +75,7 @@ public:
     void EmergencyStop();
 
     // Components placed, in order, and the number of finished runs.
-    QList<SimComponent> Placed() const;
+    QList<SimComponentRecord> Placed() const;
     int FinishedRuns() const;
     int Buffered() const;
 
@@ -91,8 +91,8 @@ private:
     Commands m_commands;
 
     mutable QMutex m_lock;
-    QList<SimComponent> m_buffer;
-    QList<SimComponent> m_placed;
+    QList<SimComponentRecord> m_buffer;
+    QList<SimComponentRecord> m_placed;
     bool m_endReceived = false; // the end of the program is in sight
     QByteArray m_lastComponent; // the last component frame taken
     int m_stepCredit = 0;       // components still to place in step mode

@@ -1,0 +1,101 @@
+// Run, Step and Stop with their shared click guard, the check of the
+// program's component records before the machine moves, and the end of a
+// run as the 500 ms tick finds it.
+
+#include "run/FormRun.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/base/MessageSink.h"
+#include "core/base/Tool.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "shell/DlgTip.h"
+
+namespace {
+const int kAlarmNoWorkFile = 85;
+}
+
+int FormRun::CheckProgram(int& check) const
+{
+    check = 0;
+    if (!g_pMachine)
+        return -1;
+    const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+    if (!program)
+        return -2;
+    const int count = program->GetEcCount(false);
+    for (int i = 0; i < count; ++i) {
+        S_EComponent rec;
+        program->GetEcRecord(rec, i);
+        check = Machine::CheckEcInfo(rec);
+        if (check != 0)
+            return -3;
+    }
+    return 0;
+}
+
+void FormRun::ReportNoProgram(const QString& text)
+{
+    ShowConfirmation(text);
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmNoWorkFile);
+}
+
+bool FormRun::PreRunCheckPasses()
+{
+    int check = 0;
+    const int r = CheckProgram(check);
+    if (check != 0) {
+        DlgTip tip(this);
+        tip.m_strText = Tool::GetEcCheckText(check);
+        tip.exec();
+        return false;
+    }
+    if (r < 0) {
+        ReportNoProgram(QStringLiteral("file error!"));
+        return false;
+    }
+    return true;
+}
+
+void FormRun::btnRunClicked()
+{
+    if (!m_tClick.Accept())
+        return;
+    if (!PreRunCheckPasses())
+        return;
+    if (g_pMachine->IsRunContinue())
+        return;
+    if (!g_pMachine->IsRunStep())
+        ShowBoardCaption(g_pMachine->m_nCurBoard);
+    g_pMachine->StartRun(1);
+}
+
+void FormRun::btnStepClicked()
+{
+    if (!m_tClick.Accept() || !g_pMachine)
+        return;
+    // A step sends components as a run does: the same records must pass.
+    if (!PreRunCheckPasses())
+        return;
+    g_pMachine->StartRun(0);
+}
+
+void FormRun::btnStopClicked()
+{
+    if (!m_tClick.Accept() || !g_pMachine)
+        return;
+    g_pMachine->StopRun();
+}
+
+void FormRun::HandleRunEnd()
+{
+    Machine* m = g_pMachine;
+    m_bWasRunning = false;
+    m->StopRunTimer();
+    m->m_nResumeEc = m->m_nNextEc.load();
+    m->m_nResumeBoard = m->m_nCurBoard.load();
+    m->m_nResumeEcDone = m->m_nRunEcDone.load();
+    m->m_nRunTimeAcc = 0;
+    m->m_nRunTime = 0;
+}

@@ -1,0 +1,177 @@
+// The run page's option keys: where the run starts (component, board, IC
+// tray), the camera picture, the vacuum check, the far position, the down
+// lamp and the PCB calibration of the loaded program.
+
+#include "run/FormRun.h"
+
+#include "core/Machine.h"
+#include "core/PcbTransform.h"
+#include "core/base/Tool.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "run/DlgIcTrayStartSet.h"
+#include "shell/AeroButton.h"
+#include "shell/DialogRegistry.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+#include "ui_FormRun.h"
+#include "vision/CameraCaptureThread.h"
+
+namespace {
+
+const int kCommandTable = 50;
+
+// The keypad with "name(0-upper)" and the current value; true with the
+// entry in `value` when the operator confirmed. An entry that is no number
+// reads as 0.
+bool AskIndex(QWidget* parent, const QString& name, int upper, int current, int& value)
+{
+    DlgParamNumSet pad(parent);
+    pad.SetValue(Tool::FilterNumberText(QString::number(current)));
+    pad.m_strPrompt = QStringLiteral("%1(0-%2)").arg(name).arg(upper);
+    if (pad.exec() != 1)
+        return false;
+    value = pad.m_strValue.toInt();
+    return true;
+}
+
+void TipOutOfRange(QWidget* parent)
+{
+    DlgTip tip(parent);
+    tip.m_strText = QObject::tr("参数设置不在范围内");
+    tip.exec();
+}
+
+} // namespace
+
+void FormRun::btnEcFirstClicked()
+{
+    if (!g_pMachine)
+        return;
+    if (!g_pMachine->LoadMgr()) {
+        ReportNoProgram(QStringLiteral("file not loading!"));
+        return;
+    }
+    const int n = g_pMachine->LoadMgr()->GetEcCount(false);
+    int v = 0;
+    if (!AskIndex(this, tr("元器件开始序号"), n, g_pMachine->m_nNextEc, v))
+        return;
+    if (v < 0 || v >= n) {
+        TipOutOfRange(this);
+        return;
+    }
+    g_pMachine->m_nResumeEc = qint16(v);
+    g_pMachine->m_nNextEc = qint16(v);
+    g_pMachine->m_nSentEc = qint16(v - 1);
+    m_nPageStart = (v / kRows) * kRows;
+    m_nPageRow = v % kRows;
+    FillTable();
+    RefreshPagingKeys();
+    SelectRow(m_nPageRow);
+    ShowEcCaption();
+}
+
+void FormRun::btnPinBanFirstClicked()
+{
+    if (!g_pMachine)
+        return;
+    const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+    if (!program) {
+        ReportNoProgram(QStringLiteral("file not load"));
+        return;
+    }
+    const int b = program->GetBoardCount();
+    int v = 0;
+    if (!AskIndex(this, tr("拼板开始序号"), b, g_pMachine->m_nCurBoard, v))
+        return;
+    if (v < 0 || v >= b) {
+        TipOutOfRange(this);
+        return;
+    }
+    const int g = program->GetNextBoardIndex(qint16(v));
+    if (g >= 0) {
+        g_pMachine->m_nCurBoard = qint16(g);
+        g_pMachine->m_nResumeBoard = qint16(g);
+        g_pMachine->m_nSendBoard = qint16(g);
+    }
+    ShowBoardCaption(v);
+}
+
+void FormRun::btnICStartCLicked()
+{
+    DlgIcTrayStartSet dlg(this);
+    dlg.exec();
+}
+
+void FormRun::btnVisualClicked()
+{
+    m_bShowPicture = !m_bShowPicture;
+    ui->label_Image->setVisible(m_bShowPicture);
+}
+
+void FormRun::btnVacuumCheckClicked()
+{
+    if (!g_pMachine)
+        return;
+    const bool on = g_pMachine->IsVacuumCheckOpen();
+    DlgConfirm ask(this);
+    ask.m_strText = on ? tr("关闭真空检测开关") : tr("打开真空检测开关");
+    if (ask.exec() != 1)
+        return;
+    // The icon shows the requested state until the status redraws it.
+    SetVacuumIcon(!on);
+    g_pMachine->SendMachineSingleCmd(kCommandTable,
+                                     on ? QStringLiteral("CmdVacuumClose") : QStringLiteral("CmdVacuumOpen"),
+                                     true);
+}
+
+void FormRun::btnFarClicked()
+{
+    if (g_pMachine)
+        g_pMachine->MoveToFarPos();
+}
+
+void FormRun::btnDLampClicked()
+{
+    if (!g_pMachine)
+        return;
+    const bool on = g_pMachine->IsDLampOn();
+    SetLampIcon(!on);
+    g_pMachine->SendMachineSingleCmd(kCommandTable,
+                                     on ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdDLampOn"),
+                                     true);
+}
+
+void FormRun::btnCalibClicked()
+{
+    if (!DialogRegistry::Has(kDialogPcbCalib))
+        return;
+    // The dialog uses the camera: the picture pauses meanwhile.
+    if (m_pCaptureThread) {
+        m_pCaptureThread->m_bStop = true;
+        m_pCaptureThread->wait();
+    }
+    if (m_nPictureTimer)
+        killTimer(m_nPictureTimer);
+    m_nPictureTimer = 0;
+    if (g_pFormSmt)
+        g_pFormSmt->SelectCamera(1);
+
+    DialogRegistry::Run(kDialogPcbCalib, nullptr);
+
+    if (g_pMachine && g_pMachine->LoadMgr()) {
+        const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+        program->GetCalibFactor(g_CalibFactor);
+        g_bPcbCalibrated = program->GetCalibFinished() != 0;
+    }
+    if (g_pFormSmt) {
+        g_pFormSmt->m_vision.m_fZoom = 1.0f;
+        g_pFormSmt->SelectCamera(0);
+    }
+    m_nPictureTimer = startTimer(50);
+    if (m_pCaptureThread) {
+        m_pCaptureThread->m_bStop = false;
+        m_pCaptureThread->start(QThread::InheritPriority);
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The default clock of the run page's guard and rate: milliseconds of the
+// process's monotonic clock.
+
+#include <QElapsedTimer>
+
+inline qint64 RunClockMs()
+{
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    return monotonic.elapsed();
+}

@@ -1,0 +1,331 @@
+// The run page against the simulated controller: a 25-component program run
+// to its end with the table following the placements, stop and resume at
+// the saved component, records that fail their check never sent (Run and
+// Step), and leaving the page while the machine runs.
+
+#include "tests/common/ModalDriver.h"
+#include "tests/core/RecordsTestSupport.h"
+#include "tests/program/ProgramFixture.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/PcbTransform.h"
+#include "core/StatisticMgr.h"
+#include "run/FormRun.h"
+#include "run/RunPageRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimProduction.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 30000;
+const int kCount = 25;
+
+// 25 components on one board, placed where the board lies (the
+// calibration maps the board onto the machine unchanged).
+LoadProgram* Program(int badStackAt = -1)
+{
+    auto* program = new LoadProgram;
+    program->SetProgramFileName(QStringLiteral("run25.dpv"));
+    for (int i = 0; i < kCount; ++i) {
+        S_EComponent& ec = program->addEc(i + 1, i == badStackAt ? 0 : 1 + i % 5);
+        ec.X = 1000 + 100 * i;
+        ec.Y = 2000;
+    }
+    program->setArray(1, 1, 0, 0);
+    program->m_PcbCalib.nFinished = 1;
+    S_CalibFactor& f = program->m_PcbCalib.Factor;
+    f.PCBX2 = f.SMTX2 = 10000;
+    return program;
+}
+
+QList<int> Ids(const QList<SimComponentRecord>& placed)
+{
+    QList<int> ids;
+    for (const SimComponentRecord& c : placed)
+        ids << c.id;
+    return ids;
+}
+
+QList<int> Range(int from, int to)
+{
+    QList<int> out;
+    for (int i = from; i < to; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+class TestFormRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void runPagesTheTableAndEndsWithTheRecord();
+    void stopAndResumeAtTheSavedComponent();
+    void invalidRecordIsNeverSent_data();
+    void invalidRecordIsNeverSent();
+    void leavingWhileRunningAsksFirst();
+
+private:
+    FormRun* OpenRunPage();
+    QTableWidget* Table() const { return m_page->findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
+    void Click(void (FormRun::*slot)());
+    int RunCommandsSent() const;
+
+    CtrlSim m_sim;
+    std::unique_ptr<SimMachine> m_controller;
+    std::unique_ptr<SimProduction> m_production;
+    FormSmt* m_window = nullptr;
+    QPointer<FormRun> m_page;
+    qint64 m_now = 0;
+};
+
+void TestFormRun::init()
+{
+    QFile::remove(QStringLiteral("smt.db"));
+    Machine::ResetLastSeen();
+    QVERIFY(m_sim.Start());
+    m_sim.ClearReceived();
+    m_controller = std::make_unique<SimMachine>(m_sim);
+    m_production = std::make_unique<SimProduction>(m_sim, *m_controller);
+
+    g_pEventLogInfo = new EventLogInfo;
+    g_StatisticMgr = new StatisticMgr;
+    g_pMachineComm = new MachineComm(m_sim.PortPath());
+    g_pMachineComm->m_nBaud = 115200;
+    QVERIFY(g_pMachineComm->OpenPort());
+    g_pMachineComm->Start();
+    g_bOnline = true;
+    g_nCalibType = 2;
+
+    g_pMachine = new Machine;
+    QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
+    m_production->Start(20);
+    QTRY_VERIFY(g_pMachine->IsStopped());
+
+    RegisterRunPage();
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+}
+
+void TestFormRun::cleanup()
+{
+    ModalDriver::CancelAll();
+    // Whatever still runs is stopped before the page goes.
+    if (g_pMachine->IsRunning() || g_pMachine->IsPaused()) {
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+        QTRY_VERIFY(g_pMachine->IsStopped());
+    }
+    delete m_window;
+    g_pFormSmt = nullptr;
+    m_production.reset();
+    delete g_pMachine;
+    g_pMachine = nullptr;
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    g_bOnline = false;
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+    m_controller.reset();
+    m_sim.Stop();
+}
+
+FormRun* TestFormRun::OpenRunPage()
+{
+    if (!m_window->OpenPage(FormRun::kPageId))
+        return nullptr;
+    m_page = qobject_cast<FormRun*>(m_window->CurrentPageEntry().page);
+    if (m_page)
+        m_page->m_tClick = RunClickGuard([this] { return m_now; });
+    return m_page;
+}
+
+void TestFormRun::Click(void (FormRun::*slot)())
+{
+    m_now += 1000; // well clear of the click guard
+    (m_page->*slot)();
+}
+
+int TestFormRun::RunCommandsSent() const
+{
+    int n = 0;
+    for (const QString& name : {QStringLiteral("CmdStep"), QStringLiteral("CmdContinue")}) {
+        quint8 frame[64] = {};
+        const int len = g_pMachine->BuildNamedCmdFrame(50, name, frame, sizeof frame);
+        const QByteArray expected(reinterpret_cast<const char*>(frame), len);
+        for (const ReceivedFrame& f : m_sim.Received())
+            n += f.bytes == expected ? 1 : 0;
+    }
+    return n;
+}
+
+void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
+{
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QCOMPARE(m_page->m_nEcCount, kCount);
+    QCOMPARE(Table()->item(9, 0)->text(), QStringLiteral("9"));
+
+    // The page start after each placement report the page handled.
+    QList<int> starts{m_page->m_nPageStart};
+    bool shot = false;
+    connect(g_pMachine, &Machine::RefreshRunEcInfo, this, [&](int) {
+        if (starts.last() != m_page->m_nPageStart)
+            starts << m_page->m_nPageStart;
+        if (!shot && m_page->m_nPageStart == 10 && m_page->m_nPageRow >= 3) {
+            shot = true;
+            m_page->StatusTick(); // counters and key states as the tick draws them
+            QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+            m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/run_page_midrun.png"));
+        }
+    });
+
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsRunContinue(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    QTRY_COMPARE(m_page->m_nPageStart, 0);
+
+    QCOMPARE(starts, (QList<int>{0, 10, 20, 0}));
+    QVERIFY(shot);
+    QCOMPARE(Ids(m_production->Placed()), Range(0, kCount));
+    QCOMPARE(m_page->m_nPageRow, 0);
+    QCOMPARE(Table()->item(0, 0)->text(), QStringLiteral("0"));
+    QTRY_VERIFY(m_page->m_pBtnPcbCount->text().endsWith(QStringLiteral("\r\n1")));
+    QTRY_VERIFY(m_page->m_pBtnRun->isEnabled() && m_page->m_pBtnEcFirst->isEnabled());
+
+    // Back leaves the stopped page without a question; the run's record is
+    // written.
+    m_window->GoBack();
+    QCOMPARE(m_window->CurrentPageEntry().pageId, 1);
+    QVERIFY(!g_pMachine->LoadMgr());
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    const QList<QStringList> rows = QueryRows("SELECT workFile, numPCB, numEC FROM statistic;");
+    QCOMPARE(rows.first(), (QStringList{"run25.dpv", "1", "25"}));
+}
+
+void TestFormRun::stopAndResumeAtTheSavedComponent()
+{
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 7, kWait);
+    Click(&FormRun::btnStopClicked); // pauses
+    QTRY_VERIFY(g_pMachine->IsPaused());
+    Click(&FormRun::btnStopClicked); // stops
+    QTRY_VERIFY(g_pMachine->IsStopped());
+    const int placed = m_production->Placed().size();
+    QVERIFY(placed < kCount);
+    QCOMPARE(int(g_pMachine->m_nResumeEc), placed);
+
+    m_window->GoBack();
+    QVERIFY(!g_pMachine->LoadMgr());
+    QTRY_COMPARE(CountRows("statistic"), 1);
+
+    // The same program again: the page opens at the saved component.
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QCOMPARE(int(g_pMachine->m_nNextEc), placed);
+    QCOMPARE(m_page->m_nPageStart, placed / 10 * 10);
+    QCOMPARE(m_page->m_nPageRow, placed % 10);
+    QCOMPARE(m_page->m_pBtnEcFirst->text(),
+             QStringLiteral("器件序号\r\n%1/%2").arg(placed).arg(kCount));
+    QCOMPARE(Table()->currentRow(), placed % 10);
+
+    Click(&FormRun::btnRunClicked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QCOMPARE(Ids(m_production->Placed()), Range(0, kCount));
+}
+
+void TestFormRun::invalidRecordIsNeverSent_data()
+{
+    QTest::addColumn<bool>("step");
+    QTest::newRow("Run") << false;
+    QTest::newRow("Step") << true;
+}
+
+void TestFormRun::invalidRecordIsNeverSent()
+{
+    QFETCH(bool, step);
+    g_pMachine->InstallWorkFile(Program(2)); // the third component has stack 0
+    QVERIFY(OpenRunPage());
+    // The bad cell is marked in the table.
+    QCOMPARE(Table()->item(2, 2)->background().color(), QColor(255, 255, 0));
+    QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        if (auto* dlg = qobject_cast<DlgTip*>(w))
+            tip = dlg->m_strText;
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    Click(step ? &FormRun::btnStepClicked : &FormRun::btnRunClicked);
+    QCOMPARE(tip, QStringLiteral("器件料栈超出范围"));
+    QCOMPARE(RunCommandsSent(), 0);
+    QVERIFY(g_pMachine->IsStopped());
+    QVERIFY(m_production->Placed().isEmpty());
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 0);
+}
+
+void TestFormRun::leavingWhileRunningAsksFirst()
+{
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 3, kWait);
+
+    // Main while running: the operator declines, nothing is lost.
+    QString question;
+    ModalDriver::WhenModal([&question](QWidget* w) {
+        if (auto* dlg = qobject_cast<DlgConfirm*>(w))
+            question = dlg->m_strText;
+        ModalDriver::Press(w, QStringLiteral("取消"));
+    });
+    m_window->GoHome();
+    QCOMPARE(question, QStringLiteral("退出文件加载将终止贴片机运行"));
+    QCOMPARE(m_window->CurrentPageEntry().pageId, int(FormRun::kPageId));
+    QVERIFY(m_page);
+    QVERIFY(m_page->isVisible());
+    QVERIFY(g_pMachine->LoadMgr());
+    QVERIFY(g_pMachine->IsRunContinue());
+    const int placedSoFar = g_pMachine->m_nRunEcDone;
+    QVERIFY(placedSoFar >= 3);
+
+    // Agreed: the machine stops, the run's record is kept, the page goes.
+    ModalDriver::WhenModal([](QWidget* w) { ModalDriver::Press(w, QStringLiteral("确定")); });
+    m_window->GoHome();
+    QCOMPARE(m_window->CurrentPageEntry().pageId, 1);
+    QVERIFY(!g_pMachine->LoadMgr());
+    QTRY_VERIFY(g_pMachine->IsStopped());
+    QTRY_VERIFY(!m_page);
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
+    QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
+}
+
+QTEST_MAIN(TestFormRun)
+#include "tst_formrun.moc"

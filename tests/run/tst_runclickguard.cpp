@@ -1,0 +1,109 @@
+// The run page's shared click guard and its placement rate, on an injected
+// clock: which clicks of a sequence act, and the readings of a sequence of
+// placement reports.
+
+#include "run/PlacementRate.h"
+#include "run/RunClickGuard.h"
+
+#include <QtTest>
+
+class TestRunClickGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clicks_data();
+    void clicks();
+    void tickRefreshesAnIdleGuard();
+    void rate_data();
+    void rate();
+};
+
+Q_DECLARE_METATYPE(QList<qint64>)
+Q_DECLARE_METATYPE(QList<bool>)
+Q_DECLARE_METATYPE(QList<int>)
+
+void TestRunClickGuard::clicks_data()
+{
+    // The page is shown at 0 ms; each click at its time on the same clock.
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<QList<bool>>("accepted");
+    QTest::newRow("within 200 ms of the show") << QList<qint64>{100, 200} << QList<bool>{false, false};
+    QTest::newRow("201 ms after the show") << QList<qint64>{201} << QList<bool>{true};
+    QTest::newRow("Stop 150 ms after Run") << QList<qint64>{500, 650} << QList<bool>{true, false};
+    QTest::newRow("exactly 200 ms after an accepted click")
+        << QList<qint64>{500, 700, 701} << QList<bool>{true, false, true};
+    QTest::newRow("an ignored click does not restart the guard")
+        << QList<qint64>{300, 450, 502} << QList<bool>{true, false, true};
+    QTest::newRow("a burst") << QList<qint64>{210, 220, 230, 411, 412, 700}
+                             << QList<bool>{true, false, false, true, false, true};
+}
+
+void TestRunClickGuard::clicks()
+{
+    QFETCH(QList<qint64>, times);
+    QFETCH(QList<bool>, accepted);
+    qint64 now = 0;
+    RunClickGuard guard([&now] { return now; });
+    guard.Start();
+    QList<bool> got;
+    for (qint64 t : times) {
+        now = t;
+        got << guard.Accept();
+    }
+    QCOMPARE(got, accepted);
+}
+
+void TestRunClickGuard::tickRefreshesAnIdleGuard()
+{
+    qint64 now = 0;
+    RunClickGuard guard([&now] { return now; });
+    // Never started (no show yet): the click acts.
+    QVERIFY(guard.Accept());
+    guard.Start();
+    now = 3000;
+    guard.Refresh(); // 3000 ms: not yet
+    now = 3100;
+    QVERIFY(guard.Accept()); // 3100 ms after the start
+    now = 6200;
+    guard.Refresh(); // 3100 ms after the click: restarted
+    now = 6300;
+    QVERIFY(!guard.Accept());
+}
+
+void TestRunClickGuard::rate_data()
+{
+    QTest::addColumn<QList<qint64>>("times");
+    QTest::addColumn<QList<int>>("cph");
+    // The first report starts the clock; every later reading is the
+    // intervals measured over their sum, so a steady second a placement
+    // reads 3600 from the second report on.
+    QTest::newRow("steady 1000 ms") << QList<qint64>{5000, 6000, 7000, 8000, 9000, 10000}
+                                    << QList<int>{0, 3600, 3600, 3600, 3600, 3600};
+    QTest::newRow("the last four intervals")
+        << QList<qint64>{0, 500, 1000, 1500, 2000, 4000, 6000, 8000, 10000}
+        << QList<int>{0, 7200, 7200, 7200, 7200, 4114, 2880, 2215, 1800};
+    QTest::newRow("no time between reports keeps the reading")
+        << QList<qint64>{0, 0, 1000} << QList<int>{0, 0, 7200};
+}
+
+void TestRunClickGuard::rate()
+{
+    QFETCH(QList<qint64>, times);
+    QFETCH(QList<int>, cph);
+    qint64 now = 0;
+    PlacementRate rate([&now] { return now; });
+    QList<int> got;
+    for (qint64 t : times) {
+        now = t;
+        rate.OnPlacement();
+        got << rate.Cph();
+    }
+    QCOMPARE(got, cph);
+    rate.Reset();
+    QCOMPARE(rate.Cph(), 0);
+    QCOMPARE(rate.Events(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestRunClickGuard)
+#include "tst_runclickguard.moc"
