@@ -54,6 +54,9 @@ public:
 
     // Sends one encoded frame as the fault switches say.
     bool SendFrame(const QByteArray& frame);
+    // Sends the frames, in order, after `delayMs` (unless the controller
+    // stops first).
+    void SendFramesLater(const QList<QByteArray>& frames, int delayMs);
     // Sends the bytes in one write, exactly as given.
     bool SendRaw(const QByteArray& bytes);
 
@@ -73,7 +76,7 @@ private:
     void Take(const QByteArray& bytes);
     // Sends an answer, applying the acknowledgement faults to acknowledgements.
     void Answer(const QByteArray& frame);
-    void SendLater(const QByteArray& frame, int delayMs);
+    void SendLater(const QList<QByteArray>& frames, int delayMs);
     void JoinDelayed();
 
     PtyPort m_port;

@@ -146,6 +146,11 @@ bool SimMachine::SendStatus()
         word = m_status;
         curEc = m_curEc;
     }
+    // A read of the status table answers what was last reported.
+    QByteArray block;
+    Put32(block, word);
+    Put32(block, curEc);
+    m_sim.Tables().Write(SimEvents::kStatusTable, 0, block);
     return m_sim.SendFrame(SimEvents::Status(word, curEc));
 }
 
@@ -231,11 +236,33 @@ void SimMachine::FollowMoves(quint16 toSetPosNumber)
                          });
 }
 
+void SimMachine::FollowOrigin(quint16 toOriginNumber, int travelMs)
+{
+    CtrlSim* sim = &m_sim;
+    FrameResponder& responder = m_sim.Responder();
+    const FrameResponder::Answer before = responder.Get(FrameResponder::kTypeSingleCommand, kCommandTable);
+    responder.On(FrameResponder::kTypeSingleCommand, kCommandTable,
+                 [sim, before, toOriginNumber, travelMs](const ReceivedFrame& frame) {
+                     QList<QByteArray> answers =
+                         before ? before(frame) : FrameResponder::AnswerSingleCommand(frame);
+                     if (IsCommand(frame, toOriginNumber))
+                         sim->SendFramesLater({SimEvents::Position(0, 0, 0),
+                                               SimEvents::Events({SimEvents::AtTargetItem()})},
+                                              travelMs);
+                     return answers;
+                 });
+}
+
+bool SimMachine::IsCommand(const ReceivedFrame& frame, quint16 number)
+{
+    const QByteArray& d = frame.data;
+    return d.size() >= 2 && quint16(quint8(d[0]) | quint8(d[1]) << 8) == number;
+}
+
 QList<QByteArray> SimMachine::AnswerCommand(CtrlSim& sim, quint16 toSetPos, const ReceivedFrame& frame)
 {
     QList<QByteArray> answers = FrameResponder::AnswerSingleCommand(frame);
-    const QByteArray& d = frame.data;
-    if (d.size() < 2 || quint16(quint8(d[0]) | quint8(d[1]) << 8) != toSetPos)
+    if (!IsCommand(frame, toSetPos))
         return answers;
 
     // The target is the last motion block received before the command.

@@ -118,9 +118,15 @@ public:
     // the last motion block received and the arrival event. Stays on for
     // the life of the simulated controller.
     void FollowMoves(quint16 toSetPosNumber);
+    // From now on the command `toOriginNumber` of command table 50 is
+    // acknowledged and, `travelMs` later, answered with the head at (0, 0)
+    // and the arrival event. Stays on for the life of the simulated
+    // controller.
+    void FollowOrigin(quint16 toOriginNumber, int travelMs = 300);
 
 private:
     static QList<QByteArray> AnswerCommand(CtrlSim& sim, quint16 toSetPos, const ReceivedFrame& frame);
+    static bool IsCommand(const ReceivedFrame& frame, quint16 number);
 
     CtrlSim& m_sim;
     mutable QMutex m_lock;

@@ -1,8 +1,9 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
-// answers every move with the head's arrival and runs the placement
-// programs it is fed, sending a status block every 100 ms. Commands written
+// answers every move (and the return to the origin) with the head's
+// arrival and runs the placement programs it is fed, sending a status
+// block every 100 ms. Commands written
 // to the pipe LINK.cmd make it act (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
 // and every vision answer it receives is written to stderr.
@@ -147,6 +148,9 @@ int main(int argc, char** argv)
             machine.FollowMoves(quint16(moveCommand));
         else
             std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
+        const int originCommand = CommandNumber(argv[2], "CmdToOrigZeroV");
+        if (originCommand >= 0 && originCommand <= 0xFFFF)
+            machine.FollowOrigin(quint16(originCommand));
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->Start(100);
     }
