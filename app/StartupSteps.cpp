@@ -5,8 +5,10 @@
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
+#include "run/EmergencyStopRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
+#include "shell/HomePageRegistration.h"
 #include "shell/ImageResources.h"
 #include "shell/MessageBoxSink.h"
 #include "shell/dlgMachineCheck.h"
@@ -64,6 +66,10 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
+
+    // What the main window opens by id: the pages and dialogs of the folders.
+    RegisterHomePage();
+    RegisterEmergencyStopDialog();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);

@@ -14,7 +14,8 @@ class QTranslator;
 // settings read.
 S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator);
 
-// The event log writer and the main window, whose construction runs the
+// The event log writer, the pages and dialogs of the folders registered,
+// and the main window, whose construction runs the
 // self-check with the controller; then the style, the last work file of
 // "workfile.ini", and the home page of the shown window.
 void CreateMainWindow(const S_SystemSettings& settings);

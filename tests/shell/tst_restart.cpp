@@ -1,0 +1,190 @@
+// The restart of the controller link against the simulated controller:
+// the machine object is rebuilt by the self-check, its signals reach the
+// main window (a vision request is answered, an emergency stop opens the
+// dialog), the timer runs again, the home page comes back with a reset
+// request, and the page that opened the dialog outlives it. Cancel and a
+// restart without machine or link.
+
+#include "../common/ModalDriver.h"
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/MachineLifetime.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "shell/DialogRegistry.h"
+#include "shell/DlgSysRestartSet.h"
+#include "shell/FormSmt.h"
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+int CountLogs(const QSignalSpy& spy, int type, int content)
+{
+    int n = 0;
+    for (const QList<QVariant>& args : spy) {
+        const S_EventLog log = args.at(0).value<S_EventLog>();
+        n += log.type == type && log.content == content ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestRestart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void restartReconnectsTheNewMachine();
+    void cancelLeavesEverything();
+    void restartWithoutMachineOrLink();
+
+private:
+    // Opens a page as the settings page would be, the dialog's parent.
+    QWidget* OpenPage()
+    {
+        auto* page = new QWidget;
+        m_window->HideCurrentPage();
+        m_window->ShowPage(MakePageEntry(page, 23));
+        return page;
+    }
+
+    std::unique_ptr<CtrlSim> m_sim;
+    QPointer<FormSmt> m_window;
+};
+
+void TestRestart::initTestCase()
+{
+    qRegisterMetaType<S_EventLog>();
+    qputenv("SMT_SIM_CAMERA", "1");
+    QFile::remove(QStringLiteral("smt_param.db"));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")));
+}
+
+void TestRestart::init()
+{
+    Machine::ResetLastSeen();
+    m_sim = std::make_unique<CtrlSim>();
+    QVERIFY(m_sim->Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
+    g_pEventLogInfo = new EventLogInfo;
+    g_pMachineComm = new MachineComm(m_sim->PortPath());
+    g_pMachineComm->m_nBaud = 115200;
+    QVERIFY(g_pMachineComm->OpenPort());
+    g_pMachine = new Machine;
+    QCOMPARE(g_pMachine->LoadParamInfo(), 0);
+    m_sim->Tables().SizeFrom(g_pMachine->Dictionary());
+    g_pMachineComm->Start();
+    g_bOnline = true;
+
+    m_window = new FormSmt;
+    g_pFormSmt = m_window;
+    m_window->m_bResetRequest = false;
+    m_window->setWindowModality(Qt::NonModal);
+    m_window->show();
+    m_window->GoHome();
+}
+
+void TestRestart::cleanup()
+{
+    ModalDriver::CancelAll();
+    DialogRegistry::Register(kDialogEmergencyStop, DialogRunner());
+    delete m_window;
+    g_pFormSmt = nullptr;
+    StopLinkAndDeleteMachine();
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+    g_bOnline = false;
+    m_sim.reset();
+}
+
+void TestRestart::restartReconnectsTheNewMachine()
+{
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QPointer<Machine> before = g_pMachine;
+    QPointer<QWidget> page = OpenPage();
+    {
+        DlgSysRestartSet dialog(page);
+        ModalDriver::Answer({QStringLiteral("确定")});
+        QCOMPARE(dialog.exec(), 1);
+        // The page that opened the dialog is still there for its slot.
+        QVERIFY(page);
+    }
+    QTRY_VERIFY(page.isNull());
+
+    QVERIFY(before.isNull());
+    QVERIFY(g_pMachine);
+    QVERIFY(g_bOnline);
+    QVERIFY(g_pMachineComm->isRunning());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->IsTimerRunning());
+    QCOMPARE(m_window->CurrentPageId(), 1);
+    QVERIFY(m_window->m_bResetRequest);
+    QTRY_COMPARE(CountLogs(logged, 4, 2), 1);
+
+    // The new machine's requests reach the main window.
+    SimMachine controller(*m_sim);
+    g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
+    QVERIFY(controller.RequestMeasure(150, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(controller.VisionAnswers().size(), 1, 5000);
+
+    int stops = 0;
+    DialogRegistry::Register(kDialogEmergencyStop, [&stops](QWidget*) { return ++stops; });
+    QVERIFY(controller.RaiseEmergencyStop());
+    QTRY_COMPARE(stops, 1);
+}
+
+void TestRestart::cancelLeavesEverything()
+{
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QPointer<Machine> before = g_pMachine;
+    QPointer<QWidget> page = OpenPage();
+    DlgSysRestartSet dialog(page);
+    ModalDriver::Answer({QStringLiteral("取消")});
+    QCOMPARE(dialog.exec(), 0);
+    QVERIFY(before);
+    QCOMPARE(m_window->CurrentPageId(), 23);
+    QVERIFY(!m_window->m_bResetRequest);
+    QTest::qWait(50);
+    QCOMPARE(CountLogs(logged, 4, 2), 0);
+}
+
+void TestRestart::restartWithoutMachineOrLink()
+{
+    StopLinkAndDeleteMachine();
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    g_bOnline = true;
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+
+    DlgSysRestartSet dialog(m_window);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    QCOMPARE(dialog.exec(), 1);
+    QVERIFY(!g_pMachine);
+    QVERIFY(!g_bOnline);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->CurrentPageId(), 1);
+    QVERIFY(m_window->m_bResetRequest);
+    QTRY_COMPARE(CountLogs(logged, 4, 2), 1);
+    bool offlineAlarm = false;
+    for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms())
+        offlineAlarm = offlineAlarm || a.code == 81;
+    QVERIFY(offlineAlarm);
+}
+
+QTEST_MAIN(TestRestart)
+#include "tst_restart.moc"
