@@ -1,6 +1,5 @@
 #include "shell/DlgSysRestartSet.h"
 
-#include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-enum { kEventSystem = 4, kEventRestart = 2 };
+enum { kEventRestart = 2 }; // system event: restart
 
 } // namespace
 
@@ -56,13 +55,7 @@ void DlgSysRestartSet::BtnOkClicked()
     if (g_pMachineComm)
         g_pMachineComm->m_bChecked = false;
 
-    if (g_pEventLogInfo) {
-        S_EventLog log;
-        log.type = kEventSystem;
-        log.content = kEventRestart;
-        log.val = S_EventLog::kNoValue;
-        g_pEventLogInfo->AddLog(log);
-    }
+    FormSmt::LogSystemEvent(kEventRestart);
 
     hide();
     if (g_pFormSmt)

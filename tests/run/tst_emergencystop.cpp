@@ -3,39 +3,23 @@
 // is released, the stop logged as handled only once the machine reached
 // its origin; and the home page's reset meeting a pressed stop.
 
+#include "../common/EventLogChecks.h"
+#include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
-#include "core/EventLogInfo.h"
-#include "core/Machine.h"
-#include "core/MachineComm.h"
-#include "core/MachineLifetime.h"
 #include "run/EmergencyStopRegistration.h"
-#include "shell/DialogRegistry.h"
-#include "shell/FormSmt.h"
 #include "shell/HomePageRegistration.h"
 #include "shell/PageRegistry.h"
-#include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
-#include <QDir>
-#include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
 // The values of the "emergency stop handled" records (type 2, code 1).
 QList<double> HandledValues(const QSignalSpy& spy)
 {
-    QList<double> values;
-    for (const QList<QVariant>& args : spy) {
-        const S_EventLog log = args.at(0).value<S_EventLog>();
-        if (log.type == 2 && log.content == 1)
-            values << log.val;
-    }
-    return values;
+    return EventLogChecks::Values(spy, 2, 1);
 }
 
 } // namespace
@@ -73,55 +57,31 @@ private:
         return n;
     }
 
-    std::unique_ptr<CtrlSim> m_sim;
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
     std::unique_ptr<SimMachine> m_ctrl;
     QPointer<FormSmt> m_window;
 };
 
 void TestEmergencyStop::initTestCase()
 {
-    qRegisterMetaType<S_EventLog>();
-    qputenv("SMT_SIM_CAMERA", "1");
     RegisterEmergencyStopDialog();
 }
 
 void TestEmergencyStop::init()
 {
-    Machine::ResetLastSeen();
-    m_sim = std::make_unique<CtrlSim>();
-    QVERIFY(m_sim->Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
     m_ctrl = std::make_unique<SimMachine>(*m_sim);
-    g_pEventLogInfo = new EventLogInfo;
-    g_pMachineComm = new MachineComm(m_sim->PortPath());
-    g_pMachineComm->m_nBaud = 115200;
-    QVERIFY(g_pMachineComm->OpenPort());
-    g_pMachine = new Machine;
-    QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
-    g_pMachineComm->Start();
-    g_bOnline = true;
-
-    m_window = new FormSmt;
-    g_pFormSmt = m_window;
-    m_window->m_bResetRequest = false;
-    m_window->setWindowModality(Qt::NonModal);
-    m_window->show();
-    m_window->GoHome();
+    m_window = m_link.window;
 }
 
 void TestEmergencyStop::cleanup()
 {
     ModalDriver::CancelAll();
     PageRegistry::Unregister(1);
-    delete m_window;
-    g_pFormSmt = nullptr;
-    StopLinkAndDeleteMachine();
-    delete g_pMachineComm;
-    g_pMachineComm = nullptr;
-    delete g_pEventLogInfo;
-    g_pEventLogInfo = nullptr;
-    g_bOnline = false;
     m_ctrl.reset();
-    m_sim.reset();
+    m_link.Close();
 }
 
 void TestEmergencyStop::oneDialogHandledAtTheOrigin()
@@ -193,17 +153,12 @@ void TestEmergencyStop::homeResetWithTheStopPressed()
 {
     QFETCH(bool, allowed);
     RegisterHomePage();
-    delete m_window;
-    m_window = new FormSmt;
-    g_pFormSmt = m_window;
-    m_window->setWindowModality(Qt::NonModal);
 
     m_window->m_bEmergencyDlgAllowed = false; // the stop below opens nothing yet
     QSignalSpy reported(g_pMachine, &Machine::EmergencyStop);
     SetStop(true);
     QVERIFY(reported.count() == 1 || reported.wait());
     QCoreApplication::processEvents(); // the main window's queued slot
-    m_window->m_bEmergencyDlgAllowed = allowed;
     QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     m_sim->ClearReceived();
 
@@ -219,9 +174,12 @@ void TestEmergencyStop::homeResetWithTheStopPressed()
         }
         ModalDriver::Press(confirm, QStringLiteral("确认"));
     });
-    QVERIFY(m_window->m_bResetRequest);
-    m_window->show();
-    m_window->GoHome();
+    // A window built anew, as after start-up: its home page asks.
+    m_link.ShowWindow([allowed](FormSmt& w) {
+        w.m_bResetRequest = true;
+        w.m_bEmergencyDlgAllowed = allowed;
+    });
+    m_window = m_link.window;
     QTRY_VERIFY(!m_window->m_bResetRequest);
     QTest::qWait(100);
 

@@ -3,6 +3,7 @@
 // camera, once), the removable disks followed into its flags, and the
 // settings gate's challenge.
 
+#include "../common/EventLogChecks.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "shell/FormSmt.h"
@@ -15,28 +16,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-namespace {
-
-int CountLogs(const QSignalSpy& spy, int type, int content)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        const S_EventLog log = args.at(0).value<S_EventLog>();
-        n += log.type == type && log.content == content ? 1 : 0;
-    }
-    return n;
-}
-
-bool HasAlarm(int id)
-{
-    for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms()) {
-        if (a.code == id)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
+using EventLogChecks::Count;
+using EventLogChecks::HasAlarm;
 
 class TestMainWindowEvents : public QObject
 {
@@ -141,7 +122,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     QVERIFY(m_window->m_bShown);
     QVERIFY(m_window->IsTimerRunning());
     QVERIFY(HasAlarm(82));
-    QTRY_COMPARE(CountLogs(logged, 4, 1), 1);
+    QTRY_COMPARE(Count(logged, 4, 1), 1);
 
     // Shown again after a hide: no second start event, no second alarm.
     while (g_pEventLogInfo->TakeFirstAlarm()) {
@@ -151,7 +132,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     m_window->show();
     QVERIFY(m_window->IsTimerRunning());
     QTest::qWait(50);
-    QCOMPARE(CountLogs(logged, 4, 1), 1);
+    QCOMPARE(Count(logged, 4, 1), 1);
     QVERIFY(!HasAlarm(82));
 }
 

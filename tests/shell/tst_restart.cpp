@@ -5,46 +5,24 @@
 // request, and the page that opened the dialog outlives it. Cancel and a
 // restart without machine or link.
 
+#include "../common/EventLogChecks.h"
+#include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
-#include "core/EventLogInfo.h"
-#include "core/Machine.h"
-#include "core/MachineComm.h"
-#include "core/MachineLifetime.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DlgSysRestartSet.h"
-#include "shell/FormSmt.h"
-#include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
-#include <QDir>
-#include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-int CountLogs(const QSignalSpy& spy, int type, int content)
-{
-    int n = 0;
-    for (const QList<QVariant>& args : spy) {
-        const S_EventLog log = args.at(0).value<S_EventLog>();
-        n += log.type == type && log.content == content ? 1 : 0;
-    }
-    return n;
-}
-
-} // namespace
+using EventLogChecks::Count;
 
 class TestRestart : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,54 +40,21 @@ private:
         return page;
     }
 
-    std::unique_ptr<CtrlSim> m_sim;
-    QPointer<FormSmt> m_window;
+    MainWindowOnLink m_link;
+    FormSmt* m_window = nullptr;
 };
-
-void TestRestart::initTestCase()
-{
-    qRegisterMetaType<S_EventLog>();
-    qputenv("SMT_SIM_CAMERA", "1");
-    QFile::remove(QStringLiteral("smt_param.db"));
-    QVERIFY(QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")));
-}
 
 void TestRestart::init()
 {
-    Machine::ResetLastSeen();
-    m_sim = std::make_unique<CtrlSim>();
-    QVERIFY(m_sim->Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
-    g_pEventLogInfo = new EventLogInfo;
-    g_pMachineComm = new MachineComm(m_sim->PortPath());
-    g_pMachineComm->m_nBaud = 115200;
-    QVERIFY(g_pMachineComm->OpenPort());
-    g_pMachine = new Machine;
-    QCOMPARE(g_pMachine->LoadParamInfo(), 0);
-    m_sim->Tables().SizeFrom(g_pMachine->Dictionary());
-    g_pMachineComm->Start();
-    g_bOnline = true;
-
-    m_window = new FormSmt;
-    g_pFormSmt = m_window;
-    m_window->m_bResetRequest = false;
-    m_window->setWindowModality(Qt::NonModal);
-    m_window->show();
-    m_window->GoHome();
+    QVERIFY(m_link.Open());
+    m_window = m_link.window;
 }
 
 void TestRestart::cleanup()
 {
     ModalDriver::CancelAll();
     DialogRegistry::Register(kDialogEmergencyStop, DialogRunner());
-    delete m_window;
-    g_pFormSmt = nullptr;
-    StopLinkAndDeleteMachine();
-    delete g_pMachineComm;
-    g_pMachineComm = nullptr;
-    delete g_pEventLogInfo;
-    g_pEventLogInfo = nullptr;
-    g_bOnline = false;
-    m_sim.reset();
+    m_link.Close();
 }
 
 void TestRestart::restartReconnectsTheNewMachine()
@@ -134,10 +79,10 @@ void TestRestart::restartReconnectsTheNewMachine()
     QVERIFY(m_window->IsTimerRunning());
     QCOMPARE(m_window->CurrentPageId(), 1);
     QVERIFY(m_window->m_bResetRequest);
-    QTRY_COMPARE(CountLogs(logged, 4, 2), 1);
+    QTRY_COMPARE(Count(logged, 4, 2), 1);
 
     // The new machine's requests reach the main window.
-    SimMachine controller(*m_sim);
+    SimMachine controller(*m_link.sim);
     g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
     QVERIFY(controller.RequestMeasure(150, 1));
     QTRY_COMPARE_WITH_TIMEOUT(controller.VisionAnswers().size(), 1, 5000);
@@ -160,7 +105,7 @@ void TestRestart::cancelLeavesEverything()
     QCOMPARE(m_window->CurrentPageId(), 23);
     QVERIFY(!m_window->m_bResetRequest);
     QTest::qWait(50);
-    QCOMPARE(CountLogs(logged, 4, 2), 0);
+    QCOMPARE(Count(logged, 4, 2), 0);
 }
 
 void TestRestart::restartWithoutMachineOrLink()
@@ -179,7 +124,7 @@ void TestRestart::restartWithoutMachineOrLink()
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->CurrentPageId(), 1);
     QVERIFY(m_window->m_bResetRequest);
-    QTRY_COMPARE(CountLogs(logged, 4, 2), 1);
+    QTRY_COMPARE(Count(logged, 4, 2), 1);
     bool offlineAlarm = false;
     for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms())
         offlineAlarm = offlineAlarm || a.code == 81;
