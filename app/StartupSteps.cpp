@@ -6,7 +6,6 @@
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
-#include "run/RunPageRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
@@ -66,6 +65,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 void CreateMainWindow(const S_SystemSettings& settings)
 {
     g_pEventLogInfo = new EventLogInfo;
+    // What the main window opens by id: the pages and dialogs of the folders.
     RegisterPages();
 
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;

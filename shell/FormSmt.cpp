@@ -4,6 +4,7 @@
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "shell/AeroButton.h"
+#include "shell/ControllerVisionSettings.h"
 #include "shell/DialogHost.h"
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
@@ -32,6 +33,10 @@ FormSmt::FormSmt(QWidget* parent)
     CreateTopButtons();
     m_frameHandOver.m_semFrame.tryAcquire(m_frameHandOver.m_semFrame.available());
     m_history.clear();
+    m_strChallenge = MakeAccessChallenge();
+    SetUpVisionRequest();
+    connect(&m_usbDiskWatcher, &UsbDiskWatcher::Changed, this, &FormSmt::OnUsbDiskChanged);
+    m_usbDiskWatcher.Start();
 
     // What the core and the dialogs reach of the main window.
     ShellAccess::Register(this);
@@ -45,10 +50,7 @@ FormSmt::FormSmt(QWidget* parent)
     setWindowFlags(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setFixedSize(1024, 576);
 
-    if (g_pMachine) {
-        g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, false);
-        ConnectMachine();
-    }
+    AttachMachine();
 }
 
 FormSmt::~FormSmt()
@@ -67,12 +69,17 @@ FormSmt::~FormSmt()
     delete ui;
 }
 
-void FormSmt::ConnectMachine()
+void FormSmt::AttachMachine()
 {
-    connect(g_pMachine, &Machine::VisualEcCalib, this, &FormSmt::OnVisualEcCalib);
+    if (!g_pMachine)
+        return;
+    g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, false);
+    connect(g_pMachine, &Machine::VisualEcCalib, this, &FormSmt::OnVisualEcCalib,
+            Qt::UniqueConnection);
     connect(g_pMachine, &Machine::VisualMachineOrientCalib, this,
-            &FormSmt::OnVisualMachineOrientCalib);
-    connect(g_pMachine, &Machine::EmergencyStop, this, &FormSmt::OnEmergencyStop);
+            &FormSmt::OnVisualMachineOrientCalib, Qt::UniqueConnection);
+    connect(g_pMachine, &Machine::EmergencyStop, this, &FormSmt::OnEmergencyStop,
+            Qt::UniqueConnection);
 }
 
 void FormSmt::SetPageSaver(PageSaver* saver)
@@ -94,7 +101,9 @@ PageSaver& FormSmt::Saver()
 void FormSmt::showEvent(QShowEvent* event)
 {
     if (!m_bShown) {
+        TakeControllerVisionSettings(m_vision);
         FirstShow();
+        OpenCameraOrAlarm();
         m_bShown = true;
     } else if (!IsTimerRunning()) {
         // Shown again after a hide (the restart): the timer runs again.
@@ -203,8 +212,8 @@ void FormSmt::SelectCamera(int n)
 
 void FormSmt::RetranslateHomePage()
 {
-    if (m_pHomePage && m_pHomePage->metaObject()->indexOfMethod("RetranslateUi()") >= 0)
-        QMetaObject::invokeMethod(m_pHomePage, "RetranslateUi");
+    if (m_pHomePage && m_pHomePage->metaObject()->indexOfMethod("RetranslateTexts()") >= 0)
+        QMetaObject::invokeMethod(m_pHomePage, "RetranslateTexts");
 }
 
 // --- what the core and the waiting dialog reach --------------------------------
@@ -264,11 +273,3 @@ bool FormSmt::PositionWords(qint32 words[4])
         words[i] = qFromLittleEndian<qint32>(pos + 4 * i);
     return true;
 }
-
-// --- controller events (answered by the vision and emergency-stop handling) ----
-
-void FormSmt::OnVisualMachineOrientCalib() {}
-
-void FormSmt::OnVisualEcCalib() {}
-
-void FormSmt::OnEmergencyStop() {}

@@ -6,9 +6,13 @@
 // hand-over with the capture thread and the language page's translator.
 // It is what the core reaches of the shell (ShellState) and what the
 // waiting dialog reaches (WaitingLink); it registers both while it lives.
+// It answers the controller's events (vision requests, emergency stop),
+// follows the removable disks and holds the settings gate's challenge.
 
 #include "core/ShellState.h"
 #include "shell/PageEntry.h"
+#include "shell/UsbDiskWatcher.h"
+#include "shell/VisionRequest.h"
 #include "shell/WaitingLink.h"
 #include "vision/FrameHandOver.h"
 #include "vision/VisionProcessor.h"
@@ -38,6 +42,19 @@ public:
 
     explicit FormSmt(QWidget* parent = nullptr);
     ~FormSmt() override;
+
+    // Connects the signals of the machine g_pMachine now holds (once per
+    // machine) and asks it for the status word: at construction and after
+    // the restart has built a new machine.
+    void AttachMachine();
+    // Logs a system event (type 4) with that code.
+    static void LogSystemEvent(int content);
+
+    // --- settings gate ---------------------------------------------------
+    // A new challenge; m_strChallenge holds the one made at construction.
+    static QString MakeAccessChallenge();
+    // The expected answer to m_strChallenge with stored constant `which`.
+    QString AccessAnswer(int which) const;
 
     // --- page framework ---------------------------------------------------
     void ShowPage(S_PageEntry entry);
@@ -76,7 +93,7 @@ public:
     void EnableBtnBefore();
     void DisableBtnBefore();
     void SelectCamera(int n);
-    // Has the home page set its texts again (its slot RetranslateUi()).
+    // Has the home page set its texts again (its slot RetranslateTexts()).
     void RetranslateHomePage();
 
     // The saves offered on leaving a page (not owned); null restores the
@@ -135,6 +152,8 @@ public:
     std::atomic<int> m_nVisualStackId{-1};
     S_VisualResult m_visualCorrection; // mm, mm, degrees
     S_VisualResult m_visualMeasured;
+    // Answers the controller's measure requests (OnVisualEcCalib).
+    VisionRequestHandler m_visionRequest{m_visualCorrection, m_visualMeasured};
     // The two words of the main window's block sent to the controller.
     qint32 m_nWord0 = 0;
     qint32 m_nWord1 = 0;
@@ -143,6 +162,8 @@ public:
     QImage m_image;
     QTranslator m_translator;
     QString m_strChallenge;
+    // Keeps m_bUsbDisk and m_strUsbDiskPath (polls every 500 ms).
+    UsbDiskWatcher m_usbDiskWatcher;
     Ui::FormSmt* ui;
     AeroButton* m_pBtnInfo = nullptr;
     AeroButton* m_pBtnMain = nullptr;
@@ -180,11 +201,12 @@ private:
     void CreateTopButtons();
     void DeleteTopButtons();
     void FirstShow();
+    // The camera opened at the first show; alarm 82 when it fails.
+    void OpenCameraOrAlarm();
+    void SetUpVisionRequest();
+    void OnUsbDiskChanged();
     void StartTimer();
     void StopTimer();
-    void ConnectMachine();
-    // Logs a system event (type 4) with that code.
-    static void LogSystemEvent(int content);
     void ShutDown();
 
     // The questions on leaving a page by Back (`back`) or Main.

@@ -24,8 +24,11 @@ void MachineCheckThread::run()
     MachineComm* comm = g_pMachineComm;
     quint8 frame[32] = {};
     const int len = Machine::BuildCmdFrame(51, 1, frame, sizeof frame, 0);
-    if (len < 1 || !comm)
+    if (len < 1 || !comm) {
+        // Nothing to ask: the check ends unanswered, so its dialog closes.
+        emit MachineCheckFinish(false);
         return;
+    }
 
     QByteArray received;
     QElapsedTimer window;

@@ -33,12 +33,12 @@ dlgMachineCheck::dlgMachineCheck(QWidget* parent)
     showMaximized();
 
     m_pCheckThread = new MachineCheckThread(nullptr);
-    if (g_pMachineComm) {
+    if (g_pMachineComm)
         connect(g_pMachineComm, &MachineComm::MachineCheckDataProcess, this, &dlgMachineCheck::DataProcess);
-        connect(m_pCheckThread, &MachineCheckThread::MachineCheckFinish, this,
-                qOverload<bool>(&dlgMachineCheck::MachineCheckFinish));
-        connect(m_pCheckThread, &MachineCheckThread::MachineCheckStep, this, &dlgMachineCheck::MachineCheckStep);
-    }
+    // Without a link the worker ends unanswered at once; the dialog still closes.
+    connect(m_pCheckThread, &MachineCheckThread::MachineCheckFinish, this,
+            qOverload<bool>(&dlgMachineCheck::MachineCheckFinish));
+    connect(m_pCheckThread, &MachineCheckThread::MachineCheckStep, this, &dlgMachineCheck::MachineCheckStep);
     m_pCheckThread->start(QThread::NormalPriority);
 }
 

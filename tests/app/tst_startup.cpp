@@ -1,7 +1,10 @@
 // The program's start-up as main runs it: the settings of the working
 // directory, then the main window against the simulated controller, and
-// its shut-down. Leaves a picture of the main window in <build>/screens/.
+// its shut-down: the home page asks to confirm the reset and sends the
+// machine to its origin. Leaves a picture of the main window in
+// <build>/screens/.
 
+#include "../common/ModalDriver.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/EventLogInfo.h"
@@ -12,8 +15,11 @@
 #include "core/SysCompensation.h"
 #include "core/SystemSettings.h"
 #include "core/base/HelpInfo.h"
+#include "shell/FormMain.h"
 #include "shell/FormSmt.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,7 +130,22 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
     const S_SystemSettings settings = SetUpApplication(*qApp, translator);
     g_strPort.clear();
     OpenSerialLink();
+
+    // The self-check runs first; then the home page asks about the reset.
+    bool confirmed = false;
+    std::function<void()> answerReset = [&]() {
+        ModalDriver::WhenModal([&](QWidget* dlg) {
+            if (dlg->objectName() != QLatin1String("DlgResetConfirm")) {
+                answerReset();
+                return;
+            }
+            confirmed = true;
+            ModalDriver::Press(dlg, QStringLiteral("确认"));
+        });
+    };
+    answerReset();
     CreateMainWindow(settings);
+    QVERIFY(confirmed);
 
     QVERIFY(g_pFormSmt);
     QVERIFY(g_bOnline);
@@ -133,6 +154,27 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
     QVERIFY(g_pFormSmt->isVisible());
     QCOMPARE(g_pFormSmt->size(), QSize(1024, 576));
     QCOMPARE(g_pFormSmt->CurrentPageId(), 1);
+    QVERIFY(qobject_cast<FormMain*>(g_pFormSmt->m_pHomePage));
+    QVERIFY(g_pFormSmt->m_pHomePage->isVisible());
+
+    // The reset goes out once the question was answered; the controller
+    // reports the arrival and the waiting ends.
+    SimMachine controller(sim);
+    const int origin = g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50);
+    SimManualCommands numbers;
+    numbers.toOrigin = quint16(origin);
+    SimManual manual(sim, controller, numbers);
+    QTRY_VERIFY(!g_pFormSmt->m_bResetRequest);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->isVisible() && w->objectName() == QLatin1String("DlgWaiting")));
+    int originSent = 0;
+    for (const ReceivedFrame& f : sim.Received())
+        originSent += f.type == 0x11 && f.id == 50 && f.data.size() >= 2
+                && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == origin
+            ? 1
+            : 0;
+    QCOMPARE(originSent, 1);
+    QTest::qWait(600); // the clock's first tick
 
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
     QVERIFY(g_pFormSmt->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/smt_home.png")));

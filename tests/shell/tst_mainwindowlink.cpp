@@ -49,6 +49,7 @@ private:
 
 void TestMainWindowLink::init()
 {
+    qputenv("SMT_SIM_CAMERA", "1"); // a camera that opens: no alarm 82
     Machine::ResetLastSeen();
     QVERIFY(m_sim.Start());
     g_pEventLogInfo = new EventLogInfo;

@@ -1,6 +1,7 @@
 // The answer to the controller's measure request, as the simulated
 // controller receives it: every combination of frame, measurement, visual
 // detection and visual assist gives its exact frame.
+#include "../common/EventLogChecks.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -58,16 +59,9 @@ QByteArray Words(qint16 x, qint16 y, qint16 a)
 
 const QByteArray kFail = QByteArray(6, char(0xA5));
 
-bool HasAlarm(int id)
-{
-    for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms()) {
-        if (a.code == id)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
+
+using EventLogChecks::HasAlarm;
 
 class TestVisionAnswer : public QObject
 {

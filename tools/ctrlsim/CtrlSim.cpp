@@ -58,16 +58,17 @@ void CtrlSim::JoinDelayed()
         t.join();
 }
 
-void CtrlSim::SendLater(const QByteArray& frame, int delayMs)
+void CtrlSim::SendLater(const QList<QByteArray>& frames, int delayMs)
 {
     std::lock_guard<std::mutex> lock(m_delayLock);
-    m_delayed.emplace_back([this, frame, delayMs]() {
+    m_delayed.emplace_back([this, frames, delayMs]() {
         {
             std::unique_lock<std::mutex> wait(m_delayLock);
             if (m_delayWake.wait_for(wait, std::chrono::milliseconds(delayMs), [this]() { return !m_running; }))
                 return;
         }
-        SendFrame(frame);
+        for (const QByteArray& frame : frames)
+            SendFrame(frame);
     });
 }
 
@@ -102,7 +103,7 @@ void CtrlSim::Answer(const QByteArray& frame)
     const int lateEvery = m_faults.lateEveryNthAck;
     const int delay = lateEvery > 0 && nth % lateEvery == 0 ? int(m_faults.lateAckMs) : int(m_faults.ackDelayMs);
     if (delay > 0)
-        SendLater(ack, delay);
+        SendLater({ack}, delay);
     else
         SendFrame(ack);
 }

@@ -56,9 +56,9 @@ public:
     bool SendFrame(const QByteArray& frame);
     // Sends the bytes in one write, exactly as given.
     bool SendRaw(const QByteArray& bytes);
-    // Sends one encoded frame (or several, joined) after `delayMs`, on a
-    // thread of its own; dropped when the controller stops first.
-    void SendLater(const QByteArray& frame, int delayMs);
+    // Sends the encoded frames, in order, after `delayMs`, on a thread of
+    // its own; dropped when the controller stops first.
+    void SendLater(const QList<QByteArray>& frames, int delayMs);
 
     // Every good frame received so far, oldest first.
     QList<ReceivedFrame> Received() const;

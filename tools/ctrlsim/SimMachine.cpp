@@ -248,11 +248,16 @@ void SimMachine::FollowMoves(quint16 toSetPosNumber)
                          });
 }
 
+bool SimMachine::IsCommand(const ReceivedFrame& frame, quint16 number)
+{
+    const QByteArray& d = frame.data;
+    return d.size() >= 2 && quint16(quint8(d[0]) | quint8(d[1]) << 8) == number;
+}
+
 QList<QByteArray> SimMachine::AnswerCommand(CtrlSim& sim, quint16 toSetPos, const ReceivedFrame& frame)
 {
     QList<QByteArray> answers = FrameResponder::AnswerSingleCommand(frame);
-    const QByteArray& d = frame.data;
-    if (d.size() < 2 || quint16(quint8(d[0]) | quint8(d[1]) << 8) != toSetPos)
+    if (!IsCommand(frame, toSetPos))
         return answers;
 
     // The target is the last motion block received before the command.

@@ -122,6 +122,7 @@ public:
 
 private:
     static QList<QByteArray> AnswerCommand(CtrlSim& sim, quint16 toSetPos, const ReceivedFrame& frame);
+    static bool IsCommand(const ReceivedFrame& frame, quint16 number);
 
     CtrlSim& m_sim;
     mutable QMutex m_lock;

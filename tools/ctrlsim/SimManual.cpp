@@ -69,8 +69,8 @@ QList<QByteArray> SimManual::Reports(quint16 number, quint8 value)
         }
     }
     if (number == m_commands.toOrigin)
-        m_sim.SendLater(SimEvents::Position(0, 0, kDownCamera)
-                            + SimEvents::Events({SimEvents::AtTargetItem()}),
+        m_sim.SendLater({SimEvents::Position(0, 0, kDownCamera),
+                         SimEvents::Events({SimEvents::AtTargetItem()})},
                         kHomingMs);
     return {};
 }

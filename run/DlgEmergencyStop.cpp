@@ -1,0 +1,127 @@
+#include "run/DlgEmergencyStop.h"
+
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "shell/AeroButton.h"
+#include "shell/DialogHost.h"
+#include "shell/DlgWaiting.h"
+#include "shell/FormSmt.h"
+#include "shell/FramedDialog.h"
+#include "ui_DlgEmergencyStop.h"
+
+#include <QPainter>
+#include <QTimerEvent>
+
+namespace {
+
+enum { kEventStatus = 2, kEventEmergencyHandled = 1 };
+enum { kPollMs = 500, kOriginTickLimit = 150 };
+
+void SetEmergencyDlgAllowed(bool allowed)
+{
+    if (g_pFormSmt)
+        g_pFormSmt->m_bEmergencyDlgAllowed = allowed;
+}
+
+// Where the dialog lies over the main window, before the form's size bound.
+QRect AskedGeometry(const QRect& host)
+{
+    return QRect(host.x() + 160, host.y() + 160, host.width() - 300, host.height() - 330);
+}
+
+} // namespace
+
+DlgEmergencyStop::DlgEmergencyStop(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgEmergencyStop)
+{
+    ui->setupUi(this);
+    m_pBtnOrigin = new AeroButton(tr("机器原点"));
+    m_pBtnOrigin->m_colorFill = QColor(240, 175, 115, 255);
+    ui->verticalLayout_btn->addWidget(m_pBtnOrigin);
+    m_pBtnOrigin->setEnabled(false);
+    connect(m_pBtnOrigin, &QAbstractButton::clicked, this, &DlgEmergencyStop::btnMOriginClicked);
+
+    setWindowFlags(FramedDialog::kFlags);
+    update();
+    m_bLastEStop = true;
+    SetEmergencyDlgAllowed(false);
+    LogHandled(0.0);
+    m_nTimerId = startTimer(kPollMs);
+}
+
+DlgEmergencyStop::~DlgEmergencyStop()
+{
+    delete m_pBtnOrigin;
+    delete ui;
+}
+
+void DlgEmergencyStop::LogHandled(double value)
+{
+    if (!g_pEventLogInfo)
+        return;
+    S_EventLog log;
+    log.type = kEventStatus;
+    log.content = kEventEmergencyHandled;
+    log.val = value;
+    g_pEventLogInfo->AddLog(log);
+}
+
+void DlgEmergencyStop::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_nTimerId)
+        return QDialog::timerEvent(event);
+    if (!g_pMachine)
+        return;
+    const bool stopped = g_pMachine->IsEmergencyStop();
+    if (stopped != m_bLastEStop) {
+        m_bLastEStop = stopped;
+        m_pBtnOrigin->setEnabled(!stopped);
+    }
+}
+
+void DlgEmergencyStop::btnMOriginClicked()
+{
+    if (!g_pMachine)
+        return;
+    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
+    g_pMachine->ClearCurPos();
+
+    DlgWaiting waiting(this);
+    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.m_strText.clear();
+    const bool reached = waiting.exec() == 1;
+
+    SetEmergencyDlgAllowed(true);
+    // Handled only when the machine is back at its origin; after a move
+    // that did not arrive the stop stays unhandled in the history.
+    if (reached) {
+        LogHandled(1.0);
+        accept();
+    } else {
+        reject();
+    }
+}
+
+void DlgEmergencyStop::resizeEvent(QResizeEvent* event)
+{
+    if (QWidget* host = DialogHostWindow()) {
+        QRect target = AskedGeometry(host->geometry());
+        target.setSize(target.size().boundedTo(maximumSize()));
+        if (geometry() != target)
+            setGeometry(target);
+    }
+    QDialog::resizeEvent(event);
+}
+
+void DlgEmergencyStop::paintEvent(QPaintEvent* event)
+{
+    if (QWidget* host = DialogHostWindow()) {
+        const QRect asked = AskedGeometry(host->geometry());
+        QPainter p(this);
+        p.setPen(QPen(QColor(128, 166, 255), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(2, 2), QPoint(asked.width() - 3, asked.height() - 3)));
+    }
+    QDialog::paintEvent(event);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The vision settings the controller keeps in its system table (up- and
+// down-camera thresholds and scales), taken into the vision object with the
+// up camera's repairs (VisionProcessor::ApplyControllerSettings). The main
+// window does it on its first show, the home page each time it is shown.
+
+class VisionProcessor;
+
+// False, nothing changed, while there is no machine.
+bool TakeControllerVisionSettings(VisionProcessor& vision);

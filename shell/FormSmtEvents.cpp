@@ -1,0 +1,82 @@
+// What the main window answers without a page: the controller's measure
+// requests and emergency stop, the camera of the first show, the removable
+// disks and the settings gate's challenge.
+
+#include "shell/FormSmt.h"
+
+#include "core/EventLogInfo.h"
+#include "shell/AccessChallenge.h"
+#include "shell/DialogRegistry.h"
+#include "shell/DlgTip.h"
+
+#include <QDebug>
+
+namespace {
+
+enum { kAlarmCameraOpen = 82 };
+
+} // namespace
+
+void FormSmt::OpenCameraOrAlarm()
+{
+    if (!m_vision.OpenCamera() && g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmCameraOpen);
+}
+
+void FormSmt::SetUpVisionRequest()
+{
+    VisionRequestHandler::Hooks& hooks = m_visionRequest.m_hooks;
+    hooks.takeFrame = [this] {
+        return m_frameHandOver.RequestFrame() && m_frameHandOver.m_bFrameOk;
+    };
+    hooks.endFrame = [this] { m_frameHandOver.EndRequest(); };
+    hooks.measure = [this](float angle, S_VisualResult* measured, float corr[3], int width,
+                           int height) {
+        return m_vision.MeasureComponent(angle, measured, corr, width, height);
+    };
+    hooks.showFrame = [this] { m_vision.CopyFrameToImage(&m_image); };
+    hooks.showCameraTip = [this] {
+        DlgTip tip(this);
+        tip.m_strText = tr("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。");
+        tip.exec();
+    };
+    hooks.mmPerPixel = [this] { return m_vision.m_dFactorUp; };
+}
+
+void FormSmt::OnVisualMachineOrientCalib() {}
+
+void FormSmt::OnVisualEcCalib()
+{
+    m_visionRequest.Handle(m_fVisualValue, m_nVisualStackId);
+}
+
+void FormSmt::OnEmergencyStop()
+{
+    // The dialog clears the flag while it is open, so further stops queued
+    // meanwhile open no second one.
+    if (!m_bEmergencyDlgAllowed)
+        return;
+    DialogRegistry::Run(kDialogEmergencyStop, this);
+}
+
+void FormSmt::OnUsbDiskChanged()
+{
+    const bool had = m_bUsbDisk;
+    const QString before = m_strUsbDiskPath;
+    m_bUsbDisk = m_usbDiskWatcher.HasDisk();
+    m_strUsbDiskPath = m_usbDiskWatcher.DiskPath();
+    if (m_bUsbDisk && m_strUsbDiskPath != before)
+        qDebug() << "USB_Arrived and The USBDisk is: " << m_strUsbDiskPath;
+    else if (had && !m_bUsbDisk)
+        qDebug() << "USB_Removed";
+}
+
+QString FormSmt::MakeAccessChallenge()
+{
+    return AccessChallenge::Make();
+}
+
+QString FormSmt::AccessAnswer(int which) const
+{
+    return AccessChallenge::Answer(m_strChallenge, which);
+}

@@ -1,0 +1,195 @@
+// The emergency-stop dialog against the simulated controller: one dialog
+// however often the stop is reported, its key usable only while the stop
+// is released, the stop logged as handled only once the machine reached
+// its origin; and the home page's reset meeting a pressed stop.
+
+#include "../common/EventLogChecks.h"
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "run/EmergencyStopRegistration.h"
+#include "shell/HomePageRegistration.h"
+#include "shell/PageRegistry.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The values of the "emergency stop handled" records (type 2, code 1).
+QList<double> HandledValues(const QSignalSpy& spy)
+{
+    return EventLogChecks::Values(spy, 2, 1);
+}
+
+} // namespace
+
+class TestEmergencyStop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oneDialogHandledAtTheOrigin();
+    void originNotReachedLeavesTheStopUnhandled();
+    void homeResetWithTheStopPressed_data();
+    void homeResetWithTheStopPressed();
+
+private:
+    void SetStop(bool pressed)
+    {
+        m_ctrl->SetBits(SimStatus::EmergencyStop, pressed);
+        QVERIFY(m_ctrl->SendStatus());
+        QTRY_COMPARE(g_pMachine->IsEmergencyStop(), pressed);
+    }
+    int OriginCommands() const
+    {
+        const int number = g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50);
+        int n = 0;
+        for (const ReceivedFrame& f : m_sim->Received()) {
+            if (f.type == 0x11 && f.id == 50 && f.data.size() >= 2
+                && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number)
+                ++n;
+        }
+        return n;
+    }
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    std::unique_ptr<SimMachine> m_ctrl;
+    QPointer<FormSmt> m_window;
+};
+
+void TestEmergencyStop::initTestCase()
+{
+    RegisterEmergencyStopDialog();
+}
+
+void TestEmergencyStop::init()
+{
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    m_ctrl = std::make_unique<SimMachine>(*m_sim);
+    m_window = m_link.window;
+}
+
+void TestEmergencyStop::cleanup()
+{
+    ModalDriver::CancelAll();
+    PageRegistry::Unregister(1);
+    m_ctrl.reset();
+    m_link.Close();
+}
+
+void TestEmergencyStop::oneDialogHandledAtTheOrigin()
+{
+    SimManualCommands numbers;
+    numbers.toOrigin = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
+    SimManual manual(*m_sim, *m_ctrl, numbers);
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    bool done = false;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        QCOMPARE(dlg->objectName(), QStringLiteral("DlgEmergencyStop"));
+        QCOMPARE(dlg->parentWidget(), m_window.data());
+        QVERIFY(!m_window->m_bEmergencyDlgAllowed);
+        QAbstractButton* origin = ModalDriver::FindButton(dlg, QStringLiteral("机器原点"));
+        QVERIFY(origin);
+        QVERIFY(!origin->isEnabled());
+
+        // Released and pressed again: reported anew, but no second dialog.
+        SetStop(false);
+        SetStop(true);
+        QTest::qWait(600);
+        QCOMPARE(QApplication::activeModalWidget(), dlg);
+        QVERIFY(!origin->isEnabled());
+
+        SetStop(false);
+        QTRY_VERIFY(origin->isEnabled());
+        ModalDriver::Press(dlg, QStringLiteral("机器原点")); // waits for the origin
+        done = true;
+    });
+    QVERIFY(m_ctrl->RaiseEmergencyStop());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+
+    QVERIFY(m_window->m_bEmergencyDlgAllowed);
+    QCOMPARE(OriginCommands(), 1);
+    QTRY_COMPARE(HandledValues(logged), QList<double>({0.0, 1.0}));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestEmergencyStop::originNotReachedLeavesTheStopUnhandled()
+{
+    // This controller never reports the arrival; the wait is cut short.
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    bool done = false;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        SetStop(false);
+        QTRY_VERIFY(ModalDriver::FindButton(dlg, QStringLiteral("机器原点"))->isEnabled());
+        ModalDriver::WhenModal([](QWidget* waiting) {
+            QCOMPARE(waiting->objectName(), QStringLiteral("DlgWaiting"));
+            static_cast<QDialog*>(waiting)->reject();
+        });
+        ModalDriver::Press(dlg, QStringLiteral("机器原点"));
+        done = true;
+    });
+    QVERIFY(m_ctrl->RaiseEmergencyStop());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+
+    QCOMPARE(OriginCommands(), 1);
+    QVERIFY(m_window->m_bEmergencyDlgAllowed); // a later stop opens it again
+    QTest::qWait(100);
+    QCOMPARE(HandledValues(logged), QList<double>({0.0}));
+}
+
+void TestEmergencyStop::homeResetWithTheStopPressed_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("dialog allowed") << true;
+    QTest::newRow("dialog not allowed") << false;
+}
+
+void TestEmergencyStop::homeResetWithTheStopPressed()
+{
+    QFETCH(bool, allowed);
+    RegisterHomePage();
+
+    m_window->m_bEmergencyDlgAllowed = false; // the stop below opens nothing yet
+    QSignalSpy reported(g_pMachine, &Machine::EmergencyStop);
+    SetStop(true);
+    QVERIFY(reported.count() == 1 || reported.wait());
+    QCoreApplication::processEvents(); // the main window's queued slot
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    m_sim->ClearReceived();
+
+    QWidget* emergencyParent = nullptr;
+    ModalDriver::WhenModal([&](QWidget* confirm) {
+        QCOMPARE(confirm->objectName(), QStringLiteral("DlgResetConfirm"));
+        if (allowed) {
+            ModalDriver::WhenModal([&](QWidget* dlg) {
+                QCOMPARE(dlg->objectName(), QStringLiteral("DlgEmergencyStop"));
+                emergencyParent = dlg->parentWidget();
+                static_cast<QDialog*>(dlg)->reject();
+            });
+        }
+        ModalDriver::Press(confirm, QStringLiteral("确认"));
+    });
+    // A window built anew, as after start-up: its home page asks.
+    m_link.ShowWindow([allowed](FormSmt& w) {
+        w.m_bResetRequest = true;
+        w.m_bEmergencyDlgAllowed = allowed;
+    });
+    m_window = m_link.window;
+    QTRY_VERIFY(!m_window->m_bResetRequest);
+    QTest::qWait(100);
+
+    QCOMPARE(OriginCommands(), 0);
+    QCOMPARE(emergencyParent, allowed ? m_window->m_pHomePage : nullptr);
+    QCOMPARE(HandledValues(logged).size(), allowed ? 1 : 0);
+}
+
+QTEST_MAIN(TestEmergencyStop)
+#include "tst_emergencystop.moc"

@@ -1,0 +1,181 @@
+// What the main window does on its own: the first show (the controller's
+// vision settings with the up camera's repairs, the start event and the
+// camera, once), the removable disks followed into its flags, and the
+// settings gate's challenge.
+
+#include "../common/EventLogChecks.h"
+#include "core/EventLogInfo.h"
+#include "core/Machine.h"
+#include "shell/FormSmt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using EventLogChecks::Count;
+using EventLogChecks::HasAlarm;
+
+class TestMainWindowEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstShowTakesTheVisionSettings_data();
+    void firstShowTakesTheVisionSettings();
+    void firstShowRunsOnce();
+    void disksFollowedIntoTheFlags();
+    void challengeAndAnswer();
+
+private:
+    void Build()
+    {
+        m_window = new FormSmt;
+        g_pFormSmt = m_window;
+        m_window->setWindowModality(Qt::NonModal);
+    }
+
+    QPointer<FormSmt> m_window;
+};
+
+void TestMainWindowEvents::initTestCase()
+{
+    qRegisterMetaType<S_EventLog>();
+}
+
+void TestMainWindowEvents::init()
+{
+    qputenv("SMT_SIM_CAMERA", "1");
+    g_pEventLogInfo = new EventLogInfo;
+}
+
+void TestMainWindowEvents::cleanup()
+{
+    delete m_window;
+    g_pFormSmt = nullptr;
+    delete g_pMachine;
+    g_pMachine = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+}
+
+void TestMainWindowEvents::firstShowTakesTheVisionSettings_data()
+{
+    QTest::addColumn<int>("thresholdUp");   // byte at 1012
+    QTest::addColumn<int>("thresholdDown"); // 16 bits at 1014
+    QTest::addColumn<int>("factorUp");      // mm per pixel x 1e6 at 1016
+    QTest::addColumn<int>("factorDown");    // at 1020
+    QTest::addColumn<int>("upUsed");
+    QTest::addColumn<int>("downUsed");
+    QTest::addColumn<double>("scaleUp");
+    QTest::addColumn<double>("scaleDown");
+
+    QTest::newRow("99, 29999") << 99 << 0x1FF << 29999 << 12 << 130 << 0xFF << 0.044 << 0.000012;
+    QTest::newRow("100, 30000") << 100 << 7 << 30000 << 0 << 100 << 7 << 0.03 << 0.0;
+    QTest::newRow("150, 60000") << 150 << 255 << 60000 << 90000 << 150 << 255 << 0.06 << 0.09;
+    QTest::newRow("151, 60001") << 151 << 0 << 60001 << 1000000 << 130 << 0 << 0.044 << 1.0;
+    QTest::newRow("0, negative") << 0 << 0 << -44000 << -5 << 130 << 0 << 0.044 << -0.000005;
+}
+
+void TestMainWindowEvents::firstShowTakesTheVisionSettings()
+{
+    QFETCH(int, thresholdUp);
+    QFETCH(int, thresholdDown);
+    QFETCH(int, factorUp);
+    QFETCH(int, factorDown);
+    QFETCH(int, upUsed);
+    QFETCH(int, downUsed);
+    QFETCH(double, scaleUp);
+    QFETCH(double, scaleDown);
+
+    g_pMachine = new Machine;
+    quint8* sys = g_pMachine->Tables().SysTable();
+    sys[1012] = quint8(thresholdUp);
+    qToLittleEndian<quint16>(quint16(thresholdDown), sys + 1014);
+    qToLittleEndian<qint32>(factorUp, sys + 1016);
+    qToLittleEndian<qint32>(factorDown, sys + 1020);
+
+    Build();
+    m_window->show();
+    QCOMPARE(int(m_window->m_vision.m_nThresholdUp), upUsed);
+    QCOMPARE(int(m_window->m_vision.m_nThresholdDown), downUsed);
+    QVERIFY(qAbs(m_window->m_vision.m_dFactorUp - scaleUp) < 1e-12);
+    QVERIFY(qAbs(m_window->m_vision.m_dFactorDown - scaleDown) < 1e-12);
+}
+
+void TestMainWindowEvents::firstShowRunsOnce()
+{
+    if (QFile::exists(QStringLiteral("/dev/video0")))
+        QSKIP("a camera is plugged in");
+    qunsetenv("SMT_SIM_CAMERA"); // no camera: alarm 82
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    Build();
+    QVERIFY(!m_window->IsTimerRunning());
+    m_window->show();
+    QVERIFY(m_window->m_bShown);
+    QVERIFY(m_window->IsTimerRunning());
+    QVERIFY(HasAlarm(82));
+    QTRY_COMPARE(Count(logged, 4, 1), 1);
+
+    // Shown again after a hide: no second start event, no second alarm.
+    while (g_pEventLogInfo->TakeFirstAlarm()) {
+    }
+    m_window->hide();
+    QVERIFY(!m_window->IsTimerRunning());
+    m_window->show();
+    QVERIFY(m_window->IsTimerRunning());
+    QTest::qWait(50);
+    QCOMPARE(Count(logged, 4, 1), 1);
+    QVERIFY(!HasAlarm(82));
+}
+
+void TestMainWindowEvents::disksFollowedIntoTheFlags()
+{
+    QTemporaryDir root;
+    const QString a = root.filePath(QStringLiteral("diskA"));
+    const QString b = root.filePath(QStringLiteral("diskB"));
+    Build();
+    UsbDiskWatcher& watcher = m_window->m_usbDiskWatcher;
+    watcher.SetStandInDirs({a, b});
+    watcher.Poll();
+    QVERIFY(!m_window->m_bUsbDisk);
+
+    QVERIFY(QDir().mkpath(a));
+    watcher.Poll();
+    QVERIFY(m_window->m_bUsbDisk);
+    QCOMPARE(m_window->m_strUsbDiskPath, a);
+    QVERIFY(QDir().mkpath(b));
+    watcher.Poll();
+    QCOMPARE(m_window->m_strUsbDiskPath, b);
+
+    // Removing one of the two leaves the other in use.
+    QVERIFY(QDir(b).removeRecursively());
+    watcher.Poll();
+    QVERIFY(m_window->m_bUsbDisk);
+    QCOMPARE(m_window->m_strUsbDiskPath, a);
+    QVERIFY(QDir(a).removeRecursively());
+    watcher.Poll();
+    QVERIFY(!m_window->m_bUsbDisk);
+    QVERIFY(m_window->m_strUsbDiskPath.isEmpty());
+}
+
+void TestMainWindowEvents::challengeAndAnswer()
+{
+    Build();
+    const QString challenge = m_window->m_strChallenge;
+    QCOMPARE(challenge.size(), 10);
+    const QString answer = m_window->AccessAnswer(0);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{6}$")).match(answer).hasMatch());
+    QCOMPARE(m_window->AccessAnswer(0), answer); // derived, the same each time
+    QVERIFY(FormSmt::MakeAccessChallenge() != challenge);
+}
+
+QTEST_MAIN(TestMainWindowEvents)
+#include "tst_mainwindowevents.moc"
