@@ -9,8 +9,7 @@
 
 enum DialogId {
     kDialogEmergencyStop = 1, // run/DlgEmergencyStop
-    kDialogSysRestart = 2,    // DlgSysRestartSet, the restart of the controller link
-    kDialogPcbCalib = 3,      // calib/DlgPCBCalib on the loaded program, from the run page
+    kDialogPcbCalib = 2,      // calib/DlgPCBCalib on the loaded program, from the run page
 };
 
 // Builds the dialog with `parent`, runs it modally and destroys it; the

@@ -9,9 +9,9 @@
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
 #include "shell/AeroButton.h"
-#include "shell/DialogRegistry.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
+#include "shell/DlgSysRestartSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 
@@ -177,7 +177,7 @@ void FormSysSet::OpenGate(const QString& entry)
         return;
     }
     // The answer to the main window's challenge; none while it has none.
-    const QString answer = AccessChallenge::Answer(g_pFormSmt->m_strChallenge, 0, path);
+    const QString answer = g_pFormSmt->AccessAnswer(0);
     if ((!answer.isEmpty() && entry == answer)
         || AccessCodes::Matches(AccessCodes::Threshold, entry, path)) {
         g_pFormSmt->OpenPage(kPageThreshold);
@@ -192,6 +192,8 @@ void FormSysSet::btnRestartClicked()
 {
     // The restart ends at the home page, which deletes this page once
     // control is back in the event loop.
-    if (g_pFormSmt)
-        DialogRegistry::Run(kDialogSysRestart, this);
+    if (!g_pFormSmt)
+        return;
+    DlgSysRestartSet dlg(this);
+    dlg.exec();
 }
