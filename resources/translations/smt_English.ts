@@ -60,6 +60,21 @@
     </message>
 </context>
 <context>
+    <name>DlgEmergencyStop</name>
+    <message>
+        <source>机器紧急停机</source>
+        <translation>Emergency Stop</translation>
+    </message>
+    <message>
+        <source>急停被按下，弹起后点击”机器原点“按钮</source>
+        <translation>Emergency stop pressed. Release it, then press &quot;Machine Origin&quot;.</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>Machine Origin</translation>
+    </message>
+</context>
+<context>
     <name>DlgFileBrows</name>
     <message>
         <source>文件浏览</source>
@@ -95,6 +110,33 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgIcTrayStartSet</name>
+    <message>
+        <source>IC托盘起始IC设置</source>
+        <translation>IC Tray Start</translation>
+    </message>
+    <message>
+        <source>起始IC号</source>
+        <translation>First IC</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>料栈号:%1</source>
+        <translation>Stack: %1</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>料栈号(%1-%2)</source>
+        <translation>Stack (%1-%2)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +378,44 @@
     </message>
 </context>
 <context>
+    <name>DlgResetConfirm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>确认机器复位！</source>
+        <translation>Confirm machine reset!</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSysRestartSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source> 系统重新启动</source>
+        <translation> System Restart</translation>
+    </message>
+    <message>
+        <source>该操作将重新启动SMT，是否继续？</source>
+        <translation>This restarts SMT. Continue?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DlgTimeSet</name>
     <message>
         <source>Dialog</source>
@@ -386,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>DlgTouchCalib</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DlgWaiting</name>
     <message>
         <source>Dialog</source>
@@ -394,6 +481,392 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FormDateTimeSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>日期   </source>
+        <translation>Date   </translation>
+    </message>
+    <message>
+        <source>时间   </source>
+        <translation>Time   </translation>
+    </message>
+</context>
+<context>
+    <name>FormDebug</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>Head 1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>Head 2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>Vacuum 1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>Vacuum 2</translation>
+    </message>
+    <message>
+        <source>旋转1</source>
+        <translation>Rotate 1</translation>
+    </message>
+    <message>
+        <source>旋转2</source>
+        <translation>Rotate 2</translation>
+    </message>
+    <message>
+        <source>吹气1</source>
+        <translation>Blow 1</translation>
+    </message>
+    <message>
+        <source>吹气2</source>
+        <translation>Blow 2</translation>
+    </message>
+    <message>
+        <source>上视工作灯</source>
+        <translation>Up Light</translation>
+    </message>
+    <message>
+        <source>下视工作灯</source>
+        <translation>Down Light</translation>
+    </message>
+    <message>
+        <source>收膜</source>
+        <translation>Film Take-up</translation>
+    </message>
+    <message>
+        <source>拉针</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>拉带位置</source>
+        <translation>Tape Position</translation>
+    </message>
+    <message>
+        <source>料栈取料位置</source>
+        <translation>Pick Position</translation>
+    </message>
+    <message>
+        <source>PCB原点</source>
+        <translation>PCB Origin</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>Machine Origin</translation>
+    </message>
+    <message>
+        <source>贴头1到上视位置</source>
+        <translation>Head 1 to Camera</translation>
+    </message>
+    <message>
+        <source>贴头2到上视位置</source>
+        <translation>Head 2 to Camera</translation>
+    </message>
+    <message>
+        <source>归位</source>
+        <translation>Park</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>拉针位置</source>
+        <translation>Pin Position</translation>
+    </message>
+</context>
+<context>
+    <name>FormLanguageSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>全自动视觉贴片机</source>
+        <translation>Automatic Vision Pick-and-Place Machine</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>历史</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>全自動视觉貼片機</source>
+        <translation>Automatic Vision Pick-and-Place Machine</translation>
+    </message>
+</context>
+<context>
+    <name>FormRun</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>程序文件未导入</source>
+        <translation>No program file loaded</translation>
+    </message>
+    <message>
+        <source>导入工作文件</source>
+        <translation>Work file loaded</translation>
+    </message>
+    <message>
+        <source>退出文件加载将终止贴片机运行</source>
+        <translation>Leaving the loaded file will stop the machine&apos;s run</translation>
+    </message>
+    <message>
+        <source>停止导入工作文件</source>
+        <translation>Work file loading stopped</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>单步</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>器件序号</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>拼板序号</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>运行计时</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Avg. Speed</translation>
+    </message>
+    <message>
+        <source>器件计数</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>PCB计数</source>
+        <translation>PCBs</translation>
+    </message>
+    <message>
+        <source>托盘起始</source>
+        <translation>Tray Start</translation>
+    </message>
+    <message>
+        <source>视觉开关</source>
+        <translation>Switch vision on or off</translation>
+    </message>
+    <message>
+        <source>是否打开下视灯</source>
+        <translation>Switch the down light on or off</translation>
+    </message>
+    <message>
+        <source>是否打开真空检测开关</source>
+        <translation>Switch the vacuum check on or off</translation>
+    </message>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB calibration</translation>
+    </message>
+    <message>
+        <source>回到最远处</source>
+        <translation>Move to the far end</translation>
+    </message>
+    <message>
+        <source>时间计数</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>元器件开始序号</source>
+        <translation>First component</translation>
+    </message>
+    <message>
+        <source>拼板开始序号</source>
+        <translation>First board</translation>
+    </message>
+    <message>
+        <source>关闭真空检测开关</source>
+        <translation>Switch the vacuum check off</translation>
+    </message>
+    <message>
+        <source>打开真空检测开关</source>
+        <translation>Switch the vacuum check on</translation>
+    </message>
+</context>
+<context>
+    <name>FormSetSystemSkin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浅绿色</source>
+        <translation>Light Green</translation>
+    </message>
+    <message>
+        <source>天蓝色</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>土灰色</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>淡红色</source>
+        <translation>Light Red</translation>
     </message>
 </context>
 <context>
@@ -606,6 +1079,187 @@
         <source>系统补偿设置</source>
         <translation>System Compensation</translation>
     </message>
+    <message>
+        <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
+        <translation>Image capture failed. Check the camera connection, then close this program and start it again.</translation>
+    </message>
+</context>
+<context>
+    <name>FormSysSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>真空检测</source>
+        <translation>Vacuum Check</translation>
+    </message>
+    <message>
+        <source>视觉辅助</source>
+        <translation>Vision Assist</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>Stack Offset</translation>
+    </message>
+    <message>
+        <source>系统补偿</source>
+        <translation>Compensation</translation>
+    </message>
+    <message>
+        <source>Z轴原点检测</source>
+        <translation>Z Origin Check</translation>
+    </message>
+    <message>
+        <source>运行速度</source>
+        <translation>Run Speed</translation>
+    </message>
+    <message>
+        <source>系统高级设置</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>日期时间设置</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>清除统计记录</source>
+        <translation>Clear Statistics</translation>
+    </message>
+    <message>
+        <source>清除历史记录</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>视觉缺料检测</source>
+        <translation>Missing Part Check</translation>
+    </message>
+    <message>
+        <source>回原点贴片器件上限</source>
+        <translation>Parts per Homing</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>清除所有统计记录，确认则执行该操作，取消则退出</source>
+        <translation>Clear all statistics records? OK clears them, Cancel leaves.</translation>
+    </message>
+    <message>
+        <source>删除所有历史记录，确认则执行该操作，取消则退出</source>
+        <translation>Delete all history records? OK deletes them, Cancel leaves.</translation>
+    </message>
+    <message>
+        <source>请输入设置密码</source>
+        <translation>Enter the settings password</translation>
+    </message>
+    <message>
+        <source>密码超出10位</source>
+        <translation>Password longer than 10 characters</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
+    <name>FormSysUpdateSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>将更新文件放置在U盘根目录下，并将U盘连接至机器</source>
+        <translation>Put the update file in the top folder of a USB disk and connect the disk to the machine</translation>
+    </message>
+</context>
+<context>
+    <name>FormWorkFile</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>加载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>新建工作文件，确认则执行操作</source>
+        <translation>Create a new work file? OK creates it.</translation>
+    </message>
+    <message>
+        <source>该文件已存在，请重新命名！</source>
+        <translation>This file already exists. Please choose another name!</translation>
+    </message>
+    <message>
+        <source>文件重命名</source>
+        <translation>Rename file</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>No matching file to delete!</translation>
+    </message>
+    <message>
+        <source>删除当前工作文件，确认则执行操作</source>
+        <translation>Delete the selected work file? OK deletes it.</translation>
+    </message>
+    <message>
+        <source>运行数据未发送，请检查控制器连接</source>
+        <translation>Run data not sent. Check the controller connection.</translation>
+    </message>
+    <message>
+        <source>等待加载运行数据...</source>
+        <translation>Waiting for the run data to load...</translation>
+    </message>
+    <message>
+        <source>工作文件错误</source>
+        <translation>Work file error</translation>
+    </message>
 </context>
 <context>
     <name>HelpInfo</name>
@@ -773,6 +1427,21 @@
     </message>
 </context>
 <context>
+    <name>ProgramRunner</name>
+    <message>
+        <source>程序%1未安装或无法启动</source>
+        <translation>Program %1 is not installed or cannot start</translation>
+    </message>
+    <message>
+        <source>程序%1异常退出</source>
+        <translation>Program %1 exited abnormally</translation>
+    </message>
+    <message>
+        <source>程序%1执行失败，返回码%2</source>
+        <translation>Program %1 failed, exit code %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Confirmation</source>
@@ -781,6 +1450,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,21 @@
     </message>
 </context>
 <context>
+    <name>DlgEmergencyStop</name>
+    <message>
+        <source>机器紧急停机</source>
+        <translation>機器緊急停機</translation>
+    </message>
+    <message>
+        <source>急停被按下，弹起后点击”机器原点“按钮</source>
+        <translation>急停被按下，彈起後點擊”機器原點“按鈕</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>機器原點</translation>
+    </message>
+</context>
+<context>
     <name>DlgFileBrows</name>
     <message>
         <source>文件浏览</source>
@@ -86,7 +101,7 @@
     <name>DlgHelpInfo</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished">Dialog</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>说明</source>
@@ -95,6 +110,33 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgIcTrayStartSet</name>
+    <message>
+        <source>IC托盘起始IC设置</source>
+        <translation>IC托盤起始IC設置</translation>
+    </message>
+    <message>
+        <source>起始IC号</source>
+        <translation>起始IC號</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>料栈号:%1</source>
+        <translation>料棧號:%1</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>料栈号(%1-%2)</source>
+        <translation>料棧號(%1-%2)</translation>
     </message>
 </context>
 <context>
@@ -336,6 +378,44 @@
     </message>
 </context>
 <context>
+    <name>DlgResetConfirm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>确认机器复位！</source>
+        <translation>確認機器復位！</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSysRestartSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source> 系统重新启动</source>
+        <translation> 系統重新啟動</translation>
+    </message>
+    <message>
+        <source>该操作将重新启动SMT，是否继续？</source>
+        <translation>該操作將重新啟動SMT，是否繼續？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>DlgTimeSet</name>
     <message>
         <source>Dialog</source>
@@ -386,6 +466,13 @@
     </message>
 </context>
 <context>
+    <name>DlgTouchCalib</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DlgWaiting</name>
     <message>
         <source>Dialog</source>
@@ -394,6 +481,392 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FormDateTimeSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>日期   </source>
+        <translation>日期   </translation>
+    </message>
+    <message>
+        <source>时间   </source>
+        <translation>時間   </translation>
+    </message>
+</context>
+<context>
+    <name>FormDebug</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>貼頭1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>貼頭2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>真空1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>真空2</translation>
+    </message>
+    <message>
+        <source>旋转1</source>
+        <translation>旋轉1</translation>
+    </message>
+    <message>
+        <source>旋转2</source>
+        <translation>旋轉2</translation>
+    </message>
+    <message>
+        <source>吹气1</source>
+        <translation>吹氣1</translation>
+    </message>
+    <message>
+        <source>吹气2</source>
+        <translation>吹氣2</translation>
+    </message>
+    <message>
+        <source>上视工作灯</source>
+        <translation>上視工作燈</translation>
+    </message>
+    <message>
+        <source>下视工作灯</source>
+        <translation>下視工作燈</translation>
+    </message>
+    <message>
+        <source>收膜</source>
+        <translation>收膜</translation>
+    </message>
+    <message>
+        <source>拉针</source>
+        <translation>拉針</translation>
+    </message>
+    <message>
+        <source>拉带位置</source>
+        <translation>拉帶位置</translation>
+    </message>
+    <message>
+        <source>料栈取料位置</source>
+        <translation>料棧取料位置</translation>
+    </message>
+    <message>
+        <source>PCB原点</source>
+        <translation>PCB原點</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>機器原點</translation>
+    </message>
+    <message>
+        <source>贴头1到上视位置</source>
+        <translation>貼頭1到上視位置</translation>
+    </message>
+    <message>
+        <source>贴头2到上视位置</source>
+        <translation>貼頭2到上視位置</translation>
+    </message>
+    <message>
+        <source>归位</source>
+        <translation>歸位</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>拉针位置</source>
+        <translation>拉針位置</translation>
+    </message>
+</context>
+<context>
+    <name>FormLanguageSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>FormMain</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>全自动视觉贴片机</source>
+        <translation>全自動視覺貼片機</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>運行</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>历史</source>
+        <translation>歷史</translation>
+    </message>
+    <message>
+        <source>統計</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>全自動视觉貼片機</source>
+        <translation>全自動視覺貼片機</translation>
+    </message>
+</context>
+<context>
+    <name>FormRun</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>標識</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>程序文件未导入</source>
+        <translation>程序文件未導入</translation>
+    </message>
+    <message>
+        <source>导入工作文件</source>
+        <translation>導入工作文件</translation>
+    </message>
+    <message>
+        <source>退出文件加载将终止贴片机运行</source>
+        <translation>退出文件加載將終止貼片機運行</translation>
+    </message>
+    <message>
+        <source>停止导入工作文件</source>
+        <translation>停止導入工作文件</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>運行</translation>
+    </message>
+    <message>
+        <source>单步</source>
+        <translation>單步</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>器件序号</source>
+        <translation>器件序號</translation>
+    </message>
+    <message>
+        <source>拼板序号</source>
+        <translation>拼板序號</translation>
+    </message>
+    <message>
+        <source>运行计时</source>
+        <translation>運行計時</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>器件计数</source>
+        <translation>器件計數</translation>
+    </message>
+    <message>
+        <source>PCB计数</source>
+        <translation>PCB計數</translation>
+    </message>
+    <message>
+        <source>托盘起始</source>
+        <translation>托盤起始</translation>
+    </message>
+    <message>
+        <source>视觉开关</source>
+        <translation>視覺開關</translation>
+    </message>
+    <message>
+        <source>是否打开下视灯</source>
+        <translation>是否打開下視燈</translation>
+    </message>
+    <message>
+        <source>是否打开真空检测开关</source>
+        <translation>是否打開真空檢測開關</translation>
+    </message>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB校準</translation>
+    </message>
+    <message>
+        <source>回到最远处</source>
+        <translation>回到最遠處</translation>
+    </message>
+    <message>
+        <source>时间计数</source>
+        <translation>時間計數</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>元器件开始序号</source>
+        <translation>元器件開始序號</translation>
+    </message>
+    <message>
+        <source>拼板开始序号</source>
+        <translation>拼板開始序號</translation>
+    </message>
+    <message>
+        <source>关闭真空检测开关</source>
+        <translation>關閉真空檢測開關</translation>
+    </message>
+    <message>
+        <source>打开真空检测开关</source>
+        <translation>打開真空檢測開關</translation>
+    </message>
+</context>
+<context>
+    <name>FormSetSystemSkin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浅绿色</source>
+        <translation>淺綠色</translation>
+    </message>
+    <message>
+        <source>天蓝色</source>
+        <translation>天藍色</translation>
+    </message>
+    <message>
+        <source>土灰色</source>
+        <translation>土灰色</translation>
+    </message>
+    <message>
+        <source>淡红色</source>
+        <translation>淡紅色</translation>
     </message>
 </context>
 <context>
@@ -606,6 +1079,187 @@
         <source>系统补偿设置</source>
         <translation>系統補償設置</translation>
     </message>
+    <message>
+        <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
+        <translation>圖像獲取失敗,檢查攝像頭接口,之後關閉本程序重新啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>FormSysSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>真空检测</source>
+        <translation>真空檢測</translation>
+    </message>
+    <message>
+        <source>视觉辅助</source>
+        <translation>視覺輔助</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>使用系統料棧偏移</translation>
+    </message>
+    <message>
+        <source>系统补偿</source>
+        <translation>系統補償</translation>
+    </message>
+    <message>
+        <source>Z轴原点检测</source>
+        <translation>Z軸原點檢測</translation>
+    </message>
+    <message>
+        <source>运行速度</source>
+        <translation>運行速度</translation>
+    </message>
+    <message>
+        <source>系统高级设置</source>
+        <translation>系統高級設置</translation>
+    </message>
+    <message>
+        <source>日期时间设置</source>
+        <translation>日期時間設置</translation>
+    </message>
+    <message>
+        <source>清除统计记录</source>
+        <translation>清除統計記錄</translation>
+    </message>
+    <message>
+        <source>清除历史记录</source>
+        <translation>清除歷史記錄</translation>
+    </message>
+    <message>
+        <source>重新启动</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message>
+        <source>视觉缺料检测</source>
+        <translation>視覺缺料檢測</translation>
+    </message>
+    <message>
+        <source>回原点贴片器件上限</source>
+        <translation>回原點貼片器件上限</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>清除所有统计记录，确认则执行该操作，取消则退出</source>
+        <translation>清除所有統計記錄，確認則執行該操作，取消則退出</translation>
+    </message>
+    <message>
+        <source>删除所有历史记录，确认则执行该操作，取消则退出</source>
+        <translation>刪除所有歷史記錄，確認則執行該操作，取消則退出</translation>
+    </message>
+    <message>
+        <source>请输入设置密码</source>
+        <translation>請輸入設置密碼</translation>
+    </message>
+    <message>
+        <source>密码超出10位</source>
+        <translation>密碼超出10位</translation>
+    </message>
+    <message>
+        <source>密码错误</source>
+        <translation>密碼錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>FormSysUpdateSet</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>軟件更新</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>将更新文件放置在U盘根目录下，并将U盘连接至机器</source>
+        <translation>將更新文件放置在U盤根目錄下，並將U盤連接至機器</translation>
+    </message>
+</context>
+<context>
+    <name>FormWorkFile</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>文件名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>加载</source>
+        <translation>加載</translation>
+    </message>
+    <message>
+        <source>新建工作文件，确认则执行操作</source>
+        <translation>新建工作文件，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>该文件已存在，请重新命名！</source>
+        <translation>該文件已存在，請重新命名！</translation>
+    </message>
+    <message>
+        <source>文件重命名</source>
+        <translation>文件重命名</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>沒有匹配的可刪除的文件!</translation>
+    </message>
+    <message>
+        <source>删除当前工作文件，确认则执行操作</source>
+        <translation>刪除當前工作文件，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>运行数据未发送，请检查控制器连接</source>
+        <translation>運行數據未發送，請檢查控制器連接</translation>
+    </message>
+    <message>
+        <source>等待加载运行数据...</source>
+        <translation>等待加載運行數據...</translation>
+    </message>
+    <message>
+        <source>工作文件错误</source>
+        <translation>工作文件錯誤</translation>
+    </message>
 </context>
 <context>
     <name>HelpInfo</name>
@@ -773,6 +1427,21 @@
     </message>
 </context>
 <context>
+    <name>ProgramRunner</name>
+    <message>
+        <source>程序%1未安装或无法启动</source>
+        <translation>程序%1未安裝或無法啟動</translation>
+    </message>
+    <message>
+        <source>程序%1异常退出</source>
+        <translation>程序%1異常退出</translation>
+    </message>
+    <message>
+        <source>程序%1执行失败，返回码%2</source>
+        <translation>程序%1執行失敗，返回碼%2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Confirmation</source>
@@ -781,6 +1450,10 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
     </message>
 </context>
 <context>
