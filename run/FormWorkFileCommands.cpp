@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <boost/any.hpp>
@@ -69,8 +70,12 @@ void FormWorkFile::btnNewClicked()
         keyboard.m_strPrompt = tr("文件重命名");
         keyboard.m_strValue = name.left(name.size() - 4);
         if (keyboard.exec() == 1) {
-            name = keyboard.m_strValue + QStringLiteral(".dpv");
-            CreateEmptyFile(name);
+            // A typed name stays a name inside "Files": any path part is dropped.
+            const QString typed = QFileInfo(keyboard.m_strValue.trimmed()).fileName();
+            if (!typed.isEmpty()) {
+                name = typed + QStringLiteral(".dpv");
+                CreateEmptyFile(name);
+            }
         }
     }
     ScanWorkFiles(QStringLiteral("Files"));

@@ -57,6 +57,7 @@ private slots:
     void deleteRemovesTheRealFile();
     void deletingTheOnlyFileOfTheLastPage();
     void newProposesTheNextNameAndKeepsAnExistingFile();
+    void newKeepsATypedPathInsideFiles();
     void editWaitsForTheEditPage();
     void screenshot();
 
@@ -250,6 +251,26 @@ void TestWorkFileList::newProposesTheNextNameAndKeepsAnExistingFile()
     page->btnNewClicked();
     QVERIFY(QFile::exists(QStringLiteral("Files/new14.dpv")));
     QCOMPARE(m_window->m_strLastWorkFile, QStringLiteral("new14.dpv"));
+}
+
+void TestWorkFileList::newKeepsATypedPathInsideFiles()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    WriteFile(QStringLiteral("new%1.dpv").arg(page->m_nFileCount + 1), "keep");
+    ModalDriver::WhenModal([](QWidget* confirm) {
+        ModalDriver::WhenModal([](QWidget* tip) {
+            ModalDriver::WhenModal([](QWidget* keyboard) {
+                ModalDriver::Entry(keyboard)->setText(QStringLiteral("../escaped"));
+                ModalDriver::Press(keyboard, QStringLiteral("确定"));
+            });
+            ModalDriver::Press(tip, QStringLiteral("确定"));
+        });
+        ModalDriver::Press(confirm, QStringLiteral("确定"));
+    });
+    page->btnNewClicked();
+    QTRY_VERIFY(QFile::exists(QStringLiteral("Files/escaped.dpv")));
+    QVERIFY(!QFile::exists(QStringLiteral("escaped.dpv")));
 }
 
 void TestWorkFileList::editWaitsForTheEditPage()
