@@ -56,6 +56,10 @@ FormSmt::FormSmt(QWidget* parent)
 FormSmt::~FormSmt()
 {
     StopTimer();
+    // The pages go before the camera: the run page's capture thread reads
+    // it until the page is gone.
+    while (!m_history.isEmpty())
+        delete m_history.takeLast().page;
     m_vision.CloseCamera();
     SetDialogHostWindow(nullptr);
     if (CurrentWaitingLink() == this)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tools/prepare-work.sh BUILD WORK
 # Fills the working directory WORK for smt from the build BUILD: the
-# parameter database, translations, style sheet, Files/ and SysParams/, and
-# the settings files where they are missing (they are the operator's).
+# parameter database, translations, style sheet, Files/ and SysParams/, the
+# sample programs while Files/ holds no program yet, and the settings files
+# where they are missing (they are the operator's).
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +16,11 @@ for qm in "$build"/translations/*.qm; do
   [ -f "$qm" ] && cp -f "$qm" "$work/"
 done
 [ -f "$src/resources/smt.qss" ] && cp -f "$src/resources/smt.qss" "$work/"
+# Sample programs to load and run; demo.dpv runs as it is on the simulated
+# controller.
+if [ -z "$(find "$work/Files" -maxdepth 1 -iname '*.dpv' -print -quit)" ]; then
+  cp "$src"/tests/data/programs/*.dpv "$work/Files/"
+fi
 
 [ -f "$work/smt.ini" ] || cat > "$work/smt.ini" <<'INI'
 [Language]

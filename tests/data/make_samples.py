@@ -113,6 +113,25 @@ program("trays.dpv", 0,
                (66, 25000, 10000, 32000, 12000, 8, 3, 40)],
         calib=NO_CALIB)
 
+# A program to run on the simulated controller: one board, calibrated onto
+# the machine unchanged, six components from three feeders. The simulated up
+# camera shows a 2.64 x 1.32 mm component: stack 1 has that size, stack 2
+# gives none, stack 3 (5 x 4 mm) does not match it.
+program("demo.dpv", 0,
+        stacks=[(1, 0, 0, 4, "0603-10K", 50, 0, 6, 264, 132, 0),
+                (2, 0, 0, 4, "0805-1uF", 60, 0, 6, 0, 0, 0),
+                (3, 0, 0, 8, "SOP8", 175, 0, 6, 500, 400, 0)],
+        panels=[(1, 0, 0)],
+        comps=[(1, 1, 1, 1000, 2000, 0, 50, 6, 0, "R1", "0603-10K"),
+               (2, 1, 1, 2000, 2000, 9000, 50, 6, 0, "R2", "0603-10K"),
+               (3, 1, 2, 3000, 2000, 0, 60, 6, 0, "C1", "0805-1uF"),
+               (4, 1, 2, 4000, 2000, -9000, 60, 6, 0, "C2", "0805-1uF"),
+               (5, 1, 3, 5000, 3000, 0, 175, 6, 0, "U1", "SOP8"),
+               (6, 1, 1, 6000, 3000, 18000, 50, 6, 0, "R3", "0603-10K")],
+        trays=[],
+        calib=(0, 0, 1, [(1, 0, 0, ""), (2, 10000, 0, ""), (3, 0, 0, "NULL")],
+               [0, 0, 10000, 0, 0, 0, 0, 0, 10000, 0, 0, 0], 0.0))
+
 # A CAD list from both board sides: quoted cells (one with a comma),
 # Chinese comments, a short row and a row without designator.
 csv_lines = [

@@ -9,8 +9,9 @@
 
 namespace {
 
-enum : quint8 { kTypeSinglePatch = 0x82, kTypeSingleCommand = 0x11 };
-enum : quint16 { kComponentId = 3, kCommandTable = 50, kSystemCommandTable = 51, kBufferClear = 7 };
+enum : quint8 { kTypeSinglePatch = 0x82, kTypeSingleCommand = 0x11, kTypeVisionAnswer = 0x80 };
+enum : quint16 { kComponentId = 3, kCommandTable = 50, kSystemCommandTable = 51, kBufferClear = 7,
+                 kVisionAnswerId = 6 };
 enum { kRecordBytes = 36, kComponentAck = 2 };
 
 quint16 U16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
@@ -64,6 +65,12 @@ SimProduction::SimProduction(CtrlSim& sim, SimMachine& machine, Commands command
             return before ? before(frame) : FrameResponder::AnswerSingleCommand(frame);
         });
     }
+    const FrameResponder::Answer vision = responder.Get(kTypeVisionAnswer, kVisionAnswerId);
+    m_previous << Previous{kTypeVisionAnswer, kVisionAnswerId, vision};
+    responder.On(kTypeVisionAnswer, kVisionAnswerId, [this, vision](const ReceivedFrame& frame) {
+        OnVisionAnswer(frame);
+        return vision ? vision(frame) : QList<QByteArray>{};
+    });
 }
 
 SimProduction::~SimProduction()
@@ -104,6 +111,7 @@ void SimProduction::EmergencyStop()
     m_endReceived = false;
     m_stepCredit = 0;
     m_lastComponent.clear();
+    DropMeasurement();
     m_machine.SetRunState(SimStatus::Stopped);
     m_machine.SetBits(SimStatus::WantsNextEc, false);
     m_machine.SetBits(SimStatus::EmergencyStop);
@@ -125,6 +133,65 @@ int SimProduction::Buffered() const
 {
     QMutexLocker lock(&m_lock);
     return m_buffer.size();
+}
+
+void SimProduction::SetVisionPerComponent(bool on, int answerWaitMs)
+{
+    QMutexLocker lock(&m_lock);
+    m_visionPerComponent = on;
+    m_answerWaitMs = qMax(0, answerWaitMs);
+    DropMeasurement();
+}
+
+QList<SimComponentVision> SimProduction::Measured() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_measured;
+}
+
+int SimProduction::MissingVisionAnswers() const
+{
+    QMutexLocker lock(&m_lock);
+    int missing = 0;
+    for (const SimComponentVision& m : m_measured)
+        missing += m.answered ? 0 : 1;
+    return missing;
+}
+
+void SimProduction::OnVisionAnswer(const ReceivedFrame& frame)
+{
+    if (!SimVisionAnswer::IsVisionAnswer(frame))
+        return;
+    QMutexLocker lock(&m_lock);
+    // Only the answer to the request that is out counts; a late one to a
+    // request given up on is ignored.
+    if (!m_asked || m_current.answered)
+        return;
+    m_current.answered = true;
+    m_current.answer = SimVisionAnswer::From(frame);
+}
+
+bool SimProduction::Measure(const SimComponentRecord& next)
+{
+    if (!m_asked) {
+        m_asked = true;
+        m_current = SimComponentVision();
+        m_current.id = next.id;
+        m_answerDeadline.setRemainingTime(m_answerWaitMs);
+        m_machine.RequestMeasure(next.angle, next.stack);
+        return false;
+    }
+    if (!m_current.answered && !m_answerDeadline.hasExpired())
+        return false;
+    m_measured << m_current;
+    m_asked = false;
+    return true;
+}
+
+void SimProduction::DropMeasurement()
+{
+    m_asked = false;
+    m_current = SimComponentVision();
 }
 
 void SimProduction::OnComponent(const ReceivedFrame& frame)
@@ -150,8 +217,10 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
 {
     QMutexLocker lock(&m_lock);
     if (table == kSystemCommandTable) {
-        if (number == kBufferClear)
+        if (number == kBufferClear) {
             m_buffer.clear();
+            DropMeasurement();
+        }
         return;
     }
     const quint32 state = m_machine.StatusWord() & SimStatus::RunStateMask;
@@ -176,6 +245,7 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
         m_endReceived = false;
         m_stepCredit = 0;
         m_lastComponent.clear(); // what comes after a stop is fed anew
+        DropMeasurement();
     }
 }
 
@@ -190,11 +260,14 @@ void SimProduction::Tick()
         const bool working = state == SimStatus::Continuous || state == SimStatus::Step;
         const bool placing = state == SimStatus::Continuous || (state == SimStatus::Step && m_stepCredit > 0);
         if (placing && !m_buffer.isEmpty()) {
-            const SimComponentRecord next = m_buffer.takeFirst();
-            m_placed << next;
-            m_machine.SetCurEc(next.id);
-            if (state == SimStatus::Step)
-                --m_stepCredit;
+            // With vision on the component waits for its measurement.
+            if (!m_visionPerComponent || Measure(m_buffer.first())) {
+                const SimComponentRecord next = m_buffer.takeFirst();
+                m_placed << next;
+                m_machine.SetCurEc(next.id);
+                if (state == SimStatus::Step)
+                    --m_stepCredit;
+            }
         } else if (working && m_buffer.isEmpty() && m_endReceived) {
             // Everything before the end of the program is placed.
             m_endReceived = false;

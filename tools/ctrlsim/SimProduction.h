@@ -9,6 +9,10 @@
 // not taken twice.
 // Step, continue, pause and stop come as commands of table 50; the
 // buffer-clear command empties the buffer.
+// With vision per component on, each component is first measured: the
+// controller sends the measure request with the component's angle and
+// stack and places it once the answer came, or once the wait for it is
+// over (the component is then placed without one and counted as missing).
 //
 //     SimMachine machine(sim);
 //     SimProduction production(sim, machine);
@@ -16,7 +20,10 @@
 //     ... the program sends "CmdContinue" and feeds components ...
 //     production.Placed();                  // what was placed, in order
 
+#include "tools/ctrlsim/SimMachine.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMutex>
 #include <QtGlobal>
@@ -26,8 +33,6 @@
 #include <thread>
 
 class CtrlSim;
-class SimMachine;
-struct ReceivedFrame;
 
 // One component record as the controller received it.
 struct SimComponentRecord
@@ -43,6 +48,14 @@ struct SimComponentRecord
     bool IsEndMarker() const { return id == 0xFFFF; }
     // From the 36 record bytes of a component frame; false when short.
     static bool Parse(const QByteArray& record, SimComponentRecord* out);
+};
+
+// The measurement of one placed component: the answer, when one came in time.
+struct SimComponentVision
+{
+    quint16 id = 0;
+    bool answered = false;
+    SimVisionAnswer answer;
 };
 
 // Numbers of the run commands in command table 50.
@@ -79,12 +92,25 @@ public:
     int FinishedRuns() const;
     int Buffered() const;
 
+    // Measures every component before placing it, waiting at most
+    // `answerWaitMs` for each answer.
+    void SetVisionPerComponent(bool on, int answerWaitMs = 1000);
+    // One entry per placed component, in the order of Placed().
+    QList<SimComponentVision> Measured() const;
+    // Components placed without an answer.
+    int MissingVisionAnswers() const;
+
     enum { kBufferSize = 2 };
 
 private:
     void OnComponent(const ReceivedFrame& frame);
     void OnCommand(quint16 table, quint16 number);
+    void OnVisionAnswer(const ReceivedFrame& frame);
     void Tick();
+    // With vision on: asks for the measurement of the next component; true
+    // once it may be placed. Called with the lock held.
+    bool Measure(const SimComponentRecord& next);
+    void DropMeasurement();
 
     CtrlSim& m_sim;
     SimMachine& m_machine;
@@ -97,6 +123,13 @@ private:
     QByteArray m_lastComponent; // the last component frame taken
     int m_stepCredit = 0;       // components still to place in step mode
     int m_finishedRuns = 0;
+
+    bool m_visionPerComponent = false;
+    int m_answerWaitMs = 1000;
+    bool m_asked = false;          // the next component's request is out
+    QDeadlineTimer m_answerDeadline;
+    SimComponentVision m_current;  // its measurement so far
+    QList<SimComponentVision> m_measured;
 
     // The answers that were set before, per frame type and id.
     struct Previous

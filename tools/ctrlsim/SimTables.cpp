@@ -55,12 +55,22 @@ QByteArray AckRecords(std::initializer_list<int> records, quint8 firstByte = 1)
     return SimFrames::Build(SimFrames::kTypeAckPatches, SimFrames::kAckTable, payload);
 }
 
+// A status table at rest: no current component (0xFFFF), as the status
+// blocks report it, so that a read of the table says the same.
+QByteArray RestingStatus(int size)
+{
+    QByteArray status(size, '\0');
+    status[4] = char(0xFF);
+    status[5] = char(0xFF);
+    return status;
+}
+
 } // namespace
 
 SimTables::SimTables()
 {
     m_tables[kSysTable] = QByteArray(ParamTables::kSysTableSize, '\0');
-    m_tables[kStatusTable] = QByteArray(16, '\0');
+    m_tables[kStatusTable] = RestingStatus(16);
     m_tables[kComponentTable] = QByteArray(36, '\0');
     m_tables[kTable4] = QByteArray(ParamTables::kRunTable4Size, '\0');
     m_tables[kPositionTable] = QByteArray(ParamTables::kCurPosSize, '\0');
@@ -72,8 +82,10 @@ void SimTables::SizeFrom(const ParamDictionary& dictionary)
     for (const S_ParamInfoNumeric& row : dictionary.Numeric())
         sizes[row.nTblID] += row.nSize;
     QMutexLocker lock(&m_lock);
-    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-        m_tables[it.key()] = QByteArray(qMax(it.value(), ReportedBlock(it.key())), '\0');
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        const int size = qMax(it.value(), ReportedBlock(it.key()));
+        m_tables[it.key()] = it.key() == kStatusTable ? RestingStatus(size) : QByteArray(size, '\0');
+    }
 }
 
 void SimTables::Install(FrameResponder& responder)

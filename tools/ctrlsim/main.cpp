@@ -4,7 +4,8 @@
 // answers every move with the head's arrival, the lamp commands with the
 // lamp bits of its status and the return to the origin with the arrival
 // there, and runs the placement programs it is fed, sending a status block
-// every 100 ms. Commands written to the pipe LINK.cmd make it act
+// every 100 ms and asking for the measurement of each component before it
+// places it. Commands written to the pipe LINK.cmd make it act
 // (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
 // and every vision answer it receives is written to stderr.
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
                 {"CmdToOrigZeroV", &manualCommands.toOrigin}});
         manual = std::make_unique<SimManual>(sim, machine, manualCommands);
         production = std::make_unique<SimProduction>(sim, machine, commands);
+        production->SetVisionPerComponent(true);
         production->Start(100);
     }
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";

@@ -1,0 +1,203 @@
+// A production run from end to end, as the operator does it: the main
+// window on the simulated controller with the synthetic camera, a program
+// in "Files" chosen and loaded on the work-file page, the run page started,
+// stopped part way and started again, every component measured and placed
+// exactly once, and the run's statistics row written when the page is left.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "tests/core/RecordsTestSupport.h"
+
+#include "core/StatisticMgr.h"
+#include "run/EmergencyStopRegistration.h"
+#include "run/FormRun.h"
+#include "run/FormWorkFile.h"
+#include "run/RunPageRegistration.h"
+#include "run/WorkFilePageRegistration.h"
+#include "shell/HomePageRegistration.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimProduction.h"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const int kWait = 15000;
+const QString kFile = QStringLiteral("demo.dpv");
+const int kCount = 6; // components of the sample, all on one board
+const int kStack3Component = 4;
+
+QList<int> Ids(const QList<SimComponentRecord>& placed)
+{
+    QList<int> ids;
+    for (const SimComponentRecord& c : placed)
+        ids << c.id;
+    return ids;
+}
+
+} // namespace
+
+class TestProductionRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadRunStopResumeAndRecord();
+    void closingTheWindowOnTheRunPage();
+
+private:
+    void CloseAll();
+    FormRun* LoadFromWorkFilePage();
+    void Click(void (FormRun::*slot)());
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMachine> m_controller;
+    std::unique_ptr<SimProduction> m_production;
+    QPointer<FormRun> m_page;
+    qint64 m_now = 0;
+};
+
+void TestProductionRun::initTestCase()
+{
+    RegisterHomePage();
+    RegisterWorkFilePage();
+    RegisterRunPage();
+    RegisterEmergencyStopDialog();
+}
+
+void TestProductionRun::init()
+{
+    QFile::remove(QStringLiteral("smt.db"));
+    QDir(QStringLiteral("Files")).removeRecursively();
+    QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/") + kFile, QStringLiteral("Files/") + kFile));
+    g_StatisticMgr = new StatisticMgr;
+    QVERIFY(m_link.Open());
+    m_controller = std::make_unique<SimMachine>(*m_link.sim);
+    m_production = std::make_unique<SimProduction>(*m_link.sim, *m_controller);
+    m_production->SetVisionPerComponent(true, 3000);
+    m_production->Start(20);
+    QTRY_VERIFY(g_pMachine->IsStopped());
+}
+
+void TestProductionRun::cleanup()
+{
+    ModalDriver::CancelAll();
+    if (g_pMachine && !g_pMachine->IsStopped()) {
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+        QTRY_VERIFY(g_pMachine->IsStopped());
+    }
+    CloseAll();
+}
+
+void TestProductionRun::CloseAll()
+{
+    m_production.reset();
+    m_controller.reset();
+    m_link.Close();
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+}
+
+FormRun* TestProductionRun::LoadFromWorkFilePage()
+{
+    FormSmt* window = m_link.window;
+    window->OpenWorkFilePage();
+    auto* files = qobject_cast<FormWorkFile*>(window->CurrentPageEntry().page);
+    if (!files)
+        return nullptr;
+    int row = -1;
+    for (int i = 0; i < files->m_vecFiles.size(); ++i)
+        row = files->m_vecFiles[i].name == kFile ? i : row;
+    if (row < 0)
+        return nullptr;
+    files->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->setCurrentCell(row, 0);
+    files->btnLoadClicked(); // the waiting dialog closes once the run data is acknowledged
+    m_page = qobject_cast<FormRun*>(window->CurrentPageEntry().page);
+    if (m_page)
+        m_page->m_tClick = RunClickGuard([this] { return m_now; });
+    return m_page;
+}
+
+void TestProductionRun::Click(void (FormRun::*slot)())
+{
+    m_now += 1000; // well clear of the click guard
+    (m_page->*slot)();
+}
+
+void TestProductionRun::loadRunStopResumeAndRecord()
+{
+    QVERIFY(LoadFromWorkFilePage());
+    QCOMPARE(m_page->m_nEcCount, kCount);
+    QSignalSpy requests(g_pMachine, &Machine::VisualEcCalib);
+
+    // Paused once the second component's request is answered, then stopped:
+    // a component measured but not placed is measured again after the stop.
+    bool paused = false;
+    connect(g_pMachine, &Machine::VisualEcCalib, this, [&] {
+        if (!paused && requests.size() == 2) {
+            paused = true;
+            Click(&FormRun::btnStopClicked); // pauses
+        }
+    });
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
+    Click(&FormRun::btnStopClicked); // stops
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    const int placed = m_production->Placed().size();
+    QVERIFY2(placed >= 1 && placed < kCount, qPrintable(QString::number(placed)));
+    QCOMPARE(int(g_pMachine->m_nResumeEc), placed);
+    QCOMPARE(m_production->FinishedRuns(), 0);
+
+    // Run again: on from the saved component to the end.
+    Click(&FormRun::btnRunClicked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    QCOMPARE(Ids(m_production->Placed()), (QList<int>{0, 1, 2, 3, 4, 5}));
+
+    // Every placed component was measured and answered; every request the
+    // window took got its answer frame. The component of stack 3 does not
+    // match its stack's size: without visual detection it is answered with
+    // no correction; the others with the measured one.
+    const QList<SimComponentVision> measured = m_production->Measured();
+    QCOMPARE(measured.size(), kCount);
+    for (int i = 0; i < kCount; ++i) {
+        QCOMPARE(int(measured[i].id), i);
+        QVERIFY(measured[i].answered);
+        QVERIFY(!measured[i].answer.failed);
+        QCOMPARE(measured[i].answer.angle == 0, i == kStack3Component);
+    }
+    QCOMPARE(m_production->MissingVisionAnswers(), 0);
+    QTRY_COMPARE(m_controller->VisionAnswers().size(), requests.size());
+    QVERIFY(requests.size() >= kCount);
+
+    // Leaving the page unloads the program and writes the run's record.
+    m_link.window->GoBack();
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
+    QVERIFY(!g_pMachine->LoadMgr());
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    QCOMPARE(QueryRows("SELECT workFile, numPCB, numEC FROM statistic;").first(),
+             (QStringList{kFile, "1", QString::number(kCount)}));
+}
+
+void TestProductionRun::closingTheWindowOnTheRunPage()
+{
+    // The window goes while the run page (and its camera capture) is shown:
+    // the page goes before the camera, and the run's record is kept.
+    QVERIFY(LoadFromWorkFilePage());
+    Click(&FormRun::btnRunClicked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    CloseAll();
+    QVERIFY(!m_page);
+    QTRY_COMPARE(CountRows("statistic"), 1);
+}
+
+QTEST_MAIN(TestProductionRun)
+#include "tst_productionrun.moc"
