@@ -2,7 +2,7 @@
 # tools/prepare-work.sh BUILD WORK
 # Fills the working directory WORK for smt from the build BUILD: the
 # parameter database, translations, style sheet, Files/ and SysParams/, the
-# sample programs while Files/ holds no program yet, and the settings files
+# sample program while Files/ holds no program yet, and the settings files
 # where they are missing (they are the operator's).
 set -euo pipefail
 
@@ -16,10 +16,9 @@ for qm in "$build"/translations/*.qm; do
   [ -f "$qm" ] && cp -f "$qm" "$work/"
 done
 [ -f "$src/resources/smt.qss" ] && cp -f "$src/resources/smt.qss" "$work/"
-# Sample programs to load and run; demo.dpv runs as it is on the simulated
-# controller.
+# A sample program to load and run on the simulated controller.
 if [ -z "$(find "$work/Files" -maxdepth 1 -iname '*.dpv' -print -quit)" ]; then
-  cp "$src"/tests/data/programs/*.dpv "$work/Files/"
+  cp "$src/tests/data/programs/demo.dpv" "$work/Files/"
 fi
 
 [ -f "$work/smt.ini" ] || cat > "$work/smt.ini" <<'INI'
