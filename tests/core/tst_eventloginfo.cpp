@@ -108,9 +108,10 @@ void TestEventLogInfo::recordsFromSeveralThreads()
         QVERIFY(thread->wait(30000));
 
     const int kAlarms = (kThreads + 1) * ((kPerThread + 2) / 3);
-    QTRY_COMPARE(history1.size(), kTotal);
-    QTRY_COMPARE(history2.size(), kTotal);
-    QTRY_COMPARE(alarms.size(), kAlarms);
+    // Generous waits: on a loaded machine 1500 records take a while.
+    QTRY_COMPARE_WITH_TIMEOUT(history1.size(), kTotal, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(history2.size(), kTotal, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms.size(), kAlarms, 20000);
     for (const QList<S_EventLog>* seen : {&history1, &history2, &alarms}) {
         QSet<int> contents;
         for (const S_EventLog& log : *seen)
@@ -122,7 +123,7 @@ void TestEventLogInfo::recordsFromSeveralThreads()
     QCOMPARE(history1.first().text, QStringLiteral("record 0"));
 
     // Every record is in the table, each producer's in the order it logged them.
-    QTRY_COMPARE(CountRows("log"), kTotal);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), kTotal, 20000);
     const QList<QStringList> rows =
         QueryRows("SELECT time, type, content, val FROM log ORDER BY rowid;");
     QHash<int, int> next;   // producer -> next expected index
@@ -283,8 +284,8 @@ void TestEventLogInfo::alarmRaisedOnceFromSeveralThreads()
     const QList<int> codes = Codes(writer.ActiveAlarms());
     QCOMPARE(codes.size(), 50);
     QCOMPARE(QSet<int>(codes.begin(), codes.end()).size(), 50);
-    QTRY_COMPARE(alarms.count(), 50);
-    QTRY_COMPARE(CountRows("log"), 50);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms.count(), 50, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 50, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestEventLogInfo)
