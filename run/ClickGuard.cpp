@@ -1,6 +1,6 @@
 #include "run/ClickGuard.h"
 
-#include <QElapsedTimer>
+#include "run/RunClock.h"
 
 ClickGuard::ClickGuard()
     : ClickGuard(&ClickGuard::SteadyMs)
@@ -45,8 +45,5 @@ bool ClickGuard::Accept()
 
 qint64 ClickGuard::SteadyMs()
 {
-    static QElapsedTimer clock;
-    static const bool started = (clock.start(), true);
-    Q_UNUSED(started);
-    return clock.elapsed();
+    return RunClockMs();
 }

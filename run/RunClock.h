@@ -1,6 +1,6 @@
 #pragma once
-// The default clock of the run page's guard and rate: milliseconds of the
-// process's monotonic clock.
+// The default clock of the run and manual test pages' guards and of the
+// placement rate: milliseconds of the process's monotonic clock.
 
 #include <QElapsedTimer>
 
