@@ -122,8 +122,18 @@ void CtrlSim::Listen()
     }
 }
 
+bool CtrlSim::LineTaken() const
+{
+    const SimLineTaker* taker = m_lineTaker;
+    return taker && taker->HoldsLine();
+}
+
 void CtrlSim::Take(const QByteArray& bytes)
 {
+    if (LineTaken()) {
+        m_lineTaker.load()->TakeBytes(bytes);
+        return;
+    }
     m_pending.append(bytes);
     SmtFrameReader::Read(m_pending, [this](SmtMessage* msg) {
         ReceivedFrame frame;
@@ -145,13 +155,18 @@ void CtrlSim::Take(const QByteArray& bytes)
         const QList<QByteArray> answers = m_responder.AnswerTo(frame);
         for (const QByteArray& answer : answers)
             Answer(answer);
-        return true;
+        return !LineTaken();
     });
+    if (LineTaken() && !m_pending.isEmpty()) {
+        const QByteArray rest = m_pending;
+        m_pending.clear();
+        m_lineTaker.load()->TakeBytes(rest);
+    }
 }
 
 bool CtrlSim::SendFrame(const QByteArray& frame)
 {
-    if (m_faults.silent)
+    if (m_faults.silent || LineTaken())
         return true;
     QByteArray bytes = frame;
     if (m_faults.corruptChecksum && bytes.size() >= SmtMessage::kOverhead)

@@ -27,6 +27,17 @@
 #include <thread>
 #include <vector>
 
+// Takes the line over from the frame reader (the boot loader): while it
+// holds the line, received bytes go to it as they come and the
+// controller's own frames are not sent (its firmware is not running).
+class SimLineTaker
+{
+public:
+    virtual ~SimLineTaker() = default;
+    virtual bool HoldsLine() const = 0;
+    virtual void TakeBytes(const QByteArray& bytes) = 0;
+};
+
 class CtrlSim
 {
 public:
@@ -48,6 +59,7 @@ public:
     int LineSpeed() const { return m_port.LineSpeed(); }
 
     SimFaults& Faults() { return m_faults; }
+    void SetLineTaker(SimLineTaker* taker) { m_lineTaker = taker; }
     FrameResponder& Responder() { return m_responder; }
     // The controller's tables; their answers are installed from the start.
     SimTables& Tables() { return m_tables; }
@@ -77,6 +89,7 @@ private:
     // Sends an answer, applying the acknowledgement faults to acknowledgements.
     void Answer(const QByteArray& frame);
     void JoinDelayed();
+    bool LineTaken() const;
 
     PtyPort m_port;
     SimFaults m_faults;
@@ -84,6 +97,7 @@ private:
     SimTables m_tables;
     std::thread m_listener;
     std::atomic<bool> m_running{false};
+    std::atomic<SimLineTaker*> m_lineTaker{nullptr};
     QByteArray m_pending;
     std::atomic<int> m_acksAnswered{0}; // acknowledgements due so far
 

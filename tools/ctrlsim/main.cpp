@@ -8,10 +8,13 @@
 // places it. Commands written to the pipe LINK.cmd make it act
 // (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
-// and every vision answer it receives is written to stderr.
+// and every vision answer it receives is written to stderr. Its boot loader
+// takes firmware images (the download tool's YMODEM batch) into the working
+// directory.
 
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimBootLoader.h"
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
@@ -131,6 +134,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "ctrlsim: vision answer: x %d y %d (0.01 mm) angle %d (0.01 deg)\n",
                              a.x, a.y, a.angle);
         }
+    });
+    // The boot loader stores firmware images in the working directory.
+    SimBootLoader bootLoader(sim);
+    bootLoader.SetReporter([](const QString& line) {
+        std::fprintf(stderr, "ctrlsim: %s\n", line.toLocal8Bit().constData());
     });
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
