@@ -26,15 +26,31 @@ QStringList SmtProcess::EndArguments() const
             QStringLiteral("--uid"), QString::number(::geteuid()), pattern};
 }
 
+namespace {
+
+// Runs the program to its end with its output dropped; its exit code, -1
+// when it did not run.
+int Run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, args);
+    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+} // namespace
+
 void SmtProcess::EndSmt()
 {
-    QProcess::execute(QStringLiteral("pkill"), EndArguments());
+    Run(QStringLiteral("pkill"), EndArguments());
     // A killed process lets go of the port once it is gone: wait for that
     // a short while (pgrep succeeds while one is still there).
     QStringList find = EndArguments();
     find.removeFirst();
     find.removeFirst();
-    for (int i = 0; i < 40 && QProcess::execute(QStringLiteral("pgrep"), find) == 0; ++i)
+    for (int i = 0; i < 40 && Run(QStringLiteral("pgrep"), find) == 0; ++i)
         QThread::msleep(25);
 }
 
