@@ -59,8 +59,8 @@ public:
     {
         ModalDriver::CancelAll();
         dlg.reset();
-        boot.reset();
         sim.Stop();
+        boot.reset();
         qunsetenv("SMT_USB_DIR");
         QFile::remove(QStringLiteral("Dornvale.ini"));
     }

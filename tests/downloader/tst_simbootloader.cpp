@@ -56,6 +56,7 @@ void TestSimBootLoader::init()
 void TestSimBootLoader::cleanup()
 {
     m_comm.reset();
+    m_sim->Stop();
     m_boot.reset();
     m_sim.reset();
 }

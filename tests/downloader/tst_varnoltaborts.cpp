@@ -75,24 +75,32 @@ void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removeBeforeStart");
+    QTest::addColumn<qint64>("growTo");   // 0: as written
     QTest::addColumn<QString>("detailStart");
 
     // Name, 0x00 and the size's digits take 129 bytes of block 0's 128.
     QTest::newRow("name and size do not fit in block 0")
-        << QString(123, QLatin1Char('n')) + QStringLiteral(".bin") << false << QStringLiteral("文件名过长");
-    QTest::newRow("file gone from the disk") << QStringLiteral("gone.bin") << true << QStringLiteral("文件无法读取");
+        << QString(123, QLatin1Char('n')) + QStringLiteral(".bin") << false << qint64(0) << QStringLiteral("文件名过长");
+    QTest::newRow("file gone from the disk") << QStringLiteral("gone.bin") << true << qint64(0)
+                                             << QStringLiteral("文件无法读取");
+    // The size field is a signed 32-bit number (a sparse file: no space used).
+    QTest::newRow("2 GiB, too large for the size field") << QStringLiteral("big.bin") << false
+                                                         << (qint64(1) << 31) << QStringLiteral("文件过大");
 }
 
 void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame()
 {
     QFETCH(QString, name);
     QFETCH(bool, removeBeforeStart);
+    QFETCH(qint64, growTo);
     QFETCH(QString, detailStart);
 
     VarnoltFixture f;
     QVERIFY(f.Start({{name, ImageBytes(3000, 5)}}));
     if (removeBeforeStart)
         QVERIFY(QFile::remove(f.DiskPath() + '/' + name));
+    if (growTo > 0)
+        QVERIFY(QFile::resize(f.DiskPath() + '/' + name, growTo));
     f.PressStart(name);
     const VarnoltMessage aborted = f.WaitForMessage(5000);
     QCOMPARE(aborted.text, QStringLiteral("下载中止"));

@@ -9,7 +9,7 @@
 // reports its size and checksum. The empty block 0 ends the batch and the
 // firmware runs again.
 //
-//     SimBootLoader boot(sim);          // before sim.Start()
+//     SimBootLoader boot(sim);          // before sim.Start(); destroyed after sim.Stop()
 //     boot.Faults().nakBlock = 3;       // the first good arrival of block 3 is refused
 //     boot.WaitForImage(1, 20000);
 //     boot.LastImage().bytes ...
