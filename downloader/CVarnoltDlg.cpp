@@ -78,7 +78,7 @@ bool CVarnoltDlg::OnInitDialog()
     m_comm->SetPortName(settings.portName);
     m_comm->SetBaud(settings.baud);
     if (!m_comm->Open()) {
-        ShowMessage(this, QStringLiteral("串口打开失败"), settings.portName);
+        ShowMessage(this, QStringLiteral("串口打开失败"));
         return false;
     }
     connect(m_comm.get(), &CDornvaleComm::ByteReceived, this, &CVarnoltDlg::OnRecvByte,
@@ -131,7 +131,7 @@ void CVarnoltDlg::EnableDiskButtons(bool enable)
 void CVarnoltDlg::ReadImageNames(const QString& root)
 {
     if (!RemovableDrives::ImageNames(root, &m_fileNames))
-        ShowMessage(this, QStringLiteral("GetFileNameArray Err"), root);
+        ShowMessage(this, QStringLiteral("GetFileNameArray Err"));
 }
 
 void CVarnoltDlg::FillFileList()
