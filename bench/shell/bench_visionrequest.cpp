@@ -3,6 +3,10 @@
 // dispatch, the main window's handler on the GUI thread taking a fresh
 // frame of the synthetic camera from the capture thread, measuring it and
 // writing the answer, until the controller has received the answer frame.
+// The frame measured is one taken after the request, so the wait depends on
+// where in the camera's frame period the request falls: each request is sent
+// at a random moment of it, as a controller's requests fall, and the figure
+// is given beside the frame period.
 #include "bench/common/BenchMain.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/VisionRequest.h"
@@ -18,8 +22,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -87,7 +94,15 @@ void VisionRequestToAnswer(benchmark::State& state)
     QTimer wake;
     wake.start(100);
     int answers = 0;
+    const int periodMs = vision.m_pCamera->Sim()->FrameInterval();
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> phaseUs(0, periodMs * 1000 - 1);
+    double totalSeconds = 0;
     for (auto _ : state) {
+        // Back to back, every request would fall on the same moment of the
+        // frame period as the answer before it.
+        std::this_thread::sleep_for(std::chrono::microseconds(phaseUs(random)));
+        const auto begin = std::chrono::steady_clock::now();
         const int handledBefore = handled;
         if (!controller.RequestMeasure(-1200, 1)) {
             state.SkipWithError("request not sent");
@@ -100,7 +115,13 @@ void VisionRequestToAnswer(benchmark::State& state)
             state.SkipWithError("no measured answer");
             break;
         }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
     }
+    state.counters["frame_period_ms"] = periodMs;
+    if (answers > 0 && periodMs > 0)
+        state.counters["frame_periods"] = totalSeconds * 1000 / answers / periodMs;
 
     capture.m_bStop = true;
     capture.wait();
@@ -111,6 +132,6 @@ void VisionRequestToAnswer(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(VisionRequestToAnswer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(VisionRequestToAnswer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
 
 SMT_BENCHMARK_QT_MAIN()
