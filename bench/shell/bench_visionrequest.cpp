@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -97,12 +98,20 @@ void VisionRequestToAnswer(benchmark::State& state)
     const int periodMs = vision.m_pCamera->Sim()->FrameInterval();
     std::mt19937 random(24);
     std::uniform_int_distribution<int> phaseUs(0, periodMs * 1000 - 1);
+    // The moment the controller receives an answer, on its own reader thread.
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> answerArrived{0};
+    link.sim->SetObserver([&answerArrived](const ReceivedFrame& frame) {
+        if (SimVisionAnswer::IsVisionAnswer(frame))
+            answerArrived = Clock::now().time_since_epoch().count();
+    });
     double totalSeconds = 0;
     for (auto _ : state) {
         // Back to back, every request would fall on the same moment of the
         // frame period as the answer before it.
         std::this_thread::sleep_for(std::chrono::microseconds(phaseUs(random)));
-        const auto begin = std::chrono::steady_clock::now();
+        answerArrived = 0;
+        const Clock::time_point begin = Clock::now();
         const int handledBefore = handled;
         if (!controller.RequestMeasure(-1200, 1)) {
             state.SkipWithError("request not sent");
@@ -115,7 +124,16 @@ void VisionRequestToAnswer(benchmark::State& state)
             state.SkipWithError("no measured answer");
             break;
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        // The reader records the frame before it calls the observer.
+        const QDeadlineTimer observed(1000);
+        while (answerArrived.load() == 0 && !observed.hasExpired())
+            std::this_thread::yield();
+        if (answerArrived.load() == 0) {
+            state.SkipWithError("answer not observed");
+            break;
+        }
+        const Clock::time_point arrived{Clock::duration(answerArrived.load())};
+        const double seconds = std::chrono::duration<double>(arrived - begin).count();
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
     }
@@ -125,6 +143,7 @@ void VisionRequestToAnswer(benchmark::State& state)
 
     capture.m_bStop = true;
     capture.wait();
+    link.sim->SetObserver(nullptr);
     link.Close();
     window.reset();
     QDir::setCurrent(before);
