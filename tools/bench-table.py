@@ -76,9 +76,8 @@ def benchmark_row(runs, name, what, note):
         note = "115200-baud floor of the same {:.0f} bytes: {:.1f} ms (a pty has no baud rate)".format(
             m["bytes"], m["floor_ms"])
     elif note == "periods":
-        note = ("{} frame periods of {:.0f} ms (waits for a frame taken after the request; "
-                "requests at random moments of the period)").format(number(m["frame_periods"]),
-                                                                    m["frame_period_ms"])
+        note = "frame period {:.0f} ms: {} periods (requests at random phase, each answered from a frame taken after it)".format(
+            m["frame_period_ms"], number(m["frame_periods"]))
     elif note == "lost":
         note = "none lost (rows counted in smt.db)"
     elif note in m:
