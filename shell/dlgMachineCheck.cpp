@@ -7,6 +7,7 @@
 #include "core/MachineLifetime.h"
 #include "core/base/SmtMessage.h"
 #include "shell/MachineCheckThread.h"
+#include "shell/StepPacer.h"
 
 #include <QThread>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 enum { kCheckBarMax = 100, kInitBarMax = 10000, kInitBarStart = 100 };
 enum { kSystemCommandTable = 51, kClosingCommand = 2 };
 const int kAlarmOffline = 81;
+const qint64 kInitBarStepNs = 80000;
 
 } // namespace
 
@@ -87,9 +89,10 @@ void dlgMachineCheck::MachineCheckFinish(bool answered)
         else
             std::fputs("InitSys failure! \n", stdout);
         std::fflush(stdout);
+        StepPacer pacer(kInitBarStepNs);
         for (int value = kInitBarStart; value <= kInitBarMax; ++value) {
             ui->progressBar_init->setValue(value);
-            QThread::usleep(80);
+            pacer.Next();
         }
         g_bOnline = true;
     } else {
