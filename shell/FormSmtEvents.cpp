@@ -26,8 +26,15 @@ void FormSmt::OpenCameraOrAlarm()
 void FormSmt::SetUpVisionRequest()
 {
     VisionRequestHandler::Hooks& hooks = m_visionRequest.m_hooks;
+    hooks.showComponent = [this](int width, int height) {
+        if (SimCamera* sim = m_vision.m_pCamera->Sim())
+            sim->ShowComponent(width, height, m_vision.m_dFactorUp);
+    };
+    // After a wait that timed out the buffer is measured as it is; only a
+    // failed capture counts as a bad frame.
     hooks.takeFrame = [this] {
-        return m_frameHandOver.RequestFrame() && m_frameHandOver.m_bFrameOk;
+        m_frameHandOver.RequestFrame();
+        return m_frameHandOver.m_bFrameOk.load();
     };
     hooks.endFrame = [this] { m_frameHandOver.EndRequest(); };
     hooks.measure = [this](float angle, S_VisualResult* measured, float corr[3], int width,
