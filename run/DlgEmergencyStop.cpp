@@ -84,13 +84,15 @@ void DlgEmergencyStop::btnMOriginClicked()
 {
     if (!g_pMachine)
         return;
+    DlgWaiting::ForgetArrival();
     g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);
     waiting.m_nTickLimit = kOriginTickLimit;
     waiting.m_strText.clear();
-    const bool reached = waiting.exec() == 1;
+    waiting.exec();
+    const bool reached = waiting.Arrived();
 
     SetEmergencyDlgAllowed(true);
     // Handled only when the machine is back at its origin; after a move

@@ -205,6 +205,7 @@ void FormMain::CarryOutReset()
             DialogRegistry::Run(kDialogEmergencyStop, this);
         return;
     }
+    DlgWaiting::ForgetArrival();
     g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
     DlgWaiting waiting(nullptr);
     waiting.m_nTickLimit = kOriginTickLimit;
