@@ -10,6 +10,7 @@
 // follows the removable disks and holds the settings gate's challenge.
 
 #include "core/ShellState.h"
+#include "shell/HeldInputGuard.h"
 #include "shell/PageEntry.h"
 #include "shell/UsbDiskWatcher.h"
 #include "shell/VisionRequest.h"
@@ -162,6 +163,8 @@ public:
     QImage m_image;
     QTranslator m_translator;
     QString m_strChallenge;
+    // Drops what was pressed while a send-and-wait held the screen.
+    HeldInputGuard m_heldInput;
     // Keeps m_bUsbDisk and m_strUsbDiskPath (polls every 500 ms).
     UsbDiskWatcher m_usbDiskWatcher;
     Ui::FormSmt* ui;
