@@ -214,8 +214,8 @@ private:
 
     // The questions on leaving a page by Back (`back`) or Main.
     void SaveOnLeaving(const S_PageEntry& entry, bool back);
-    // Asks `question` until the save succeeds or the operator declines;
-    // either way the change counts as handled afterwards.
+    // Asks `question` once and saves on OK; saved, failed or declined, the
+    // change counts as handled afterwards.
     template <typename Save>
     void AskToSave(bool& savedFlag, const QString& question, Save save);
     // Closes the page of a removed entry; deleted once control is back in
