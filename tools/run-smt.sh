@@ -33,6 +33,9 @@ echo "ctrlsim on $(cat "$work/ctrlsim.out") via $link"
 
 printf '[SerialComm]\nport=%s\nbaud=115200\n' "$link" > "$work/serial.ini"
 export SMT_SIM_CAMERA=1
+# The date and time page records its clock commands here instead of
+# setting the host's clock.
+export SMT_SIM_CLOCK="$work/clock-commands.log"
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:99
