@@ -73,6 +73,7 @@ void TestMachinePageSaver::programWrittenOfflineAndDespiteStackOffsets()
     g_pMachine->m_pEditMgr->SetProgramFileName(QStringLiteral("saved.dpv"));
     m_sink.texts.clear();
     // The offsets file cannot be written: a directory stands in its place.
+    QFile::remove(QStringLiteral("SysParams/sysSTInfo.dpv"));
     QVERIFY(QDir().mkpath(QStringLiteral("SysParams/sysSTInfo.dpv")));
 
     MachinePageSaver saver;
