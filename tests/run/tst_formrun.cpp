@@ -3,6 +3,7 @@
 // the saved component, records that fail their check never sent (Run and
 // Step), and leaving the page while the machine runs.
 
+#include "tests/common/OperatorLook.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
@@ -76,6 +77,7 @@ class TestFormRun : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(ApplyOperatorLook()); }
     void init();
     void cleanup();
 

@@ -1,6 +1,7 @@
 // Pictures of every common dialog at its design size and a sheet of all
 // compiled-in images, written to <build>/screens/ for a reader to look at;
 // also checks that the images and the font the pages ask for are there.
+#include "tests/common/OperatorLook.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
 #include "shell/DlgConfirm.h"
@@ -38,8 +39,7 @@ private:
 
 void TestDialogScreens::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     EnsureImageResources();
     m_dir = QStringLiteral(SMT_BINARY_DIR "/screens");
     QVERIFY(QDir().mkpath(m_dir));

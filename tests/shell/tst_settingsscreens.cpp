@@ -1,6 +1,7 @@
 // Pictures of the settings pages inside the main window, in Simplified
 // Chinese and in English, written to <build>/screens/ for a reader to look
 // at.
+#include "tests/common/OperatorLook.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
@@ -21,8 +22,7 @@ private slots:
 
 void TestSettingsScreens::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     RegisterSettingsPages();
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
 }
