@@ -1,6 +1,7 @@
 // Commands to the controller and the common send-and-wait.
 
 #include "core/Machine.h"
+#include "core/base/SmtLogging.h"
 
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
@@ -22,7 +23,7 @@ enum { kAlarmNoAnswer = 90 };
 
 void TimeoutLine(const char* line)
 {
-    qDebug().noquote().nospace() << line << "\r\n";
+    qCDebug(lcLink).noquote().nospace() << line << "\r\n";
 }
 
 } // namespace
@@ -118,7 +119,7 @@ int Machine::SendMachineSingleCmd(int table, const QString& name, quint8 value, 
     const int number = KnownCmdNumber(table, name);
     if (number < 0)
         return SendNotBuilt;
-    qDebug().noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
+    qCDebug(lcLink).noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
     quint8 frame[kCmdFrameLength] = {};
     const int len = BuildCmdFrame(table, number, frame, sizeof frame, value);
     if (len < 1)

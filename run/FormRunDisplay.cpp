@@ -4,6 +4,7 @@
 // controller's progress reports.
 
 #include "run/FormRun.h"
+#include "core/base/SmtLogging.h"
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
@@ -276,7 +277,7 @@ void FormRun::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     StopTimers();
     StopCapture();
-    qDebug() << "FormRun::hideEvent";
+    qCDebug(lcRun) << "FormRun::hideEvent";
 }
 
 void FormRun::ApplyVisionSettings()

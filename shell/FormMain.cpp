@@ -1,4 +1,5 @@
 #include "shell/FormMain.h"
+#include "core/base/SmtLogging.h"
 
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
@@ -44,7 +45,7 @@ FormMain::FormMain(QWidget* parent)
 
     ui->label_Version->setText(VersionText());
     ui->label_Version->setFont(QFont(QStringLiteral("wenquanyi"), 12));
-    qDebug() << VersionText();
+    qCDebug(lcShell) << VersionText();
 }
 
 FormMain::~FormMain()

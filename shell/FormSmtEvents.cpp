@@ -3,6 +3,7 @@
 // disks and the settings gate's challenge.
 
 #include "shell/FormSmt.h"
+#include "core/base/SmtLogging.h"
 
 #include "core/EventLogInfo.h"
 #include "shell/AccessChallenge.h"
@@ -73,9 +74,9 @@ void FormSmt::OnUsbDiskChanged()
     m_bUsbDisk = m_usbDiskWatcher.HasDisk();
     m_strUsbDiskPath = m_usbDiskWatcher.DiskPath();
     if (m_bUsbDisk && m_strUsbDiskPath != before)
-        qDebug() << "USB_Arrived and The USBDisk is: " << m_strUsbDiskPath;
+        qCDebug(lcShell) << "USB_Arrived and The USBDisk is: " << m_strUsbDiskPath;
     else if (had && !m_bUsbDisk)
-        qDebug() << "USB_Removed";
+        qCDebug(lcShell) << "USB_Removed";
 }
 
 QString FormSmt::MakeAccessChallenge()

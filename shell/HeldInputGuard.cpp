@@ -1,16 +1,15 @@
 #include "shell/HeldInputGuard.h"
 
+#include "core/base/SmtLogging.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QThread>
 #include <QTouchEvent>
 #include <QWindow>
-
-Q_LOGGING_CATEGORY(lcHeldInput, "smt.input")
 
 HeldInputGuard::HeldInputGuard(QObject* parent)
     : QObject(parent)
@@ -75,7 +74,7 @@ bool HeldInputGuard::IsDropping() const
 void HeldInputGuard::CountDropped()
 {
     ++m_nDropped;
-    qCDebug(lcHeldInput) << "press made while the screen was held: dropped";
+    qCDebug(lcInput) << "press made while the screen was held: dropped";
 }
 
 bool HeldInputGuard::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "shell/VisionRequest.h"
+#include "core/base/SmtLogging.h"
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
@@ -79,7 +80,7 @@ void VisionRequestHandler::Handle(float angle, int stack)
     if (m_bBusy) {
         // The previous request still shows its tip: this one is not
         // measured, the controller learns it at once.
-        qDebug() << "vision request while the last one is open: not measured";
+        qCDebug(lcVision) << "vision request while the last one is open: not measured";
         AnswerNotMeasured();
         return;
     }

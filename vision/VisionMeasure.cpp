@@ -1,5 +1,6 @@
 // Component and mark measurement of the vision object.
 #include "vision/VisionProcessor.h"
+#include "core/base/SmtLogging.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -65,11 +66,11 @@ int VisionProcessor::MeasureComponent(float nominalAngle, S_VisualResult* meas, 
         const long long area =
             static_cast<long long>(double(m_rcTarget.size.width) * m_rcTarget.size.height);
         const long long nominal = static_cast<long long>(w) * h;
-        qDebug().noquote() << QStringLiteral("Area = %1,x= %2, y = %3")
+        qCDebug(lcVision).noquote() << QStringLiteral("Area = %1,x= %2, y = %3")
                                   .arg(area)
                                   .arg(m_rcTarget.size.width)
                                   .arg(m_rcTarget.size.height);
-        qDebug().noquote() << QStringLiteral("AreaEcPix = %1,x= %2, y = %3").arg(nominal).arg(w).arg(h);
+        qCDebug(lcVision).noquote() << QStringLiteral("AreaEcPix = %1,x= %2, y = %3").arg(nominal).arg(w).arg(h);
         if (!SizeMatches(area, nominal))
             return kSizeMismatch;
     }
