@@ -118,12 +118,12 @@ void DlgEmergencyStop::resizeEvent(QResizeEvent* event)
 
 void DlgEmergencyStop::paintEvent(QPaintEvent* event)
 {
-    if (QWidget* host = DialogHostWindow()) {
-        const QRect asked = AskedGeometry(host->geometry());
-        QPainter p(this);
-        p.setPen(QPen(QColor(128, 166, 255), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(QPoint(2, 2), QPoint(asked.width() - 3, asked.height() - 3)));
-    }
+    // The outline runs 2 pixels inside the dialog's own edges. The asked
+    // geometry is larger than the form allows (724 x 246 against 460 x
+    // 190); an outline drawn for it would lose its right and bottom sides.
+    QPainter p(this);
+    p.setPen(QPen(QColor(128, 166, 255), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(2, 2), QPoint(width() - 3, height() - 3)));
     QDialog::paintEvent(event);
 }

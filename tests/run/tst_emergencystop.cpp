@@ -3,6 +3,7 @@
 // is released, the stop logged as handled only once the machine reached
 // its origin; and the home page's reset meeting a pressed stop.
 
+#include "../common/OperatorLook.h"
 #include "../common/EventLogChecks.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
@@ -12,6 +13,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -67,6 +69,7 @@ private:
 
 void TestEmergencyStop::initTestCase()
 {
+    QVERIFY(ApplyOperatorLook());
     RegisterEmergencyStopDialog();
 }
 
@@ -100,6 +103,14 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
         QAbstractButton* origin = ModalDriver::FindButton(dlg, QStringLiteral("机器原点"));
         QVERIFY(origin);
         QVERIFY(!origin->isEnabled());
+        // The outline runs along all four edges of the dialog as shown.
+        const QImage shot = dlg->grab().toImage();
+        const QColor frame(128, 166, 255);
+        for (const QPoint& at : {QPoint(2, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2),
+                                 QPoint(shot.width() / 2, 2), QPoint(shot.width() / 2, shot.height() - 3)})
+            QCOMPARE(shot.pixelColor(at), frame);
+        QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+        shot.save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgEmergencyStop.png"));
 
         // Released and pressed again: reported anew, but no second dialog.
         SetStop(false);
