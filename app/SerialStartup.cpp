@@ -1,6 +1,6 @@
 #include "app/SerialStartup.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/MachineComm.h"
 #include "core/MachineCommTest.h"
 

@@ -1,6 +1,6 @@
 #include "core/Machine.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/MachineComm.h"
 #include "core/base/FixedPoint.h"
 #include "program/ProgramFileEditMgr.h"

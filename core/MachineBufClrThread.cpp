@@ -1,6 +1,6 @@
 #include "core/MachineBufClrThread.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineEcSendThread.h"

@@ -1,6 +1,6 @@
 #include "core/MachineComm.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/FrameHandler.h"
 #include "core/SerialChannel.h"
 #include "core/base/MessageSink.h"

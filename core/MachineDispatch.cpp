@@ -5,8 +5,8 @@
 // after they return.
 
 #include "core/Machine.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/ShellState.h"
 #include "core/base/SmtMessage.h"

@@ -3,8 +3,8 @@
 // progress from component to component and board to board.
 
 #include "core/Machine.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/MachineEcSendThread.h"
 #include "core/ShellState.h"

@@ -1,8 +1,8 @@
 // Commands to the controller and the common send-and-wait.
 
 #include "core/Machine.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MachineComm.h"

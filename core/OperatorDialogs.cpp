@@ -1,6 +1,6 @@
 #include "core/OperatorDialogs.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 
 #include <atomic>

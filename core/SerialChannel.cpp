@@ -1,6 +1,6 @@
 #include "core/SerialChannel.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSerialPort>

@@ -4,8 +4,8 @@
 // controller's progress reports.
 
 #include "run/FormRun.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/ParamValue.h"

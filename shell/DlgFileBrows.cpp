@@ -1,6 +1,6 @@
 #include "shell/DlgFileBrows.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "shell/AeroButton.h"
 #include "ui_DlgFileBrows.h"
 

@@ -1,6 +1,6 @@
 #include "shell/FormMain.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"

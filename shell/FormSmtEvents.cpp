@@ -3,8 +3,8 @@
 // disks and the settings gate's challenge.
 
 #include "shell/FormSmt.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "shell/AccessChallenge.h"
 #include "shell/DialogRegistry.h"

@@ -1,6 +1,6 @@
 #include "shell/MachineCheckThread.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 

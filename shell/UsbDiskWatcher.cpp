@@ -1,6 +1,6 @@
 #include "shell/UsbDiskWatcher.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "vision/VisionHost.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 

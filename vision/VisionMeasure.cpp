@@ -1,7 +1,7 @@
 // Component and mark measurement of the vision object.
 #include "vision/VisionProcessor.h"
-#include "core/base/SmtLogging.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
