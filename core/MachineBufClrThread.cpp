@@ -1,5 +1,6 @@
 #include "core/MachineBufClrThread.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineEcSendThread.h"
@@ -12,7 +13,7 @@ enum { kFrameLength = 21, kAckWaitMs = 500 };
 
 void DebugLine(const char* line)
 {
-    qDebug().noquote().nospace() << line << "\r\n";
+    qCDebug(lcLink).noquote().nospace() << line << "\r\n";
 }
 }
 

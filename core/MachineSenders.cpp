@@ -2,9 +2,12 @@
 
 #include "core/Machine.h"
 
+#include "core/base/SmtLogging.h"
+#include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MachineComm.h"
 #include "core/ParamDictionary.h"
+#include "core/SendWaitHook.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -16,10 +19,11 @@ namespace {
 enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80 };
 enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kDebugBlockId = 7 };
 enum { kCmdFrameLength = 21, kNamedCmdWaitMs = 1000, kValueCmdWaitMs = 500, kShortWaitMs = 500 };
+enum { kAlarmNoAnswer = 90 };
 
 void TimeoutLine(const char* line)
 {
-    qDebug().noquote().nospace() << line << "\r\n";
+    qCDebug(lcLink).noquote().nospace() << line << "\r\n";
 }
 
 } // namespace
@@ -31,16 +35,20 @@ int Machine::WaitingSend(int index, const quint8* frame, int len, int waitMs, co
     if (!comm)
         return SendNoLink;
     QMutexLocker lock(&comm->SendLock());
+    SendWaitScope held;
     for (int sent = 1; sent <= kSendTries; ++sent) {
         m_ackWaiters.Reset(index);
         const int written = comm->WriteData(frame, len);
-        if (m_ackWaiters.Wait(index, waitMs))
+        if (held.Wait([&](int ms) { return m_ackWaiters.Wait(index, ms); }, waitMs))
             return written;
         if (abort && *abort)
-            break;
+            return SendNoAnswer;
         if (sent < kSendTries && timeoutLine)
             TimeoutLine(timeoutLine);
     }
+    // Never silent: the operator sees the controller did not answer.
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
     return SendNoAnswer;
 }
 
@@ -111,7 +119,7 @@ int Machine::SendMachineSingleCmd(int table, const QString& name, quint8 value, 
     const int number = KnownCmdNumber(table, name);
     if (number < 0)
         return SendNotBuilt;
-    qDebug().noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
+    qCDebug(lcLink).noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
     quint8 frame[kCmdFrameLength] = {};
     const int len = BuildCmdFrame(table, number, frame, sizeof frame, value);
     if (len < 1)

@@ -3,6 +3,7 @@
 // calibration dialog.
 
 #include "core/EventLogInfo.h"
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "program/ProgramRecords.h"
@@ -31,7 +32,7 @@ void Store(const PcbTransform::Mapped& mapped)
     g_TransDst.X = mapped.X;
     g_TransDst.Y = mapped.Y;
     g_CalibFactor.DeltaAngle = mapped.DeltaAngle;
-    qDebug().noquote() << Pair("point_Result.x = %1 , point_Result.y = %2", mapped.X, mapped.Y);
+    qCDebug(lcMachine).noquote() << Pair("point_Result.x = %1 , point_Result.y = %2", mapped.X, mapped.Y);
     g_bPcbCalibrated = true;
 }
 
@@ -64,11 +65,11 @@ void RaisePcbAlarm()
 int Machine::CalcCoordTwoPoint()
 {
     const S_CalibFactor& f = g_CalibFactor;
-    qDebug().noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
-    qDebug().noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
-    qDebug().noquote() << Pair("ACTx1 = %1 , ACTy1 = %2", f.SMTX1 / 100.0, f.SMTY1 / 100.0);
-    qDebug().noquote() << Pair("ACTx2 = %1 , ACTy2 = %2", f.SMTX2 / 100.0, f.SMTY2 / 100.0);
-    qDebug().noquote() << Pair("PCBx = %1 , PCBy = %2", g_TransSrc.X, g_TransSrc.Y);
+    qCDebug(lcMachine).noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("ACTx1 = %1 , ACTy1 = %2", f.SMTX1 / 100.0, f.SMTY1 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("ACTx2 = %1 , ACTy2 = %2", f.SMTX2 / 100.0, f.SMTY2 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("PCBx = %1 , PCBy = %2", g_TransSrc.X, g_TransSrc.Y);
 
     PcbTransform::Mapped mapped;
     const int r = PcbTransform::TwoPoint(f, g_TransSrc.X, g_TransSrc.Y, &mapped);

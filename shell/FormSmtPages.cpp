@@ -127,14 +127,13 @@ void FormSmt::OnClickedBtnMain()
 template <typename Save>
 void FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save)
 {
-    while (!savedFlag) {
+    if (!savedFlag) {
         DlgConfirm dlg(this);
         dlg.m_strText = question;
-        if (dlg.exec() != 1)
-            break; // declined: not asked about again
-        if (save())
-            break;
-        // Refused or failed: the change is still unsaved, so ask again.
+        // The save shows its own refusal or failure; the page is left
+        // either way.
+        if (dlg.exec() == 1)
+            save();
     }
     savedFlag = true;
 }
@@ -161,11 +160,11 @@ void FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back)
         break;
     case kPageSysVacuum:
         AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
-                  [&] { return saver.SaveSysParams(); });
+                  [&] { return saver.SaveSysParams(this); });
         break;
     case kPageSysInner:
         AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
-                  [&] { return saver.SaveSysParams(); });
+                  [&] { return saver.SaveSysParams(this); });
         break;
     default:
         break;

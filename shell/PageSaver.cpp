@@ -25,16 +25,20 @@ bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
     if (!g_pMachine || !g_pMachine->m_pEditMgr)
         return false;
     ProgramFileEditMgr* program = g_pMachine->m_pEditMgr;
+    bool stacksWritten = true;
     if (checked) {
         if (program->FindDuplicateStackId() || program->FindEcWithoutExplain()
             || program->FindEcWithoutNote() || program->FindStackWithoutName()) {
             showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，(存在相同的料栈或标识，注释有空值)"));
             return false;
         }
-        if (g_pMachine->IsSysSTBiasOpen() && !program->WriteSysSTOffsetInfo())
-            return false;
+        // A failed write shows its own box; the program is written all
+        // the same.
+        if (g_pMachine->IsSysSTBiasOpen())
+            stacksWritten = program->WriteSysSTOffsetInfo();
     }
-    return program->WriteProgramFileInfo(program->GetProgramFileName());
+    const bool written = program->WriteProgramFileInfo(program->GetProgramFileName());
+    return written && stacksWritten;
 }
 
 bool MachinePageSaver::SaveConvertFile(QWidget* parent)
@@ -58,9 +62,14 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
     return program->WriteProgramFileInfo(keyboard.m_strValue);
 }
 
-bool MachinePageSaver::SaveSysParams()
+bool MachinePageSaver::SaveSysParams(QWidget* parent)
 {
-    return g_pMachine && g_pMachine->SaveToSysFile();
+    if (!g_pMachine)
+        return false;
+    if (g_pMachine->SaveToSysFile())
+        return true;
+    showTip(parent, QCoreApplication::translate("FormSmt", "系统文件保存失败"));
+    return false;
 }
 
 void MachinePageSaver::OpenMotors()

@@ -44,6 +44,12 @@ echo "ctrlsim on $(cat "$work/ctrlsim.out") via $link"
 
 printf '[SerialComm]\nport=%s\nbaud=115200\n' "$link" > "$work/serial.ini"
 export SMT_SIM_CAMERA=1
+# The debug lines are quiet; rules given in QT_LOGGING_RULES come after
+# this one and win, e.g. QT_LOGGING_RULES="smt.link.debug=true" make run.
+export QT_LOGGING_RULES="smt.*.debug=false${QT_LOGGING_RULES:+;$QT_LOGGING_RULES}"
+# The date and time page records its clock commands here instead of
+# setting the host's clock.
+export SMT_SIM_CLOCK="$work/clock-commands.log"
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:99

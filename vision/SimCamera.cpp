@@ -31,9 +31,13 @@ SimComponent SimCamera::Component() const
 
 void SimCamera::ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel)
 {
-    if (!(mmPerPixel > 0) || nominalWidth <= 0 || nominalHeight <= 0)
-        return;
     QMutexLocker lock(&m_mutex);
+    if (!(mmPerPixel > 0) || nominalWidth <= 0 || nominalHeight <= 0) {
+        const SimComponent unsized;
+        m_component.width = unsized.width;
+        m_component.height = unsized.height;
+        return;
+    }
     m_component.width = static_cast<float>(nominalWidth / 100.0 / mmPerPixel);
     m_component.height = static_cast<float>(nominalHeight / 100.0 / mmPerPixel);
 }

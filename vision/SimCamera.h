@@ -42,7 +42,8 @@ public:
     void SetComponent(const SimComponent& component);
     SimComponent Component() const;
     // The component of the stack asked for: its nominal size in 0.01 mm at
-    // the up camera's scale; offset and angle stay.
+    // the up camera's scale; offset and angle stay. A stack without a size
+    // (or no scale) shows the component at its size after construction.
     void ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel);
 
     // Head position in 0.01 mm; the down camera looks straight down from it.

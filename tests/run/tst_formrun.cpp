@@ -3,6 +3,7 @@
 // the saved component, records that fail their check never sent (Run and
 // Step), and leaving the page while the machine runs.
 
+#include "tests/common/OperatorLook.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
@@ -24,6 +25,7 @@
 #include "tools/ctrlsim/SimProduction.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
 #include <QtTest>
@@ -76,6 +78,7 @@ class TestFormRun : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(ApplyOperatorLook()); }
     void init();
     void cleanup();
 
@@ -84,6 +87,7 @@ private slots:
     void invalidRecordIsNeverSent_data();
     void invalidRecordIsNeverSent();
     void leavingWhileRunningAsksFirst();
+    void pictureBesideTheTableKeepsEveryColumnInView();
 
 private:
     FormRun* OpenRunPage();
@@ -325,6 +329,50 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QTRY_COMPARE(CountRows("statistic"), 1);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
+}
+
+void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()
+{
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QTableWidget* table = Table();
+    QLabel* picture = m_page->findChild<QLabel*>(QStringLiteral("label_Image"));
+    QVERIFY(picture && !picture->isVisible());
+    const auto columnsFit = [table] {
+        int width = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            width += table->columnWidth(c);
+        return width <= table->viewport()->width();
+    };
+    QVERIFY(columnsFit());
+
+    // The picture is shown: the table narrows, every column stays in view.
+    m_page->btnVisualClicked();
+    QTRY_VERIFY(picture->isVisible());
+    QTRY_VERIFY(columnsFit());
+    const QRect before = picture->geometry();
+    QCOMPARE(before.width(), before.height());
+    QCOMPARE(before.height(), std::min(384, table->height()));
+
+    // A measured picture arrives: nothing moves.
+    QImage measured(480, 480, QImage::Format_RGB32);
+    measured.fill(Qt::darkGray);
+    m_window->m_image = measured;
+    m_page->PictureTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->geometry(), before);
+    QVERIFY(columnsFit());
+    // The paging keys are wide enough for their icons (3/5 of the height).
+    for (AeroButton* key : {m_page->m_pBtnPageUp, m_page->m_pBtnUp, m_page->m_pBtnDown,
+                            m_page->m_pBtnPageDown})
+        QVERIFY2(key->width() >= key->height() - 2 * (key->height() / 5),
+                 qPrintable(QStringLiteral("%1 x %2").arg(key->width()).arg(key->height())));
+    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+    m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/run_page_picture.png"));
+
+    m_page->btnVisualClicked();
+    QTRY_VERIFY(!picture->isVisible());
+    QTRY_VERIFY(columnsFit());
 }
 
 QTEST_MAIN(TestFormRun)

@@ -3,6 +3,7 @@
 // file's real name, and the Edit key waiting for the edit page. A picture
 // of the page goes to <build>/screens/.
 
+#include "tests/common/OperatorLook.h"
 #include "run/FormWorkFile.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/AeroButton.h"
@@ -68,8 +69,7 @@ private:
 
 void TestWorkFileList::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     EnsureImageResources();
     RegisterWorkFilePage();
 }

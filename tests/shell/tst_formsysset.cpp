@@ -10,6 +10,8 @@
 #include "shell/FormSysSet.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QFile>
 #include <QLabel>
@@ -69,6 +71,7 @@ private slots:
     void runSpeedRecordsTheValueWritten_data();
     void runSpeedRecordsTheValueWritten();
     void statusAndSwitches();
+    void switchesOfTheSimulatedMachine();
 
 private:
     FormSmt* m_window = nullptr;
@@ -252,6 +255,43 @@ void TestFormSysSet::statusAndSwitches()
     QCOMPARE(sent[0].bytes, QByteArray(reinterpret_cast<const char*>(frame), n));
     const int m = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), frame, sizeof frame);
     QCOMPARE(sent[1].bytes, QByteArray(reinterpret_cast<const char*>(frame), m));
+}
+
+void TestFormSysSet::switchesOfTheSimulatedMachine()
+{
+    // The simulated machine of make run: a serial number, full run speed,
+    // and switches that change what its status reports.
+    m_link.reset(new LinkFixture);
+    LinkFixture& link = *m_link;
+    QVERIFY(link.Open());
+    SimMachine machine(*link.sim);
+    SimSettings::FillSystemTable(link.sim->Tables(), g_pMachine->Dictionary());
+    SimSettings settings(*link.sim, machine, SimSettings::Switches(g_pMachine->Dictionary()));
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 24, true) >= 0);
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("SpeedSet"), 2, true) >= 0);
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    QTRY_COMPARE(m_page->findChild<QLabel*>(QStringLiteral("label_version"))->text(),
+                 QStringLiteral("OLVY 2.0 SN:00000001"));
+    QTRY_COMPARE(m_page->m_pBtnRunSpeed->text(), QStringLiteral("运行速度:  100%"));
+
+    const struct {
+        AeroButton* key;
+        bool (Machine::*on)() const;
+    } switches[] = {
+        {m_page->m_pBtnVisualAssist, &Machine::IsVisuCalibOpen},
+        {m_page->m_pBtnOriginVC, &Machine::IsVisualDetectOpen},
+        {m_page->m_pBtnVacuumCheck, &Machine::IsVacuumCheckOpen},
+        {m_page->m_pBtnZAxisOriginCheck, &Machine::IsZAxisDetectOpen},
+        {m_page->m_pBtnUseSysSTOffs, &Machine::IsSysSTBiasOpen},
+    };
+    for (const auto& s : switches) {
+        QVERIFY(!(g_pMachine->*s.on)());
+        QTest::mouseClick(s.key, Qt::LeftButton);
+        QTRY_VERIFY((g_pMachine->*s.on)());
+        QTest::mouseClick(s.key, Qt::LeftButton);
+        QTRY_VERIFY(!(g_pMachine->*s.on)());
+    }
 }
 
 QTEST_MAIN(TestFormSysSet)

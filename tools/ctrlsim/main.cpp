@@ -1,9 +1,10 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
-// answers every move with the head's arrival, the lamp commands with the
-// lamp bits of its status and the return to the origin with the arrival
-// there, and runs the placement programs it is fed, sending a status block
+// holds the system table of a set-up machine (serial number, run speed,
+// camera settings), answers every move with the head's arrival, the lamp
+// and switch commands with the bits of its status and the return to the
+// origin with the arrival there, and runs the placement programs it is fed, sending a status block
 // every 100 ms and asking for the measurement of each component before it
 // places it. Commands written to the pipe LINK.cmd make it act
 // (SimCommands.h), for example
@@ -19,6 +20,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QFile>
 #include <QString>
@@ -114,10 +116,12 @@ int main(int argc, char** argv)
 
     CtrlSim sim;
     // The tables take their sizes from the parameter database.
-    if (argc == 3 && QFile::exists(QString::fromLocal8Bit(argv[2]))) {
-        ParamDictionary dictionary;
-        if (dictionary.Load(QString::fromLocal8Bit(argv[2])) == 0)
-            sim.Tables().SizeFrom(dictionary);
+    ParamDictionary dictionary;
+    const bool haveDictionary = argc == 3 && QFile::exists(QString::fromLocal8Bit(argv[2]))
+                                && dictionary.Load(QString::fromLocal8Bit(argv[2])) == 0;
+    if (haveDictionary) {
+        sim.Tables().SizeFrom(dictionary);
+        SimSettings::FillSystemTable(sim.Tables(), dictionary);
     }
     if (!sim.Start(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "ctrlsim: cannot open a pseudo-terminal at %s\n", argv[1]);
@@ -143,6 +147,9 @@ int main(int argc, char** argv)
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
     std::unique_ptr<SimManual> manual;
+    std::unique_ptr<SimSettings> settings;
+    if (haveDictionary)
+        settings = std::make_unique<SimSettings>(sim, machine, SimSettings::Switches(dictionary));
     if (argc == 3) {
         // Numbers of the named commands of table 50; a name not found
         // leaves its number as it was.
@@ -191,6 +198,7 @@ int main(int argc, char** argv)
     }
     production.reset();
     manual.reset();
+    settings.reset();
     sim.Stop();
     return 0;
 }
