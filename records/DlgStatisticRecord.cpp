@@ -78,8 +78,11 @@ void DlgStatisticRecord::InitCountTable()
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < t->columnCount(); ++c)
-        t->setColumnWidth(c, t->width() / 11);
+    // Eleven equal columns and the rows sharing the height, whatever size
+    // the window takes.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->verticalHeader()->setMinimumSectionSize(12);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     t->setRowCount(RowTens().size());
     for (int r = 0; r < RowTens().size(); ++r)
         t->setItem(r, 0, Cell(QStringLiteral("%1+").arg(RowTens().at(r))));
