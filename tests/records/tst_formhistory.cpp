@@ -11,6 +11,7 @@
 #include "records/RecordsPageRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "shell/HomePageRegistration.h"
 #include "shell/PageEntry.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
@@ -94,6 +95,7 @@ private slots:
     void filterDialogBuildsBoundStatement();
     void pickerGivesTheKeyedMoment();
     void pickerRefusesImpossibleDates();
+    void homePageEntriesOpenTheRecordPages();
     void screenshots_data();
     void screenshots();
 
@@ -106,12 +108,14 @@ void TestFormHistory::initTestCase()
 {
     qRegisterMetaType<S_EventLog>();
     ScreenSupport::SetUp();
+    RegisterHomePage();
     RegisterRecordPages();
     qputenv("SMT_SIM_CAMERA", "1"); // the window opens a camera
     QVERIFY(RecordsDb::Create());
     g_pEventLogInfo = new EventLogInfo;
     m_window = new FormSmt;
     g_pFormSmt = m_window;
+    m_window->m_bResetRequest = false; // no machine to send home
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
@@ -410,6 +414,25 @@ void TestFormHistory::pickerRefusesImpossibleDates()
     QCOMPARE(cancelled.exec(), 0);
     QVERIFY(cancelled.m_strResult.isEmpty());
     QVERIFY(cancelled.m_dtResult.isNull());
+}
+
+void TestFormHistory::homePageEntriesOpenTheRecordPages()
+{
+    const struct {
+        const char* caption;
+        int pageId;
+    } entries[] = {{"历史", kPageHistory}, {"统计", kPageStatistic}};
+    for (const auto& e : entries) {
+        m_window->GoHome();
+        QWidget* home = m_window->CurrentPageEntry().page;
+        QVERIFY(home);
+        QAbstractButton* key = ModalDriver::FindButton(home, QString::fromUtf8(e.caption));
+        QVERIFY(key);
+        QVERIFY(key->isEnabled());
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(m_window->CurrentPageEntry().pageId, e.pageId);
+        QCOMPARE(m_window->GetTitleText(), FormSmt::PageTitle(e.pageId));
+    }
 }
 
 void TestFormHistory::screenshots_data()
