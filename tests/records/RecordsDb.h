@@ -34,6 +34,26 @@ inline bool Exec(const QString& sql)
     return ok;
 }
 
+// The first cell of the statement's first row as a number; -1 when it
+// cannot be read (waiting a while for a writer holding the file).
+inline int Count(const char* sql)
+{
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2("smt.db", &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK
+            && sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        else
+            qWarning("%s", sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 inline QString Stamp(const QDateTime& dt)
 {
     return dt.toString(QStringLiteral("yyyyMMddHHmmss"));

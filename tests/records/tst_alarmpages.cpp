@@ -86,6 +86,9 @@ void TestAlarmPages::initTestCase()
     RegisterRecordPages();
     QVERIFY(RecordsDb::Create());
     QVERIFY(m_link.Open());
+    // The window's start record, then an empty log for the tests.
+    QTRY_VERIFY(CountRows("log") >= 1);
+    QTRY_VERIFY(RecordsDb::Exec(QStringLiteral("DELETE FROM log;")));
     m_machine = std::make_unique<SimMachine>(*m_link.sim);
 }
 
@@ -100,7 +103,6 @@ void TestAlarmPages::init()
     while (g_pEventLogInfo->TakeFirstAlarm()) {
     }
     m_machine->Alarms().Clear();
-    QTRY_VERIFY(RecordsDb::Exec(QStringLiteral("DELETE FROM log;")));
 }
 
 void TestAlarmPages::cleanup()
@@ -156,7 +158,7 @@ void TestAlarmPages::controllerAlarmsShownClearedAndRecorded()
 
     // The alarm history: the three alarms, newest at the bottom, with
     // today's time; the clears are not alarms.
-    QTRY_COMPARE(CountRows("log"), 6);
+    QTRY_COMPARE(RecordsDb::Count("SELECT count(*) FROM log WHERE type = 0 OR (type = 4 AND content = 4)"), 6);
     QTest::mouseClick(page->m_pBtnAlarmHistory, Qt::LeftButton);
     auto* history = qobject_cast<FormAlarmHistory*>(m_link.window->CurrentPageEntry().page);
     QVERIFY(history);
@@ -293,6 +295,7 @@ void TestAlarmPages::screenshots()
     QFETCH(QString, language);
     ScreenSupport::Language translator(language);
     QVERIFY(translator.Ok());
+    const int before = RecordsDb::Count("SELECT count(*) FROM log WHERE type = 0");
     QVERIFY(Command(QStringLiteral("alarm 1 5 13")));
     for (int code : {81, 85, 205, 310})
         g_pEventLogInfo->RaiseAlarm(code);
@@ -307,7 +310,7 @@ void TestAlarmPages::screenshots()
     });
     QTest::mouseClick(page->m_pBtnAlarms[3], Qt::LeftButton);
     QVERIFY(pictured);
-    QTRY_COMPARE(CountRows("log"), 8);
+    QTRY_COMPARE(RecordsDb::Count("SELECT count(*) FROM log WHERE type = 0"), before + 7);
     QTest::mouseClick(page->m_pBtnAlarmHistory, Qt::LeftButton);
     QVERIFY(ScreenSupport::Save(m_link.window, QStringLiteral("FormAlarmHistory_%1").arg(language)));
 }
