@@ -28,6 +28,11 @@ ROWS = [
     ("ReadProgram", ".dpv program of 10,000 components read", "time", "components/s"),
     ("EventLogWriter", "event log writer, 100,000 records into smt.db",
      "records/s", "lost"),
+    ("OpenHistory", "event history opened over 1,000,000 log rows (60 rows read)", "time", ""),
+    ("PageStepAcrossTheEdge", "event history page step fetching 30 older rows, 1,000,000 rows",
+     "time", ""),
+    ("FilterChange", "event history filter applied, 1,000,000 rows", "time", ""),
+    ("OpenAlarmHistory", "alarm history opened over 1,000,000 log rows", "time", ""),
 ]
 
 

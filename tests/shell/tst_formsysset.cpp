@@ -140,8 +140,16 @@ void TestFormSysSet::clearRecords()
     m_window->ShowPage(MakePageEntry(m_page, 23));
 
     QString question;
+    QString failure;
     ModalDriver::WhenModal([&](QWidget* w) {
         question = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        if (refused && confirmed) {
+            // The refused delete is shown once the question has closed.
+            ModalDriver::WhenModal([&failure](QWidget* tip) {
+                failure = tip->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+                ModalDriver::Press(tip, QStringLiteral("确定"));
+            });
+        }
         ModalDriver::Press(w, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
     });
     if (history)
@@ -156,6 +164,7 @@ void TestFormSysSet::clearRecords()
                              + (history ? " WHERE content = 77;" : ";");
     QCOMPARE(Execute(count.constData()), done ? 0 : 3);
     QCOMPARE(cleared, done && history ? 1 : 0);
+    QCOMPARE(failure, refused && confirmed ? QStringLiteral("记录清除失败") : QString());
     if (!done) {
         QVERIFY(m_logged.isEmpty());
         return;
