@@ -25,6 +25,8 @@ inline bool Exec(const QString& sql)
 {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open("smt.db", &db) == SQLITE_OK;
+    // The event log writer may hold the file for a moment.
+    sqlite3_busy_timeout(db, 5000);
     char* error = nullptr;
     ok = ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) == SQLITE_OK;
     if (error)
