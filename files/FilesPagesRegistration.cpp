@@ -1,5 +1,6 @@
 #include "files/FilesPagesRegistration.h"
 
+#include "files/FormConvertFile.h"
 #include "files/FormFileLoadIn.h"
 #include "files/FormFileLoadOut.h"
 #include "files/FormFileMgr.h"
@@ -10,6 +11,7 @@
 void RegisterFilesPages()
 {
     PageRegistry::Register(kPageFileMgr, [] { return new FormFileMgr(nullptr); });
+    PageRegistry::Register(kPageConvertFile, [] { return new FormConvertFile(nullptr); });
     PageRegistry::Register(kPageFileView, [] { return new FormFileView(nullptr); });
     PageRegistry::Register(kPageFileLoadIn, [] { return new FormFileLoadIn(nullptr); });
     PageRegistry::Register(kPageFileLoadOut, [] { return new FormFileLoadOut(nullptr); });
