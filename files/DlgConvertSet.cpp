@@ -23,6 +23,9 @@ DlgConvertSet::DlgConvertSet(QWidget* parent)
     ui->verticalLayout_cancel->addWidget(m_pBtnCancel);
     for (AeroButton* b : {m_pBtnTop, m_pBtnBottom, m_pBtnBottomMirror, m_pBtnDoubleHead, m_pBtnOk, m_pBtnCancel})
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The option keys share the narrow columns with their tick.
+    for (AeroButton* b : {m_pBtnTop, m_pBtnBottom, m_pBtnBottomMirror, m_pBtnDoubleHead})
+        b->setFont(QFont(QStringLiteral("wenquanyi"), 10));
 
     connect(m_pBtnTop, &QAbstractButton::clicked, this, &DlgConvertSet::btnTopClicked);
     connect(m_pBtnBottom, &QAbstractButton::clicked, this, &DlgConvertSet::btnBottomClicked);

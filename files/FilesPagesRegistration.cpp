@@ -1,6 +1,7 @@
 #include "files/FilesPagesRegistration.h"
 
 #include "files/FormConvertFile.h"
+#include "files/FormFileConvertView.h"
 #include "files/FormFileLoadIn.h"
 #include "files/FormFileLoadOut.h"
 #include "files/FormFileMgr.h"
@@ -12,6 +13,7 @@ void RegisterFilesPages()
 {
     PageRegistry::Register(kPageFileMgr, [] { return new FormFileMgr(nullptr); });
     PageRegistry::Register(kPageConvertFile, [] { return new FormConvertFile(nullptr); });
+    PageRegistry::Register(kPageFileConvertView, [] { return new FormFileConvertView(nullptr); });
     PageRegistry::Register(kPageFileView, [] { return new FormFileView(nullptr); });
     PageRegistry::Register(kPageFileLoadIn, [] { return new FormFileLoadIn(nullptr); });
     PageRegistry::Register(kPageFileLoadOut, [] { return new FormFileLoadOut(nullptr); });

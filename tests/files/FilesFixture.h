@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 #include <QtTest>
 
 namespace FilesFixture {
@@ -88,6 +89,38 @@ inline ModalDriver::Pending TakeTip(QString* text)
             *text = tip->m_strText;
         ModalDriver::Press(w, QString::fromUtf8("确定"));
     });
+}
+
+// For a picture: the style sheet the machine runs with and the language's
+// translation, both in force while the scope lasts.
+class ScreenLanguage
+{
+public:
+    explicit ScreenLanguage(const QString& language)
+    {
+        QFile sheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        m_loaded = m_translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~ScreenLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        qApp->setStyleSheet(QString());
+    }
+    bool Loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+inline bool SaveScreen(QWidget* widget, const QString& name, const QString& language)
+{
+    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+    return widget->grab().toImage().save(
+        QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language));
 }
 
 } // namespace FilesFixture

@@ -9,7 +9,6 @@
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 
-#include <QTranslator>
 
 using namespace FilesFixture;
 
@@ -105,7 +104,8 @@ void TestFileMenu::screens_data()
     } pages[] = {{kPageFileMgr, "FormFileMgr"},
                  {kPageFileView, "FormFileView"},
                  {kPageFileLoadIn, "FormFileLoadIn"},
-                 {kPageFileLoadOut, "FormFileLoadOut"}};
+                 {kPageFileLoadOut, "FormFileLoadOut"},
+                 {kPageConvertFile, "FormConvertFile"}};
     for (const char* language : {"Chinese", "English"})
         for (const auto& p : pages)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(p.name), QLatin1String(language))))
@@ -117,13 +117,8 @@ void TestFileMenu::screens()
     QFETCH(QString, language);
     QFETCH(int, pageId);
     QFETCH(QString, name);
-    QFile sheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(&translator);
-
+    ScreenLanguage screen(language);
+    QVERIFY(screen.Loaded());
     m_window = OpenWindow();
     SetDisk(m_window, true);
     for (const char* n : {"Board.dpv", "demo.dpv", "panel.csv"}) {
@@ -132,13 +127,8 @@ void TestFileMenu::screens()
     }
     QVERIFY(m_window->OpenPage(pageId));
     QCoreApplication::processEvents();
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language);
-    QVERIFY(m_window->grab().toImage().save(file));
-
+    QVERIFY(SaveScreen(m_window, name, language));
     CloseWindow(m_window);
-    QCoreApplication::removeTranslator(&translator);
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestFileMenu)
