@@ -1,6 +1,7 @@
 #include "app/PageRegistrations.h"
 
 #include "records/RecordsPageRegistration.h"
+#include "files/FilesPagesRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -17,4 +18,5 @@ void RegisterPages()
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
     RegisterRecordPages();
+    RegisterFilesPages();
 }

@@ -144,6 +144,9 @@ public:
     QString m_strLastWorkFile;
     bool m_bWorkFileSaved = true;
     bool m_bConvertFileSaved = true;
+    // The conversion changed since its last conversion run or save (the
+    // saved flag also means the conversion has been named).
+    bool m_bConvertFileChanged = false;
     bool m_bShown = false;
     bool m_bConvertFlag = false;
     int m_nConvertState = 0;

@@ -153,11 +153,15 @@ void FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back)
     case kPageFileEditEC:
         saver.OpenMotors();
         break;
-    case kPageFileConvertView:
-        // Main asks as Back does, so no caller of GoHome drops a conversion.
-        AskToSave(m_bConvertFileSaved, tr("转换文件未保存,是否保存？"),
-                  [&] { return saver.SaveConvertFile(this); });
+    case kPageFileConvertView: {
+        // Main asks as Back does, so no caller of GoHome drops a conversion;
+        // a change after a save is asked about as well.
+        bool saved = m_bConvertFileSaved && !m_bConvertFileChanged;
+        AskToSave(saved, tr("转换文件未保存,是否保存？"), [&] { return saver.SaveConvertFile(this); });
+        m_bConvertFileSaved = true;
+        m_bConvertFileChanged = false;
         break;
+    }
     case kPageSysVacuum:
         AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
                   [&] { return saver.SaveSysParams(this); });

@@ -2,8 +2,9 @@
 
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
-#include "shell/DlgParamAlphaSet.h"
+#include "shell/ConversionWriter.h"
 #include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
 
 #include <QCoreApplication>
 
@@ -50,16 +51,11 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
         showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，存在相同的料栈"));
         return false;
     }
-    if (program->GetProgramSuffix() == QLatin1String("dpv"))
-        return program->WriteProgramFileInfo(program->GetProgramBaseName());
-
-    DlgParamAlphaSet keyboard(parent);
-    keyboard.m_strPrompt = QCoreApplication::translate("FormSmt", "转换文件保存");
-    keyboard.m_strValue = program->GetProgramBaseName();
-    if (keyboard.exec() != 1)
-        return false;
-    program->SetProgramFileName(keyboard.m_strValue);
-    return program->WriteProgramFileInfo(keyboard.m_strValue);
+    // A conversion saved before goes back to its own file without a name.
+    const bool named = g_pFormSmt && g_pFormSmt->m_bConvertFileSaved;
+    if (named || program->GetProgramSuffix() == QLatin1String("dpv"))
+        return ConversionWriter::Write(parent, program, program->GetProgramBaseName(), true);
+    return ConversionWriter::AskNameAndWrite(parent, program);
 }
 
 bool MachinePageSaver::SaveSysParams(QWidget* parent)

@@ -1,0 +1,20 @@
+#include "files/FilesPagesRegistration.h"
+
+#include "files/FormConvertFile.h"
+#include "files/FormFileConvertView.h"
+#include "files/FormFileLoadIn.h"
+#include "files/FormFileLoadOut.h"
+#include "files/FormFileMgr.h"
+#include "files/FormFileView.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
+
+void RegisterFilesPages()
+{
+    PageRegistry::Register(kPageFileMgr, [] { return new FormFileMgr(nullptr); });
+    PageRegistry::Register(kPageConvertFile, [] { return new FormConvertFile(nullptr); });
+    PageRegistry::Register(kPageFileConvertView, [] { return new FormFileConvertView(nullptr); });
+    PageRegistry::Register(kPageFileView, [] { return new FormFileView(nullptr); });
+    PageRegistry::Register(kPageFileLoadIn, [] { return new FormFileLoadIn(nullptr); });
+    PageRegistry::Register(kPageFileLoadOut, [] { return new FormFileLoadOut(nullptr); });
+}
