@@ -8,6 +8,8 @@
 #include "core/MachineEcSendThread.h"
 #include "program/ProgramRecords.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -42,7 +44,7 @@ private slots:
 
     void componentsAndCommandEachTakeTheirOwnAck_data();
     void componentsAndCommandEachTakeTheirOwnAck();
-    void unansweredComponentIsSentThreeTimesThenAlarmed();
+    void unansweredComponentIsSentOnceAndAlarmed();
     void bufferClear();
 
 private:
@@ -84,24 +86,37 @@ void TestMachineLinkThreads::componentsAndCommandEachTakeTheirOwnAck()
     QCOMPARE(MessageLog::Count(QStringLiteral("not acknowledged")), 0);
 }
 
-void TestMachineLinkThreads::unansweredComponentIsSentThreeTimesThenAlarmed()
+void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
 {
     EventLogInfo log;
     g_pEventLogInfo = &log;
-    m_link.sim->Faults().dropAcks = true;
-    S_EComponent ec = Component(9);
-    m_link.machine->m_pEcSendThread->AddEc(ec);
-    QTRY_VERIFY_WITH_TIMEOUT(HasActiveAlarm(90), 5000);
-    const QList<ReceivedFrame> frames = m_link.Received(kPatch, 3);
-    QCOMPARE(frames.size(), 3);
-    QCOMPARE(frames[1].bytes, frames[0].bytes);
-    QCOMPARE(frames[2].bytes, frames[0].bytes);
+    QSignalSpy logged(&log, &EventLogInfo::RecAlarmLogNew);
+    // The first acknowledgement is lost on its way back.
+    m_link.sim->Faults().dropFirstAcks = 1;
+    QElapsedTimer clock;
+    clock.start();
+    for (quint16 id = 9; id <= 11; ++id)
+        m_link.machine->m_pEcSendThread->AddEc(Component(id));
+    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 2);
+    // The next one goes out after the wait and the pause, and nothing is
+    // sent twice.
+    QVERIFY2(clock.elapsed() >= 580, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
+    QTRY_COMPARE(m_link.machine->Answers().Outstanding(AckWaiters::Component), 0);
+    QTRY_COMPARE(m_link.machine->m_pEcSendThread->QueuedCount(), 0);
+    QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11}));
+    // Alarm 90 names the component left unanswered, and only that one.
+    QVERIFY(HasActiveAlarm(90));
+    QTRY_COMPARE(logged.count(), 1);
+    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().content, 90);
+    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().val, 9.0);
 
-    // The next component goes out as usual.
-    m_link.sim->Faults().dropAcks = false;
-    m_link.machine->m_pEcSendThread->AddEc(Component(10));
-    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 4);
-    QCOMPARE(ComponentIds(), (QList<quint16>{9, 9, 9, 10}));
+    // Unanswered again while alarm 90 is active: logged again, with its id.
+    m_link.sim->Faults().dropAcks = true;
+    m_link.machine->m_pEcSendThread->AddEc(Component(12));
+    QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 2, 5000);
+    QCOMPARE(logged.at(1).at(0).value<S_EventLog>().val, 12.0);
+    QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
     g_pEventLogInfo = nullptr;
 }
 
