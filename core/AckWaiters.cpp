@@ -83,8 +83,10 @@ AckWaiters::Send* AckWaiters::Find(Ticket ticket, int* record)
     return nullptr;
 }
 
-bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort)
+bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort, bool* kept)
 {
+    if (kept)
+        *kept = false;
     if (ticket == 0)
         return false;
     QMutexLocker lock(&m_lock);
@@ -109,6 +111,8 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort)
     if (m_keptAside[record] > 0 && oldestWaited != line.end() && oldestWaited->ticket == ticket) {
         --m_keptAside[record];
         line.erase(oldestWaited);
+        if (kept)
+            *kept = true;
         return true;
     }
     // Timed out: the send keeps its place one wait more, answered by nobody.

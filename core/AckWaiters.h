@@ -26,9 +26,11 @@
 // waited send stood behind it, is therefore kept aside: when the next
 // answer on that record goes to a waited send, it was the forerunner's
 // after all and is forgotten; when instead the oldest waited send's wait
-// runs out with no answer of its own, the forerunner's answer was lost and
-// the one kept aside was this send's. So a lost answer costs the next
-// sender one wait, never a false time-out after it.
+// runs out with no answer of its own, the forerunner's answer was taken to
+// be lost and the one kept aside to be this send's. So a lost answer costs
+// the next sender one wait, never a chain of false time-outs after it; the
+// sender is told the answer was one kept aside, since it may as well have
+// been the forerunner's late one and its own lost.
 //
 //     AckWaiters::Ticket t = acks.Post(AckWaiters::RecordFor(frame, len), 500);
 //     comm->WriteData(frame, len);       // both under the write-order lock
@@ -68,7 +70,10 @@ public:
     // On time-out the send is given up by its sender and stays in its line
     // one wait (the one given at Post) more. `abort`, when
     // given and set, ends the wait early (checked every few milliseconds).
-    bool Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort = nullptr);
+    // `kept`, when given, tells whether the answer was one kept aside (see
+    // above): then it may also have been a forerunner's late answer, with
+    // this send's own lost.
+    bool Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort = nullptr, bool* kept = nullptr);
 
     // Sends outstanding on a record (those whose time ran out not counted).
     int Outstanding(int record) const;

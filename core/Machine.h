@@ -430,9 +430,10 @@ public:
     // `waitMs` for its own answer; `timeoutLine` (may be null) goes to the
     // debug output after each unanswered send but the last. Ends early,
     // with -14, when `abort` becomes true. The bytes written, -9 without a
-    // link, or -14.
+    // link, or -14. `kept` (may be null) tells whether the answer was one
+    // that may also have been an earlier send's (AckWaiters::Wait).
     int WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                    const std::atomic<bool>* abort = nullptr, int tries = kSendTries);
+                    const std::atomic<bool>* abort = nullptr, int tries = kSendTries, bool* kept = nullptr);
 
 private:
     // Called by the constructor and the destructor.

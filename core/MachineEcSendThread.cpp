@@ -107,10 +107,15 @@ void MachineEcSendThread::run()
         if (len <= 0 || !g_pMachineComm || !m_machine)
             continue; // dropped
         // One send only: a resent component would be placed twice.
-        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1);
+        bool kept = false;
+        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1, &kept);
         if (result == Machine::SendNoAnswer && !m_bStop) {
             AlarmNoAnswer(ec.ID);
             PauseUnlessStopped(kGiveUpPauseMs);
+        } else if (kept) {
+            // Its answer may have been the one before's, late: it cannot be
+            // told acknowledged, so the operator is told as for no answer.
+            AlarmNoAnswer(ec.ID);
         }
     }
 }

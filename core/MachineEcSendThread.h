@@ -3,9 +3,9 @@
 // control queues, one at a time, and sends each as a component frame,
 // waiting for the controller's acknowledgement before the next. A component
 // is never sent twice (the controller would place it twice): when its
-// acknowledgement does not come within the wait, alarm 90 is logged with
-// the component's id, and after a short pause the thread goes on with the
-// next. The thread sleeps until a component is queued or it is stopped.
+// acknowledgement does not come within the wait (or the only answer it got
+// may have been the one before's, late), alarm 90 is logged with the
+// component's id; after no answer, a short pause follows before the next. The thread sleeps until a component is queued or it is stopped.
 
 #include <QList>
 #include <QMutex>

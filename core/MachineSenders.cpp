@@ -49,7 +49,7 @@ AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame,
 }
 
 int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                         const std::atomic<bool>* abort, int tries)
+                         const std::atomic<bool>* abort, int tries, bool* kept)
 {
     MachineComm* comm = g_pMachineComm;
     if (!comm)
@@ -58,7 +58,7 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
         int written = -1;
         const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
         if (ticket) {
-            if (m_ackWaiters.Wait(ticket, waitMs, abort))
+            if (m_ackWaiters.Wait(ticket, waitMs, abort, kept))
                 return written;
         } else {
             // The port refused the frame: the wait passes as it would have.

@@ -31,7 +31,7 @@ void TestDlgParamNumSet::session_data()
 
     const QString none;
     const QStringList ok{"确定"};
-    QTest::newRow("0.29 rounds, not truncates")
+    QTest::newRow("0.29 is 29, never 28")
         << none << -1 << false << QStringList{"0", ".", "2", "9", "确定"} << 1 << "0.29" << 2
         << qint64(29) << true << 0.0 << 1.0 << true;
     QTest::newRow("-1.15 with minus")
@@ -46,8 +46,11 @@ void TestDlgParamNumSet::session_data()
     QTest::newRow("lower bound itself accepted")
         << none << -1 << true << QStringList{"-", "0", ".", "3", "确定"} << 1 << "-0.3" << 2
         << qint64(-30) << true << -0.3 << 5.0 << true;
-    QTest::newRow("rounds past the bound: refused")
+    QTest::newRow("decimals past the bound dropped: accepted")
         << none << -1 << false << QStringList{"9", "9", "9", ".", "9", "9", "5", "确定"} << 1 << "999.995"
+        << 2 << qint64(99999) << true << 0.0 << 999.99 << true;
+    QTest::newRow("one unit past the bound: refused")
+        << none << -1 << false << QStringList{"1", "0", "0", "0", "确定"} << 1 << "1000"
         << 2 << qint64(100000) << true << 0.0 << 999.99 << false;
     QTest::newRow("below the range: refused")
         << none << -1 << false << QStringList{"0", "确定"} << 1 << "0" << 0 << qint64(0) << true
