@@ -148,8 +148,9 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << 0 << 0;
         QTest::newRow("text") << QByteArray("abc") << 0 << 0;
         QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << 0 << 0;
-        QTest::newRow("third decimal rounds") << QByteArray("12.345") << 0 << 1235;
-        QTest::newRow("negative half") << QByteArray("-0.005") << 0 << -1;
+        QTest::newRow("third decimal dropped") << QByteArray("12.345") << 0 << 1234;
+        QTest::newRow("negative half dropped") << QByteArray("-0.005") << 0 << 0;
+        QTest::newRow("negative toward zero") << QByteArray("-0.299") << 0 << -29;
         QTest::newRow("exponent") << QByteArray("1.5e+02") << 0 << 15000;
         QTest::newRow("small exponent") << QByteArray("3e-05") << 0 << 0;
     }

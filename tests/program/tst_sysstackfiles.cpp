@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("short line filled again")
             << QByteArray("sysSTOffset 0 1 12.5\r\nsysSTOffset 0 1 0.29 4\r\n") << QList<int>{29, 0, 0};
         QTest::newRow("extra blanks") << QByteArray("  sysSTOffset   0  1  -0.05   7 \r\n") << QList<int>{-5, 0, 0};
-        QTest::newRow("third decimal rounds") << QByteArray("sysSTOffset 0 1 12.345 0\n") << QList<int>{1235, 0, 0};
+        QTest::newRow("third decimal dropped") << QByteArray("sysSTOffset 0 1 12.345 0\n") << QList<int>{1234, 0, 0};
     }
     void dataLinesFillEntriesInFileOrder()
     {
