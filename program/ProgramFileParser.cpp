@@ -156,10 +156,32 @@ void readFactor(const RowCells& c, S_CalibFactor& f)
 
 } // namespace
 
+namespace {
+
+// Cells of a whole factor row: key, index, twelve points, the angle.
+const int kFactorCells = 15;
+
+// True when the last byte that is not white space is followed by a line
+// end: the last line was written to its end.
+bool LastLineEnded(const QByteArray& bytes)
+{
+    int last = bytes.size() - 1;
+    while (last >= 0 && (bytes[last] == ' ' || bytes[last] == '\t' || bytes[last] == '\r' || bytes[last] == '\n'))
+        --last;
+    return bytes.indexOf('\n', last + 1) >= 0;
+}
+
+} // namespace
+
 bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
 {
+    // A new program is an empty file: it reads as no rows at all.
+    if (bytes.isEmpty())
+        return true;
     if (LooksBinary(bytes))
         return false;
+    Key lastKey = Key::None; // of the last line that is not blank
+    int lastCells = 0;
     char separator = ' ';
     int calibPoints = 0;
     bool recognised = false;
@@ -170,6 +192,10 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
         if (cells.isEmpty())
             continue;
         const Key key = keyOf(cells[0]);
+        if (!line.trimmed().isEmpty()) {
+            lastKey = key;
+            lastCells = cells.size();
+        }
         if (key == Key::None)
             continue;
         recognised = true;
@@ -216,5 +242,7 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
             break;
         }
     }
-    return recognised;
+    // Every program file ends with its whole factor row and a line end; a
+    // file that does not was cut short (a truncated copy, a full disk).
+    return recognised && lastKey == Key::CalibFactor && lastCells >= kFactorCells && LastLineEnded(bytes);
 }

@@ -197,11 +197,13 @@ private slots:
     void blankSeparatedFilesRead()
     {
         ProgramFileMgr p;
-        QVERIFY(ProgramFileParser::Parse("Station  0 4   1.5 0 8 SOT23\r\nEComponent 0 9 2\n", p));
+        QVERIFY(ProgramFileParser::Parse("Station  0 4   1.5 0 8 SOT23\r\nEComponent 0 9 2\n"
+                                         "CalibFator 0 0 0 0 0 0 0 0 0 0 0 0 0  0\r\n\n",
+                                         p));
         QCOMPARE(dumpProgram(p).mid(1, 2),
                  (QStringList{"S 4 150 0 8 SOT23 50 0 6 0 0 0", "E 9 2 1 0 0 0 50 6 0 [] []"}));
         ProgramFileMgr q;
-        QVERIFY(ProgramFileParser::Parse("  separated,\r\nStation,0,,,,,x y\r\n", q));
+        QVERIFY(ProgramFileParser::Parse("  separated,\r\nStation,0,,,,,x y\r\nCalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", q));
         QCOMPARE(dumpProgram(q).at(1), QStringLiteral("S 0 0 0 0 x y 50 0 6 0 0 0"));
     }
 
@@ -263,7 +265,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("binary") << QByteArray("separated\r\nStation,0,7\r\n\0\x01\x02", 26);
         QTest::newRow("not a program") << QByteArray("hello\nworld\n");
-        QTest::newRow("empty") << QByteArray();
+        const QByteArray factor("CalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        const QByteArray rows("separated\r\nStation,0,7\r\nEComponent,0,1,1,1,10,20,0,50,6\r\n");
+        QTest::newRow("no factor row") << rows;
+        QTest::newRow("only blank lines") << QByteArray("\r\n\n");
+        QTest::newRow("factor row without its line end") << rows + factor;
+        QTest::newRow("factor row short of a cell") << rows + factor.left(factor.size() - 2) + "\r\n";
+        QTest::newRow("rows after the factor row") << rows + factor + "\r\n" + rows;
     }
     void malformedFileIsRefusedAndChangesNothing()
     {
@@ -277,6 +285,55 @@ private slots:
         p.ReadProgramFileInfo(QStringLiteral("bad"));
         QCOMPARE(dumpProgram(p), before);
         QCOMPARE(sink.messages, QStringList{"ReadProgramFileInfo Failure!"});
+    }
+
+    void everyCutOfAWrittenFileIsRefused()
+    {
+        // A skipped component among enabled ones: cut short, its row would
+        // read as an enabled component at 0, 0.
+        RecordingSink sink;
+        EditProgram written;
+        written.addStack(1, QStringLiteral("R0603"));
+        written.addEc(1, 1).X = 1234;
+        written.addEc(2, 1, true).X = 5678;
+        written.addEc(3, 1).X = 910;
+        written.m_PcbCalib.Factor.DeltaAngle = 1.5;
+        QVERIFY(written.WriteProgramFileInfo(QStringLiteral("whole")));
+        const QByteArray whole = readBytes(filesPath(QStringLiteral("whole.dpv")));
+        ProgramFileMgr complete;
+        QVERIFY(ProgramFileParser::Parse(whole, complete));
+        QVERIFY(whole.endsWith("\r\n\n"));
+        // Without its very last LF the file still ends with a whole row.
+        ProgramFileMgr lastLfLost;
+        QVERIFY(ProgramFileParser::Parse(whole.left(whole.size() - 1), lastLfLost));
+        QCOMPARE(dumpProgram(lastLfLost), dumpProgram(complete));
+        for (int size = 1; size < whole.size() - 1; ++size) {
+            ProgramFileMgr scratch;
+            QVERIFY2(!ProgramFileParser::Parse(whole.left(size), scratch), qPrintable(QString::number(size)));
+        }
+
+        // Loaded over a program: reported, the program in memory unchanged.
+        QVERIFY(writeBytes(filesPath(QStringLiteral("whole.dpv")), whole.left(whole.indexOf("EComponent,1"))));
+        EditProgram p;
+        p.addStack(3, QStringLiteral("kept"));
+        const QStringList before = dumpProgram(p);
+        p.ReadProgramFileInfo(QStringLiteral("whole"));
+        QCOMPARE(dumpProgram(p), before);
+        QCOMPARE(sink.messages, QStringList{"ReadProgramFileInfo Failure!"});
+    }
+
+    void emptyFileIsANewProgram()
+    {
+        // The work-file page's New creates the file empty; it opens as one
+        // default component, stack and panel record.
+        RecordingSink sink;
+        QVERIFY(writeBytes(filesPath(QStringLiteral("new.dpv")), QByteArray()));
+        ProgramFileLoadMgr p(QStringLiteral("new"));
+        QCOMPARE(dumpProgram(p).mid(1, 3), (QStringList{"S 1 0 0 4 ?? 50 0 6 0 0 0", "P 1 0 0 2 2",
+                                                        "E 1 1 1 0 0 0 50 6 0 [?] [??]"}));
+        QCOMPARE(p.GetIcTrayCount(), 0);
+        QVERIFY2(!sink.messages.contains(QStringLiteral("ReadProgramFileInfo Failure!")),
+                 qPrintable(sink.messages.join(QLatin1Char('|'))));
     }
 
     void missingFileLeavesTheManagerEmpty()

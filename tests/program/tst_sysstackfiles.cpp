@@ -108,6 +108,31 @@ private slots:
         QCOMPARE(sink.messages, QStringList{"ReadSysSTOffsetInfo Failure!"});
     }
 
+    void aCutFileIsRefusedAtEveryByte()
+    {
+        RecordingSink sink;
+        EditProgram p;
+        for (int k = 0; k < 100; ++k)
+            p.m_SysFeedType[k].Type = k % 5;
+        QVERIFY(p.WriteSysFeedTypeInfo());
+        const QByteArray whole = readBytes(feedFile);
+        // Cut after a line end: fewer lines, read as far as they go; cut
+        // anywhere else: the last line has no end and the file is refused.
+        for (int size = 1; size < whole.size(); ++size) {
+            S_FeedType entries[100];
+            const bool atLineEnd = whole.at(size - 1) == '\n';
+            QVERIFY2(SysStackText::ParseFeedTypes(whole.left(size), entries) == atLineEnd,
+                     qPrintable(QString::number(size)));
+        }
+
+        QVERIFY(writeBytes(feedFile, whole.left(whole.lastIndexOf("sysFeedType 57") + 15)));
+        EditProgram back;
+        back.m_SysFeedType[60].Type = 42;
+        back.ReadSysFeedTypeInfo();
+        QCOMPARE(back.m_SysFeedType[60].Type, 42);
+        QCOMPARE(sink.messages, QStringList{"ReadSysFeedTypeInfo Failure!"});
+    }
+
     void writerReportsAFailure()
     {
         RecordingSink sink;
