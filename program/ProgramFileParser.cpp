@@ -11,6 +11,16 @@ using namespace ProgramTextForms;
 
 namespace {
 
+// The longest text a text field of a program keeps from its cell (a stack's
+// name, a calibration point's note, the CAD list's name): a cell holding
+// more, as a damaged file may, is cut on reading.
+const int kTextFieldBytes = 255;
+
+QString TextField(const QByteArray& cell)
+{
+    return GbkText::Decode(CutGbk(cell, kTextFieldBytes));
+}
+
 // The cells of one row, read from column 2 on.
 class RowCells
 {
@@ -44,7 +54,7 @@ public:
     void readText(int column, QString& field) const
     {
         if (has(column))
-            field = GbkText::Decode(at(column));
+            field = TextField(at(column));
     }
     void readField(int column, char* field) const // 32-byte GBK field
     {
@@ -204,7 +214,7 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
         const RowCells row(cells);
         switch (key) {
         case Key::PcbFile:
-            into.m_strPcbFile = GbkText::Decode(cells[1]);
+            into.m_strPcbFile = TextField(cells[1]);
             break;
         case Key::PanelType:
             into.m_nPanelType = ReadInt(cells[1]);

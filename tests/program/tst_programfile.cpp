@@ -4,6 +4,8 @@
 #include "program/ProgramFileParser.h"
 #include "program/ProgramTextForms.h"
 
+#include "core/base/GbkText.h"
+
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -320,6 +322,22 @@ private slots:
         p.ReadProgramFileInfo(QStringLiteral("whole"));
         QCOMPARE(dumpProgram(p), before);
         QCOMPARE(sink.messages, QStringList{"ReadProgramFileInfo Failure!"});
+    }
+
+    void longTextCellsAreCutOnReading()
+    {
+        // A damaged file with a 10 MB stack name and a long list name (two
+        // bytes a character): the program keeps 255 bytes of each, never
+        // half a character.
+        const QByteArray huge(10 * 1024 * 1024, 'n');
+        Fixture<ProgramFileMgr> p;
+        QVERIFY(ProgramFileParser::Parse("separated\r\nPCBFILE," + GbkText::Encode(QString(200, QChar(0x7535)))
+                                             + "\r\nStation,0,1,0,0,4," + huge + "\r\nCalibPoint,0,1,0,0," + huge
+                                             + "\r\nCalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+                                         p));
+        QCOMPARE(p.m_strPcbFile, QString(127, QChar(0x7535)));
+        QCOMPARE(p.GetStackNote(1), QString(255, QLatin1Char('n')));
+        QCOMPARE(p.m_PcbCalib.Points[0].Note, QString(255, QLatin1Char('n')));
     }
 
     void emptyFileIsANewProgram()
