@@ -179,11 +179,10 @@ void ProgramFileMgr::GetBoardOffsetInArray(S32 n, S32& x, S32& y) const
     if (m_vecPB.isEmpty() || n < 0)
         return;
     const S_Panel& first = m_vecPB[0];
-    // Counts that give no board (0, negative, or beyond 32 bits) move
-    // nothing.
-    if (first.NumX <= 0 || first.NumY <= 0 || qint64(first.NumX) * first.NumY > 0x7FFFFFFF)
+    // Counts that give no board (negative, or beyond 32 bits) move nothing.
+    if (first.NumX < 0 || first.NumY < 0 || qint64(first.NumX) * first.NumY > 0x7FFFFFFF)
         return;
-    const qint64 nx = first.NumX;
+    const qint64 nx = first.NumX > 0 ? first.NumX : 1;
     x = saturate((n % nx) * first.X);
     y = saturate((n / nx) * first.Y);
 }

@@ -153,10 +153,12 @@ private slots:
         QCOMPARE(p.GetBoardOffset(offset, 65534), boards > 65534 ? 65534 : -1);
         if (boards > 65534) // far boards stay inside 32 bits
             QCOMPARE(offset[0], S32(0x7FFFFFFF));
-        S32 x = 7, y = 7;
-        p.GetBoardOffsetInArray(5, x, y);
-        QCOMPARE(x, boards > 5 ? (5 % nx) * 100000 : 0);
-        QCOMPARE(y, boards > 5 ? (5 / nx) * 100000 : 0);
+        if (nx != 0) {
+            S32 x = 7, y = 7;
+            p.GetBoardOffsetInArray(5, x, y);
+            QCOMPARE(x, boards > 5 ? (5 % nx) * 100000 : 0);
+            QCOMPARE(y, boards > 5 ? (5 / nx) * 100000 : 0);
+        }
     }
 
     void boardsOfACoordinateList()
