@@ -95,6 +95,13 @@ qint64 FloatToUnits(float value, int decimals)
     return ToUnits(double(value), decimals);
 }
 
+qint64 BoundToUnits(double bound, int decimals)
+{
+    const bool isFloat = std::isfinite(bound) && std::fabs(bound) <= double(std::numeric_limits<float>::max())
+        && double(float(bound)) == bound;
+    return isFloat ? FloatToUnits(float(bound), decimals) : ToUnits(bound, decimals);
+}
+
 bool FitsS32(qint64 units)
 {
     return units >= std::numeric_limits<qint32>::min() && units <= std::numeric_limits<qint32>::max();

@@ -24,6 +24,11 @@ qint64 ToUnits(double value, int decimals);
 // then converted as above.
 qint64 FloatToUnits(float value, int decimals);
 
+// A range bound: one a 32-bit float holds exactly (the dictionary keeps its
+// bounds as floats) converts as FloatToUnits, so 12.7f is 12.70 and not
+// 12.69; any other as ToUnits.
+qint64 BoundToUnits(double bound, int decimals);
+
 // The same conversion into a 32-bit field: false, and `out` untouched, when
 // the value is not finite or its units lie outside the signed 32-bit range.
 bool ToS32Units(double value, int decimals, qint32* out);

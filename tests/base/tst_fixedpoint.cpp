@@ -15,6 +15,7 @@ private slots:
     void compareAtPrecision_data();
     void compareAtPrecision();
     void boundsAreInRange();
+    void floatBoundsTakeTheirDecimal();
     void s32FieldsRefuseWhatDoesNotFit_data();
     void s32FieldsRefuseWhatDoesNotFit();
 };
@@ -173,6 +174,17 @@ void TstFixedPoint::boundsAreInRange()
     QVERIFY(!FixedPoint::InRange(0.30, 0.0, 0.29, 2));
     QVERIFY(FixedPoint::InRange(-0.2999, -0.29, 0.0, 2));
     QVERIFY(!FixedPoint::InRange(-0.30, -0.29, 0.0, 2));
+}
+
+void TstFixedPoint::floatBoundsTakeTheirDecimal()
+{
+    QCOMPARE(FixedPoint::BoundToUnits(double(12.7f), 2), qint64(1270));
+    QCOMPARE(FixedPoint::BoundToUnits(double(-0.29f), 2), qint64(-29));
+    QCOMPARE(FixedPoint::BoundToUnits(double(12.29f), 2), qint64(1229));
+    QCOMPARE(FixedPoint::FloatToUnits(12.3456f, 2), qint64(1234));
+    // A double that no float holds converts as a computed value.
+    QCOMPARE(FixedPoint::BoundToUnits(999.99, 2), qint64(99999));
+    QCOMPARE(FixedPoint::BoundToUnits(21474836.47, 2), qint64(2147483647));
 }
 
 void TstFixedPoint::s32FieldsRefuseWhatDoesNotFit_data()

@@ -52,6 +52,12 @@ void TestDlgParamNumSet::session_data()
     QTest::newRow("one unit past the bound: refused")
         << none << -1 << false << QStringList{"1", "0", "0", "0", "确定"} << 1 << "1000"
         << 2 << qint64(100000) << true << 0.0 << 999.99 << false;
+    QTest::newRow("a float bound at its decimal: 12.7f accepts 12.70")
+        << none << -1 << false << QStringList{"1", "2", ".", "7", "确定"} << 1 << "12.7"
+        << 2 << qint64(1270) << true << 0.0 << double(12.7f) << true;
+    QTest::newRow("one unit past a float bound: refused")
+        << none << -1 << false << QStringList{"1", "2", ".", "7", "1", "确定"} << 1 << "12.71"
+        << 2 << qint64(1271) << true << 0.0 << double(12.7f) << false;
     QTest::newRow("below the range: refused")
         << none << -1 << false << QStringList{"0", "确定"} << 1 << "0" << 0 << qint64(0) << true
         << 1.0 << 12.0 << false;
