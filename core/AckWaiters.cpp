@@ -52,6 +52,9 @@ AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited)
     // A waiter moves its own end when its wait runs out; a frame nobody
     // waits for keeps its place for two waits.
     const qint64 keep = waited ? qint64(waitMs) : 2 * qint64(waitMs);
+    // Places whose time ran out go now, so a line the controller no longer
+    // answers does not grow.
+    DropExpired(m_lines[record], now);
     m_lines[record].push_back(Send{ticket, now + keep, qMax(0, waitMs), waited});
     return ticket;
 }
@@ -128,7 +131,7 @@ int AckWaiters::Outstanding(int record) const
     QMutexLocker lock(&m_lock);
     const qint64 now = m_clock.elapsed();
     return int(std::count_if(m_lines[record].begin(), m_lines[record].end(),
-                             [now](const Send& s) { return s.expiresAtMs > now; }));
+                             [now](const Send& s) { return s.waited || s.expiresAtMs > now; }));
 }
 
 void AckWaiters::DropExpired(std::deque<Send>& line, qint64 now)
