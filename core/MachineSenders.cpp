@@ -10,7 +10,9 @@
 #include "core/SendWaitHook.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <cstring>
 
@@ -26,28 +28,64 @@ void TimeoutLine(const char* line)
     qCDebug(lcLink).noquote().nospace() << line << "\r\n";
 }
 
+// Sleeps `ms`, in short steps so that `abort` (may be null) ends it early.
+void Pause(int ms, const std::atomic<bool>* abort)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0 && !(abort && *abort); left = ms - clock.elapsed())
+        QThread::msleep(quint32(qMin<qint64>(left, 20)));
+}
+
 } // namespace
 
-int Machine::WaitingSend(int index, const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                         const std::atomic<bool>* abort)
+AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
+                                         int* written)
+{
+    QMutexLocker lock(&comm->SendLock());
+    const AckWaiters::Ticket ticket = m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited);
+    *written = comm->WriteData(frame, len);
+    if (*written < 0) {
+        m_ackWaiters.Withdraw(ticket); // nothing went out, nothing answers
+        return 0;
+    }
+    return ticket;
+}
+
+int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
+                         const std::atomic<bool>* abort, int tries, bool* kept)
 {
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
-    QMutexLocker lock(&comm->SendLock());
     SendWaitScope held;
-    for (int sent = 1; sent <= kSendTries; ++sent) {
-        m_ackWaiters.Reset(index);
-        const int written = comm->WriteData(frame, len);
-        if (held.Wait([&](int ms) { return m_ackWaiters.Wait(index, ms); }, waitMs))
-            return written;
+    for (int sent = 1; sent <= tries; ++sent) {
+        int written = -1;
+        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
+        if (ticket) {
+            // The scope may split the wait to show the operator a long one;
+            // only its last part gives the send up.
+            int waited = 0;
+            const bool answered = held.Wait(
+                [&](int ms) {
+                    waited += ms;
+                    return m_ackWaiters.Wait(ticket, ms, abort, kept, waited >= waitMs);
+                },
+                waitMs);
+            if (answered)
+                return written;
+        } else {
+            // The port refused the frame: the wait passes as it would have.
+            Pause(waitMs, abort);
+        }
         if (abort && *abort)
-            return SendNoAnswer;
-        if (sent < kSendTries && timeoutLine)
+            break;
+        if (sent < tries && timeoutLine)
             TimeoutLine(timeoutLine);
     }
-    // Never silent: the operator sees the controller did not answer.
-    if (g_pEventLogInfo)
+    // Never silent: the operator sees the controller did not answer. The
+    // single-try senders (components, buffer clear) report their own.
+    if (tries > 1 && !(abort && *abort) && g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
     return SendNoAnswer;
 }
@@ -57,9 +95,17 @@ int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, con
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, waitMs, timeoutLine);
+    if (!wait) {
+        int written = -1;
+        PostAndWrite(comm, frame, len, waitMs, false, &written);
+        return written;
+    }
+    return WaitingSend(frame, len, waitMs, timeoutLine);
+}
+
+int Machine::SendNoWait(const quint8* frame, int len)
+{
+    return SendOrWait(frame, len, false, kNamedCmdWaitMs, nullptr);
 }
 
 int Machine::KnownCmdNumber(int table, const QString& name) const
@@ -149,7 +195,7 @@ int Machine::SendDebugFrame(const S_DebugBlock* block)
         return SendNotBuilt;
     if (!g_pMachineComm)
         return SendNoLink;
-    return WaitingSend(AckWaiters::Debug, frame, len, kShortWaitMs, "SendDebugFrame :timeout");
+    return WaitingSend(frame, len, kShortWaitMs, "SendDebugFrame :timeout");
 }
 
 int Machine::SendCmdBufClearFrame()
@@ -163,7 +209,7 @@ int Machine::SendCmdBufClearFrame()
     if (!g_pMachineComm)
         return SendNoLink;
     const int result =
-        WaitingSend(AckWaiters::BufferClear, frame, len, kShortWaitMs, "SendCmdBufClearFrame :timeout");
+        WaitingSend(frame, len, kShortWaitMs, "SendCmdBufClearFrame :timeout");
     if (result > 0)
         TimeoutLine("SendCmdBufClearFrame :return");
     return result;
@@ -173,13 +219,8 @@ int Machine::SendFrameWait(const quint8* frame, int len)
 {
     if (!g_pMachineComm)
         return SendNotBuilt;
-    const int result = WaitingSend(AckWaiters::Command, frame, len, kNamedCmdWaitMs, nullptr);
+    const int result = WaitingSend(frame, len, kNamedCmdWaitMs, nullptr);
     return result == SendNoLink ? SendNotBuilt : result;
-}
-
-void Machine::ResetAnswer(int index)
-{
-    m_ackWaiters.Reset(index);
 }
 
 void Machine::MoveToFarPos()

@@ -6,6 +6,7 @@
 #include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
+#include "core/base/FixedPoint.h"
 #include "program/ProgramRecords.h"
 
 #include <QDebug>
@@ -49,9 +50,10 @@ int Convert()
     return Machine::CalcCoordTwoPoint();
 }
 
-qint32 ToHundredths(double mm)
+// The transformed point in hundredths; false when X or Y leaves 32 bits.
+bool ToHundredths(const S_TransPoint& mm, qint32* x, qint32* y)
 {
-    return qint32(std::llround(mm * 100.0));
+    return FixedPoint::ToS32Units(mm.X, 2, x) && FixedPoint::ToS32Units(mm.Y, 2, y);
 }
 
 void RaisePcbAlarm()
@@ -93,15 +95,17 @@ int Machine::TransPCBToMachine(S_EComponent& rec)
 {
     QMutexLocker lock(&g_transMutex);
     g_TransSrc = {rec.X / 100.0, rec.Y / 100.0, rec.Angle / 100.0};
-    if (Convert() != 0) {
+    qint32 x = 0;
+    qint32 y = 0;
+    if (Convert() != 0 || !ToHundredths(g_TransDst, &x, &y)) {
         lock.unlock();
         RaisePcbAlarm();
         return -2;
     }
-    rec.X = ToHundredths(g_TransDst.X);
-    rec.Y = ToHundredths(g_TransDst.Y);
+    rec.X = x;
+    rec.Y = y;
     // The turned angle stays the same direction if it leaves the 16 bits.
-    int angle = int(rec.Angle) + int(std::llround(g_CalibFactor.DeltaAngle * 100.0));
+    qint64 angle = qint64(rec.Angle) + FixedPoint::ToUnits(g_CalibFactor.DeltaAngle, 2);
     if (angle > std::numeric_limits<qint16>::max())
         angle -= 36000;
     else if (angle < std::numeric_limits<qint16>::min())
@@ -114,12 +118,14 @@ int Machine::TransPointToMachine(const qint32 in[2], qint32 out[2])
 {
     QMutexLocker lock(&g_transMutex);
     g_TransSrc = {in[0] / 100.0, in[1] / 100.0, 0.0};
-    if (Convert() != 0) {
+    qint32 x = 0;
+    qint32 y = 0;
+    if (Convert() != 0 || !ToHundredths(g_TransDst, &x, &y)) {
         lock.unlock();
         RaisePcbAlarm();
         return -2;
     }
-    out[0] = ToHundredths(g_TransDst.X);
-    out[1] = ToHundredths(g_TransDst.Y);
+    out[0] = x;
+    out[1] = y;
     return 0;
 }

@@ -73,10 +73,12 @@ public:
     // Rows of a table kind; panel records count 1 in array mode, the PCB
     // calibration always 2; -1 for an unknown kind.
     S32 GetTableCount(S32 kind) const;
-    // Components, times the board count when allBoards.
+    // Components, times the board count when allBoards (held within 32
+    // bits).
     S32 GetEcCount(bool allBoards) const;
-    // Coordinate list: panel records; array: NumX x NumY of record 0, -1
-    // without a record; -1 for another panel type.
+    // Coordinate list: panel records; array: NumX x NumY of record 0 (0
+    // when a count is negative or the product leaves 32 bits), -1 without a
+    // record; -1 for another panel type.
     S32 GetBoardCount() const;
 
     // 1 when more components follow, 0 for the last, -1 out of range.

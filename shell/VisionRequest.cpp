@@ -61,9 +61,10 @@ int VisionRequestHandler::WriteAnswer(S_VisionAnswer::Kind kind)
         : Machine::BuildVisualResultFrame(frame, kAnswerBuffer);
     if (len <= 0)
         return len;
-    if (!g_pMachineComm || !g_pMachineComm->IsOpen())
+    if (!g_pMachine || !g_pMachineComm || !g_pMachineComm->IsOpen())
         return -9;
-    return g_pMachineComm->WriteData(frame, len);
+    // Not waited for, but in line among the sends its answer belongs to.
+    return g_pMachine->SendNoWait(frame, len);
 }
 
 void VisionRequestHandler::AnswerNotMeasured()

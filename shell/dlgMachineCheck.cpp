@@ -131,5 +131,5 @@ bool dlgMachineCheck::InitSys()
     const int len = Machine::BuildCmdFrame(kSystemCommandTable, kClosingCommand, frame, sizeof frame, 0);
     if (len < 1)
         return false;
-    return comm->WriteData(frame, len) >= 0;
+    return g_pMachine->SendNoWait(frame, len) >= 0;
 }

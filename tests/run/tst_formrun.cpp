@@ -268,18 +268,30 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
 void TestFormRun::invalidRecordIsNeverSent_data()
 {
     QTest::addColumn<bool>("step");
-    QTest::newRow("Run") << false;
-    QTest::newRow("Step") << true;
+    QTest::addColumn<bool>("badCounts"); // else a component with stack 0
+    QTest::addColumn<QString>("expectedTip");
+    QTest::newRow("Run") << false << false << QStringLiteral("器件料栈超出范围");
+    QTest::newRow("Step") << true << false << QStringLiteral("器件料栈超出范围");
+    // Array counts as a cut or edited file may hold them: no board at all.
+    QTest::newRow("Run, negative array counts") << false << true << QStringLiteral("无可用的拼板");
+    QTest::newRow("Step, negative array counts") << true << true << QStringLiteral("无可用的拼板");
 }
 
 void TestFormRun::invalidRecordIsNeverSent()
 {
     QFETCH(bool, step);
-    g_pMachine->InstallWorkFile(Program(2)); // the third component has stack 0
+    QFETCH(bool, badCounts);
+    QFETCH(QString, expectedTip);
+    LoadProgram* program = Program(badCounts ? -1 : 2); // the third component has stack 0
+    if (badCounts)
+        program->setArray(-2, -3, 0, 0);
+    g_pMachine->InstallWorkFile(program);
     QVERIFY(OpenRunPage());
     // The bad cell is marked in the table.
-    QCOMPARE(Table()->item(2, 2)->background().color(), QColor(255, 255, 0));
-    QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+    if (!badCounts) {
+        QCOMPARE(Table()->item(2, 2)->background().color(), QColor(255, 255, 0));
+        QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+    }
 
     QString tip;
     ModalDriver::WhenModal([&tip](QWidget* w) {
@@ -288,7 +300,7 @@ void TestFormRun::invalidRecordIsNeverSent()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     Click(step ? &FormRun::btnStepClicked : &FormRun::btnRunClicked);
-    QCOMPARE(tip, QStringLiteral("器件料栈超出范围"));
+    QCOMPARE(tip, expectedTip);
     QCOMPARE(RunCommandsSent(), 0);
     QVERIFY(g_pMachine->IsStopped());
     QVERIFY(m_production->Placed().isEmpty());

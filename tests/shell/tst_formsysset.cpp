@@ -180,8 +180,9 @@ void TestFormSysSet::runSpeedRecordsTheValueWritten_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("written"); // -1: refused
     QTest::newRow("whole") << "80" << 80;
-    QTest::newRow("rounded down") << "80.4" << 80;
-    QTest::newRow("rounded up") << "80.5" << 81;
+    QTest::newRow("decimal dropped") << "80.4" << 80;
+    QTest::newRow("half dropped, never rounded up") << "80.5" << 80;
+    QTest::newRow("nearly 81 is still 80") << "80.99" << 80;
     QTest::newRow("lowest") << "1" << 1;
     QTest::newRow("above range") << "101" << -1;
 }

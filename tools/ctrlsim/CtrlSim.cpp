@@ -42,6 +42,7 @@ void CtrlSim::Stop()
         m_port.Wake();
         m_listener.join();
     }
+    m_ackLine.Stop();
     JoinDelayed();
     m_port.Close();
 }
@@ -102,10 +103,7 @@ void CtrlSim::Answer(const QByteArray& frame)
     }
     const int lateEvery = m_faults.lateEveryNthAck;
     const int delay = lateEvery > 0 && nth % lateEvery == 0 ? int(m_faults.lateAckMs) : int(m_faults.ackDelayMs);
-    if (delay > 0)
-        SendLater({ack}, delay);
-    else
-        SendFrame(ack);
+    m_ackLine.Queue(ack, delay);
 }
 
 QString CtrlSim::PortPath() const

@@ -15,6 +15,7 @@
 #include "tools/ctrlsim/PtyPort.h"
 #include "tools/ctrlsim/SimFaults.h"
 #include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimAckLine.h"
 #include "tools/ctrlsim/SimTables.h"
 
 #include <QList>
@@ -110,4 +111,8 @@ private:
     std::mutex m_delayLock;
     std::condition_variable m_delayWake;
     std::vector<std::thread> m_delayed;
+
+    // Acknowledgements leave in the order they are due: a late one holds
+    // back those after it.
+    SimAckLine m_ackLine{[this](const QByteArray& frame) { return SendFrame(frame); }};
 };
