@@ -9,6 +9,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorLook.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,9 +99,7 @@ class ScreenLanguage
 public:
     explicit ScreenLanguage(const QString& language)
     {
-        QFile sheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        ApplyOperatorLook();
         m_loaded = m_translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language));
         QCoreApplication::installTranslator(&m_translator);
     }
