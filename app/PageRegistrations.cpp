@@ -1,5 +1,6 @@
 #include "app/PageRegistrations.h"
 
+#include "calib/CalibRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -15,4 +16,5 @@ void RegisterPages()
     RegisterRunPage();
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
+    RegisterCalibDialogs();
 }

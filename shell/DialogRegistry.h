@@ -10,6 +10,7 @@
 enum DialogId {
     kDialogEmergencyStop = 1, // run/DlgEmergencyStop
     kDialogPcbCalib = 2,      // calib/DlgPCBCalib on the loaded program, from the run page
+    kDialogXYRateCalib = 3,   // calib/DlgXYRateCalib, from the machine-coordinate page
 };
 
 // Builds the dialog with `parent`, runs it modally and destroys it; the
