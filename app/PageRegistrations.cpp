@@ -1,5 +1,6 @@
 #include "app/PageRegistrations.h"
 
+#include "calib/CalibRegistration.h"
 #include "edit/EditPageRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
@@ -17,4 +18,5 @@ void RegisterPages()
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
     RegisterEditPages();
+    RegisterCalibDialogs();
 }
