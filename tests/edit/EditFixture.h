@@ -139,6 +139,7 @@ public:
         if (!QDir().mkpath(QStringLiteral("Files")) || !QDir().mkpath(QStringLiteral("SysParams")))
             return false;
         SetMessageSink(&sink);
+        qputenv("SMT_SIM_CAMERA", "1");
         g_pMachine = new Machine;
         if (g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")) != 0)
             return false;
