@@ -5,6 +5,7 @@
 // offset taught through the real teaching dialog with the offset the
 // controller reports.
 
+#include "core/PcbTransform.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
 #include "edit/EditPageRegistration.h"
@@ -13,7 +14,6 @@
 #include "edit/FormFileEditPB.h"
 #include "edit/FormFileEditST.h"
 #include "edit/FormFileEditView.h"
-#include "core/PcbTransform.h"
 #include "shell/AeroButton.h"
 #include "shell/OrientDialogRegistry.h"
 #include "tests/common/MainWindowOnLink.h"

@@ -4,6 +4,7 @@
 // copy, the system stack offsets, the round trip and the pictures of the
 // tabs.
 
+#include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
 #include "edit/FormFileEditView.h"
 #include "run/FormWorkFile.h"
@@ -14,6 +15,7 @@
 #include "tests/edit/EditFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -45,6 +47,9 @@ private slots:
     void stackNumberEntry_data();
     void stackNumberEntry();
     void leavingUnsavedAsksAndSavesThisProgram();
+    void headerSortsMarkTheProgramUnsaved();
+    void pcbReferencePoints();
+    void saveBlinksWhileUnsaved();
     void roundTripKeepsTheFile();
     void pictures();
 
@@ -540,6 +545,96 @@ void TestFormFileEditView::leavingUnsavedAsksAndSavesThisProgram()
     S_EComponent c;
     reread.GetEcRecord(c, 1);
     QCOMPARE(int(c.PHead), 2);
+}
+
+void TestFormFileEditView::headerSortsMarkTheProgramUnsaved()
+{
+    WriteProgram(QStringLiteral("Sort.dpv"), 3, 1, 0, 1, false);
+    FormFileEditView* page = Open(QStringLiteral("Sort.dpv"));
+    QVERIFY(page);
+    QTableWidget* table = Table(page, FormFileEditView::TAB_EC);
+    QHeaderView* header = table->horizontalHeader();
+    FormFileEditView::s_bEcSortAscending = true;
+
+    emit header->sectionClicked(5); // angle: not a sort key
+    QVERIFY(m_bench.window->m_bWorkFileSaved);
+    emit header->sectionClicked(0);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("1"));
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    emit header->sectionClicked(0);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("3"));
+    S_EComponent c;
+    m_bench.Program()->GetEcRecord(c, 0);
+    QCOMPARE(int(c.ID), 3);
+}
+
+// Component reference points on an array of 3 x 2 boards, pitch (80, 50)
+// mm: point 1 nearest (smallest X, largest Y) moved to the last row of
+// boards, point 2 nearest (largest X, smallest Y) moved to the last column,
+// point 3 nearest (smallest X, smallest Y); then the mark points.
+void TestFormFileEditView::pcbReferencePoints()
+{
+    WriteProgram(QStringLiteral("Ref.dpv"), 4, 1, 0, 0, true);
+    ProgramFileEditMgr* p = m_bench.Edit(QStringLiteral("Ref.dpv"));
+    const QPoint at[] = {{1000, 1000}, {5000, 900}, {900, 4000}, {3000, 3000}};
+    for (int i = 0; i < 4; ++i) {
+        S_EComponent c;
+        p->GetEcRecord(c, i);
+        c.X = at[i].x();
+        c.Y = at[i].y();
+        p->SetEcRecord(c, i);
+    }
+    S_Panel def;
+    p->GetPanelRecord(def, 0);
+    def.X = 8000;
+    def.Y = 5000;
+    def.NumX = 3;
+    def.NumY = 2;
+    p->SetPanelRecord(def, 0);
+    QVERIFY(m_bench.window->OpenPage(kPageFileEditView));
+    FormFileEditView* page = Page();
+    SetTab(page, FormFileEditView::TAB_PCB);
+    g_nCalibType = 3;
+    SetTab(page, FormFileEditView::TAB_EC);
+    SetTab(page, FormFileEditView::TAB_PCB);
+
+    S_PcbCalib calib;
+    p->GetPcbCalib(calib);
+    QCOMPARE(int(calib.nType), 0);
+    QCOMPARE(calib.Points[0].X, 900);
+    QCOMPARE(calib.Points[0].Y, 4000 + 5000);
+    QCOMPARE(calib.Points[0].Note, QStringLiteral("R3"));
+    QCOMPARE(calib.Points[1].X, 5000 + 16000);
+    QCOMPARE(calib.Points[1].Y, 900);
+    QCOMPARE(calib.Points[2].X, 1000);
+    QCOMPARE(calib.Points[2].Note, QStringLiteral("R1"));
+    QCOMPARE(Table(page, FormFileEditView::TAB_PCB)->rowCount(), 3);
+    QVERIFY(!page->m_pBtnEdit->isEnabled());
+    QVERIFY(m_bench.window->m_bWorkFileSaved);
+
+    Click(page->m_pBtnType);
+    p->GetPcbCalib(calib);
+    QCOMPARE(int(calib.nType), 1);
+    QCOMPARE(calib.Points[2].Note, QStringLiteral("Mark3"));
+    QCOMPARE(page->m_pBtnType->text(), QStringLiteral("使用器件"));
+    QVERIFY(page->m_pBtnEdit->isEnabled());
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    g_nCalibType = 2;
+}
+
+void TestFormFileEditView::saveBlinksWhileUnsaved()
+{
+    WriteProgram(QStringLiteral("Blink.dpv"), 1, 1, 0, 1, false);
+    FormFileEditView* page = Open(QStringLiteral("Blink.dpv"));
+    QVERIFY(page);
+    const QColor grey(175, 175, 175), yellow(255, 255, 0);
+    m_bench.window->m_bWorkFileSaved = false;
+    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, yellow, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, grey, 3000);
+    Click(page->m_pBtnSave);
+    QVERIFY(m_bench.window->m_bWorkFileSaved);
+    QTest::qWait(1100);
+    QCOMPARE(page->m_pBtnSave->m_colorFill, grey);
 }
 
 // Open, change, change back, save: the file is the same outside its date

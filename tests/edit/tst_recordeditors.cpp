@@ -6,6 +6,7 @@
 // in tst_editteaching.
 
 #include "core/Machine.h"
+#include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
 #include "edit/FormFileEditEC.h"
 #include "edit/FormFileEditIC.h"
@@ -13,7 +14,6 @@
 #include "edit/FormFileEditPB.h"
 #include "edit/FormFileEditST.h"
 #include "edit/FormFileEditView.h"
-#include "core/PcbTransform.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
 #include "shell/OrientDialogRegistry.h"
