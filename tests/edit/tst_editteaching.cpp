@@ -5,9 +5,9 @@
 // offset taught through the real teaching dialog with the offset the
 // controller reports.
 
-#include "core/PcbTransform.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
+#include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
 #include "edit/FormFileEditEC.h"
 #include "edit/FormFileEditIC.h"
@@ -285,6 +285,7 @@ void TestEditTeaching::stackPickOffsetThroughTheTeachingDialog()
     const qint32 baseY = 30000 + 60 + 8 + 200;
 
     bool seen = false;
+    bool offsetShown = false;
     QString title;
     int stationNo = 0;
     int step = 0;
@@ -301,12 +302,13 @@ void TestEditTeaching::stackPickOffsetThroughTheTeachingDialog()
         }
         block.append(char(3)).append(char(1)).append(2, '\0');
         m_link.sim->SendFrame(SimFrames::Build(0x00, 7, block));
-        QTest::qWaitFor([dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; },
-                        5000);
+        offsetShown = QTest::qWaitFor(
+            [dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; }, 5000);
         QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
     });
     Click(st->m_pBtnCoordOrient);
     QVERIFY(seen);
+    QVERIFY(offsetShown);
     QVERIFY2(title.contains(QStringLiteral("料栈-1")), qPrintable(title));
     QCOMPARE(stationNo, 1);
     QCOMPARE(step, 8);
