@@ -17,6 +17,8 @@
 #include <QIcon>
 #include <QTimerEvent>
 
+#include <cstring>
+
 namespace {
 
 enum { kPositionMs = 500, kImageMs = 50, kWaitTicks = 20 };
@@ -24,7 +26,7 @@ enum { kWideWidth = 720, kNarrowWidth = 360, kHeight = 360 };
 enum { kDownCamera = 1 };
 
 // Offsets of the words of the position block (table 7).
-enum { kBaseX = 0, kBaseY = 4, kOffsetX = 8, kOffsetY = 12 };
+enum { kBaseX = 0, kBaseY = 4, kOffsetX = 8, kOffsetY = 12, kOffsetWords = 8 };
 
 QString AxisText(const char* axis, double value)
 {
@@ -166,8 +168,11 @@ void DlgOrient::showEvent(QShowEvent* event)
     qint32 baseX = 0;
     qint32 baseY = 0;
     if (g_pMachine) {
-        g_pMachine->ClearCurPos();
-        const quint8* block = g_pMachine->Tables().CurPos();
+        // Only the offset words: the base is where the caller's move ended
+        // when its arrival was reported before the show, and the automatic
+        // centring moves relative to it.
+        quint8* block = g_pMachine->Tables().CurPos();
+        std::memset(block + kOffsetX, 0, kOffsetWords);
         baseX = FramePacker::GetS32(block + kBaseX);
         baseY = FramePacker::GetS32(block + kBaseY);
     }
@@ -246,7 +251,7 @@ void DlgOrient::timerEvent(QTimerEvent* event)
 
 bool DlgOrient::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_jog.Handle(watched, event) && watched == m_pBtnDevice) {
+    if (!m_jog.Handle(watched, event) && watched == m_pBtnDevice && m_pBtnDevice->isEnabled()) {
         if (event->type() == QEvent::MouseButtonPress)
             SendToolMotion(true);
         else if (event->type() == QEvent::MouseButtonRelease)

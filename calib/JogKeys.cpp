@@ -3,6 +3,7 @@
 #include "core/Machine.h"
 
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -30,6 +31,9 @@ bool JogKeys::Handle(QObject* watched, const QEvent* event)
             key = i;
     if (key < 0)
         return false;
+    // A disabled key still passes its presses through the filter.
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled())
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         // A second press while one key is held stops the first jog first.
         StopHeld();
