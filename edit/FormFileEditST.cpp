@@ -263,6 +263,7 @@ void FormFileEditST::btnHeightClicked()
     Scaled f;
     f.name = ui->label_Height->text();
     f.limits = ParamLimits(QStringLiteral("ECHeight"));
+    f.keypadDecimals = 5;
     qint64 n = 0;
     if (!EnterScaled(m_pBtnHeight, f, &n) || !ConfirmStackWide())
         return;

@@ -184,6 +184,8 @@ bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint
     pad.m_strPrompt = field.format.arg(field.name, Tool::DoubleToText(shown.min, 2), Tool::DoubleToText(shown.max, 2));
     pad.m_strValue = button->text();
     pad.m_nAllowMinus = field.minus ? 1 : 0;
+    if (field.keypadDecimals > 0)
+        pad.SetDecimals(field.keypadDecimals);
     if (pad.exec() != 1)
         return false;
     qint64 n = 0;

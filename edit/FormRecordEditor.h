@@ -82,6 +82,8 @@ protected:
         Limits limits;
         QString format = QStringLiteral("%1(%2-%3mm)");
         bool minus = false;
+        // Digits the keypad takes after the point; 0 keeps its default.
+        int keypadDecimals = 0;
         // Limits the prompt shows in place of the checked ones.
         bool promptOwnLimits = false;
         Limits prompt;

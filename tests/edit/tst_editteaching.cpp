@@ -83,6 +83,7 @@ private slots:
 
     void teachingMovesAndStores_data();
     void teachingMovesAndStores();
+    void componentTeachingFollowsThePcbCalibration();
     void stackTeachingUsesTheSystemOffset();
     void stackPickOffsetThroughTheTeachingDialog();
 
@@ -242,6 +243,43 @@ void TestEditTeaching::teachingMovesAndStores()
     QCOMPARE(m_requests[0].tool, tool);
     QCOMPARE(stored(), qMakePair(x, y));
     QVERIFY(!m_link.window->m_bWorkFileSaved);
+}
+
+// With a calibrated board the head goes to the converted point; a point
+// the calibration cannot convert is refused before anything moves.
+void TestEditTeaching::componentTeachingFollowsThePcbCalibration()
+{
+    UseFakeOrient(0.5, 0.5);
+    auto* ec = qobject_cast<FormFileEditEC*>(OpenEditor(0));
+    QVERIFY(ec);
+    g_nCalibType = 2;
+    g_bPcbCalibrated = true;
+    g_CalibFactor = S_CalibFactor();
+    g_CalibFactor.PCBX2 = 10000;
+    g_CalibFactor.SMTX1 = 500;
+    g_CalibFactor.SMTY1 = 700;
+    g_CalibFactor.SMTX2 = 10500;
+    g_CalibFactor.SMTY2 = 700;
+    m_link.sim->ClearReceived();
+    Click(ec->m_pBtnCoordOrient);
+    Move move = LastMove(*m_link.sim);
+    QVERIFY(move.found);
+    QCOMPARE(move.x, 1000 + 500);
+    QCOMPARE(move.y, 2000 + 700);
+    S_EComponent c;
+    g_pMachine->m_pEditMgr->GetEcRecord(c, 0);
+    QCOMPARE(c.X, 1050); // the record keeps board coordinates
+    QCOMPARE(c.Y, 2050);
+
+    g_CalibFactor = S_CalibFactor(); // every point the same: no conversion
+    m_link.sim->ClearReceived();
+    QString tip;
+    AnswerKeeping(&tip);
+    Click(ec->m_pBtnCoordOrient);
+    QCOMPARE(tip, QStringLiteral("器件坐标超出范围,请重新校准PCB坐标"));
+    QVERIFY(!LastMove(*m_link.sim).found);
+    QCOMPARE(m_requests.size(), 1);
+    g_bPcbCalibrated = false;
 }
 
 void TestEditTeaching::stackTeachingUsesTheSystemOffset()
