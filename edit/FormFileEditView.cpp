@@ -172,6 +172,7 @@ void FormFileEditView::InitIcTrays()
 void FormFileEditView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    UpdateTitle();
     InitTables();
     RefreshTable();
     UpdateTabButtons();
@@ -203,16 +204,21 @@ void FormFileEditView::timerEvent(QTimerEvent* event)
     SetFace(m_pBtnSave, s_bBlinkPhase ? kFaceGrey : kFaceYellow);
 }
 
-void FormFileEditView::OnTcnSelchangeTab1()
+void FormFileEditView::UpdateTitle()
 {
     ProgramFileEditMgr* program = Program();
-    if (program && g_pFormSmt) {
-        if (ui->tabWidget->currentIndex() == TAB_ST && g_pMachine->IsSysSTBiasOpen())
-            g_pFormSmt->SetTitleText(
-                QStringLiteral("%1--%2").arg(g_pFormSmt->GetTitleText(), tr("使用系统料栈")));
-        else
-            g_pFormSmt->SetPageTitle(kPageFileEditView, program->GetProgramFileName());
-    }
+    if (!program || !g_pFormSmt)
+        return;
+    // Set afresh each time, so coming back from a record editor (which
+    // showed its own title) shows this page's again.
+    g_pFormSmt->SetPageTitle(kPageFileEditView, program->GetProgramFileName());
+    if (ui->tabWidget->currentIndex() == TAB_ST && g_pMachine->IsSysSTBiasOpen())
+        g_pFormSmt->SetTitleText(QStringLiteral("%1--%2").arg(g_pFormSmt->GetTitleText(), tr("使用系统料栈")));
+}
+
+void FormFileEditView::OnTcnSelchangeTab1()
+{
+    UpdateTitle();
     UpdateTabButtons();
     UpdateButtons();
     RefreshTable();

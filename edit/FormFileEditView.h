@@ -94,6 +94,9 @@ private:
     int CurrentKind() const;
 
     void InitView();
+    // The page title with the program's name; on the stack tab, while the
+    // system stack offsets are in use, followed by a note saying so.
+    void UpdateTitle();
     void InitButtons();
     void InitIcTrays();
     void UpdateTabButtons();

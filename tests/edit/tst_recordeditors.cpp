@@ -163,6 +163,7 @@ void TestRecordEditors::editKeyOpensTheEditorOfTheTabAndBackRefreshes()
         QCOMPARE(frame->m_pBtnNo->text(), QStringLiteral("No:%1").arg(c.row));
         m_bench.window->GoBack();
         QCOMPARE(m_bench.window->CurrentPageEntry().pageId, int(kPageFileEditView));
+        QCOMPARE(m_bench.window->GetTitleText(), QStringLiteral("工作文件编辑Open.dpv"));
         m_bench.window->GoBack();
     }
 
@@ -510,6 +511,10 @@ void TestRecordEditors::systemOffsetsKeepTheirOtherAxis()
     p->GetStackRecord(s, 0);
     QCOMPARE(s.DeltX, 500);
     QCOMPARE(s.DeltY, 200);
+
+    // Back on the stack tab the title says the system offsets are in use.
+    m_bench.window->GoBack();
+    QCOMPARE(m_bench.window->GetTitleText(), QStringLiteral("工作文件编辑SysOff.dpv--使用系统料栈"));
 }
 
 void TestRecordEditors::stackTeachingStaysInsideTheSystemTable()
