@@ -20,6 +20,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace EditFixture;
 
 class TestFormFileEditView : public QObject
@@ -41,6 +44,7 @@ private slots:
     void saveRefusesDuplicateStackIds_data();
     void saveRefusesDuplicateStackIds();
     void failedWriteLeavesTheProgramUnsaved();
+    void cutWriteKeepsTheOldFile();
     void changedSystemOffsetsAreWrittenFromAnyTab();
     void singleBoardCopyGuard_data();
     void singleBoardCopyGuard();
@@ -393,6 +397,31 @@ void TestFormFileEditView::failedWriteLeavesTheProgramUnsaved()
     Click(page->m_pBtnSave);
     QVERIFY(m_bench.window->m_bWorkFileSaved);
     QVERIFY(QFile::exists(FilePath(QStringLiteral("Lost"))));
+}
+
+// A save cut short (here by a file size limit, as by a full disk) leaves
+// the file on disk as it was and the program marked unsaved.
+void TestFormFileEditView::cutWriteKeepsTheOldFile()
+{
+    WriteProgram(QStringLiteral("Cut.dpv"), 20, 1, 0, 1, false);
+    const QByteArray before = ReadAll(FilePath(QStringLiteral("Cut")));
+    FormFileEditView* page = Open(QStringLiteral("Cut.dpv"));
+    QVERIFY(page);
+    m_bench.window->m_bWorkFileSaved = false;
+    {
+        rlimit old;
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = rlim_t(before.size() / 2);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Click(page->m_pBtnSave);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    QCOMPARE(ReadAll(FilePath(QStringLiteral("Cut"))), before);
+    QVERIFY(!m_bench.sink.messages.filter(QStringLiteral(" Failure!")).isEmpty());
 }
 
 void TestFormFileEditView::changedSystemOffsetsAreWrittenFromAnyTab()
