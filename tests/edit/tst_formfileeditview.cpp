@@ -403,7 +403,7 @@ void TestFormFileEditView::failedWriteLeavesTheProgramUnsaved()
 // the file on disk as it was and the program marked unsaved.
 void TestFormFileEditView::cutWriteKeepsTheOldFile()
 {
-    WriteProgram(QStringLiteral("Cut.dpv"), 20, 1, 0, 1, false);
+    WriteProgram(QStringLiteral("Cut.dpv"), 200, 1, 0, 1, false);
     const QByteArray before = ReadAll(FilePath(QStringLiteral("Cut")));
     FormFileEditView* page = Open(QStringLiteral("Cut.dpv"));
     QVERIFY(page);
@@ -413,7 +413,7 @@ void TestFormFileEditView::cutWriteKeepsTheOldFile()
         getrlimit(RLIMIT_FSIZE, &old);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = old;
-        limit.rlim_cur = rlim_t(before.size() / 2);
+        limit.rlim_cur = rlim_t(before.size() * 3 / 4); // the stack files fit
         setrlimit(RLIMIT_FSIZE, &limit);
         Click(page->m_pBtnSave);
         setrlimit(RLIMIT_FSIZE, &old);
@@ -421,7 +421,7 @@ void TestFormFileEditView::cutWriteKeepsTheOldFile()
     }
     QVERIFY(!m_bench.window->m_bWorkFileSaved);
     QCOMPARE(ReadAll(FilePath(QStringLiteral("Cut"))), before);
-    QVERIFY(!m_bench.sink.messages.filter(QStringLiteral(" Failure!")).isEmpty());
+    QVERIFY(m_bench.sink.messages.contains(QStringLiteral("WriteProgramFileInfo Failure!")));
 }
 
 void TestFormFileEditView::changedSystemOffsetsAreWrittenFromAnyTab()
