@@ -205,7 +205,9 @@ bool FormRecordEditor::EnterInteger(AeroButton* button, const QString& name, qin
     if (!g_pMachine)
         return false;
     DlgParamNumSet pad(this);
-    pad.m_strPrompt = format.arg(name, Shortest(min), Shortest(max));
+    // A format that lists its choices shows no limits.
+    pad.m_strPrompt = format.contains(QLatin1String("%2")) ? format.arg(name, Shortest(min), Shortest(max))
+                                                           : format.arg(name);
     pad.SetValue(Tool::FilterNumberText(button->text()));
     if (pad.exec() != 1)
         return false;
