@@ -2,6 +2,8 @@
 
 #include "records/RecordsPageRegistration.h"
 #include "files/FilesPagesRegistration.h"
+#include "calib/CalibRegistration.h"
+#include "edit/EditPageRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -19,4 +21,6 @@ void RegisterPages()
     RegisterEmergencyStopDialog();
     RegisterRecordPages();
     RegisterFilesPages();
+    RegisterEditPages();
+    RegisterCalibDialogs();
 }

@@ -38,6 +38,10 @@ bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
         if (g_pMachine->IsSysSTBiasOpen())
             stacksWritten = program->WriteSysSTOffsetInfo();
     }
+    // Offsets a stack editor changed are kept whichever way the page is
+    // left; again a failed write does not keep the program from its file.
+    if (program->SysStackOffsetsChanged())
+        stacksWritten = program->WriteSysSTOffsetInfo() && stacksWritten;
     const bool written = program->WriteProgramFileInfo(program->GetProgramFileName());
     return written && stacksWritten;
 }

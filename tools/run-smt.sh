@@ -50,6 +50,7 @@ export QT_LOGGING_RULES="smt.*.debug=false${QT_LOGGING_RULES:+;$QT_LOGGING_RULES
 # The date and time page records its clock commands here instead of
 # setting the host's clock.
 export SMT_SIM_CLOCK="$work/clock-commands.log"
+export SMT_SIM_HEAD_FILE="$link.head"
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:99

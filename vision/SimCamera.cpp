@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <QFile>
 #include <opencv2/imgproc.hpp>
 #include <thread>
 
@@ -94,6 +95,8 @@ bool SimCamera::Render(int channel, cv::Mat& frame)
     // before it is ready, and the read waits outside the lock until then.
     qint64 readyUs;
     bool drawn = false;
+    if (channel == 1)
+        FollowHeadFile(); // where the simulated controller has the head now
     {
         QMutexLocker lock(&m_mutex);
         const qint64 now = SteadyNowUs();
@@ -148,4 +151,21 @@ void SimCamera::DrawDown(cv::Mat& frame) const
                    cvRound(r * kSubPixel), cv::Scalar::all(kBright), cv::FILLED, cv::LINE_8,
                    kSubPixelBits);
     }
+}
+
+void SimCamera::FollowHeadFile()
+{
+    const QString path = qEnvironmentVariable("SMT_SIM_HEAD_FILE");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> words = file.readLine(64).simplified().split(' ');
+    bool okX = false;
+    bool okY = false;
+    const int x = words.value(0).toInt(&okX);
+    const int y = words.value(1).toInt(&okY);
+    if (okX && okY)
+        SetHeadPosition(x, y);
 }
