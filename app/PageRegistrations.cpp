@@ -1,6 +1,8 @@
 #include "app/PageRegistrations.h"
 
 #include "files/FilesPagesRegistration.h"
+#include "calib/CalibRegistration.h"
+#include "edit/EditPageRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -17,4 +19,6 @@ void RegisterPages()
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
     RegisterFilesPages();
+    RegisterEditPages();
+    RegisterCalibDialogs();
 }

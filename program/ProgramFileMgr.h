@@ -45,6 +45,9 @@ public:
     void ReadSysFeedTypeInfo();
     bool WriteSysSTOffsetInfo();
     bool WriteSysFeedTypeInfo();
+    // True when the system stack offsets differ from what was last read
+    // from or written to their file.
+    bool SysStackOffsetsChanged() const;
     // Reads a CAD component list from "Files"; 0, or -1 when it cannot be
     // opened or read.
     S32 ReadPCBFileInfo(const QString& name);
@@ -163,6 +166,7 @@ protected:
     QVector<S_ICTray> m_vecIC;
     QVector<S_CsvRow> m_vecCsv;
     S_StOffset m_SysStOffset[SYS_STACKS];
+    S_StOffset m_SysStOffsetOnDisk[SYS_STACKS];
     S_FeedType m_SysFeedType[SYS_STACKS];
     S32 m_nPanelType = PANEL_COORD;
 };

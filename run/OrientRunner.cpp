@@ -1,26 +1,30 @@
 #include "run/OrientRunner.h"
 
-namespace {
-OrientRunner& runner()
-{
-    static OrientRunner current;
-    return current;
-}
-} // namespace
+#include "shell/OrientDialogRegistry.h"
 
 void SetOrientRunner(OrientRunner r)
 {
-    runner() = std::move(r);
+    if (!r) {
+        OrientDialogRegistry::Register(nullptr);
+        return;
+    }
+    OrientDialogRegistry::Register([r](QWidget* parent, const OrientRequest& request) {
+        OrientOutcome outcome;
+        outcome.result = r(parent, request.kind, request.stationNo, request.tool);
+        return outcome;
+    });
 }
 
 bool HasOrientRunner()
 {
-    return bool(runner());
+    return OrientDialogRegistry::Has();
 }
 
 int RunOrientDialog(QWidget* parent, int kind, int number, int tool)
 {
-    // A copy, so a runner that replaces itself is not destroyed while it runs.
-    const OrientRunner r = runner();
-    return r ? r(parent, kind, number, tool) : -1;
+    OrientRequest request;
+    request.kind = kind;
+    request.stationNo = number;
+    request.tool = tool;
+    return OrientDialogRegistry::Run(parent, request).result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // How the manual test page opens the position-teaching dialog DlgOrient,
-// which the calibration folder builds: that folder registers a runner at
-// start-up. While none is registered the page skips the dialog and goes on
-// as after a closed one.
+// which the calibration folder builds and registers with the shell's
+// OrientDialogRegistry at start-up; these calls go through that registry.
+// While none is registered the page skips the dialog and goes on as after
+// a closed one.
 
 #include <QtGlobal>
 

@@ -35,6 +35,9 @@ bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
         if (g_pMachine->IsSysSTBiasOpen() && !program->WriteSysSTOffsetInfo())
             return false;
     }
+    // Offsets a stack editor changed are kept whichever way the page is left.
+    if (program->SysStackOffsetsChanged() && !program->WriteSysSTOffsetInfo())
+        return false;
     return program->WriteProgramFileInfo(program->GetProgramFileName());
 }
 

@@ -33,6 +33,7 @@ echo "ctrlsim on $(cat "$work/ctrlsim.out") via $link"
 
 printf '[SerialComm]\nport=%s\nbaud=115200\n' "$link" > "$work/serial.ini"
 export SMT_SIM_CAMERA=1
+export SMT_SIM_HEAD_FILE="$link.head"
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:99

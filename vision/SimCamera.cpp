@@ -1,6 +1,7 @@
 #include "vision/SimCamera.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QThread>
 #include <opencv2/imgproc.hpp>
 
@@ -83,6 +84,8 @@ bool SimCamera::Render(int channel, cv::Mat& frame)
             QThread::msleep(static_cast<unsigned long>(wait));
     }
 
+    if (channel == 1)
+        FollowHeadFile();
     QMutexLocker lock(&m_mutex);
     m_nLastFrameMs = QDateTime::currentMSecsSinceEpoch();
     if (m_bReadFails)
@@ -124,4 +127,21 @@ void SimCamera::DrawDown(cv::Mat& frame) const
                    cvRound(r * kSubPixel), cv::Scalar::all(kBright), cv::FILLED, cv::LINE_8,
                    kSubPixelBits);
     }
+}
+
+void SimCamera::FollowHeadFile()
+{
+    const QString path = qEnvironmentVariable("SMT_SIM_HEAD_FILE");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> words = file.readLine(64).simplified().split(' ');
+    bool okX = false;
+    bool okY = false;
+    const int x = words.value(0).toInt(&okX);
+    const int y = words.value(1).toInt(&okY);
+    if (okX && okY)
+        SetHeadPosition(x, y);
 }

@@ -6,7 +6,10 @@
 //  - up camera (channel 0, and before any selection): one bright component
 //    on a dark field, at a known offset from the frame centre and angle;
 //  - down camera (channel 1): round bright marks, placed in machine
-//    coordinates and seen relative to the head position.
+//    coordinates and seen relative to the head position; with the
+//    environment variable SMT_SIM_HEAD_FILE set, the head position is read
+//    from that file ("X Y" in 0.01 mm, written by the simulated controller)
+//    before each down-camera frame.
 // The scene may be changed from any thread while frames are drawn.
 
 #include <QMutex>
@@ -66,6 +69,7 @@ public:
 private:
     void DrawUp(cv::Mat& frame, const SimComponent& c) const;
     void DrawDown(cv::Mat& frame) const;
+    void FollowHeadFile();
 
     mutable QMutex m_mutex;
     SimComponent m_component;

@@ -1,7 +1,8 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
-// answers every move with the head's arrival, the lamp commands with the
+// moves the head on the move and jog commands (SimMotion), writing where
+// it is to LINK.head for the synthetic camera, answers the lamp commands with the
 // lamp bits of its status and the return to the origin with the arrival
 // there, and runs the placement programs it is fed, sending a status block
 // every 100 ms and asking for the measurement of each component before it
@@ -15,9 +16,11 @@
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
+#include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimProduction.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 #include <sqlite3.h>
@@ -92,6 +95,31 @@ void StopReading(const QByteArray& pipePath)
     }
 }
 
+// "X Y" in 0.01 mm, replaced whole so a reader never sees half a line.
+void WriteHeadFile(const QString& path, qint32 x, qint32 y)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QByteArray::number(x) + ' ' + QByteArray::number(y) + '\n');
+    file.commit();
+}
+
+// The down camera's threshold and scale as a set-up machine holds them
+// (table 1: ThresholdDown at 1014, FactorDown at 1016 in mm per pixel x
+// 1 000 000), matching the synthetic camera's marks.
+void SetVisionDefaults(CtrlSim& sim)
+{
+    const quint32 factorDown = 50000;
+    QByteArray threshold(2, '\0');
+    threshold[0] = char(128);
+    QByteArray factor;
+    for (int i = 0; i < 4; ++i)
+        factor.append(char((factorDown >> (8 * i)) & 0xFF));
+    sim.Tables().Write(1, 1014, threshold);
+    sim.Tables().Write(1, 1016, factor);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,6 +163,7 @@ int main(int argc, char** argv)
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
     std::unique_ptr<SimManual> manual;
+    std::unique_ptr<SimMotion> motion;
     if (argc == 3) {
         // Numbers of the named commands of table 50; a name not found
         // leaves its number as it was.
@@ -150,15 +179,17 @@ int main(int argc, char** argv)
                 {"CmdContinue", &commands.run},
                 {"CmdPause", &commands.pause},
                 {"CmdStop", &commands.stop}});
-        const int moveCommand = CommandNumber(argv[2], "CmdToSetPos");
-        if (moveCommand >= 0 && moveCommand <= 0xFFFF)
-            machine.FollowMoves(quint16(moveCommand));
-        else
-            std::fprintf(stderr, "ctrlsim: no move command in %s; moves are not answered\n", argv[2]);
+        motion = std::make_unique<SimMotion>(sim, [&argv](const char* name) {
+            return CommandNumber(argv[2], name);
+        });
+        // The synthetic camera of smt looks down from where the head is.
+        const QString headFile = QString::fromLocal8Bit(argv[1]) + QStringLiteral(".head");
+        motion->SetHeadObserver([headFile](qint32 x, qint32 y) { WriteHeadFile(headFile, x, y); });
+        motion->PlaceHead(0, 0);
+        SetVisionDefaults(sim);
         SimManualCommands manualCommands;
         lookUp({{"CmdULampOn", &manualCommands.uLamp},
-                {"CmdDLampOn", &manualCommands.dLamp},
-                {"CmdToOrigZeroV", &manualCommands.toOrigin}});
+                {"CmdDLampOn", &manualCommands.dLamp}});
         manual = std::make_unique<SimManual>(sim, machine, manualCommands);
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->SetVisionPerComponent(true);
@@ -183,6 +214,7 @@ int main(int argc, char** argv)
     }
     production.reset();
     manual.reset();
+    motion.reset();
     sim.Stop();
     return 0;
 }

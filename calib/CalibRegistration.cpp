@@ -1,0 +1,27 @@
+#include "calib/CalibRegistration.h"
+
+#include "calib/DlgOrient.h"
+#include "calib/DlgXYRateCalib.h"
+#include "shell/DialogRegistry.h"
+#include "shell/OrientDialogRegistry.h"
+
+void RegisterCalibDialogs()
+{
+    OrientDialogRegistry::Register([](QWidget* parent, const OrientRequest& request) {
+        DlgOrient dialog(parent);
+        dialog.m_nKind = request.kind;
+        dialog.m_nTool = quint8(request.tool);
+        dialog.m_nStationNo = quint16(request.stationNo);
+        dialog.m_nStationType = quint16(request.stationType);
+        dialog.m_nStationStep = quint16(request.stationStep);
+        dialog.m_nDevX = request.devX;
+        dialog.m_nDevY = request.devY;
+        dialog.m_strCaption = request.caption;
+        OrientOutcome outcome;
+        outcome.result = dialog.exec();
+        outcome.x = dialog.GetX();
+        outcome.y = dialog.GetY();
+        return outcome;
+    });
+    DialogRegistry::Register(kDialogXYRateCalib, &RunXYRateCalib);
+}

@@ -1,0 +1,299 @@
+// The teaching dialog's frame: construction, kinds, the show sequence, the
+// position read-out, jogging and the result. The camera and tool functions
+// are in DlgOrientCamera.cpp.
+
+#include "calib/DlgOrient.h"
+
+#include "core/FramePacker.h"
+#include "core/Machine.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgWaiting.h"
+#include "shell/FormSmt.h"
+#include "shell/WaitingLink.h"
+#include "ui_DlgOrient.h"
+#include "vision/QImageLabel.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QTimerEvent>
+
+#include <cstring>
+
+namespace {
+
+enum { kPositionMs = 500, kImageMs = 50, kWaitTicks = 20 };
+enum { kWideWidth = 720, kNarrowWidth = 360, kHeight = 360 };
+enum { kDownCamera = 1 };
+
+// Offsets of the words of the position block (table 7).
+enum { kBaseX = 0, kBaseY = 4, kOffsetX = 8, kOffsetY = 12, kOffsetWords = 8 };
+
+QString AxisText(const char* axis, double value)
+{
+    return QStringLiteral("%1:%2").arg(QLatin1String(axis)).arg(value, 0, 'f', 2);
+}
+
+} // namespace
+
+bool DlgOrient::s_bULampOn = false;
+
+DlgOrient::DlgOrient(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgOrient)
+{
+    ui->setupUi(this);
+    m_pBtnDevice = ui->pBtn_Device;
+    m_pBtnVisual = ui->pBtn_Visual;
+    m_pBtnSpeed = ui->pBtn_Speed;
+    m_pBtnSet = ui->pBtn_Set;
+    m_pBtnBack = ui->pBtn_Back;
+    m_pBtnZoom = ui->pBtn_Zoom;
+    m_pBtnAuto = ui->pBtn_Auto;
+    m_pBtnTarget = ui->pBtn_Target;
+    m_pBtnLeft = ui->pBtn_Left;
+    m_pBtnTop = ui->pBtn_Top;
+    m_pBtnDown = ui->pBtn_Down;
+    m_pBtnRight = ui->pBtn_Right;
+    m_pBtnPullFilm = ui->pBtn_PullFilm;
+
+    m_pBtnPullFilm->setText(tr("上/下视"));
+    m_pBtnTop->setIcon(QIcon(QStringLiteral("://image/up_32.png")));
+    m_pBtnLeft->setIcon(QIcon(QStringLiteral("://image/lift_32.png")));
+    m_pBtnRight->setIcon(QIcon(QStringLiteral("://image/right_32.png")));
+    m_pBtnDown->setIcon(QIcon(QStringLiteral("://image/down_32.png")));
+    m_pBtnSpeed->setText(tr("L"));
+    m_pBtnDevice->setText(tr("拉针"));
+    m_pBtnZoom->setText(tr("扩大"));
+    m_pBtnSet->setText(tr("设置"));
+    m_pBtnAuto->setText(tr("自动对准"));
+    m_pBtnTarget->setText(tr("目标"));
+    m_pBtnBack->setText(tr("返回"));
+    setWindowTitle(tr("定位"));
+
+    if (g_pFormSmt) {
+        const QRect w = g_pFormSmt->geometry();
+        const QPoint topLeft(w.left() + (w.width() - kWideWidth) / 2,
+                             w.top() + (w.height() - kHeight) / 2);
+        m_rectWide = QRect(topLeft, QSize(kWideWidth, kHeight));
+        m_rectNarrow = QRect(topLeft, QSize(kNarrowWidth, kHeight));
+    }
+
+    connect(m_pBtnSet, &QAbstractButton::clicked, this, &DlgOrient::btnSetClicked);
+    connect(m_pBtnSpeed, &QAbstractButton::clicked, this, &DlgOrient::btnSpeedClicked);
+    connect(m_pBtnBack, &QAbstractButton::clicked, this, &DlgOrient::btnBackClicked);
+    connect(m_pBtnVisual, &QAbstractButton::clicked, this, &DlgOrient::btnVisualClicked);
+    connect(m_pBtnPullFilm, &QAbstractButton::clicked, this, &DlgOrient::btnFilmPullClicked);
+    connect(m_pBtnAuto, &QAbstractButton::clicked, this, &DlgOrient::btnAutoFindClicked);
+    connect(m_pBtnTarget, &QAbstractButton::clicked, this, &DlgOrient::btnTargetClicked);
+    connect(m_pBtnZoom, &QAbstractButton::clicked, this, &DlgOrient::btnEnlargeClicked);
+    for (AeroButton* key : {m_pBtnLeft, m_pBtnTop, m_pBtnRight, m_pBtnDown, m_pBtnDevice})
+        key->installEventFilter(this);
+    m_jog.Bind(m_pBtnTop, m_pBtnDown, m_pBtnLeft, m_pBtnRight);
+    if (g_pMachine)
+        connect(g_pMachine, &Machine::EmergencyStop, this, &DlgOrient::OnEmergencyStop);
+
+    // From here on an arrival belongs to the move the caller just started.
+    if (WaitingLink* link = CurrentWaitingLink())
+        link->ClearAtTarget();
+    if (g_pFormSmt)
+        g_pFormSmt->SelectCamera(kDownCamera);
+    ReadPosition();
+}
+
+DlgOrient::~DlgOrient()
+{
+    delete m_pImageLabel;
+    delete ui;
+}
+
+void DlgOrient::ReadPosition()
+{
+    if (!g_pMachine)
+        return;
+    const quint8* block = g_pMachine->Tables().CurPos();
+    m_dCurX = FramePacker::GetS32(block + kOffsetX) / 100.0;
+    m_dCurY = FramePacker::GetS32(block + kOffsetY) / 100.0;
+    ui->label_X->setText(AxisText("X", m_dCurX));
+    ui->label_Y->setText(AxisText("Y", m_dCurY));
+}
+
+void DlgOrient::ApplyKind()
+{
+    const KindInfo k = Kind(m_nKind);
+    m_pBtnSet->setVisible(k.set);
+    m_pBtnVisual->setVisible(k.visual);
+    m_pBtnTarget->setVisible(k.search);
+    m_pBtnAuto->setVisible(k.search);
+    m_bVisionMode = !k.toolMode;
+    m_pBtnVisual->setText(tr("视觉"));
+    m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_FocusUp.png")));
+    ShowToolButton();
+}
+
+void DlgOrient::ShowToolButton()
+{
+    switch (m_nTool) {
+    case 2:
+        m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pasteHead2.png")));
+        m_pBtnDevice->setText(tr("贴头2"));
+        break;
+    case 3:
+        m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/downCamera.png")));
+        m_pBtnDevice->setText(tr("下视"));
+        break;
+    case 4:
+        m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pin.png")));
+        m_pBtnDevice->setText(tr("拉针"));
+        break;
+    default:
+        m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pasteHead1.png")));
+        m_pBtnDevice->setText(tr("贴头1"));
+        break;
+    }
+}
+
+void DlgOrient::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!g_pFormSmt)
+        return;
+    delete m_pImageLabel;
+    m_pImageLabel = new QImageLabel;
+    ui->verticalLayout_image->addWidget(m_pImageLabel);
+    if (m_nPosTimerId <= 0)
+        m_nPosTimerId = startTimer(kPositionMs);
+    ApplyKind();
+    setWindowTitle(tr("定位-") + TitleSuffix(m_nKind, m_nStationNo, m_strCaption));
+
+    qint32 baseX = 0;
+    qint32 baseY = 0;
+    if (g_pMachine) {
+        // Only the offset words: the base is where the caller's move ended
+        // when its arrival was reported before the show, and the automatic
+        // centring moves relative to it.
+        quint8* block = g_pMachine->Tables().CurPos();
+        std::memset(block + kOffsetX, 0, kOffsetWords);
+        baseX = FramePacker::GetS32(block + kBaseX);
+        baseY = FramePacker::GetS32(block + kBaseY);
+    }
+    if (Kind(m_nKind).wait)
+        WaitForArrival(QStringLiteral("(%1,%2)").arg(baseX / 100.0, 0, 'f', 2).arg(baseY / 100.0, 0, 'f', 2));
+
+    RefreshImage();
+    JogKeys::SendSpeed(m_nSpeed);
+    if (Kind(m_nKind).locked)
+        for (AeroButton* key : {m_pBtnDevice, m_pBtnVisual, m_pBtnSpeed, m_pBtnZoom, m_pBtnPullFilm,
+                                m_pBtnAuto, m_pBtnTarget, m_pBtnLeft, m_pBtnTop, m_pBtnDown, m_pBtnRight})
+            key->setEnabled(false);
+    m_pBtnPullFilm->setVisible(Kind(m_nKind).upDownToggle);
+    m_bZoomed = false;
+    ApplyGeometry();
+    if (m_bVisionMode) {
+        if (m_nImageTimerId <= 0)
+            m_nImageTimerId = startTimer(kImageMs);
+        m_pBtnDevice->hide();
+        m_pBtnVisual->setText(tr("贴头"));
+        m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
+    } else {
+        m_pBtnZoom->hide();
+        m_pBtnTarget->hide();
+        m_pBtnAuto->hide();
+    }
+}
+
+void DlgOrient::WaitForArrival(const QString& text)
+{
+    // The arrival may have been reported while the dialog was being built;
+    // the machine is there already then.
+    if (WaitingLink* link = CurrentWaitingLink(); link && link->TakeAtTarget())
+        return;
+    DlgWaiting waiting(nullptr);
+    waiting.m_strText = text;
+    waiting.m_nTickLimit = kWaitTicks;
+    waiting.exec();
+}
+
+void DlgOrient::ApplyGeometry()
+{
+    if (m_rectWide.isNull())
+        return;
+    // The form's own limit would keep the wide size in tool mode.
+    setMinimumWidth(0);
+    setGeometry(m_bVisionMode ? m_rectWide : m_rectNarrow);
+}
+
+void DlgOrient::hideEvent(QHideEvent* event)
+{
+    // A jog key held while the dialog goes is stopped with it.
+    m_jog.StopHeld();
+    if (m_nPosTimerId > 0)
+        killTimer(m_nPosTimerId);
+    if (m_nImageTimerId > 0)
+        killTimer(m_nImageTimerId);
+    m_nPosTimerId = 0;
+    m_nImageTimerId = 0;
+    QDialog::hideEvent(event);
+}
+
+void DlgOrient::resizeEvent(QResizeEvent* event)
+{
+    if (g_pFormSmt)
+        QDialog::resizeEvent(event);
+}
+
+void DlgOrient::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_nPosTimerId)
+        ReadPosition();
+    else if (event->timerId() == m_nImageTimerId)
+        RefreshImage();
+}
+
+bool DlgOrient::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_jog.Handle(watched, event) && watched == m_pBtnDevice && m_pBtnDevice->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            SendToolMotion(true);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            SendToolMotion(false);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DlgOrient::OnEmergencyStop()
+{
+    m_jog.StopHeld();
+}
+
+void DlgOrient::btnSpeedClicked()
+{
+    m_nSpeed = JogKeys::NextSpeed(m_nSpeed);
+    m_pBtnSpeed->setText(m_nSpeed == 5 ? tr("H") : tr("L"));
+    JogKeys::SendSpeed(m_nSpeed);
+}
+
+void DlgOrient::btnSetClicked()
+{
+    m_dResultX = m_dCurX + m_dCorrX;
+    m_dResultY = m_dCurY + m_dCorrY;
+    ResetZoom();
+    accept();
+}
+
+void DlgOrient::btnBackClicked()
+{
+    ResetZoom();
+    reject();
+}
+
+void DlgOrient::ResetZoom()
+{
+    if (g_pFormSmt)
+        g_pFormSmt->m_vision.m_fZoom = 1.0f;
+}
+
+void DlgOrient::SendWaited(const char* command)
+{
+    if (g_pMachine)
+        g_pMachine->SendMachineSingleCmd(50, QString::fromLatin1(command), true);
+}

@@ -1,0 +1,204 @@
+// The teaching dialog's camera and tool functions: live image, zoom,
+// target search, automatic centring, vision and tool mode, the tool
+// motion key, the pull test and the up/down view toggle.
+
+#include "calib/DlgOrient.h"
+
+#include "core/DebugBlock.h"
+#include "core/FramePacker.h"
+#include "core/Machine.h"
+#include "core/base/FixedPoint.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgTip.h"
+#include "shell/DlgWaiting.h"
+#include "shell/FormSmt.h"
+#include "vision/QImageLabel.h"
+
+#include <QIcon>
+
+namespace {
+
+enum { kCommandTable = 50, kImageMs = 50, kWaitTicks = 20 };
+enum { kUpCamera = 0, kDownCamera = 1 };
+enum { kMoveToXY = 3 };
+
+// A length in millimetres as 0.01 mm, through the shared fixed-point rule.
+qint32 Hundredths(double mm)
+{
+    return qint32(qBound<qint64>(INT32_MIN, FixedPoint::ToUnits(mm, 2), INT32_MAX));
+}
+
+bool UsesUpCamera(int kind)
+{
+    return DlgOrient::Kind(kind).upCamera;
+}
+
+void ShowTip(const QString& text)
+{
+    DlgTip tip(nullptr);
+    tip.m_strText = text;
+    tip.exec();
+}
+
+} // namespace
+
+void DlgOrient::RefreshImage()
+{
+    if (!g_pFormSmt)
+        return;
+    VisionProcessor& vision = g_pFormSmt->m_vision;
+    if (UsesUpCamera(m_nKind) || m_bUpView) {
+        vision.GrabFrame(kUpCamera);
+        vision.DrawRulerUp(&m_frame, true);
+    } else {
+        vision.GrabFrame(kDownCamera);
+        if (m_bTargetSearch) {
+            vision.FindTarget(&m_frame, kDownCamera, false, false, true);
+            m_bTargetFound = vision.m_bFound;
+        } else {
+            vision.DrawRulerDown(&m_frame, true);
+        }
+    }
+    if (m_pImageLabel) {
+        m_pImageLabel->SetImage(m_frame);
+        m_pImageLabel->update();
+    }
+}
+
+void DlgOrient::btnEnlargeClicked()
+{
+    m_bZoomed = !m_bZoomed;
+    if (g_pFormSmt)
+        g_pFormSmt->m_vision.m_fZoom = m_bZoomed ? 0.5f : 1.0f;
+    m_pBtnZoom->setText(m_bZoomed ? tr("缩小") : tr("扩大"));
+}
+
+void DlgOrient::btnTargetClicked()
+{
+    m_bTargetSearch = !m_bTargetSearch;
+    m_pBtnTarget->setText(m_bTargetSearch ? tr("无目标") : tr("捕获目标"));
+}
+
+void DlgOrient::btnAutoFindClicked()
+{
+    if (!m_bTargetSearch || !m_bTargetFound) {
+        ShowTip(tr("无目标!"));
+        return;
+    }
+    double fx = 0;
+    double fy = 0;
+    if (g_pFormSmt) {
+        VisionProcessor& vision = g_pFormSmt->m_vision;
+        vision.GrabFrame(kDownCamera);
+        float dx = 0;
+        float dy = 0;
+        if (vision.AutoFindTarget(&m_frame, &dx, &dy) == 0) {
+            fx = dx * vision.m_dFactorDown;
+            fy = dy * vision.m_dFactorDown;
+        } else {
+            ShowTip(tr("图像采集失败"));
+        }
+    }
+    if (!g_pMachine)
+        return;
+    m_dCorrX += m_dCurX + fx;
+    m_dCorrY += m_dCurY + fy;
+    const quint8* block = g_pMachine->Tables().CurPos();
+    S_DebugBlock move;
+    move.nX = Hundredths(m_dCurX) + FramePacker::GetS32(block) + Hundredths(fx);
+    move.nY = Hundredths(m_dCurY) + FramePacker::GetS32(block + 4) + Hundredths(fy);
+    move.nTool = kMoveToXY;
+    move.nOption = m_nSpeed;
+    if (g_pMachine->SendDebugFrame(&move) >= 0)
+        g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true);
+}
+
+void DlgOrient::btnVisualClicked()
+{
+    m_bVisionMode = !m_bVisionMode;
+    if (m_bVisionMode) {
+        m_pBtnVisual->setText(tr("贴头"));
+        m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
+        RefreshImage();
+        RefreshImage();
+        if (m_nImageTimerId <= 0)
+            m_nImageTimerId = startTimer(kImageMs);
+        SendWaited("CmdSetCurPosToDCamer");
+        m_pBtnDevice->hide();
+        m_pBtnZoom->show();
+        m_pBtnTarget->show();
+        m_pBtnAuto->show();
+        m_pBtnPullFilm->setVisible(Kind(m_nKind).upDownToggle);
+    } else {
+        m_pBtnVisual->setText(tr("视觉"));
+        m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_FocusUp.png")));
+        if (m_nImageTimerId > 0)
+            killTimer(m_nImageTimerId);
+        m_nImageTimerId = 0;
+        switch (m_nTool) {
+        case 1: SendWaited("CmdSetCurPosToTst1"); break;
+        case 2: SendWaited("CmdSetCurPosToTst2"); break;
+        case 4: SendWaited("CmdSetCurPosToPin"); break;
+        default: break; // no tool position for the cameras or an unknown head
+        }
+        m_pBtnDevice->show();
+        m_pBtnZoom->hide();
+        m_pBtnTarget->hide();
+        m_pBtnAuto->hide();
+        if (Kind(m_nKind).pullTest) {
+            m_pBtnPullFilm->setIcon(QIcon(QStringLiteral("://image/pin.png")));
+            m_pBtnPullFilm->setText(QString());
+            m_pBtnPullFilm->show();
+        } else {
+            m_pBtnPullFilm->hide();
+        }
+    }
+    ApplyGeometry();
+    DlgWaiting waiting(this);
+    waiting.m_strText = QString();
+    waiting.m_nTickLimit = kWaitTicks;
+    waiting.exec();
+}
+
+void DlgOrient::SendToolMotion(bool press)
+{
+    const char* command = nullptr;
+    switch (m_nTool) {
+    case 1: command = press ? "CmdTst1DMotion" : "CmdTst1DMotionReset"; break;
+    case 2: command = press ? "CmdTst2DMotion" : "CmdTst2DMotionReset"; break;
+    case 4: command = press ? "CmdPinDMotion" : "CmdPinReset"; break;
+    default: break; // the cameras and an unknown head have no tool to move
+    }
+    if (command)
+        SendWaited(command);
+}
+
+void DlgOrient::btnFilmPullClicked()
+{
+    if (!g_pMachine)
+        return;
+    if (Kind(m_nKind).upDownToggle) {
+        if (!s_bULampOn) {
+            SendWaited("CmdULampOn");
+            m_bUpView = true;
+            s_bULampOn = true;
+            if (g_pFormSmt)
+                g_pFormSmt->SelectCamera(kUpCamera);
+        } else {
+            SendWaited("CmdULampOff");
+            m_bUpView = false;
+            s_bULampOn = false;
+            if (g_pFormSmt)
+                g_pFormSmt->SelectCamera(kDownCamera);
+        }
+        return;
+    }
+    const QString n = QString::number(m_nStationNo);
+    g_pMachine->SetSysParamVal(QStringLiteral("StationDevX_%1").arg(n), m_nDevX / 100.0);
+    g_pMachine->SetSysParamVal(QStringLiteral("StationDevY_%1").arg(n), m_nDevY / 100.0);
+    g_pMachine->SetSysParamVal(QStringLiteral("StationStep_%1").arg(n), m_nStationStep);
+    g_pMachine->SetSysParamVal(QStringLiteral("StationType_%1").arg(n), m_nStationType);
+    g_pMachine->SendWMachineStationType(m_nStationNo);
+    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPinPull"), quint8(m_nStationNo),
+                                     true);
+}

@@ -1,0 +1,200 @@
+#include "calib/DlgXYRateCalib.h"
+
+#include "core/DebugBlock.h"
+#include "core/FramePacker.h"
+#include "core/Machine.h"
+#include "shell/AeroButton.h"
+#include "shell/FormSmt.h"
+#include "ui_DlgXYRateCalib.h"
+#include "vision/QImageLabel.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QTimerEvent>
+
+namespace {
+
+enum { kCommandTable = 50, kPositionMs = 500, kImageMs = 50, kDownCamera = 1, kMoveToXY = 3 };
+enum { kOffsetX = 8, kOffsetY = 12 };
+
+} // namespace
+
+DlgXYRateCalib::DlgXYRateCalib(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgXYRateCalib)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("X/Y轴系数校准"));
+    m_pBtnXZero = ui->pBtn_XZero;
+    m_pBtnXFull = ui->pBtn_XFull;
+    m_pBtnYZero = ui->pBtn_YZero;
+    m_pBtnYFull = ui->pBtn_YFull;
+    m_pBtnPcb = ui->pBtn_pcb;
+    m_pBtnClose = ui->pBtn_Close;
+    m_pBtnSpeed = ui->pBtn_Speed;
+    m_pBtnLeft = ui->pBtn_Left;
+    m_pBtnTop = ui->pBtn_Top;
+    m_pBtnDown = ui->pBtn_Down;
+    m_pBtnRight = ui->pBtn_Right;
+    m_pBtnTop->setIcon(QIcon(QStringLiteral("://image/up_32.png")));
+    m_pBtnLeft->setIcon(QIcon(QStringLiteral("://image/lift_32.png")));
+    m_pBtnRight->setIcon(QIcon(QStringLiteral("://image/right_32.png")));
+    m_pBtnDown->setIcon(QIcon(QStringLiteral("://image/down_32.png")));
+    m_pBtnSpeed->setText(tr("L"));
+    m_pBtnXZero->setText(tr("X轴零位"));
+    m_pBtnXFull->setText(tr("X轴满度"));
+    m_pBtnPcb->setText(tr("Pcb原点"));
+    m_pBtnYZero->setText(tr("Y轴零位"));
+    m_pBtnYFull->setText(tr("Y轴满度"));
+    m_pBtnClose->setText(tr("关闭"));
+    ReadPosition();
+
+    connect(m_pBtnXZero, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnXAxisZeroClicked);
+    connect(m_pBtnXFull, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnXAxisFullClicked);
+    connect(m_pBtnYZero, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnYAxisZeroClicked);
+    connect(m_pBtnYFull, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnYAxisFullClicked);
+    connect(m_pBtnPcb, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnPCBOriginClicked);
+    connect(m_pBtnClose, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnCloseClicked);
+    connect(m_pBtnSpeed, &QAbstractButton::clicked, this, &DlgXYRateCalib::btnSpeedClicked);
+    for (AeroButton* key : {m_pBtnLeft, m_pBtnTop, m_pBtnDown, m_pBtnRight})
+        key->installEventFilter(this);
+    m_jog.Bind(m_pBtnTop, m_pBtnDown, m_pBtnLeft, m_pBtnRight);
+    if (g_pMachine)
+        connect(g_pMachine, &Machine::EmergencyStop, this, &DlgXYRateCalib::OnEmergencyStop);
+}
+
+DlgXYRateCalib::~DlgXYRateCalib()
+{
+    delete m_pImageLabel;
+    delete ui;
+}
+
+void DlgXYRateCalib::ReadPosition()
+{
+    if (!g_pMachine)
+        return;
+    const quint8* block = g_pMachine->Tables().CurPos();
+    m_dCurX = FramePacker::GetS32(block + kOffsetX) / 100.0;
+    m_dCurY = FramePacker::GetS32(block + kOffsetY) / 100.0;
+    ui->label_X->setText(QStringLiteral("X:%1").arg(m_dCurX, 0, 'f', 2));
+    ui->label_Y->setText(QStringLiteral("Y:%1").arg(m_dCurY, 0, 'f', 2));
+}
+
+void DlgXYRateCalib::RefreshImage()
+{
+    if (!g_pFormSmt)
+        return;
+    VisionProcessor& vision = g_pFormSmt->m_vision;
+    vision.GrabFrame(kDownCamera);
+    vision.DrawRulerDown(&m_frame, true);
+    if (m_pImageLabel) {
+        m_pImageLabel->SetImage(m_frame);
+        m_pImageLabel->update();
+    }
+}
+
+void DlgXYRateCalib::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!g_pFormSmt)
+        return;
+    delete m_pImageLabel;
+    m_pImageLabel = new QImageLabel;
+    ui->verticalLayout_image->addWidget(m_pImageLabel);
+    if (m_nPosTimerId <= 0)
+        m_nPosTimerId = startTimer(kPositionMs);
+    if (g_pMachine)
+        g_pMachine->ClearCurPos();
+    JogKeys::SendSpeed(m_nSpeed);
+    if (m_nImageTimerId <= 0)
+        m_nImageTimerId = startTimer(kImageMs);
+}
+
+void DlgXYRateCalib::hideEvent(QHideEvent* event)
+{
+    m_jog.StopHeld();
+    if (m_nPosTimerId > 0)
+        killTimer(m_nPosTimerId);
+    if (m_nImageTimerId > 0)
+        killTimer(m_nImageTimerId);
+    m_nPosTimerId = 0;
+    m_nImageTimerId = 0;
+    QDialog::hideEvent(event);
+}
+
+void DlgXYRateCalib::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_nPosTimerId)
+        ReadPosition();
+    else if (event->timerId() == m_nImageTimerId)
+        RefreshImage();
+}
+
+bool DlgXYRateCalib::eventFilter(QObject* watched, QEvent* event)
+{
+    m_jog.Handle(watched, event);
+    return QDialog::eventFilter(watched, event);
+}
+
+void DlgXYRateCalib::OnEmergencyStop()
+{
+    m_jog.StopHeld();
+}
+
+void DlgXYRateCalib::SendWaited(const char* command)
+{
+    if (g_pMachine)
+        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
+}
+
+void DlgXYRateCalib::btnXAxisZeroClicked()
+{
+    SendWaited("CmdXAxisZero");
+}
+
+void DlgXYRateCalib::btnXAxisFullClicked()
+{
+    SendWaited("CmdXAxisFull");
+}
+
+void DlgXYRateCalib::btnYAxisZeroClicked()
+{
+    SendWaited("CmdYAxisZero");
+}
+
+void DlgXYRateCalib::btnYAxisFullClicked()
+{
+    SendWaited("CmdYAxisFull");
+}
+
+void DlgXYRateCalib::btnPCBOriginClicked()
+{
+    if (!g_pMachine)
+        return;
+    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    S_DebugBlock move;
+    move.nX = origin[0];
+    move.nY = origin[1];
+    move.nTool = kMoveToXY;
+    move.nOption = 1;
+    if (g_pMachine->SendDebugFrame(&move) >= 0)
+        SendWaited("CmdToSetPos");
+}
+
+void DlgXYRateCalib::btnCloseClicked()
+{
+    reject();
+}
+
+void DlgXYRateCalib::btnSpeedClicked()
+{
+    m_nSpeed = JogKeys::NextSpeed(m_nSpeed);
+    m_pBtnSpeed->setText(m_nSpeed == 5 ? tr("H") : tr("L"));
+    JogKeys::SendSpeed(m_nSpeed);
+}
+
+int RunXYRateCalib(QWidget* parent)
+{
+    DlgXYRateCalib dialog(parent);
+    return dialog.exec();
+}

@@ -1,0 +1,578 @@
+// The position-teaching dialog over the main window and the simulated
+// controller, whose head moves and whose down camera looks from the head:
+// the kinds, the wait for the arrival, jogging, automatic centring, the
+// result, the tool mode with its pull test and the up/down view toggle.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "calib/DlgOrient.h"
+#include "core/DebugBlock.h"
+#include "core/base/FixedPoint.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/DlgTip.h"
+#include "shell/DlgWaiting.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
+#include "tools/ctrlsim/SimMotion.h"
+#include "vision/CameraDevice.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+enum : quint8 { kTypeCommand = 0x11, kTypeMotionBlock = 0x80 };
+enum : quint16 { kCommandTable = 50, kMotionBlockId = 7 };
+
+struct Keys
+{
+    bool set, visual, search, pull;
+};
+
+} // namespace
+
+class TestDlgOrient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void kinds_data();
+    void kinds();
+    void showWaitsForTheArrival_data();
+    void showWaitsForTheArrival();
+    void jogStartAlwaysGetsItsStop_data();
+    void jogStartAlwaysGetsItsStop();
+    void taughtOffsetIsTheControllersOffset();
+    void automaticCentringMovesOntoTheMark();
+    void automaticCentringWithoutTargetMovesNothing_data();
+    void automaticCentringWithoutTargetMovesNothing();
+    void toolModeAndPullTest();
+    void upDownViewSharesTheLampFlag();
+    void zoomIsUndoneOnLeaving();
+
+private:
+    // Builds the dialog for `kind`, lets the arrival of the caller's move
+    // come in and shows it (not modal, so the test can look at it).
+    std::unique_ptr<DlgOrient> Show(int kind, int tool = 1, int n = 1);
+    void Close(DlgOrient& dlg);
+    QStringList Commands() const;
+    QList<S_DebugBlock> MotionBlocks() const;
+    void MoveTo(qint32 x, qint32 y);
+    void Press(QWidget* key) { QTest::mousePress(key, Qt::LeftButton); }
+    void Release(QWidget* key) { QTest::mouseRelease(key, Qt::LeftButton); }
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    std::unique_ptr<SimMachine> m_ctrl;
+    std::unique_ptr<SimMotion> m_motion;
+    std::unique_ptr<SimManual> m_manual;
+    SimCamera* m_camera = nullptr;
+};
+
+void TestDlgOrient::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+}
+
+void TestDlgOrient::init()
+{
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    m_ctrl = std::make_unique<SimMachine>(*m_sim);
+    const Machine* machine = g_pMachine;
+    m_motion = std::make_unique<SimMotion>(*m_sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), kCommandTable);
+    });
+    SimManualCommands lamps;
+    lamps.uLamp = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdULampOn"), kCommandTable));
+    m_manual = std::make_unique<SimManual>(*m_sim, *m_ctrl, lamps);
+    // The down camera looks from the head, at the scale the vision object
+    // converts with.
+    VisionProcessor& vision = m_link.window->m_vision;
+    m_camera = vision.m_pCamera->Sim();
+    QVERIFY(m_camera);
+    m_camera->SetFrameInterval(0);
+    vision.m_pCamera->SetSwitchDelay(0);
+    vision.m_dFactorDown = 0.05;
+    vision.m_nThresholdDown = 128;
+    m_camera->SetFactorDown(0.05);
+    SimCamera* camera = m_camera;
+    m_motion->SetHeadObserver([camera](qint32 x, qint32 y) { camera->SetHeadPosition(x, y); });
+    m_motion->PlaceHead(0, 0);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    DlgOrient::s_bULampOn = false;
+    m_sim->ClearReceived();
+}
+
+void TestDlgOrient::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_manual.reset();
+    m_motion.reset();
+    m_ctrl.reset();
+    m_link.Close();
+}
+
+std::unique_ptr<DlgOrient> TestDlgOrient::Show(int kind, int tool, int n)
+{
+    auto dlg = std::make_unique<DlgOrient>(m_link.window);
+    dlg->m_nKind = kind;
+    dlg->m_nTool = quint8(tool);
+    dlg->m_nStationNo = quint16(n);
+    dlg->m_strCaption = QStringLiteral("Mark 1");
+    // The caller's move arrives (or, without one, the controller reports
+    // the head where it is) before the dialog is shown.
+    if (!m_motion->IsMoving())
+        m_ctrl->ReportArrival();
+    if (!QTest::qWaitFor([this] { return m_link.window->m_bAtTargetPos.load(); }, 3000))
+        qWarning("no arrival");
+    dlg->show();
+    return dlg;
+}
+
+void TestDlgOrient::Close(DlgOrient& dlg)
+{
+    QCloseEvent close;
+    QApplication::sendEvent(&dlg, &close);
+    dlg.hide();
+}
+
+QStringList TestDlgOrient::Commands() const
+{
+    QStringList names;
+    for (const ReceivedFrame& f : m_sim->Received()) {
+        if (f.type != kTypeCommand || f.id != kCommandTable)
+            continue;
+        const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+        for (int at = 0; at + 3 <= f.data.size(); at += 3 + p[at + 2]) {
+            const int number = p[at] | p[at + 1] << 8;
+            const int value = p[at + 2] > 0 ? p[at + 3] : -1;
+            QString name = QStringLiteral("#%1").arg(number);
+            for (const S_ParamInfoCmd& cmd : g_pMachine->Dictionary().Commands()) {
+                if (cmd.nTblID == kCommandTable && cmd.nParamID == number
+                    && (name.startsWith('#') || cmd.nCode == value))
+                    name = cmd.strName;
+            }
+            names << name;
+        }
+    }
+    return names;
+}
+
+QList<S_DebugBlock> TestDlgOrient::MotionBlocks() const
+{
+    QList<S_DebugBlock> blocks;
+    for (const ReceivedFrame& f : m_sim->Received()) {
+        if (f.type == kTypeMotionBlock && f.id == kMotionBlockId && f.data.size() == sizeof(S_DebugBlock)) {
+            S_DebugBlock b;
+            memcpy(&b, f.data.constData(), sizeof b);
+            blocks << b;
+        }
+    }
+    return blocks;
+}
+
+// A caller's positioning move: the block, then the move command.
+void TestDlgOrient::MoveTo(qint32 x, qint32 y)
+{
+    S_DebugBlock block;
+    block.nX = x;
+    block.nY = y;
+    block.nTool = 3;
+    block.nOption = 1;
+    QVERIFY(g_pMachine->SendDebugFrame(&block) >= 0);
+    QVERIFY(g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true) >= 0);
+}
+
+void TestDlgOrient::kinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<bool>("visual");
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<bool>("pull");
+    QTest::addColumn<bool>("toolMode");
+    QTest::addColumn<int>("camera");
+    const struct {
+        int kind, tool, n;
+        const char* title;
+        Keys keys;
+        bool toolMode;
+        int camera;
+    } rows[] = {
+        {99, 1, 1, "定位-", {false, true, true, false}, false, 1},
+        {103, 1, 1, "定位-机器原点", {true, true, true, false}, false, 1},
+        {106, 1, 1, "定位-PCB原点", {true, true, true, false}, false, 1},
+        {107, 1, 60, "定位-料栈-60", {true, true, true, false}, false, 1},
+        {107, 1, 61, "定位-IC栈-1", {true, true, true, false}, false, 1},
+        {108, 4, 3, "定位-拉针-3", {true, false, false, false}, true, 1},
+        {109, 2, 1, "定位-元器件", {true, true, true, false}, false, 1},
+        {110, 1, 1, "定位-拼板", {true, true, true, false}, false, 1},
+        {111, 1, 1, "定位-贴头1位置设置", {true, true, true, false}, false, 0},
+        {112, 1, 1, "定位-贴头2位置设置", {true, true, true, false}, false, 1},
+        {113, 3, 1, "定位-下视摄像头校准", {true, false, true, true}, false, 1},
+        {114, 1, 1, "定位-下视摄像头校准", {true, false, true, false}, false, 0},
+        {115, 1, 1, "定位-贴头1校准", {true, false, true, false}, false, 0},
+        {116, 4, 1, "定位-贴头2校准", {true, false, true, false}, false, 0},
+        {117, 1, 1, "定位-", {true, false, false, false}, true, 1},
+        {118, 1, 1, "定位-Mark 1", {true, true, true, false}, false, 1},
+        {119, 1, 1, "定位-", {true, true, true, false}, false, 1},
+        {120, 1, 1, "定位-下视摄像头校准", {false, false, true, false}, false, 1},
+        {121, 4, 5, "定位-拉针-5", {false, false, false, false}, true, 1},
+        {122, 1, 7, "定位-料栈-7", {false, true, true, false}, false, 1},
+        {123, 1, 1, "定位-PCB原点", {false, true, true, false}, false, 1},
+        {124, 1, 1, "定位-机器原点", {false, true, true, false}, false, 1},
+        {125, 1, 1, "定位-贴头1到上视摄像头位置", {false, false, false, false}, false, 0},
+        {126, 2, 1, "定位-贴头2到上视摄像头位置", {false, false, false, false}, false, 0},
+        {127, 1, 1, "定位-", {false, true, true, false}, false, 1},
+        {128, 1, 1, "定位-", {true, false, true, false}, false, 0},
+        {129, 1, 1, "定位-", {true, true, true, false}, false, 0},
+        {130, 1, 4, "定位-", {true, true, true, false}, false, 1},
+        {131, 1, 1, "定位-PCB原点", {false, false, true, false}, false, 1},
+        {100, 1, 1, "定位-", {true, true, true, false}, false, 1},
+        {5, 1, 1, "定位-", {true, true, true, false}, false, 1},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("kind %1 n %2").arg(r.kind).arg(r.n)))
+            << r.kind << r.tool << r.n << QString::fromUtf8(r.title) << r.keys.set << r.keys.visual
+            << r.keys.search << r.keys.pull << r.toolMode << r.camera;
+}
+
+void TestDlgOrient::kinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tool);
+    QFETCH(int, n);
+    QFETCH(QString, title);
+    QFETCH(bool, set);
+    QFETCH(bool, visual);
+    QFETCH(bool, search);
+    QFETCH(bool, pull);
+    QFETCH(bool, toolMode);
+    QFETCH(int, camera);
+    auto dlg = Show(kind, tool, n);
+    QCOMPARE(dlg->windowTitle(), title);
+    QCOMPARE(dlg->m_pBtnSet->isVisible(), set);
+    QCOMPARE(dlg->m_pBtnVisual->isVisible(), visual);
+    QCOMPARE(dlg->m_pBtnBack->isVisible(), true);
+    QCOMPARE(dlg->m_pBtnPullFilm->isVisible(), pull);
+    QCOMPARE(dlg->m_bVisionMode, !toolMode);
+    QCOMPARE(dlg->width(), toolMode ? 360 : 720);
+    // Vision mode offers the image keys, tool mode the tool.
+    QCOMPARE(dlg->m_pBtnZoom->isVisible(), !toolMode);
+    QCOMPARE(dlg->m_pBtnTarget->isVisible(), !toolMode && search);
+    QCOMPARE(dlg->m_pBtnAuto->isVisible(), !toolMode && search);
+    QCOMPARE(dlg->m_pBtnDevice->isVisible(), toolMode);
+    QCOMPARE(m_link.window->m_vision.m_pCamera->CurrentCamera(), camera);
+    QCOMPARE(dlg->m_nImageTimerId > 0, !toolMode);
+    // Only the free-looking kind before the up-camera calibration is locked.
+    QCOMPARE(dlg->m_pBtnTop->isEnabled(), kind != 129);
+    QCOMPARE(dlg->m_pBtnSpeed->isEnabled(), kind != 129);
+    QVERIFY(dlg->m_pBtnSet->isEnabled() && dlg->m_pBtnBack->isEnabled());
+    if (kind == 129) {
+        // A disabled arrow sends nothing.
+        m_sim->ClearReceived();
+        Press(dlg->m_pBtnTop);
+        Release(dlg->m_pBtnTop);
+        QTest::qWait(100);
+        QCOMPARE(Commands(), QStringList());
+    }
+    // The jog speed is sent at show: 1.
+    QTRY_COMPARE(m_sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\1'));
+    Close(*dlg);
+    QCOMPARE(dlg->result(), int(QDialog::Rejected));
+}
+
+void TestDlgOrient::showWaitsForTheArrival_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<bool>("arrivalBeforeShow");
+    QTest::addColumn<bool>("staleArrival");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("move under way") << 106 << true << false << false << true;
+    QTest::newRow("arrived before the show") << 106 << true << true << false << false;
+    QTest::newRow("arrival of an earlier move") << 106 << false << false << true << true;
+    QTest::newRow("free move does not wait") << 127 << true << false << false << false;
+    QTest::newRow("locked kind does not wait") << 129 << true << false << false << false;
+}
+
+void TestDlgOrient::showWaitsForTheArrival()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, moving);
+    QFETCH(bool, arrivalBeforeShow);
+    QFETCH(bool, staleArrival);
+    QFETCH(bool, waits);
+    if (staleArrival) {
+        m_ctrl->ReportArrival();
+        QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
+    }
+    if (moving)
+        MoveTo(15000, 5000);
+    auto dlg = std::make_unique<DlgOrient>(m_link.window);
+    dlg->m_nKind = kind;
+    if (arrivalBeforeShow) {
+        QTRY_VERIFY(!m_motion->IsMoving());
+        QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
+    }
+    bool waited = false;
+    bool movingWhileWaiting = false;
+    int waitResult = -1;
+    CtrlSim* sim = m_sim;
+    SimMotion* motion = m_motion.get();
+    SimMachine* ctrl = m_ctrl.get();
+    const ModalDriver::Pending pending = ModalDriver::WhenModal([&](QWidget* w) {
+        auto* waiting = qobject_cast<DlgWaiting*>(w);
+        if (!waiting)
+            return;
+        waited = true;
+        movingWhileWaiting = motion->IsMoving();
+        connect(waiting, &QDialog::finished, [&waitResult](int r) { waitResult = r; });
+        // Without a move of its own under way, the controller reports one.
+        if (!movingWhileWaiting)
+            ctrl->ReportArrival();
+        Q_UNUSED(sim);
+    });
+    dlg->show();
+    ModalDriver::Cancel(pending);
+    QCOMPARE(waited, waits);
+    if (waits) {
+        QCOMPARE(movingWhileWaiting, moving);
+        QCOMPARE(waitResult, 1); // ended by the arrival, not by the time limit
+        QVERIFY(!m_motion->IsMoving());
+    }
+    // At the target the controller's offset is zero again.
+    QTRY_COMPARE(dlg->m_dCurX, 0.0);
+    QVERIFY(dlg->isVisible());
+    Close(*dlg);
+}
+
+void TestDlgOrient::jogStartAlwaysGetsItsStop_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("release") << "release";
+    QTest::newRow("dialog closed while held") << "close";
+    QTest::newRow("emergency stop while held") << "estop";
+}
+
+void TestDlgOrient::jogStartAlwaysGetsItsStop()
+{
+    QFETCH(QString, end);
+    auto dlg = Show(106);
+    m_sim->ClearReceived();
+    Press(dlg->m_pBtnRight);
+    // The head runs until it is stopped.
+    qint32 x = 0;
+    qint32 y = 0;
+    QTRY_VERIFY((m_motion->HeadPosition(&x, &y), x > 20));
+    QVERIFY(m_motion->IsMoving());
+    if (end == QLatin1String("release")) {
+        Release(dlg->m_pBtnRight);
+    } else if (end == QLatin1String("close")) {
+        Close(*dlg);
+    } else {
+        m_ctrl->SetBits(SimStatus::EmergencyStop, true);
+        QVERIFY(m_ctrl->SendStatus());
+    }
+    QTRY_VERIFY(!m_motion->IsMoving());
+    if (dlg->isVisible())
+        Release(dlg->m_pBtnRight);
+    QTest::qWait(100);
+    QCOMPARE(Commands(), (QStringList{"CmdMotorStepXp", "CmdMotorStop"}));
+    m_motion->HeadPosition(&x, &y);
+    QVERIFY(x > 0);
+    QCOMPARE(y, 0);
+}
+
+void TestDlgOrient::taughtOffsetIsTheControllersOffset()
+{
+    MoveTo(10000, 20000);
+    auto dlg = Show(106);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    // Up at speed 5, then left at speed 1.
+    dlg->m_pBtnSpeed->click();
+    QCOMPARE(dlg->m_pBtnSpeed->text(), QStringLiteral("H"));
+    QTRY_COMPARE(m_sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\5'));
+    Press(dlg->m_pBtnTop);
+    qint32 x = 0;
+    qint32 y = 0;
+    QTRY_VERIFY((m_motion->HeadPosition(&x, &y), y > 20000 + 300));
+    Release(dlg->m_pBtnTop);
+    dlg->m_pBtnSpeed->click();
+    QCOMPARE(dlg->m_pBtnSpeed->text(), QStringLiteral("L"));
+    QTRY_COMPARE(m_sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\1'));
+    Press(dlg->m_pBtnLeft);
+    QTRY_VERIFY((m_motion->HeadPosition(&x, &y), x < 10000 - 30));
+    Release(dlg->m_pBtnLeft);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    m_motion->HeadPosition(&x, &y);
+    qint32 baseX = 0;
+    qint32 baseY = 0;
+    m_motion->Base(&baseX, &baseY);
+    QCOMPARE(baseX, 10000);
+    QCOMPARE(baseY, 20000);
+    // The read-out follows the controller's report.
+    QTRY_COMPARE(dlg->findChild<QLabel*>(QStringLiteral("label_X"))->text(), QStringLiteral("X:%1").arg((x - baseX) / 100.0, 0, 'f', 2));
+    QTRY_COMPARE(dlg->findChild<QLabel*>(QStringLiteral("label_Y"))->text(), QStringLiteral("Y:%1").arg((y - baseY) / 100.0, 0, 'f', 2));
+    dlg->m_pBtnSet->click();
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(FixedPoint::ToUnits(dlg->GetX(), 2), qint64(x - baseX));
+    QCOMPARE(FixedPoint::ToUnits(dlg->GetY(), 2), qint64(y - baseY));
+    QVERIFY(dlg->GetX() < 0 && dlg->GetY() > 3.0);
+}
+
+void TestDlgOrient::automaticCentringMovesOntoTheMark()
+{
+    // A 4 mm mark whose centre lies 1.2 mm right and 0.8 mm below the head.
+    m_camera->SetMarks({SimMark{10120, 9920, 400}});
+    MoveTo(10000, 10000);
+    auto dlg = Show(118);
+    QTRY_COMPARE(dlg->m_dCurX, 0.0); // the read-out at the target
+    dlg->m_pBtnTarget->click();
+    QCOMPARE(dlg->m_pBtnTarget->text(), QStringLiteral("无目标"));
+    QTRY_VERIFY(dlg->m_bTargetFound);
+    m_sim->ClearReceived();
+
+    dlg->m_pBtnAuto->click();
+    QCOMPARE(MotionBlocks().size(), 1);
+    QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+    const S_DebugBlock move = MotionBlocks().first();
+    QCOMPARE(int(move.nTool), 3);
+    QCOMPARE(int(move.nOption), 1); // the jog speed
+    // Toward the mark: nearer than the head was.
+    QVERIFY(qAbs(move.nX - 10120) < 120 && qAbs(move.nY - 9920) < 80);
+    QTRY_VERIFY(!m_motion->IsMoving());
+
+    // A few presses bring the mark under the cross (within one pixel).
+    for (int press = 0; press < 3; ++press) {
+        QTRY_VERIFY(dlg->m_bTargetFound);
+        QTRY_COMPARE(dlg->m_dCurX, 0.0); // the move's target is the new base
+        dlg->m_pBtnAuto->click();
+        QTRY_VERIFY(!m_motion->IsMoving());
+    }
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QVERIFY2(qAbs(x - 10120) <= 5 && qAbs(y - 9920) <= 5, qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+    // 设置 hands back the whole way from where the dialog started.
+    dlg->m_pBtnSet->click();
+    QVERIFY(qAbs(FixedPoint::ToUnits(dlg->GetX(), 2) - 120) <= 5);
+    QVERIFY(qAbs(FixedPoint::ToUnits(dlg->GetY(), 2) + 80) <= 5);
+}
+
+void TestDlgOrient::automaticCentringWithoutTargetMovesNothing_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::newRow("blank image") << true;
+    QTest::newRow("target search off") << false;
+}
+
+void TestDlgOrient::automaticCentringWithoutTargetMovesNothing()
+{
+    QFETCH(bool, search);
+    m_camera->SetMarks({});
+    auto dlg = Show(106);
+    if (search)
+        dlg->m_pBtnTarget->click();
+    QTest::qWait(200); // a few image refreshes
+    QVERIFY(!dlg->m_bTargetFound);
+    m_sim->ClearReceived();
+    QString tipText;
+    ModalDriver::WhenModal([&tipText](QWidget* w) {
+        if (auto* tip = qobject_cast<DlgTip*>(w))
+            tipText = tip->m_strText;
+        w->close();
+    });
+    dlg->m_pBtnAuto->click();
+    QCOMPARE(tipText, QStringLiteral("无目标!"));
+    QCOMPARE(MotionBlocks().size(), 0);
+    QCOMPARE(Commands(), QStringList());
+    QCOMPARE(dlg->m_dCorrX, 0.0);
+}
+
+void TestDlgOrient::toolModeAndPullTest()
+{
+    auto dlg = Show(107, 1, 7);
+    dlg->m_nDevX = 150;
+    dlg->m_nDevY = -20;
+    dlg->m_nStationStep = 4;
+    dlg->m_nStationType = 1;
+    m_sim->ClearReceived();
+    dlg->m_pBtnVisual->click(); // into tool mode; waits for the tool's arrival
+    QVERIFY(!dlg->m_bVisionMode);
+    QCOMPARE(dlg->width(), 360);
+    QCOMPARE(dlg->m_nImageTimerId, 0);
+    QVERIFY(dlg->m_pBtnDevice->isVisible() && dlg->m_pBtnPullFilm->isVisible());
+    QVERIFY(!dlg->m_pBtnZoom->isVisible() && !dlg->m_pBtnAuto->isVisible());
+    QCOMPARE(dlg->m_pBtnVisual->text(), QStringLiteral("视觉"));
+    QVERIFY(!m_motion->IsMoving());
+
+    // The tool goes down while its key is held.
+    Press(dlg->m_pBtnDevice);
+    QCOMPARE(m_motion->ToolDown(1), 1);
+    Release(dlg->m_pBtnDevice);
+    QCOMPARE(m_motion->ToolDown(1), 0);
+
+    dlg->m_pBtnPullFilm->click();
+    QCOMPARE(m_motion->Feeds(7), 1);
+    QCOMPARE(Commands(), (QStringList{"CmdSetCurPosToTst1", "CmdTst1DMotion", "CmdTst1DMotionReset",
+                                      "CmdPinPull"}));
+    // The stack's data went into the system table before the pull.
+    boost::any value;
+    g_pMachine->GetParamVal(QStringLiteral("StationStep_7"), 1, value);
+    QVERIFY(!value.empty());
+
+    dlg->m_pBtnVisual->click(); // back to vision mode
+    QVERIFY(dlg->m_bVisionMode);
+    QCOMPARE(dlg->width(), 720);
+    QVERIFY(!dlg->m_pBtnPullFilm->isVisible() && !dlg->m_pBtnDevice->isVisible());
+    QVERIFY(dlg->m_nImageTimerId > 0);
+    QCOMPARE(Commands().last(), QStringLiteral("CmdSetCurPosToDCamer"));
+    Close(*dlg);
+}
+
+void TestDlgOrient::upDownViewSharesTheLampFlag()
+{
+    VisionProcessor& vision = m_link.window->m_vision;
+    {
+        auto dlg = Show(113, 3);
+        dlg->m_pBtnPullFilm->click();
+        QVERIFY(dlg->m_bUpView && DlgOrient::s_bULampOn);
+        QCOMPARE(vision.m_pCamera->CurrentCamera(), 0);
+        QTRY_VERIFY(g_pMachine->IsULampOn());
+        Close(*dlg); // left with the lamp on
+    }
+    auto dlg = Show(113, 3);
+    m_sim->ClearReceived();
+    dlg->m_pBtnPullFilm->click();
+    QVERIFY(!dlg->m_bUpView && !DlgOrient::s_bULampOn);
+    QCOMPARE(vision.m_pCamera->CurrentCamera(), 1);
+    QCOMPARE(Commands(), QStringList{"CmdULampOff"});
+    QTRY_VERIFY(!g_pMachine->IsULampOn());
+    Close(*dlg);
+}
+
+void TestDlgOrient::zoomIsUndoneOnLeaving()
+{
+    VisionProcessor& vision = m_link.window->m_vision;
+    auto dlg = Show(109);
+    dlg->m_pBtnZoom->click();
+    QCOMPARE(vision.m_fZoom, 0.5f);
+    QCOMPARE(dlg->m_pBtnZoom->text(), QStringLiteral("缩小"));
+    dlg->m_pBtnSet->click();
+    QCOMPARE(vision.m_fZoom, 1.0f);
+}
+
+QTEST_MAIN(TestDlgOrient)
+#include "tst_dlgorient.moc"
