@@ -87,6 +87,8 @@ private slots:
     void stackValuesReachEveryComponentOfTheStack();
     void stackIds_data();
     void stackIds();
+    void componentStackNamesTheComment_data();
+    void componentStackNamesTheComment();
     void emptyTableShowsAnEmptyRecord_data();
     void emptyTableShowsAnEmptyRecord();
     void screens_data();
@@ -570,7 +572,12 @@ void TestConvertEditors::stackValuesReachEveryComponentOfTheStack()
     }
     // The switch replaces the whole status word: only its three bits.
     QCOMPARE(int(StackAt(*Conv(), 2).Status), EC_SKIP | EC_NO_VACUUM_CHECK | EC_USE_VISION);
-    Click(st->m_pBtnUseVision); // on the second stack now
+    S_Station second = StackAt(*Conv(), 1);
+    second.Status = qint16(second.Status | 0x40);
+    Conv()->SetStackRecord(second, 1);
+    Enter(st->m_pBtnNo, QStringLiteral("1")); // shows the second stack afresh
+    QCOMPARE(st->CurrentIndex(), 1);
+    Click(st->m_pBtnUseVision);
     QCOMPARE(int(StackAt(*Conv(), 1).Status), int(EC_NO_VACUUM_CHECK));
     for (const S_EComponent& c : ComponentsOf(*Conv(), StackAt(*Conv(), 1).ID))
         QCOMPARE(int(c.Skip), int(EC_NO_VACUUM_CHECK));
@@ -628,6 +635,36 @@ void TestConvertEditors::stackIds()
         for (const S_EComponent& c : ComponentsOf(*Conv(), before.ID))
             QVERIFY(c.NoteText() != before.Note);
     }
+}
+
+// --- a component's stack -------------------------------------------------------
+
+void TestConvertEditors::componentStackNamesTheComment_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("a stack of the conversion") << true;
+    QTest::newRow("a stack the conversion lacks") << false;
+}
+
+void TestConvertEditors::componentStackNamesTheComment()
+{
+    QFETCH(bool, existing);
+    QVERIFY(Converted(12));
+    auto* ec = qobject_cast<FormFileConvertEditEc*>(OpenEditor(FormFileConvertView::kTabComponents, 0));
+    QVERIFY(ec);
+    const int stacks = Conv()->GetTableCount(TABLE_ST);
+    const S_Station other = StackAt(*Conv(), stacks - 1);
+    const S32 id = existing ? other.ID : 50;
+    QVERIFY(existing || !Conv()->IdExists(TABLE_ST, id));
+    QCOMPARE(Enter(ec->m_pBtnStation, QString::number(id)), QString());
+    S_EComponent c;
+    Conv()->GetEcRecord(c, 0);
+    QCOMPARE(int(c.STNo), id);
+    QCOMPARE(c.NoteText(), existing ? other.Note : QString());
+    // A stack the conversion lacks is added, named after the (empty) comment.
+    QCOMPARE(Conv()->GetTableCount(TABLE_ST), existing ? stacks : stacks + 1);
+    QVERIFY(Conv()->IdExists(TABLE_ST, id));
+    QVERIFY(m_window->m_bConvertFileChanged);
 }
 
 // --- empty tables ----------------------------------------------------------------
