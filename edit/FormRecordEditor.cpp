@@ -42,14 +42,25 @@ FormRecordEditor::FormRecordEditor(int pageId, int kind, QWidget* parent)
 
 FormRecordEditor::~FormRecordEditor()
 {
-    if (g_pMachine && !g_pMachine->IsMotorOpen())
+    if (m_bPowerMotors && g_pMachine && !g_pMachine->IsMotorOpen())
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
     qDeleteAll(m_buttons);
 }
 
-ProgramFileEditMgr* FormRecordEditor::Program()
+ProgramFileEditMgr* FormRecordEditor::Program() const
 {
     return g_pMachine ? g_pMachine->m_pEditMgr : nullptr;
+}
+
+QString FormRecordEditor::TitleSuffix() const
+{
+    return Program() ? Program()->GetProgramFileName() : QString();
+}
+
+void FormRecordEditor::OnCommitted()
+{
+    if (g_pFormSmt)
+        g_pFormSmt->m_bWorkFileSaved = false;
 }
 
 FormRecordEditor::Limits FormRecordEditor::ParamLimits(const QString& key)
@@ -69,15 +80,15 @@ void FormRecordEditor::InitRecord(int count)
     ProgramFileEditMgr* program = Program();
     if (!program)
         return;
-    m_nIndex = program->GetCurrentIndex(m_nKind);
     m_nCount = count;
+    m_nIndex = qBound(0, int(program->GetCurrentIndex(m_nKind)), qMax(0, count - 1));
     UpdateNavButtons();
     ShowRecord();
     connect(m_pBtnLeft, &QAbstractButton::clicked, this, &FormRecordEditor::btnLeftClicked);
     connect(m_pBtnRight, &QAbstractButton::clicked, this, &FormRecordEditor::btnRightClicked);
     connect(m_pBtnNo, &QAbstractButton::clicked, this, &FormRecordEditor::btnNoClicked);
     ConnectFields();
-    if (!g_pMachine->IsMotorOpen())
+    if (m_bPowerMotors && !g_pMachine->IsMotorOpen())
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
 }
 
@@ -98,9 +109,10 @@ void FormRecordEditor::ShowRecord()
 
 void FormRecordEditor::CommitRecord()
 {
+    if (!HasRecord())
+        return;
     StoreRecord();
-    if (g_pFormSmt)
-        g_pFormSmt->m_bWorkFileSaved = false;
+    OnCommitted();
 }
 
 void FormRecordEditor::btnRightClicked()
@@ -177,11 +189,12 @@ void FormRecordEditor::ShowOutOfRange()
 
 bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint64* units)
 {
-    if (!g_pMachine)
+    if (!g_pMachine || !HasRecord())
         return false;
     DlgParamNumSet pad(this);
     const Limits& shown = field.promptOwnLimits ? field.prompt : field.limits;
-    pad.m_strPrompt = field.format.arg(field.name, Tool::DoubleToText(shown.min, 2), Tool::DoubleToText(shown.max, 2));
+    pad.m_strPrompt = field.format.arg(field.name, Tool::DoubleToText(shown.min, field.promptDecimals),
+                                       Tool::DoubleToText(shown.max, field.promptDecimals));
     pad.m_strValue = button->text();
     pad.m_nAllowMinus = field.minus ? 1 : 0;
     if (field.keypadDecimals > 0)
@@ -202,7 +215,7 @@ bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint
 bool FormRecordEditor::EnterInteger(AeroButton* button, const QString& name, qint64 min, qint64 max,
                                     qint64* value, const QString& format)
 {
-    if (!g_pMachine)
+    if (!g_pMachine || !HasRecord())
         return false;
     DlgParamNumSet pad(this);
     // A format that lists its choices shows no limits.
@@ -225,6 +238,8 @@ bool FormRecordEditor::EnterInteger(AeroButton* button, const QString& name, qin
 
 bool FormRecordEditor::EnterText(AeroButton* button, const QString& prompt, QString* text)
 {
+    if (!HasRecord())
+        return false;
     DlgParamAlphaSet keyboard(this);
     keyboard.m_strPrompt = prompt;
     keyboard.m_strValue = button->text();
@@ -262,5 +277,5 @@ void FormRecordEditor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (g_pFormSmt && Program())
-        g_pFormSmt->SetPageTitle(m_nPageId, Program()->GetProgramFileName());
+        g_pFormSmt->SetPageTitle(m_nPageId, TitleSuffix());
 }

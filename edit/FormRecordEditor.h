@@ -7,7 +7,9 @@
 //
 // An editor derives from this page, creates its buttons with MakeButton,
 // then calls InitRecord; it gives LoadRecord, ShowFields, StoreRecord and
-// ConnectFields.
+// ConnectFields. An editor of another program than the one being edited
+// (the conversion) gives Program, TitleSuffix and OnCommitted, and keeps
+// the motors as they are.
 
 #include "program/ProgramRecords.h"
 
@@ -29,6 +31,9 @@ public:
 
     int CurrentIndex() const { return m_nIndex; }
     int RowCount() const { return m_nCount; }
+    // False on an empty table: nothing is shown but the empty record, and
+    // no entry is taken.
+    bool HasRecord() const { return m_nIndex >= 0 && m_nIndex < m_nCount; }
 
     AeroButton* m_pBtnLeft = nullptr;
     AeroButton* m_pBtnRight = nullptr;
@@ -48,11 +53,17 @@ public:
 protected:
     FormRecordEditor(int pageId, int kind, QWidget* parent);
 
-    static ProgramFileEditMgr* Program();
+    // The program whose table is edited: the one being edited.
+    virtual ProgramFileEditMgr* Program() const;
+    // The file name the page title shows.
+    virtual QString TitleSuffix() const;
+    // After a record was written: the work file is no longer saved.
+    virtual void OnCommitted();
 
     // The rest of the construction, once the editor's buttons exist: the
-    // current row of the table (count rows), the record shown, the buttons
-    // connected and the motors powered. Nothing without a machine.
+    // current row of the table (count rows; row 0 of an empty table), the
+    // record shown, the buttons connected and, with m_bPowerMotors, the
+    // motors powered. Nothing without a machine.
     void InitRecord(int count);
 
     // Copy the row at the current index into the working copy (a row
@@ -86,6 +97,8 @@ protected:
         int keypadDecimals = 0;
         // Limits the prompt shows in place of the checked ones.
         bool promptOwnLimits = false;
+        // Decimals of the limits in the prompt.
+        int promptDecimals = 2;
         Limits prompt;
     };
     bool EnterScaled(AeroButton* button, const Scaled& field, qint64* units);
@@ -115,6 +128,8 @@ protected:
     const int m_nKind;
     int m_nIndex = 0;
     int m_nCount = 0;
+    // The editor powers the motors while it is open (for teaching).
+    bool m_bPowerMotors = true;
 
 private:
     QList<AeroButton*> m_buttons;
