@@ -130,8 +130,11 @@ void FormRun::CreateKeys()
     ui->verticalLayout_18->addWidget(m_pBtnVacuumCheck);
     ui->verticalLayout_19->addWidget(m_pBtnFar);
 
-    // Dialogs another folder provides: their keys work once registered.
-    m_pBtnCalib->setEnabled(DialogRegistry::Has(kDialogPcbCalib));
+    // Dialogs another folder provides: their keys work once registered,
+    // and say why they do nothing until then.
+    const bool calibThere = DialogRegistry::Has(kDialogPcbCalib);
+    m_pBtnCalib->setEnabled(calibThere);
+    m_pBtnCalib->setToolTip(calibThere ? QString() : tr("PCB校准对话框尚不可用"));
 }
 
 void FormRun::ConnectKeys()

@@ -230,8 +230,11 @@ void FormWorkFile::showEvent(QShowEvent* event)
     ui->tableWidget->setFocus();
     if (g_pFormSmt)
         g_pFormSmt->SetPageTitle(kPageWorkFile, QString());
-    // Edit stays off while no edit page can be opened, whatever the row.
-    m_pBtnEdit->setEnabled(PageRegistry::Has(kPageFileEditView));
+    // Edit stays off while no edit page can be opened, whatever the row,
+    // and its tip says why.
+    const bool editThere = PageRegistry::Has(kPageFileEditView);
+    m_pBtnEdit->setEnabled(editThere);
+    m_pBtnEdit->setToolTip(editThere ? QString() : tr("工作文件编辑页尚未提供"));
     RefreshPagingButtons();
     RefreshFileButtons();
     QWidget::showEvent(event);

@@ -100,7 +100,9 @@ void FormMain::UpdateMenuButtons()
                    {m_pBtnDebug, kPageDebug},      {m_pBtnHistory, kPageHistory},
                    {m_pBtnSet, kPageSysSet},       {m_pBtnFile, kPageFileMgr}};
     for (const auto& e : entries) {
-        e.button->setEnabled(PageRegistry::Has(e.pageId));
+        const bool there = PageRegistry::Has(e.pageId);
+        e.button->setEnabled(there);
+        e.button->setToolTip(there ? QString() : tr("该页面尚未提供"));
         e.button->update();
     }
 }

@@ -5,7 +5,7 @@
 // settings into the vision object; after start-up or a restart (the main
 // window's m_bResetRequest) it asks the operator to confirm a machine reset
 // and then sends the machine to its origin. A button whose page is not
-// registered is disabled.
+// registered is disabled and its tip says so.
 
 #include <QWidget>
 
@@ -49,7 +49,8 @@ protected:
 
 private:
     void CreateMenuButtons();
-    // Enables each button whose page can be opened.
+    // Enables each button whose page can be opened; the others tell why
+    // they do nothing.
     void UpdateMenuButtons();
     void UpdateClock();
     // The reset the main window asked for: the origin move, or the

@@ -8,6 +8,7 @@
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "shell/PageRegistry.h"
 #include "ui_FormSysSet.h"
 
 #include <QIcon>
@@ -116,6 +117,13 @@ void FormSysSet::CreateButtons()
     ui->verticalLayout_ClearStatistic->addWidget(m_pBtnClearStatistic);
     ui->verticalLayout_ClearHistory->addWidget(m_pBtnClearHistory);
     ui->verticalLayout_UseSysCp->addWidget(m_pBtnUseSysCp);
+
+    // The compensation page comes with the calibration pages; until then
+    // its key says why it does nothing.
+    if (!PageRegistry::Has(kPageSysCompensate)) {
+        m_pBtnUseSysCp->setEnabled(false);
+        m_pBtnUseSysCp->setToolTip(tr("系统补偿页尚未提供"));
+    }
 }
 
 // --- status --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "shell/DlgSysRestartSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/PageRegistry.h"
 
 #include <boost/any.hpp>
 
@@ -173,21 +174,31 @@ void FormSysSet::OpenGate(const QString& entry)
     }
     const QString path = AccessChallenge::DefaultSettingsPath();
     if (AccessCodes::Matches(AccessCodes::Advanced, entry, path)) {
-        g_pFormSmt->OpenSysAdvancePage();
+        OpenGatePage(kPageSysAdvance);
         return;
     }
     if (AccessCodes::Matches(AccessCodes::Factory, entry, path)) {
-        g_pFormSmt->OpenPage(kPageSysInner);
+        OpenGatePage(kPageSysInner);
         return;
     }
     // The answer to the main window's challenge; none while it has none.
     const QString answer = g_pFormSmt->AccessAnswer(0);
     if ((!answer.isEmpty() && entry == answer)
         || AccessCodes::Matches(AccessCodes::Threshold, entry, path)) {
-        g_pFormSmt->OpenPage(kPageThreshold);
+        OpenGatePage(kPageThreshold);
         return;
     }
     ShowTip(tr("密码错误"));
+}
+
+void FormSysSet::OpenGatePage(int pageId)
+{
+    // A right code for a page this build lacks is told, not dropped.
+    if (!PageRegistry::Has(pageId)) {
+        ShowTip(tr("该设置页尚未提供"));
+        return;
+    }
+    g_pFormSmt->OpenPage(pageId);
 }
 
 // --- restart -------------------------------------------------------------------
