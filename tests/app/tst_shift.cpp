@@ -1,0 +1,546 @@
+// A shift at the machine, played through the main window of the whole
+// program on the simulated controller with the synthetic camera, one step
+// group after the other on one window and one controller: a CAD list
+// converted into a program; one component and one stack edited and the
+// stack's pick position taught through the teaching dialog; the program
+// loaded and run to the end with every component measured; an alarm
+// raised by the controller and cleared; the run found on the statistics
+// page and the events on the history page; the program exported to a
+// stand-in disk. Each step checks what the controller received or what is
+// on disk, not only what the screen shows.
+
+#include "app/PageRegistrations.h"
+#include "calib/DlgOrient.h"
+#include "core/StatisticMgr.h"
+#include "core/base/Tool.h"
+#include "edit/FormFileEditEC.h"
+#include "edit/FormFileEditST.h"
+#include "edit/FormFileEditView.h"
+#include "files/FormConvertFile.h"
+#include "files/FormFileConvertView.h"
+#include "files/FormFileLoadOut.h"
+#include "files/FormFileMgr.h"
+#include "program/ProgramFileEditMgr.h"
+#include "records/DlgAlarmDetail.h"
+#include "records/FormAlarm.h"
+#include "records/FormHistory.h"
+#include "records/FormStatistic.h"
+#include "run/FormRun.h"
+#include "run/FormWorkFile.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgTip.h"
+#include "shell/FormMain.h"
+#include "shell/ImageResources.h"
+#include "tests/common/MainWindowOnLink.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/core/RecordsTestSupport.h"
+#include "tools/ctrlsim/SimCommands.h"
+#include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimProduction.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const int kWait = 30000;
+const QString kOk = QStringLiteral("确定");
+const QString kDisk = QStringLiteral("disk");
+const QString kProgram = QStringLiteral("board.dpv");
+
+// Eight rows of two kinds, the last two on the bottom side.
+QByteArray CadList()
+{
+    QByteArray csv("\"Designator\",\"Footprint\",\"Mid X\",\"Mid Y\",\"Ref X\",\"Ref Y\",\"Pad X\",\"Pad Y\","
+                   "\"Layer\",\"Rotation\",\"Comment\"\n");
+    for (int i = 0; i < 8; ++i)
+        csv += QStringLiteral("\"C%1\",\"0805\",\"%2mm\",\"%3mm\",\"0\",\"0\",\"0\",\"0\",\"%4\",\"%5\",\"%6\"\n")
+                   .arg(i + 1)
+                   .arg(12.5 + 4 * i)
+                   .arg(8 + i)
+                   .arg(i < 6 ? "T" : "B")
+                   .arg(i % 2 ? 90 : 0)
+                   .arg(i % 2 ? "100nF" : "10uF")
+                   .toUtf8();
+    return csv;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Click(QAbstractButton* key)
+{
+    QVERIFY(key);
+    QVERIFY2(key->isEnabled(), qPrintable(key->text()));
+    QTest::mouseClick(key, Qt::LeftButton);
+}
+
+// Touches the row of a file list whose name (the second column) is `text`.
+bool TouchRow(QTableWidget* table, const QString& text)
+{
+    if (!table)
+        return false;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QTableWidgetItem* item = table->item(r, 1);
+        if (item && item->text().trimmed() == text) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+            return table->currentRow() == r;
+        }
+    }
+    return false;
+}
+
+// The last motion block the controller received.
+bool LastMove(CtrlSim& sim, qint32* x, qint32* y)
+{
+    const QList<ReceivedFrame> frames = sim.Received();
+    for (int i = frames.size() - 1; i >= 0; --i) {
+        const ReceivedFrame& f = frames[i];
+        if (f.type == 0x80 && f.id == 7 && f.data.size() >= 8) {
+            const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+            *x = qFromLittleEndian<qint32>(p);
+            *y = qFromLittleEndian<qint32>(p + 4);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A 32-bit value of the controller's system table, by parameter name.
+qint32 ControllerSys(CtrlSim& sim, const QString& name)
+{
+    const int at = g_pMachine->Dictionary().Addr(name, 1);
+    if (at < 0)
+        return INT_MIN;
+    const QByteArray bytes = sim.Tables().Bytes(1, at, 4);
+    return bytes.size() == 4 ? qFromLittleEndian<qint32>(bytes.constData()) : INT_MIN;
+}
+
+// Types `entry` on the next keypad and confirms it; a question or tip that
+// follows is answered with 确定 and its text kept in `follow`.
+void Enter(AeroButton* key, const QString& entry, QString* follow = nullptr)
+{
+    auto pending = std::make_shared<ModalDriver::Pending>();
+    ModalDriver::WhenModal([entry, follow, pending](QWidget* pad) {
+        if (QLineEdit* line = ModalDriver::Entry(pad))
+            line->clear();
+        ModalDriver::Type(pad, entry);
+        *pending = ModalDriver::WhenModal(
+            [follow](QWidget* w) {
+                if (follow) {
+                    if (auto* tip = qobject_cast<DlgTip*>(w))
+                        *follow = tip->m_strText;
+                    else if (auto* c = qobject_cast<DlgConfirm*>(w))
+                        *follow = c->m_strText;
+                }
+                ModalDriver::Press(w, QStringLiteral("确定"));
+            },
+            2000);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    Click(key);
+    ModalDriver::Cancel(*pending);
+}
+
+} // namespace
+
+class TestShift : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void convertCadListIntoProgram();
+    void editComponentAndStackAndTeachThePick();
+    void loadAndRunToTheEnd();
+    void raiseAndClearAnAlarm();
+    void runAndEventsInTheRecords();
+    void exportProgramToDisk();
+
+private:
+    FormSmt* Window() const { return m_link.window; }
+    QWidget* Page() const { return m_link.window->CurrentPageEntry().page; }
+    int PageId() const { return m_link.window->CurrentPageEntry().pageId; }
+    // Home, then the home page's key `key` of `FormMain`.
+    void FromHome(AeroButton* FormMain::*key);
+    // The work-file page with the program's row touched.
+    FormWorkFile* WorkFileWithProgram();
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMachine> m_controller;
+    std::unique_ptr<SimProduction> m_production;
+    qint64 m_now = 0;
+
+    // What the steps hand on.
+    int m_componentCount = 0;
+    int m_editedComponent = 0;  // row of the edited component
+    qint32 m_editedX = 0;       // its new X, hundredths of a millimetre
+    int m_editedStack = 0;      // stack id edited and taught
+    qint32 m_taughtX = 0;       // its pick offset after teaching
+    qint32 m_taughtY = 0;
+};
+
+void TestShift::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    EnsureImageResources();
+    RegisterPages();
+    QFile::remove(QStringLiteral("smt.db"));
+    QFile::remove(QStringLiteral("access.ini"));
+    for (const QString& dir : {QStringLiteral("Files"), QStringLiteral("SysParams"), kDisk})
+        QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+    QFile csv(QStringLiteral("Files/board.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(CadList());
+    csv.close();
+    // The disk the operator plugs in at the end of the shift.
+    qputenv("SMT_USB_DIR", QFile::encodeName(QDir::current().absoluteFilePath(kDisk)));
+
+    g_StatisticMgr = new StatisticMgr;
+    QVERIFY(m_link.Open());
+    m_controller = std::make_unique<SimMachine>(*m_link.sim);
+    m_controller->FollowMoves(quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToSetPos"), 50)));
+    m_production = std::make_unique<SimProduction>(*m_link.sim, *m_controller);
+    m_production->SetVisionPerComponent(true, 3000);
+    m_production->Start(20);
+    QTRY_VERIFY(g_pMachine->IsStopped());
+}
+
+void TestShift::cleanupTestCase()
+{
+    ModalDriver::CancelAll();
+    if (g_pMachine && !g_pMachine->IsStopped())
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+    m_production.reset();
+    m_controller.reset();
+    m_link.Close();
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+}
+
+void TestShift::cleanup()
+{
+    ModalDriver::CancelAll();
+}
+
+void TestShift::FromHome(AeroButton* FormMain::*key)
+{
+    Window()->GoHome();
+    auto* home = qobject_cast<FormMain*>(Page());
+    QVERIFY(home);
+    Click(home->*key);
+}
+
+FormWorkFile* TestShift::WorkFileWithProgram()
+{
+    FromHome(&FormMain::m_pBtnRun);
+    auto* files = qobject_cast<FormWorkFile*>(Page());
+    if (!files)
+        return nullptr;
+    return TouchRow(files->findChild<QTableWidget*>(QStringLiteral("tableWidget")), kProgram) ? files : nullptr;
+}
+
+// Files, CSV list, the list converted, the board's two reference points
+// set, saved under the list's name.
+void TestShift::convertCadListIntoProgram()
+{
+    FromHome(&FormMain::m_pBtnFile);
+    auto* manager = qobject_cast<FormFileMgr*>(Page());
+    QVERIFY(manager);
+    Click(manager->m_pBtnConvert);
+    auto* lists = qobject_cast<FormConvertFile*>(Page());
+    QVERIFY(lists);
+    QVERIFY(TouchRow(lists->findChild<QTableWidget*>(), QStringLiteral("board.csv")));
+    Click(lists->m_pBtnConvert);
+    auto* convert = qobject_cast<FormFileConvertView*>(Page());
+    QVERIFY(convert);
+    QCOMPARE(PageId(), int(kPageFileConvertView));
+    Click(convert->m_pBtnFun4);
+
+    // The board's two reference points: the board lies at the machine's
+    // origin, unturned. (Set in the program's calibration block; the
+    // calibration dialog of the run page is not part of this build.)
+    S_PcbCalib calib;
+    g_pMachine->m_pConvertMgr->GetPcbCalib(calib);
+    calib.nFinished = 1;
+    calib.Factor.PCBX2 = 10000;
+    calib.Factor.SMTX2 = 10000;
+    g_pMachine->m_pConvertMgr->SetPcbCalib(calib);
+
+    ModalDriver::Answer({kOk}); // the name keyboard, the list's name kept
+    Click(convert->m_pBtnSave);
+    QVERIFY(Window()->m_bConvertFileSaved);
+    Window()->GoHome();
+
+    QVERIFY(QFile::exists(QStringLiteral("Files/") + kProgram));
+    const ProgramFileEditMgr saved(kProgram, false);
+    m_componentCount = saved.GetTableCount(TABLE_EC);
+    QCOMPARE(m_componentCount, 6); // the top side
+    QCOMPARE(saved.GetTableCount(TABLE_ST), 2);
+    S_EComponent first;
+    saved.GetEcRecord(first, 0);
+    QCOMPARE(first.X, 1250);
+    QCOMPARE(first.Y, 800);
+}
+
+// Run, the program's Edit key; the second component's X typed anew; the
+// first stack's feed changed and its pick position taught through the
+// teaching dialog with the offset the controller reports; saved.
+void TestShift::editComponentAndStackAndTeachThePick()
+{
+    FormWorkFile* files = WorkFileWithProgram();
+    QVERIFY(files);
+    Click(files->m_pBtnEdit);
+    auto* view = qobject_cast<FormFileEditView*>(Page());
+    QVERIFY(view);
+    auto* tabs = view->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+
+    // One component.
+    m_editedComponent = 1;
+    m_editedX = 3050;
+    tabs->setCurrentIndex(0);
+    view->m_pTables[0]->selectRow(m_editedComponent);
+    Click(view->m_pBtnEdit);
+    auto* ec = qobject_cast<FormFileEditEC*>(Page());
+    QVERIFY(ec);
+    Enter(ec->m_pBtnCoordX, QStringLiteral("30.5"));
+    Click(Window()->m_pBtnBefore);
+    QCOMPARE(Page(), static_cast<QWidget*>(view));
+
+    // One stack: its feed, then its pick position taught.
+    tabs->setCurrentIndex(1);
+    view->m_pTables[1]->selectRow(0);
+    Click(view->m_pBtnEdit);
+    auto* st = qobject_cast<FormFileEditST*>(Page());
+    QVERIFY(st);
+    S_Station before;
+    g_pMachine->m_pEditMgr->GetStackRecord(before, 0);
+    m_editedStack = before.ID;
+    Enter(st->m_pBtnFeed, QStringLiteral("12"));
+
+    bool taught = false;
+    qint32 baseX = 0;
+    qint32 baseY = 0;
+    bool moved = false;
+    std::function<void(QWidget*)> onDialog;
+    onDialog = [&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) { // the waiting dialog before it
+            ModalDriver::WhenModal(onDialog);
+            return;
+        }
+        moved = LastMove(*m_link.sim, &baseX, &baseY);
+        // The head moved by (0.25, -0.50) mm, as the controller reports it.
+        QByteArray block;
+        for (qint32 v : {baseX, baseY, 25, -50}) {
+            char word[4];
+            qToLittleEndian<qint32>(v, word);
+            block.append(word, 4);
+        }
+        block.append(char(3)).append(char(1)).append(2, '\0');
+        m_link.sim->SendFrame(SimFrames::Build(0x00, 7, block));
+        taught = QTest::qWaitFor(
+            [dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; }, 5000);
+        QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
+    };
+    m_link.sim->ClearReceived();
+    ModalDriver::WhenModal(onDialog);
+    Click(st->m_pBtnCoordOrient);
+    QVERIFY(moved);
+    QVERIFY(taught);
+    m_taughtX = before.DeltX + 25;
+    m_taughtY = before.DeltY - 50;
+    S_Station after;
+    g_pMachine->m_pEditMgr->GetStackRecord(after, 0);
+    QCOMPARE(after.DeltX, m_taughtX);
+    QCOMPARE(after.DeltY, m_taughtY);
+
+    Click(Window()->m_pBtnBefore);
+    QCOMPARE(Page(), static_cast<QWidget*>(view));
+    Click(view->m_pBtnSave);
+    QVERIFY(Window()->m_bWorkFileSaved);
+    Window()->GoHome();
+
+    // On disk.
+    const ProgramFileEditMgr saved(kProgram, false);
+    S_EComponent c;
+    saved.GetEcRecord(c, m_editedComponent);
+    QCOMPARE(c.X, m_editedX);
+    S_Station s;
+    saved.GetStackRecord(s, 0);
+    QCOMPARE(s.ID, m_editedStack);
+    QCOMPARE(int(s.FeedRates), 12);
+    QCOMPARE(s.DeltX, m_taughtX);
+    QCOMPARE(s.DeltY, m_taughtY);
+}
+
+// Run, Load, Run: every component placed once, in order, where the
+// program puts it, each measured first; the edited stack's data in the
+// controller's table.
+void TestShift::loadAndRunToTheEnd()
+{
+    FormWorkFile* files = WorkFileWithProgram();
+    QVERIFY(files);
+    Click(files->m_pBtnLoad);
+    auto* run = qobject_cast<FormRun*>(Page());
+    QVERIFY(run);
+    QCOMPARE(run->m_nEcCount, m_componentCount);
+
+    // The stack as the load gave it to the controller.
+    int step[2] = {0, 0};
+    Tool::GetFeedStep(m_editedStack, step);
+    QCOMPARE(ControllerSys(*m_link.sim, QStringLiteral("StationDevX_%1").arg(m_editedStack)),
+             m_taughtX + step[0]);
+    QCOMPARE(ControllerSys(*m_link.sim, QStringLiteral("StationDevY_%1").arg(m_editedStack)),
+             m_taughtY + step[1]);
+
+    run->m_tClick = RunClickGuard([this] { return m_now; });
+    m_now += 1000;
+    Click(run->m_pBtnRun);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+
+    const ProgramFileEditMgr program(kProgram, false);
+    const QList<SimComponentRecord> placed = m_production->Placed();
+    QCOMPARE(placed.size(), m_componentCount);
+    for (int i = 0; i < m_componentCount; ++i) {
+        S_EComponent c;
+        program.GetEcRecord(c, i);
+        QCOMPARE(int(placed[i].id), i);
+        QCOMPARE(placed[i].x, c.X);
+        QCOMPARE(placed[i].y, c.Y);
+    }
+    QCOMPARE(placed[m_editedComponent].x, m_editedX);
+    const QList<SimComponentVision> measured = m_production->Measured();
+    QCOMPARE(measured.size(), m_componentCount);
+    for (const SimComponentVision& m : measured)
+        QVERIFY(m.answered);
+    QCOMPARE(m_production->MissingVisionAnswers(), 0);
+
+    // Leaving the run page unloads the program and ends the run's record.
+    Window()->GoHome();
+    QCOMPARE(PageId(), int(kPageHome));
+}
+
+// The controller raises alarm 5; the operator opens it from the top row and
+// clears it; the controller's condition ends.
+void TestShift::raiseAndClearAnAlarm()
+{
+    QString reply;
+    QVERIFY(RunSimCommand(*m_controller, QStringLiteral("alarm 5"), &reply));
+    QTRY_VERIFY(!g_pEventLogInfo->ActiveAlarms().isEmpty());
+    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, 5);
+
+    Window()->GoHome();
+    // The alarm key comes back with the window's first tick after the run.
+    QTRY_VERIFY(Window()->m_pBtnAlarm->isEnabled());
+    Click(Window()->m_pBtnAlarm);
+    auto* alarms = qobject_cast<FormAlarm*>(Page());
+    QVERIFY(alarms);
+    QCOMPARE(alarms->m_pBtnAlarms[0]->text(), Tool::GetAlarmTitleText(5));
+    bool detailShown = false;
+    ModalDriver::WhenModal([&detailShown](QWidget* dlg) {
+        detailShown = qobject_cast<DlgAlarmDetail*>(dlg) != nullptr;
+        ModalDriver::Press(dlg, QStringLiteral("确认"));
+    });
+    Click(alarms->m_pBtnAlarms[0]);
+    QVERIFY(detailShown);
+    QVERIFY(g_pEventLogInfo->ActiveAlarms().isEmpty());
+    QVERIFY(RunSimCommand(*m_controller, QStringLiteral("clear 5"), &reply));
+    QVERIFY(m_controller->Alarms().Standing().isEmpty());
+    Window()->GoHome();
+
+    // On disk: the alarm and its clearing, once each.
+    QTRY_COMPARE(QueryRows("SELECT CAST(val AS INTEGER) FROM log WHERE type = 4 AND content = 4"),
+                 QList<QStringList>({{"5"}}));
+    QCOMPARE(QueryRows("SELECT content FROM log WHERE type = 0"), QList<QStringList>({{"5"}}));
+}
+
+// Statistics: the run of the program with its components; history: the
+// alarm and its clearing.
+void TestShift::runAndEventsInTheRecords()
+{
+    QTRY_COMPARE(QueryRows("SELECT workFile, numEC FROM statistic"),
+                 QList<QStringList>({{kProgram, QString::number(m_componentCount)}}));
+
+    FromHome(&FormMain::m_pBtnStatistic);
+    auto* statistic = qobject_cast<FormStatistic*>(Page());
+    QVERIFY(statistic);
+    auto* table = statistic->findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+    QVERIFY(table);
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 2) && table->item(r, 2)->text() == kProgram)
+            row = r;
+    QVERIFY(row >= 0);
+    QCOMPARE(table->item(row, 3)->text(), QString::number(m_componentCount));
+
+    FromHome(&FormMain::m_pBtnHistory);
+    auto* history = qobject_cast<FormHistory*>(Page());
+    QVERIFY(history);
+    auto* list = history->findChild<QListWidget*>(QStringLiteral("list_record"));
+    QVERIFY(list);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    const QString raised = FormHistory::EventText(0, 5, 0).trimmed();
+    const QString cleared = FormHistory::EventText(4, 4, 5).trimmed();
+    QVERIFY(cleared.contains(raised));
+    int raisedAt = -1;
+    int clearedAt = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.endsWith(cleared))
+            clearedAt = i;
+        else if (line.endsWith(raised) && line.contains(FormHistory::TypeName(0)))
+            raisedAt = i;
+    }
+    QVERIFY2(raisedAt >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(clearedAt > raisedAt, qPrintable(lines.join(QLatin1Char('\n'))));
+    Window()->GoHome();
+}
+
+// The disk plugged in; Files, Export, the program copied to it.
+void TestShift::exportProgramToDisk()
+{
+    QVERIFY(QDir().mkpath(kDisk));
+    QTRY_VERIFY(Window()->m_bUsbDisk);
+    FromHome(&FormMain::m_pBtnFile);
+    auto* manager = qobject_cast<FormFileMgr*>(Page());
+    QVERIFY(manager);
+    Click(manager->m_pBtnLoadOut);
+    auto* out = qobject_cast<FormFileLoadOut*>(Page());
+    QVERIFY(out);
+    const QList<QListWidgetItem*> items = out->m_pList->findItems(kProgram, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    out->m_pList->setCurrentItem(items.first());
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        if (auto* t = qobject_cast<DlgTip*>(w))
+            tip = t->m_strText;
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    Click(out->m_pBtnCopyOne);
+    QCOMPARE(tip, QStringLiteral("导出完成"));
+    const QByteArray program = ReadAll(QStringLiteral("Files/") + kProgram);
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(ReadAll(kDisk + QLatin1Char('/') + kProgram), program);
+    Window()->GoHome();
+}
+
+QTEST_MAIN(TestShift)
+#include "tst_shift.moc"
