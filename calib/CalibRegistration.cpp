@@ -1,6 +1,9 @@
 #include "calib/CalibRegistration.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/DlgPCBCalib.h"
+#include "core/Machine.h"
+#include "program/ProgramFileLoadMgr.h"
 #include "calib/DlgXYRateCalib.h"
 #include "shell/DialogRegistry.h"
 #include "shell/OrientDialogRegistry.h"
@@ -24,4 +27,8 @@ void RegisterCalibDialogs()
         return outcome;
     });
     DialogRegistry::Register(kDialogXYRateCalib, &RunXYRateCalib);
+    // From the run page: the program loaded for the run.
+    DialogRegistry::Register(kDialogPcbCalib, [](QWidget* parent) {
+        return RunPcbCalib(parent, g_pMachine ? g_pMachine->LoadMgr() : nullptr);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The calibration folder's dialogs the other folders open through the
 // shell's registries: the position-teaching dialog (OrientDialogRegistry)
-// and the X/Y axis calibration (DialogRegistry, kDialogXYRateCalib).
+// the X/Y axis calibration (DialogRegistry, kDialogXYRateCalib) and the PCB
+// calibration of the loaded program (kDialogPcbCalib).
 
 void RegisterCalibDialogs();
