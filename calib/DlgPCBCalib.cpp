@@ -129,7 +129,7 @@ int DlgPCBCalib::FindNearestComponent(int k, S_EComponent* out)
     qint32 maxX = 0, maxY = 0, minX = kFarCoordinate, minY = kFarCoordinate;
     S_EComponent ec;
     for (int i = 0; i < count; ++i) {
-        if (m_pProgram->GetEcRecord(ec, i) != 0)
+        if (m_pProgram->GetEcRecord(ec, i) < 0)
             continue;
         maxX = qMax(maxX, ec.X);
         maxY = qMax(maxY, ec.Y);
@@ -147,7 +147,7 @@ int DlgPCBCalib::FindNearestComponent(int k, S_EComponent* out)
     double best = kFarDistance;
     int found = -1;
     for (int i = 0; i < count; ++i) {
-        if (m_usedComponents.contains(i) || m_pProgram->GetEcRecord(ec, i) != 0)
+        if (m_usedComponents.contains(i) || m_pProgram->GetEcRecord(ec, i) < 0)
             continue;
         // In 64 bits: far coordinates must not wrap the squares.
         const qint64 dx = ec.X - targetX;
