@@ -17,4 +17,5 @@ void RegisterPages()
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
     RegisterCalibDialogs();
+    RegisterCalibPages();
 }

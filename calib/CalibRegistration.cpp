@@ -2,10 +2,13 @@
 
 #include "calib/DlgOrient.h"
 #include "calib/DlgPCBCalib.h"
+#include "calib/FormSysCompensate.h"
 #include "core/Machine.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "calib/DlgXYRateCalib.h"
 #include "shell/DialogRegistry.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
 #include "shell/OrientDialogRegistry.h"
 
 void RegisterCalibDialogs()
@@ -31,4 +34,9 @@ void RegisterCalibDialogs()
     DialogRegistry::Register(kDialogPcbCalib, [](QWidget* parent) {
         return RunPcbCalib(parent, g_pMachine ? g_pMachine->LoadMgr() : nullptr);
     });
+}
+
+void RegisterCalibPages()
+{
+    PageRegistry::Register(kPageSysCompensate, [] { return new FormSysCompensate(nullptr); });
 }

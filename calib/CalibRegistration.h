@@ -5,3 +5,6 @@
 // calibration of the loaded program (kDialogPcbCalib).
 
 void RegisterCalibDialogs();
+
+// The calibration folder's pages (page registry): system compensation (42).
+void RegisterCalibPages();

@@ -1,5 +1,6 @@
 #include "core/SystemSettings.h"
 
+#include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 
 #include <QFile>
@@ -10,10 +11,14 @@ int g_nSysVSDelay = 0;
 
 namespace {
 
-double NotNegative(const QSettings& ini, const char* key)
+// A system compensation as the compensation page accepts it: -10 to 10
+// (mm or degrees, compared at 3 decimals); anything else, or no number,
+// counts as 0, so a damaged file never shifts the components far.
+double Compensation(const QSettings& ini, const char* key)
 {
-    const double value = ini.value(QLatin1String(key), 0.0).toDouble();
-    return value < 0.0 ? 0.0 : value;
+    bool ok = false;
+    const double value = ini.value(QLatin1String(key), 0.0).toDouble(&ok);
+    return ok && FixedPoint::InRange(value, -10.0, 10.0, 3) ? value : 0.0;
 }
 
 } // namespace
@@ -22,9 +27,9 @@ S_SystemSettings ReadSystemSettings(QSettings& ini)
 {
     S_SystemSettings s;
     s.language = Tool::GetLanguageId(ini.value(QStringLiteral("Language/language")).toString());
-    s.sysAngleCp = NotNegative(ini, "SysSet/SysAngleCp");
-    s.sysXCp = NotNegative(ini, "SysSet/SysXCp");
-    s.sysYCp = NotNegative(ini, "SysSet/SysYCp");
+    s.sysAngleCp = Compensation(ini, "SysSet/SysAngleCp");
+    s.sysXCp = Compensation(ini, "SysSet/SysXCp");
+    s.sysYCp = Compensation(ini, "SysSet/SysYCp");
 
     const int delay = ini.value(QStringLiteral("SysSet/SysVSDelay"), 0).toInt();
     s.sysVSDelay = (delay >= 100 && delay <= 500) ? delay : 100;
