@@ -3,6 +3,7 @@
 #include "calib/DlgOrient.h"
 #include "calib/DlgPCBCalib.h"
 #include "calib/FormSysCompensate.h"
+#include "calib/FormThresholdRegulate.h"
 #include "core/Machine.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "calib/DlgXYRateCalib.h"
@@ -39,4 +40,5 @@ void RegisterCalibDialogs()
 void RegisterCalibPages()
 {
     PageRegistry::Register(kPageSysCompensate, [] { return new FormSysCompensate(nullptr); });
+    PageRegistry::Register(kPageThreshold, [] { return new FormThresholdRegulate(nullptr); });
 }

@@ -6,5 +6,6 @@
 
 void RegisterCalibDialogs();
 
-// The calibration folder's pages (page registry): system compensation (42).
+// The calibration folder's pages (page registry): system compensation (42)
+// and camera threshold (38).
 void RegisterCalibPages();
