@@ -2,6 +2,7 @@
 
 #include "calib/DlgOrient.h"
 #include "calib/DlgPCBCalib.h"
+#include "calib/FormParamSetSysVisual.h"
 #include "calib/FormSysCompensate.h"
 #include "calib/FormThresholdRegulate.h"
 #include "core/Machine.h"
@@ -41,4 +42,5 @@ void RegisterCalibPages()
 {
     PageRegistry::Register(kPageSysCompensate, [] { return new FormSysCompensate(nullptr); });
     PageRegistry::Register(kPageThreshold, [] { return new FormThresholdRegulate(nullptr); });
+    PageRegistry::Register(kPageVisualCalib, [] { return new FormParamSetSysVisual(nullptr); });
 }

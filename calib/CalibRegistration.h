@@ -6,6 +6,9 @@
 
 void RegisterCalibDialogs();
 
-// The calibration folder's pages (page registry): system compensation (42)
-// and camera threshold (38).
+// The vision calibration page, opened from the factory settings.
+enum { kPageVisualCalib = 36 };
+
+// The calibration folder's pages (page registry): vision calibration (36),
+// camera threshold (38) and system compensation (42).
 void RegisterCalibPages();
