@@ -9,7 +9,10 @@
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "calib/DlgOrient.h"
+#include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
+#include "core/OperatorDialogs.h"
+#include "shell/DialogRegistry.h"
 #include "core/PcbTransform.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -37,6 +40,15 @@ struct Component
     const char* designator;
 };
 
+// The run control's tips, kept for the test.
+class RecordedDialogs : public OperatorDialogs
+{
+public:
+    void ShowTip(const QString& text) override { tips << text; }
+    bool AskConfirm(const QString&) override { return true; }
+    QStringList tips;
+};
+
 } // namespace
 
 class TestDlgPcbCalib : public QObject
@@ -50,6 +62,7 @@ private slots:
     void calibrationFromTheCamera();
     void referencePointsOfAnArray();
     void programWithoutComponentsCloses();
+    void runStartsOnlyOnceCalibrated();
 
 private:
     void AddComponents(const QList<Component>& components);
@@ -268,6 +281,61 @@ void TestDlgPcbCalib::programWithoutComponentsCloses()
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY2(tip.contains(QStringLiteral("No Ec to calibrate.")), qPrintable(tip));
     QVERIFY(!g_bPcbCalibrated);
+}
+
+void TestDlgPcbCalib::runStartsOnlyOnceCalibrated()
+{
+    // The run page's way: the program loaded for the run, its calibration
+    // option opening the dialog by its id.
+    AddComponents({{1000, 5000, "R1"}, {9000, 1000, "C2"}, {1000, 1000, "U3"}});
+    m_program->AddRecord(2, 0); // one board
+    QVERIFY(m_program->WriteProgramFileInfo(QStringLiteral("calib")));
+    auto* loaded = new ProgramFileLoadMgr;
+    loaded->SetProgramFileName(QStringLiteral("calib.dpv"));
+    loaded->ReadProgramFileInfo(QStringLiteral("calib"));
+    QCOMPARE(loaded->GetTableCount(0), 3);
+    g_pMachine->InstallWorkFile(loaded);
+    g_bPcbCalibrated = false;
+    g_nCalibType = 2;
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const int cont = g_pMachine->GetCmdNumber(QStringLiteral("CmdContinue"), 50);
+    const auto continues = [this, cont] {
+        int n = 0;
+        for (const ReceivedFrame& f : m_link.sim->Received())
+            if (f.type == 0x11 && f.id == 50 && f.data.size() >= 2
+                && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == cont)
+                ++n;
+        return n;
+    };
+
+    g_pMachine->StartRun(1);
+    QCOMPARE(dialogs.tips, QStringList{"PCB Not Calibrated!"});
+    QCOMPARE(continues(), 0);
+
+    RegisterCalibDialogs();
+    QVERIFY(DialogRegistry::Has(kDialogPcbCalib));
+    int taught = 0;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* calib = qobject_cast<DlgPCBCalib*>(w);
+        QVERIFY(calib);
+        TeachWithCentring(&taught);
+        calib->m_pBtn1->click();
+        TeachWithCentring(&taught);
+        calib->m_pBtn2->click();
+    });
+    QCOMPARE(DialogRegistry::Run(kDialogPcbCalib, m_link.window), int(QDialog::Accepted));
+    QVERIFY(g_bPcbCalibrated);
+    S_PcbCalib calib;
+    g_pMachine->LoadMgr()->GetPcbCalib(calib);
+    QCOMPARE(int(calib.nFinished), 1);
+
+    dialogs.tips.clear();
+    g_pMachine->StartRun(1);
+    QVERIFY2(!dialogs.tips.contains(QStringLiteral("PCB Not Calibrated!")), qPrintable(dialogs.tips.join(',')));
+    QTRY_COMPARE(continues(), 1);
+    SetOperatorDialogs(nullptr);
+    DialogRegistry::Register(kDialogPcbCalib, nullptr);
 }
 
 QTEST_MAIN(TestDlgPcbCalib)
