@@ -181,7 +181,8 @@ void FormParamSetSysVisual::CaptureTarget()
     }
     if (r != 0) {
         m_bTargetFound = false;
-        ui->label_checkResult->setText(m_bUpCamera ? tr("捕获目标") : tr("搜寻下视目标失败"));
+        // Not the success text without its numbers: a failure of its own.
+        ui->label_checkResult->setText(m_bUpCamera ? tr("搜寻上视目标失败") : tr("搜寻下视目标失败"));
     } else {
         m_fTargetWidthPx = vision.m_fTargetWidth > 0 ? vision.m_fTargetWidth : 1.0f;
         m_fTargetHeightPx = vision.m_fTargetHeight > 0 ? vision.m_fTargetHeight : 1.0f;

@@ -28,6 +28,8 @@ private slots:
     void typedFactor();
     void measuredFactorOfTheDownCamera();
     void morphologyGoesToTheSettingsFile();
+    void notFoundIsToldApartFromFound_data();
+    void notFoundIsToldApartFromFound();
 
 private:
     FormParamSetSysVisual* Open();
@@ -221,6 +223,32 @@ void TestFormParamSetSysVisual::morphologyGoesToTheSettingsFile()
     QCOMPARE(ini.value(QStringLiteral("VisualFactor/bscatter_up")).toBool(), true);
     QCOMPARE(ini.value(QStringLiteral("VisualFactor/scatter_up")).toInt(), 50);
     QVERIFY(!ini.contains(QStringLiteral("VisualFactor/scatter_down")));
+}
+
+void TestFormParamSetSysVisual::notFoundIsToldApartFromFound_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up camera") << true;
+    QTest::newRow("down camera") << false;
+}
+
+void TestFormParamSetSysVisual::notFoundIsToldApartFromFound()
+{
+    QFETCH(bool, up);
+    VisionProcessor& vision = m_link.window->m_vision;
+    vision.m_pCamera->Sim()->SetMarks({SimMark{0, 0, 400}});
+    vision.m_pCamera->Sim()->SetHeadPosition(0, 0);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    if (!up)
+        page->m_pBtnCamera->click();
+    auto* result = page->findChild<QLabel*>(QStringLiteral("label_checkResult"));
+    QTRY_VERIFY(page->m_bTargetFound);
+    QVERIFY(result->text().startsWith(QStringLiteral("捕获目标:")));
+    // Nothing bright enough: the search fails, and says so.
+    (up ? vision.m_nThresholdUp : vision.m_nThresholdDown) = 255;
+    QTRY_VERIFY(!page->m_bTargetFound);
+    QCOMPARE(result->text(), up ? QStringLiteral("搜寻上视目标失败") : QStringLiteral("搜寻下视目标失败"));
 }
 
 QTEST_MAIN(TestFormParamSetSysVisual)
