@@ -215,6 +215,7 @@ int main(int argc, char** argv)
     production.reset();
     manual.reset();
     motion.reset();
+    QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral(".head"));
     sim.Stop();
     return 0;
 }
