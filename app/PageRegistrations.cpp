@@ -1,6 +1,9 @@
 #include "app/PageRegistrations.h"
 
+#include "records/RecordsPageRegistration.h"
+#include "files/FilesPagesRegistration.h"
 #include "calib/CalibRegistration.h"
+#include "edit/EditPageRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -16,6 +19,9 @@ void RegisterPages()
     RegisterRunPage();
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
+    RegisterRecordPages();
+    RegisterFilesPages();
+    RegisterEditPages();
     RegisterCalibDialogs();
     RegisterCalibPages();
 }

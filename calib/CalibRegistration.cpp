@@ -6,6 +6,7 @@
 #include "calib/FormSysCompensate.h"
 #include "calib/FormThresholdRegulate.h"
 #include "core/Machine.h"
+#include "program/ProgramFileEditMgr.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "calib/DlgXYRateCalib.h"
 #include "shell/DialogRegistry.h"
@@ -35,6 +36,10 @@ void RegisterCalibDialogs()
     // From the run page: the program loaded for the run.
     DialogRegistry::Register(kDialogPcbCalib, [](QWidget* parent) {
         return RunPcbCalib(parent, g_pMachine ? g_pMachine->LoadMgr() : nullptr);
+    });
+    // From the program edit page: the program being edited.
+    DialogRegistry::Register(kDialogPcbCalibEdit, [](QWidget* parent) {
+        return RunPcbCalib(parent, g_pMachine ? g_pMachine->m_pEditMgr : nullptr);
     });
 }
 

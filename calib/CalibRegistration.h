@@ -2,7 +2,8 @@
 // The calibration folder's dialogs the other folders open through the
 // shell's registries: the position-teaching dialog (OrientDialogRegistry)
 // the X/Y axis calibration (DialogRegistry, kDialogXYRateCalib) and the PCB
-// calibration of the loaded program (kDialogPcbCalib).
+// calibration of the loaded program (kDialogPcbCalib) and of the program
+// being edited (kDialogPcbCalibEdit).
 
 void RegisterCalibDialogs();
 

@@ -3,8 +3,13 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 
+#include <QDebug>
+
 #include <QFile>
 #include <QSettings>
+
+#include <cmath>
+#include <limits>
 
 int g_nLanguage = 0;
 int g_nSysVSDelay = 0;
@@ -12,13 +17,19 @@ int g_nSysVSDelay = 0;
 namespace {
 
 // A system compensation as the compensation page accepts it: -10 to 10
-// (mm or degrees, compared at 3 decimals); anything else, or no number,
-// counts as 0, so a damaged file never shifts the components far.
+// (mm or degrees, compared at 3 decimals), negatives included; anything
+// else, or no number, is refused and reads as 0, so a damaged file never
+// shifts the components far nor wraps their fields.
 double Compensation(const QSettings& ini, const char* key)
 {
     bool ok = false;
     const double value = ini.value(QLatin1String(key), 0.0).toDouble(&ok);
-    return ok && FixedPoint::InRange(value, -10.0, 10.0, 3) ? value : 0.0;
+    if (ok && std::isfinite(value) && FixedPoint::InRange(value, -10.0, 10.0, 3))
+        return value;
+    if (ini.contains(QLatin1String(key)))
+        qWarning() << "smt.ini:" << key << "=" << ini.value(QLatin1String(key)).toString()
+                   << "is beyond the compensation limits; taken as 0";
+    return 0.0;
 }
 
 } // namespace

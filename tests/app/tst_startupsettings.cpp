@@ -103,6 +103,14 @@ void TestStartupSettings::valuesAreHeldToTheirBounds_data()
     QTest::newRow("angle -1") << "SysAngleCp" << "-1" << -1.0;
     QTest::newRow("angle 0.5") << "SysAngleCp" << "0.5" << 0.5;
     QTest::newRow("angle 400") << "SysAngleCp" << "400" << 0.0;
+    // Beyond what a component's field holds: refused, never wrapped (the
+    // page's own limits refuse these before the fields' do).
+    QTest::newRow("x largest") << "SysXCp" << "21474836.47" << 0.0;
+    QTest::newRow("x beyond 32 bits") << "SysXCp" << "21474836.48" << 0.0;
+    QTest::newRow("y 1e300") << "SysYCp" << "1e300" << 0.0;
+    QTest::newRow("y inf") << "SysYCp" << "inf" << 0.0;
+    QTest::newRow("angle largest") << "SysAngleCp" << "327.67" << 0.0;
+    QTest::newRow("angle beyond 16 bits") << "SysAngleCp" << "327.68" << 0.0;
 }
 
 void TestStartupSettings::valuesAreHeldToTheirBounds()

@@ -341,7 +341,7 @@ void TestDlgOrient::showWaitsForTheArrival()
             return;
         waited = true;
         movingWhileWaiting = motion->IsMoving();
-        connect(waiting, &QDialog::finished, [&waitResult](int r) { waitResult = r; });
+        connect(waiting, &QDialog::finished, [&waitResult, waiting](int) { waitResult = waiting->Arrived() ? 1 : 0; });
         // Without a move of its own under way, the controller reports one.
         if (!movingWhileWaiting)
             ctrl->ReportArrival();
