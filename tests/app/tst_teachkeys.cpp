@@ -106,7 +106,8 @@ void TestTeachKeys::keysOpenTheTeachingDialog()
             return;
         }
         shownKind = dlg->m_nKind;
-        QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000);
+        if (!QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000))
+            qWarning("the move did not end");
         lampWhileOpen = g_pMachine->IsULampOn();
         auto* label = dlg->findChild<QLabel*>(QStringLiteral("label_X"));
         before = label->text();
@@ -114,7 +115,9 @@ void TestTeachKeys::keysOpenTheTeachingDialog()
         QTest::mousePress(dlg->m_pBtnRight, Qt::LeftButton);
         QTest::qWait(300);
         QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
-        QTest::qWaitFor([label, &before] { return label->text() != before; }, 3000);
+        // `after` equal to `before` fails the test below.
+        if (!QTest::qWaitFor([label, &before] { return label->text() != before; }, 3000))
+            qWarning("the read-out did not change");
         after = label->text();
         dlg->m_pBtnBack->click();
     };

@@ -145,12 +145,13 @@ void TestDlgPcbCalib::TeachWithCentring(int* taught)
         }
         // At once, as an operator may: the read-out is that of the arrival.
         dlg->m_pBtnTarget->click();
-        QTest::qWaitFor([dlg] { return dlg->m_bTargetFound; }, 5000);
+        bool ok = QTest::qWaitFor([dlg] { return dlg->m_bTargetFound; }, 5000);
         dlg->m_pBtnAuto->click();
-        QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000);
+        ok = QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000) && ok;
         // The read-out catches up with the controller's report.
-        QTest::qWaitFor([dlg] { return dlg->m_dCurX == 0.0 && dlg->m_dCurY == 0.0; }, 3000);
-        ++*taught;
+        ok = QTest::qWaitFor([dlg] { return dlg->m_dCurX == 0.0 && dlg->m_dCurY == 0.0; }, 3000) && ok;
+        if (ok) // a point counts as taught only when every step came
+            ++*taught;
         dlg->m_pBtnSet->click();
     });
 }
