@@ -23,4 +23,5 @@ void RegisterPages()
     RegisterFilesPages();
     RegisterEditPages();
     RegisterCalibDialogs();
+    RegisterCalibPages();
 }

@@ -16,18 +16,20 @@ int g_nSysVSDelay = 0;
 
 namespace {
 
-// A compensation in mm or degrees: below 0 reads as 0; a value whose
-// hundredths the component's field (`maxUnits`) cannot hold is refused and
-// reads as 0.
-double Compensation(const QSettings& ini, const char* key, qint64 maxUnits)
+// A system compensation as the compensation page accepts it: -10 to 10
+// (mm or degrees, compared at 3 decimals), negatives included; anything
+// else, or no number, is refused and reads as 0, so a damaged file never
+// shifts the components far nor wraps their fields.
+double Compensation(const QSettings& ini, const char* key)
 {
-    const double value = ini.value(QLatin1String(key), 0.0).toDouble();
-    if (!std::isfinite(value) || FixedPoint::ToUnits(value, 2) > maxUnits) {
+    bool ok = false;
+    const double value = ini.value(QLatin1String(key), 0.0).toDouble(&ok);
+    if (ok && std::isfinite(value) && FixedPoint::InRange(value, -10.0, 10.0, 3))
+        return value;
+    if (ini.contains(QLatin1String(key)))
         qWarning() << "smt.ini:" << key << "=" << ini.value(QLatin1String(key)).toString()
-                   << "is beyond what a component can hold; taken as 0";
-        return 0.0;
-    }
-    return value < 0.0 ? 0.0 : value;
+                   << "is beyond the compensation limits; taken as 0";
+    return 0.0;
 }
 
 } // namespace
@@ -36,9 +38,9 @@ S_SystemSettings ReadSystemSettings(QSettings& ini)
 {
     S_SystemSettings s;
     s.language = Tool::GetLanguageId(ini.value(QStringLiteral("Language/language")).toString());
-    s.sysAngleCp = Compensation(ini, "SysSet/SysAngleCp", std::numeric_limits<qint16>::max());
-    s.sysXCp = Compensation(ini, "SysSet/SysXCp", std::numeric_limits<qint32>::max());
-    s.sysYCp = Compensation(ini, "SysSet/SysYCp", std::numeric_limits<qint32>::max());
+    s.sysAngleCp = Compensation(ini, "SysSet/SysAngleCp");
+    s.sysXCp = Compensation(ini, "SysSet/SysXCp");
+    s.sysYCp = Compensation(ini, "SysSet/SysYCp");
 
     const int delay = ini.value(QStringLiteral("SysSet/SysVSDelay"), 0).toInt();
     s.sysVSDelay = (delay >= 100 && delay <= 500) ? delay : 100;

@@ -232,6 +232,7 @@ int main(int argc, char** argv)
     manual.reset();
     settings.reset();
     motion.reset();
+    QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral(".head"));
     sim.Stop();
     return 0;
 }
