@@ -10,6 +10,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/dlgMachineCheck.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
     app.setFont(QFont(QStringLiteral("wenquanyi"), 12));
     app.setStyleSheet(ReadStyleSheet(QStringLiteral("smt.qss")));
     RegisterMessageBoxSink();
+    RegisterOperatorDialogBoxes();
 
     QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
     const S_SystemSettings settings = ReadSystemSettings(ini);

@@ -3,7 +3,8 @@
 // group after the other on one window and one controller: a CAD list
 // converted into a program; one component and one stack edited and the
 // stack's pick position taught through the teaching dialog; the program
-// loaded and run to the end with every component measured; an alarm
+// loaded, its board calibrated through the calibration dialog and run to
+// the end with every component measured; an alarm
 // raised by the controller and cleared; the run found on the statistics
 // page and the events on the history page; the program exported to a
 // stand-in disk. Each step checks what the controller received or what is
@@ -11,6 +12,7 @@
 
 #include "app/PageRegistrations.h"
 #include "calib/DlgOrient.h"
+#include "calib/DlgPCBCalib.h"
 #include "core/StatisticMgr.h"
 #include "core/base/Tool.h"
 #include "edit/FormFileEditEC.h"
@@ -33,6 +35,7 @@
 #include "shell/DlgTip.h"
 #include "shell/FormMain.h"
 #include "shell/ImageResources.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tests/common/MainWindowOnLink.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
@@ -53,6 +56,7 @@ const int kWait = 30000;
 const QString kOk = QStringLiteral("确定");
 const QString kDisk = QStringLiteral("disk");
 const QString kProgram = QStringLiteral("board.dpv");
+const int kAlarmNotCalibrated = 87; // a start refused for want of a calibration
 
 // Eight rows of two kinds, the last two on the bottom side.
 QByteArray CadList()
@@ -115,6 +119,44 @@ bool LastMove(CtrlSim& sim, qint32* x, qint32* y)
     return false;
 }
 
+// What one answer of the teaching dialog saw.
+struct Teaching
+{
+    bool moved = false;  // a motion block went out before the dialog
+    qint32 targetX = 0;  // its target
+    qint32 targetY = 0;
+    bool shown = false;  // the dialog showed the reported offset
+};
+
+// Answers the next teaching dialog (after any waiting dialog): the
+// controller reports the head moved by (dx, dy) hundredths of a millimetre
+// from the target of the last move, and 设置 takes that offset.
+void AnswerTeaching(CtrlSim& sim, qint32 dx, qint32 dy, Teaching* seen)
+{
+    ModalDriver::WhenModal([&sim, dx, dy, seen](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            AnswerTeaching(sim, dx, dy, seen);
+            return;
+        }
+        seen->moved = LastMove(sim, &seen->targetX, &seen->targetY);
+        QByteArray block;
+        for (qint32 v : {seen->targetX, seen->targetY, dx, dy}) {
+            char word[4];
+            qToLittleEndian<qint32>(v, word);
+            block.append(word, 4);
+        }
+        block.append(char(3)).append(char(1)).append(2, '\0');
+        sim.SendFrame(SimFrames::Build(0x00, 7, block));
+        seen->shown = QTest::qWaitFor(
+            [dlg, dx, dy] {
+                return qAbs(dlg->m_dCurX - dx / 100.0) < 1e-9 && qAbs(dlg->m_dCurY - dy / 100.0) < 1e-9;
+            },
+            5000);
+        QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
+    });
+}
+
 // A 32-bit value of the controller's system table, by parameter name.
 qint32 ControllerSys(CtrlSim& sim, const QString& name)
 {
@@ -163,7 +205,8 @@ private slots:
 
     void convertCadListIntoProgram();
     void editComponentAndStackAndTeachThePick();
-    void loadAndRunToTheEnd();
+    void loadAndCalibrateThePcb();
+    void runToTheEnd();
     void raiseAndClearAnAlarm();
     void runAndEventsInTheRecords();
     void exportProgramToDisk();
@@ -189,6 +232,8 @@ private:
     int m_editedStack = 0;      // stack id edited and taught
     qint32 m_taughtX = 0;       // its pick offset after teaching
     qint32 m_taughtY = 0;
+    qint32 m_shiftX = 0;        // where the calibration finds the board
+    qint32 m_shiftY = 0;
 };
 
 void TestShift::initTestCase()
@@ -197,6 +242,7 @@ void TestShift::initTestCase()
     QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
     EnsureImageResources();
     RegisterPages();
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     QFile::remove(QStringLiteral("smt.db"));
     QFile::remove(QStringLiteral("access.ini"));
     for (const QString& dir : {QStringLiteral("Files"), QStringLiteral("SysParams"), kDisk})
@@ -254,8 +300,7 @@ FormWorkFile* TestShift::WorkFileWithProgram()
     return TouchRow(files->findChild<QTableWidget*>(QStringLiteral("tableWidget")), kProgram) ? files : nullptr;
 }
 
-// Files, CSV list, the list converted, the board's two reference points
-// set, saved under the list's name.
+// Files, CSV list, the list converted and saved under the list's name.
 void TestShift::convertCadListIntoProgram()
 {
     FromHome(&FormMain::m_pBtnFile);
@@ -270,16 +315,6 @@ void TestShift::convertCadListIntoProgram()
     QVERIFY(convert);
     QCOMPARE(PageId(), int(kPageFileConvertView));
     Click(convert->m_pBtnFun4);
-
-    // The board's two reference points: the board lies at the machine's
-    // origin, unturned. (Set in the program's calibration block; the
-    // calibration dialog of the run page is not part of this build.)
-    S_PcbCalib calib;
-    g_pMachine->m_pConvertMgr->GetPcbCalib(calib);
-    calib.nFinished = 1;
-    calib.Factor.PCBX2 = 10000;
-    calib.Factor.SMTX2 = 10000;
-    g_pMachine->m_pConvertMgr->SetPcbCalib(calib);
 
     ModalDriver::Answer({kOk}); // the name keyboard, the list's name kept
     Click(convert->m_pBtnSave);
@@ -332,36 +367,12 @@ void TestShift::editComponentAndStackAndTeachThePick()
     m_editedStack = before.ID;
     Enter(st->m_pBtnFeed, QStringLiteral("12"));
 
-    bool taught = false;
-    qint32 baseX = 0;
-    qint32 baseY = 0;
-    bool moved = false;
-    std::function<void(QWidget*)> onDialog;
-    onDialog = [&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgOrient*>(w);
-        if (!dlg) { // the waiting dialog before it
-            ModalDriver::WhenModal(onDialog);
-            return;
-        }
-        moved = LastMove(*m_link.sim, &baseX, &baseY);
-        // The head moved by (0.25, -0.50) mm, as the controller reports it.
-        QByteArray block;
-        for (qint32 v : {baseX, baseY, 25, -50}) {
-            char word[4];
-            qToLittleEndian<qint32>(v, word);
-            block.append(word, 4);
-        }
-        block.append(char(3)).append(char(1)).append(2, '\0');
-        m_link.sim->SendFrame(SimFrames::Build(0x00, 7, block));
-        taught = QTest::qWaitFor(
-            [dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; }, 5000);
-        QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
-    };
+    Teaching teaching;
     m_link.sim->ClearReceived();
-    ModalDriver::WhenModal(onDialog);
+    AnswerTeaching(*m_link.sim, 25, -50, &teaching);
     Click(st->m_pBtnCoordOrient);
-    QVERIFY(moved);
-    QVERIFY(taught);
+    QVERIFY(teaching.moved);
+    QVERIFY(teaching.shown);
     m_taughtX = before.DeltX + 25;
     m_taughtY = before.DeltY - 50;
     S_Station after;
@@ -388,10 +399,11 @@ void TestShift::editComponentAndStackAndTeachThePick()
     QCOMPARE(s.DeltY, m_taughtY);
 }
 
-// Run, Load, Run: every component placed once, in order, where the
-// program puts it, each measured first; the edited stack's data in the
-// controller's table.
-void TestShift::loadAndRunToTheEnd()
+// Run, Load: the edited stack's data in the controller's table. The run
+// key refuses an uncalibrated board; the calibration key's dialog teaches
+// the two reference points, each found 1.00 mm right and 0.50 mm up of
+// where the program puts it, and writes the calibration into the program.
+void TestShift::loadAndCalibrateThePcb()
 {
     FormWorkFile* files = WorkFileWithProgram();
     QVERIFY(files);
@@ -399,6 +411,7 @@ void TestShift::loadAndRunToTheEnd()
     auto* run = qobject_cast<FormRun*>(Page());
     QVERIFY(run);
     QCOMPARE(run->m_nEcCount, m_componentCount);
+    run->m_tClick = RunClickGuard([this] { return m_now; });
 
     // The stack as the load gave it to the controller.
     int step[2] = {0, 0};
@@ -408,7 +421,71 @@ void TestShift::loadAndRunToTheEnd()
     QCOMPARE(ControllerSys(*m_link.sim, QStringLiteral("StationDevY_%1").arg(m_editedStack)),
              m_taughtY + step[1]);
 
-    run->m_tClick = RunClickGuard([this] { return m_now; });
+    // Not calibrated yet: nothing starts.
+    QString refusal;
+    const auto tipWatch = ModalDriver::WhenModal(
+        [&refusal](QWidget* w) {
+            if (auto* tip = qobject_cast<DlgTip*>(w))
+                refusal = tip->m_strText;
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        },
+        3000);
+    m_now += 1000;
+    Click(run->m_pBtnRun);
+    QTRY_COMPARE(refusal, QStringLiteral("PCB Not Calibrated!"));
+    ModalDriver::Cancel(tipWatch);
+    QVERIFY(g_pMachine->IsStopped());
+    QVERIFY(m_production->Placed().isEmpty());
+    QTRY_VERIFY(g_pEventLogInfo->ActiveAlarms().size() == 1);
+    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, kAlarmNotCalibrated);
+
+    const qint32 originX = g_pMachine->GetPcbOriginPtr()[0];
+    const qint32 originY = g_pMachine->GetPcbOriginPtr()[1];
+    Teaching first;
+    Teaching second;
+    bool dialogShown = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* calib = qobject_cast<DlgPCBCalib*>(w);
+        dialogShown = calib != nullptr;
+        if (!calib)
+            return;
+        AnswerTeaching(*m_link.sim, 100, 50, &first);
+        QTest::mouseClick(calib->m_pBtn1, Qt::LeftButton);
+        AnswerTeaching(*m_link.sim, 100, 50, &second);
+        QTest::mouseClick(calib->m_pBtn2, Qt::LeftButton);
+    });
+    m_now += 1000;
+    Click(run->m_pBtnCalib);
+    QVERIFY(dialogShown);
+    QVERIFY(first.moved && first.shown);
+    QVERIFY(second.moved && second.shown);
+    QVERIFY(g_bPcbCalibrated);
+
+    // On disk: the machine went to each reference point of the board and
+    // found it where the calibration says.
+    const ProgramFileEditMgr saved(kProgram, false);
+    S_PcbCalib calib;
+    saved.GetPcbCalib(calib);
+    QCOMPARE(int(calib.nFinished), 1);
+    const S_CalibFactor& f = calib.Factor;
+    QCOMPARE(first.targetX, f.PCBX1 + originX);
+    QCOMPARE(first.targetY, f.PCBY1 + originY);
+    QCOMPARE(second.targetX, f.PCBX2 + originX);
+    QCOMPARE(second.targetY, f.PCBY2 + originY);
+    QCOMPARE(f.SMTX1 - f.PCBX1, originX + 100);
+    QCOMPARE(f.SMTY1 - f.PCBY1, originY + 50);
+    QCOMPARE(f.SMTX2 - f.PCBX2, originX + 100);
+    QCOMPARE(f.SMTY2 - f.PCBY2, originY + 50);
+    m_shiftX = originX + 100;
+    m_shiftY = originY + 50;
+}
+
+// Run: every component placed once, in order, where the program puts it
+// on the calibrated board, each measured first.
+void TestShift::runToTheEnd()
+{
+    auto* run = qobject_cast<FormRun*>(Page());
+    QVERIFY(run);
     m_now += 1000;
     Click(run->m_pBtnRun);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
@@ -421,10 +498,10 @@ void TestShift::loadAndRunToTheEnd()
         S_EComponent c;
         program.GetEcRecord(c, i);
         QCOMPARE(int(placed[i].id), i);
-        QCOMPARE(placed[i].x, c.X);
-        QCOMPARE(placed[i].y, c.Y);
+        QCOMPARE(placed[i].x, c.X + m_shiftX);
+        QCOMPARE(placed[i].y, c.Y + m_shiftY);
     }
-    QCOMPARE(placed[m_editedComponent].x, m_editedX);
+    QCOMPARE(placed[m_editedComponent].x, m_editedX + m_shiftX);
     const QList<SimComponentVision> measured = m_production->Measured();
     QCOMPARE(measured.size(), m_componentCount);
     for (const SimComponentVision& m : measured)
@@ -436,14 +513,23 @@ void TestShift::loadAndRunToTheEnd()
     QCOMPARE(PageId(), int(kPageHome));
 }
 
-// The controller raises alarm 5; the operator opens it from the top row and
-// clears it; the controller's condition ends.
+QList<int> ActiveAlarmCodes()
+{
+    QList<int> codes;
+    for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms())
+        codes << a.code;
+    return codes;
+}
+
+// The controller raises alarm 5, next to the refused start's alarm; the
+// operator opens the alarm page from the top row, clears 5 in its detail
+// and the rest with Clear all; the controller's condition ends.
 void TestShift::raiseAndClearAnAlarm()
 {
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated}));
     QString reply;
     QVERIFY(RunSimCommand(*m_controller, QStringLiteral("alarm 5"), &reply));
-    QTRY_VERIFY(!g_pEventLogInfo->ActiveAlarms().isEmpty());
-    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, 5);
+    QTRY_COMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated, 5}));
 
     Window()->GoHome();
     // The alarm key comes back with the window's first tick after the run.
@@ -451,23 +537,27 @@ void TestShift::raiseAndClearAnAlarm()
     Click(Window()->m_pBtnAlarm);
     auto* alarms = qobject_cast<FormAlarm*>(Page());
     QVERIFY(alarms);
-    QCOMPARE(alarms->m_pBtnAlarms[0]->text(), Tool::GetAlarmTitleText(5));
+    QCOMPARE(alarms->m_pBtnAlarms[1]->text(), Tool::GetAlarmTitleText(5));
     bool detailShown = false;
     ModalDriver::WhenModal([&detailShown](QWidget* dlg) {
         detailShown = qobject_cast<DlgAlarmDetail*>(dlg) != nullptr;
         ModalDriver::Press(dlg, QStringLiteral("确认"));
     });
-    Click(alarms->m_pBtnAlarms[0]);
+    Click(alarms->m_pBtnAlarms[1]);
     QVERIFY(detailShown);
-    QVERIFY(g_pEventLogInfo->ActiveAlarms().isEmpty());
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated}));
+    ModalDriver::Answer({kOk});
+    Click(alarms->m_pBtnClearAll);
+    QVERIFY(ActiveAlarmCodes().isEmpty());
     QVERIFY(RunSimCommand(*m_controller, QStringLiteral("clear 5"), &reply));
     QVERIFY(m_controller->Alarms().Standing().isEmpty());
     Window()->GoHome();
 
-    // On disk: the alarm and its clearing, once each.
-    QTRY_COMPARE(QueryRows("SELECT CAST(val AS INTEGER) FROM log WHERE type = 4 AND content = 4"),
-                 QList<QStringList>({{"5"}}));
-    QCOMPARE(QueryRows("SELECT content FROM log WHERE type = 0"), QList<QStringList>({{"5"}}));
+    // On disk: each alarm and its clearing, once each.
+    QTRY_COMPARE(QueryRows("SELECT CAST(val AS INTEGER) FROM log WHERE type = 4 AND content = 4 ORDER BY rowid"),
+                 QList<QStringList>({{"5"}, {"87"}}));
+    QCOMPARE(QueryRows("SELECT content FROM log WHERE type = 0 ORDER BY rowid"),
+             QList<QStringList>({{"87"}, {"5"}}));
 }
 
 // Statistics: the run of the program with its components; history: the

@@ -17,6 +17,7 @@
 #include "core/base/HelpInfo.h"
 #include "shell/FormMain.h"
 #include "shell/FormSmt.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
@@ -86,6 +87,8 @@ void TestStartup::setUpWithoutSettingsFile()
     QCOMPARE(qApp->styleSheet(), QString::fromUtf8(qss.readAll()));
     QVERIFY(!g_HelpInfo.m_helpTexts.isEmpty());
     QVERIFY(!QApplication::windowIcon().isNull());
+    // The run control's tips and questions reach the operator.
+    QVERIFY(dynamic_cast<OperatorDialogBoxes*>(CurrentOperatorDialogs()));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -1,8 +1,10 @@
+#include "core/OperatorDialogs.h"
 #include "core/base/MessageSink.h"
 #include "shell/DialogHost.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/MessageBoxSink.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tests/common/ModalDriver.h"
 
 #include <QLabel>
@@ -18,6 +20,7 @@ private slots:
     void confirmAnswers_data();
     void confirmAnswers();
     void dialogsLieOverTheHostWindow();
+    void runControlTipAndQuestionReachTheOperator();
     void sinkFromWorkerThreadOpensBoxInGuiThread_data();
     void sinkFromWorkerThreadOpensBoxInGuiThread();
 };
@@ -77,6 +80,33 @@ void TestMessageDialogs::dialogsLieOverTheHostWindow()
     SetDialogHostWindow(nullptr);
     QCOMPARE(seen.size(), QSize(954, 456));
     QCOMPARE(seen.topLeft(), host.geometry().topLeft() + QPoint(35, 90));
+}
+
+// Installed, the run control's tip and question are the shell's dialogs;
+// without them the question would be answered Cancel unseen.
+void TestMessageDialogs::runControlTipAndQuestionReachTheOperator()
+{
+    RegisterOperatorDialogBoxes();
+    QString shown;
+    ModalDriver::WhenModal([&shown](QWidget* w) {
+        if (auto* tip = qobject_cast<DlgTip*>(w))
+            shown = tip->m_strText;
+        ModalDriver::Press(w, "确定");
+    });
+    ShowOperatorTip(QStringLiteral("PCB Not Calibrated!"));
+    QCOMPARE(shown, QStringLiteral("PCB Not Calibrated!"));
+
+    for (const QString& key : {QStringLiteral("确定"), QStringLiteral("取消")}) {
+        QString asked;
+        ModalDriver::WhenModal([&asked, key](QWidget* w) {
+            if (auto* confirm = qobject_cast<DlgConfirm*>(w))
+                asked = confirm->m_strText;
+            ModalDriver::Press(w, key);
+        });
+        QCOMPARE(AskOperatorConfirm(QStringLiteral("退出文件加载将终止贴片机运行")), key == QStringLiteral("确定"));
+        QCOMPARE(asked, QStringLiteral("退出文件加载将终止贴片机运行"));
+    }
+    SetOperatorDialogs(nullptr);
 }
 
 void TestMessageDialogs::sinkFromWorkerThreadOpensBoxInGuiThread_data()
