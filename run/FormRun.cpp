@@ -69,7 +69,7 @@ FormRun::FormRun(QWidget* parent)
 
     m_pBtnICStart->setVisible(program->GetIcTrayCount() > 0);
     m_pBtnPinBanFirst->setEnabled(m_nBoardCount > 1);
-    g_pMachine->m_Statistic.loadTime = QDateTime::currentDateTime();
+    g_pMachine->SetRunLoadTime(QDateTime::currentDateTime());
     LogFileEvent(0, tr("导入工作文件"), m_strWorkFile);
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusStart"), true);
     ShowBoardCaption(g_pMachine->m_nCurBoard);
