@@ -122,8 +122,9 @@ FormRun::~FormRun()
     StopTimers();
     StopCapture();
     if (g_pMachine) {
+        // When the window closes the operator has already decided.
         if (!m_bUnloaded)
-            g_pMachine->UnloadWorkFile();
+            g_pMachine->UnloadWorkFile(!(g_pFormSmt && g_pFormSmt->IsClosingDown()));
         g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusEnd"), true);
         LogFileEvent(1, tr("停止导入工作文件"), m_strWorkFile);
     }
