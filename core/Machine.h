@@ -47,7 +47,7 @@ public:
 
     // --- parameter dictionary -------------------------------------------
     // Reads "smt_param.db" of the working directory (or `path`); 0, or -1
-    // when it cannot be opened. A missing file is created empty.
+    // when it cannot be opened (a missing file is not created).
     int LoadParamInfo();
     int LoadParamInfo(const QString& path);
 
