@@ -467,5 +467,5 @@ private:
 // The single machine object; null until the start-up self-check built it.
 extern Machine* g_pMachine;
 // True while the controller is online; while false every sender returns at once.
-extern bool g_bOnline;
+extern std::atomic<bool> g_bOnline;
 // (g_nCalibType, the calibration type, is declared in core/PcbTransform.h.)

@@ -19,7 +19,9 @@ const int kAlarmOffline = 81;
 
 void Machine::OnLinkLost()
 {
-    const bool wasActive = m_bStepping || IsRunning() || IsPaused();
+    // A run counts as under way from its start until its record is queued,
+    // whatever state the controller reported last.
+    const bool wasActive = m_bStepping || IsRunning() || IsPaused() || m_nRunStarted == 1;
     g_bOnline = false;
     m_status.MarkLinkLost();
     if (g_pEventLogInfo)

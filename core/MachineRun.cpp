@@ -179,8 +179,7 @@ bool Machine::InstallWorkFile(ProgramFileLoadMgr* program)
 
     S_PcbCalib calib;
     program->GetPcbCalib(calib);
-    g_CalibFactor = calib.Factor;
-    g_bPcbCalibrated = calib.nFinished != 0;
+    SetPcbCalibration(calib.Factor, calib.nFinished != 0);
 
     const QString name = program->GetProgramFileName();
     const int count = program->GetEcCount(false);

@@ -154,8 +154,7 @@ void FormWorkFile::btnEditClicked()
     g_pMachine->m_pEditMgr = new ProgramFileEditMgr(m_vecFiles[i].fileName, false);
     S_PcbCalib calib;
     g_pMachine->m_pEditMgr->GetPcbCalib(calib);
-    g_CalibFactor = calib.Factor;
-    g_bPcbCalibrated = calib.nFinished != 0;
+    SetPcbCalibration(calib.Factor, calib.nFinished != 0);
     if (g_pMachine->IsSysSTBiasOpen())
         TakeSysStackOffsets();
     g_pFormSmt->OpenPage(kPageFileEditView);

@@ -80,6 +80,10 @@ void dlgMachineCheck::MachineCheckFinish(bool answered)
     if (m_bFinished)
         return;
     m_bFinished = true;
+    // The worker reads the port too: it has ended before the receive loop
+    // starts, so no byte goes to the wrong reader.
+    m_pCheckThread->Abort();
+    m_pCheckThread->wait();
 
     ui->progressBar_check->setValue(kCheckBarMax);
     if (answered) {

@@ -236,7 +236,7 @@ void TestProductionRun::controllerLostMidRun()
     QVERIFY(LoadFromWorkFilePage());
     const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
     Click(&FormRun::btnRunClicked);
-    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2 && g_pMachine->IsRunContinue(), kWait);
     m_production.reset();
     m_controller.reset();
     m_link.sim->Stop();
@@ -253,7 +253,8 @@ void TestProductionRun::controllerLostMidRun()
     const int done = g_pMachine->m_nRunEcDone;
     QVERIFY(done >= 2);
     QCOMPARE(g_pMachine->LoadMgr(), program);
-    QCOMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
+    QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
+    QVERIFY(g_pMachine->m_nResumeEc > 0);
     QTRY_COMPARE(CountRows("statistic"), 1);
 
     // Leaving the page does not write the record again.
