@@ -10,6 +10,7 @@
 #include "core/FrameHandler.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/SerialChannel.h"
 #include "core/base/SmtMessage.h"
 #include "program/ProgramFileEditMgr.h"
 #include "tools/ctrlsim/CtrlSim.h"
@@ -24,7 +25,10 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/syscall.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +92,7 @@ private slots:
 
     void lostControllerWhileIdle();
     void idleLinkSleepsAndFrameIsHandledAtOnce();
+    void writeThatCannotDrainFails();
 
 private:
     CtrlSim m_sim;
@@ -202,6 +207,32 @@ void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
     QVERIFY2(latenciesUs.at(latenciesUs.size() / 2) < 5000,
              qPrintable(QStringLiteral("median %1 us").arg(latenciesUs.at(latenciesUs.size() / 2))));
     g_pMachineComm->SetFrameHandler(nullptr);
+}
+
+void TestLinkLoss::writeThatCannotDrainFails()
+{
+    // A line whose far end takes nothing (a controller hung with its
+    // port open): once the terminal's buffer is full the write fails
+    // within a second or so instead of holding its caller.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    termios raw{};
+    tcgetattr(master, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(master, TCSANOW, &raw);
+    SerialChannel channel(QString::fromLocal8Bit(ptsname(master)));
+    QVERIFY(channel.Open(115200));
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 result = 0;
+    for (int i = 0; i < 64 && result >= 0; ++i)
+        result = channel.Write(QByteArray(4096, 'x'));
+    QVERIFY(result < 0);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    channel.Close();
+    ::close(master);
 }
 
 QTEST_GUILESS_MAIN(TestLinkLoss)
