@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QSemaphore>
 #include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 #include <QWidget>
 
@@ -143,15 +144,27 @@ void QSemaphore::release(int n)
 }
 
 // --- threads --------------------------------------------------------------
-// A finished thread delivers its finished() signal through the event sync
-// point before wait() can see it ended.
+// A thread releases its own sync point as it finishes (its finished()
+// signal runs in it); wait() and isFinished() acquire it once it has ended.
+
+void QThread::start(Priority priority)
+{
+    static const auto real = Real<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (!property("smtTsanWatched").toBool()) {
+        setProperty("smtTsanWatched", true);
+        QObject::connect(this, &QThread::finished, [this]() { __tsan_release(this); });
+    }
+    real(this, priority);
+}
 
 bool QThread::wait(QDeadlineTimer deadline)
 {
     static const auto real = Real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
-    if (ended)
+    if (ended) {
+        __tsan_acquire(this);
         __tsan_acquire(&g_events);
+    }
     return ended;
 }
 
@@ -159,9 +172,20 @@ bool QThread::wait(unsigned long time)
 {
     static const auto real = Real<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
     const bool ended = real(this, time);
-    if (ended)
+    if (ended) {
+        __tsan_acquire(this);
         __tsan_acquire(&g_events);
+    }
     return ended;
+}
+
+bool QThread::isFinished() const
+{
+    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
+    const bool finished = real(this);
+    if (finished)
+        __tsan_acquire(const_cast<QThread*>(this));
+    return finished;
 }
 
 // --- signals, queued calls and events -----------------------------------
