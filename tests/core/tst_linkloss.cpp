@@ -16,8 +16,11 @@
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -90,6 +93,7 @@ private slots:
     void init();
     void cleanup();
 
+    void lostControllerWhileIdle_data();
     void lostControllerWhileIdle();
     void idleLinkSleepsAndFrameIsHandledAtOnce();
     void writeThatCannotDrainFails();
@@ -127,8 +131,30 @@ void TestLinkLoss::cleanup()
     m_sim.Stop();
 }
 
+void TestLinkLoss::lostControllerWhileIdle_data()
+{
+    QTest::addColumn<bool>("process");
+    QTest::newRow("the controller's end closes") << false;
+    QTest::newRow("the ctrlsim program is killed") << true;
+}
+
 void TestLinkLoss::lostControllerWhileIdle()
 {
+    QFETCH(bool, process);
+    QProcess controllerProgram;
+    if (process) {
+        // The link goes to a ctrlsim program of its own instead.
+        const QString link = QDir::current().absoluteFilePath(QStringLiteral("killed.tty"));
+        QFile::remove(link);
+        controllerProgram.start(QStringLiteral(SMT_BINARY_DIR "/tools/ctrlsim/ctrlsim"), {link});
+        QVERIFY(controllerProgram.waitForStarted());
+        QTRY_VERIFY(QFileInfo(link).exists());
+        delete g_pMachineComm;
+        g_pMachineComm = new MachineComm(link);
+        g_pMachineComm->m_nBaud = 115200;
+        QVERIFY(g_pMachineComm->OpenPort());
+        g_pMachineComm->Start();
+    }
     g_pMachine = new Machine;
     Machine* machine = g_pMachine;
     g_bOnline = true;
@@ -140,13 +166,15 @@ void TestLinkLoss::lostControllerWhileIdle()
     machine->m_nResumeEc = 17;
     machine->m_nResumeBoard = 2;
     QSignalSpy lost(machine, &Machine::LinkLost);
-    {
+    if (process) {
+        controllerProgram.kill();
+        QVERIFY(controllerProgram.waitForFinished());
+    } else {
         SimMachine controller(m_sim);
         QVERIFY(controller.SendStatus());
         QTRY_VERIFY(machine->IsStopped());
+        m_sim.Stop(); // the controller's end of the line closes
     }
-
-    m_sim.Stop(); // the controller's end of the line closes
     QTRY_COMPARE(lost.size(), 1);
     QVERIFY(!g_bOnline);
     QVERIFY(HasAlarm(81));
