@@ -97,6 +97,7 @@ private slots:
     void lostControllerWhileIdle();
     void idleLinkSleepsAndFrameIsHandledAtOnce();
     void writeThatCannotDrainFails();
+    void machineGoesWhileBufferClearRetries();
 
 private:
     CtrlSim m_sim;
@@ -261,6 +262,22 @@ void TestLinkLoss::writeThatCannotDrainFails()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     channel.Close();
     ::close(master);
+}
+
+void TestLinkLoss::machineGoesWhileBufferClearRetries()
+{
+    // Unanswered, the buffer-clear thread tries again and empties the send
+    // thread's queue between its tries; the machine going meanwhile (a
+    // shut-down with a dead controller) waits for it before the send thread
+    // goes. Run under the sanitizers this shows any touch of a freed thread.
+    g_bOnline = true;
+    auto* machine = new Machine;
+    m_sim.Faults().dropAcks = true;
+    machine->RestartBufClr();
+    QVERIFY(m_sim.WaitForReceived(1, 2000));
+    delete machine;
+    QCOMPARE(m_sim.ReceivedCount(), int(Machine::kSendTries));
+    m_sim.Faults().Reset();
 }
 
 QTEST_GUILESS_MAIN(TestLinkLoss)
