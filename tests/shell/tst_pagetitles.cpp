@@ -40,7 +40,6 @@ void TestPageTitles::initTestCase()
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
-    m_page = new QWidget;
 }
 
 void TestPageTitles::cleanupTestCase()
@@ -52,7 +51,7 @@ void TestPageTitles::cleanupTestCase()
 void TestPageTitles::ShowId(int id)
 {
     m_window->ClearPageHistory();
-    m_page = new QWidget;
+    m_page = id == 1 ? nullptr : new QWidget; // the history owns it once shown
     S_PageEntry e;
     e.page = id == 1 ? m_window->m_pHomePage : m_page;
     e.pageId = id;
