@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>参数</source>
-        <translation>Parameter</translation>
+        <translation>Param</translation>
     </message>
     <message>
         <source>指令</source>
-        <translation>Command</translation>
+        <translation>Cmd</translation>
     </message>
     <message>
         <source>确定</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>清除所有报警</source>
-        <translation>Clear All</translation>
+        <translation>Clear All Alarms</translation>
     </message>
     <message>
         <source>没有权限</source>
