@@ -55,12 +55,18 @@ def stands_for_itself(message):
         or (not is_key(message) and bool(CJK.search(message.findtext("source") or "")))
 
 
+# Words opencc gets wrong in this machine's texts, and what they are.
+TRADITIONAL_FIXES = {"託盤": "托盤"}
+
+
 def to_traditional(texts):
     if not texts:
         return []
     joined = "\n\u2063\n".join(texts)
     out = subprocess.run(["opencc", "-c", "s2tw.json"], input=joined.encode("utf-8"),
                          capture_output=True, check=True).stdout.decode("utf-8")
+    for wrong, right in TRADITIONAL_FIXES.items():
+        out = out.replace(wrong, right)
     return out.split("\n\u2063\n")
 
 
