@@ -83,7 +83,7 @@ def page_html(folder, pages):
            "h2{margin:.2em 0}h3{margin:.6em 0 .2em;font-size:1em;color:#333}",
            ".row{display:flex;flex-wrap:wrap;gap:1em}",
            "figure{margin:0}img{border:1px solid #999;display:block}",
-           "figcaption{font-size:.8em;color:#555}",
+           "figcaption{font-size:.8em;color:#555}.missing{color:#b00;align-self:center}",
            "</style></head><body>",
            f"<h1>smt screens</h1><p>{count(pages)} pictures in {len(pages)} pages, "
            f"listed {time.strftime('%Y-%m-%d %H:%M:%S')} from {html.escape(str(folder))}.</p>"]
@@ -100,6 +100,10 @@ def page_html(folder, pages):
             out.append('<div class="row">')
             for language in sorted(languages, key=language_order):
                 out.append(cell(languages[language], language))
+            # A picture taken per language should be there in both.
+            if any(languages) and not all(l in languages for l in ("Chinese", "English")):
+                lacking = [l for l in ("Chinese", "English") if l not in languages]
+                out.append(f'<p class="missing">no {" or ".join(lacking)} picture</p>')
             out.append("</div>")
         out.append("</section>")
     out.append("</body></html>")
