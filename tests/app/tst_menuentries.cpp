@@ -20,19 +20,35 @@
 
 namespace {
 
-// What a key did: "page <id>", "dialog <class>", "command", or empty.
+// What a key did: "page <id>", "dialog <class>", "controller" (a command
+// or a parameter write went out), or empty.
 struct Outcome
 {
     QString what;
     QString tip; // the text of a tip the key showed
 };
 
+// Commands of table 50 and writes to the parameter and motion tables; not
+// the reads the pages poll with nor the main window's own words.
 int CommandsReceived(CtrlSim& sim)
 {
     int n = 0;
-    for (const ReceivedFrame& f : sim.Received())
-        n += f.type == 0x11 && f.id == 50 ? 1 : 0;
+    for (const ReceivedFrame& f : sim.Received()) {
+        const bool command = f.type == 0x11 && f.id == 50;
+        const bool write = (f.type == 0x80 || f.type == 0x81 || f.type == 0x82)
+                           && (f.id == 1 || f.id == 4 || f.id == 7);
+        n += command || write ? 1 : 0;
+    }
     return n;
+}
+
+// Answers whatever dialog `action` brings up the way an operator backs out.
+void BackOut(QWidget* dlg)
+{
+    if (auto* d = qobject_cast<QDialog*>(dlg))
+        d->reject();
+    else
+        dlg->close();
 }
 
 // The keys the operator sees on `page`, in a stable order.
@@ -66,6 +82,8 @@ private slots:
     void settingsPageEntries();
     void settingsGateCodes_data();
     void settingsGateCodes();
+    void gatePageEntries_data();
+    void gatePageEntries();
 
 private:
     // Shows the page `pageId` from the home page (the settings page is
@@ -95,12 +113,15 @@ void TestMenuEntries::cleanupTestCase()
 void TestMenuEntries::cleanup()
 {
     ModalDriver::CancelAll();
-    m_link.window->GoHome();
+    Show(kPageHome);
 }
 
 QWidget* TestMenuEntries::Show(int pageId)
 {
+    // A page left with unsaved changes asks; the walk keeps nothing.
+    const auto leaving = ModalDriver::WhenModal(BackOut, 1000);
     m_link.window->GoHome();
+    ModalDriver::Cancel(leaving);
     if (pageId != kPageHome && !m_link.window->OpenPage(pageId))
         return nullptr;
     return m_link.window->CurrentPageEntry().page;
@@ -116,10 +137,7 @@ Outcome TestMenuEntries::Press(AeroButton* key)
             out.what = QStringLiteral("dialog %1").arg(QLatin1String(dlg->metaObject()->className()));
             if (auto* tip = qobject_cast<DlgTip*>(dlg))
                 out.tip = tip->m_strText;
-            if (auto* d = qobject_cast<QDialog*>(dlg))
-                d->reject();
-            else
-                dlg->close();
+            BackOut(dlg);
         },
         3000);
     QTest::mouseClick(key, Qt::LeftButton);
@@ -130,7 +148,7 @@ Outcome TestMenuEntries::Press(AeroButton* key)
     if (pageAfter != pageBefore)
         out.what = QStringLiteral("page %1").arg(pageAfter);
     else if (QTest::qWaitFor([&] { return CommandsReceived(*m_link.sim) > commandsBefore; }, 2000))
-        out.what = QStringLiteral("command");
+        out.what = QStringLiteral("controller");
     return out;
 }
 
@@ -182,7 +200,7 @@ void TestMenuEntries::settingsPageEntries()
     QVERIFY(qobject_cast<FormSysSet*>(Show(kPageSysSet)));
     const QString keypad = QStringLiteral("dialog DlgParamNumSet");
     const QString confirm = QStringLiteral("dialog DlgConfirm");
-    const QString command = QStringLiteral("command");
+    const QString command = QStringLiteral("controller");
     QMap<QString, QString> expected{{QStringLiteral("真空检测"), command},
                                     {QStringLiteral("视觉辅助"), command},
                                     {QStringLiteral("视觉缺料检测"), command},
@@ -235,6 +253,23 @@ void TestMenuEntries::settingsGateCodes()
         QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageSysSet));
         QCOMPARE(tip, QStringLiteral("该设置页尚未提供"));
     }
+}
+
+void TestMenuEntries::gatePageEntries_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::newRow("advanced") << int(kPageSysAdvance);
+    QTest::newRow("factory") << int(kPageSysInner);
+    QTest::newRow("threshold") << int(kPageThreshold);
+}
+
+// The pages behind the gate: every key there leads somewhere as well.
+void TestMenuEntries::gatePageEntries()
+{
+    QFETCH(int, pageId);
+    if (!PageRegistry::Has(pageId))
+        QSKIP("the page is not part of this build; its code says so (settingsGateCodes)");
+    Walk(pageId, {});
 }
 
 QTEST_MAIN(TestMenuEntries)
