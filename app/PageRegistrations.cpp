@@ -1,6 +1,7 @@
 #include "app/PageRegistrations.h"
 
 #include "calib/CalibRegistration.h"
+#include "params/ParamPagesRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -17,4 +18,5 @@ void RegisterPages()
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
     RegisterCalibDialogs();
+    RegisterParamPages();
 }

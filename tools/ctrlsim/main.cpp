@@ -18,6 +18,7 @@
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tools/ctrlsim/SimStore.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     std::unique_ptr<SimProduction> production;
     std::unique_ptr<SimManual> manual;
     std::unique_ptr<SimMotion> motion;
+    std::unique_ptr<SimStore> store;
     if (argc == 3) {
         // Numbers of the named commands of table 50; a name not found
         // leaves its number as it was.
@@ -194,6 +196,12 @@ int main(int argc, char** argv)
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->SetVisionPerComponent(true);
         production->Start(100);
+        // What was stored in an earlier start comes back.
+        SimStoreCommands storeCommands;
+        lookUp({{"CmdSaveToSysFile", &storeCommands.saveSys},
+                {"CmdSaveToFactoryFile", &storeCommands.saveFactory}});
+        store = std::make_unique<SimStore>(sim, storeCommands);
+        store->Load();
     }
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
     ::unlink(pipePath.constData());

@@ -1,0 +1,14 @@
+#include "params/ParamPagesRegistration.h"
+
+#include "params/FormParamSetSysAdvance.h"
+#include "params/FormParamSetSysCoord.h"
+#include "params/FormParamSetSysInner.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
+
+void RegisterParamPages()
+{
+    PageRegistry::Register(kPageSysAdvance, [] { return new FormParamSetSysAdvance; });
+    PageRegistry::Register(kPageSysInner, [] { return new FormParamSetSysInner; });
+    PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
+}
