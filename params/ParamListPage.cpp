@@ -89,8 +89,9 @@ void ParamListPage::RefreshValues()
 
 void ParamListPage::EditParam(int row, int column)
 {
-    if (!g_pMachine)
+    if (!g_pMachine || row < 0 || row >= kRows || column < 0 || column >= m_rows.PerRow())
         return;
+    BeforeEdit(row, column);
     const int index = m_rows.ItemAt(row, column);
     if (index < 0)
         return;
@@ -148,6 +149,7 @@ bool ParamListPage::MinusKey(const ParamItem&) const
     return true;
 }
 
+void ParamListPage::BeforeEdit(int, int) {}
 void ParamListPage::AfterEdit(int, ParamEdit::Result) {}
 void ParamListPage::CaptionClicked(int, int) {}
 void ParamListPage::RequestShownBlocks() {}

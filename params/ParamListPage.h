@@ -59,6 +59,8 @@ protected:
     virtual bool IsReadOnlyKey(const QString& key) const;
     // Whether the keypad offers its "-" key for the item.
     virtual bool MinusKey(const ParamItem& item) const;
+    // Before the keypad opens for the item.
+    virtual void BeforeEdit(int row, int column);
     // After an accepted entry (in range), whatever the write gave.
     virtual void AfterEdit(int index, ParamEdit::Result result);
     // Caption button `group` of shown row `row` was pressed.

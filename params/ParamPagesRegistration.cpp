@@ -2,7 +2,9 @@
 
 #include "params/FormParamSetSysAdvance.h"
 #include "params/FormParamSetSysCoord.h"
+#include "params/FormParamSetSysIC.h"
 #include "params/FormParamSetSysInner.h"
+#include "params/FormParamSetSysST.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 
@@ -11,4 +13,6 @@ void RegisterParamPages()
     PageRegistry::Register(kPageSysAdvance, [] { return new FormParamSetSysAdvance; });
     PageRegistry::Register(kPageSysInner, [] { return new FormParamSetSysInner; });
     PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
+    PageRegistry::Register(kPageSysST, [] { return new FormParamSetSysST; });
+    PageRegistry::Register(kPageSysIC, [] { return new FormParamSetSysIC; });
 }
