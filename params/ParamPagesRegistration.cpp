@@ -1,6 +1,7 @@
 #include "params/ParamPagesRegistration.h"
 
 #include "params/FormParamSetSysAdvance.h"
+#include "params/FormParamSetSysBackupRestore.h"
 #include "params/FormParamSetSysCoord.h"
 #include "params/FormParamSetSysIC.h"
 #include "params/FormParamSetSysInner.h"
@@ -12,6 +13,7 @@ void RegisterParamPages()
 {
     PageRegistry::Register(kPageSysAdvance, [] { return new FormParamSetSysAdvance; });
     PageRegistry::Register(kPageSysInner, [] { return new FormParamSetSysInner; });
+    PageRegistry::Register(kPageSysBackupRestore, [] { return new FormParamSetSysBackupRestore; });
     PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
     PageRegistry::Register(kPageSysST, [] { return new FormParamSetSysST; });
     PageRegistry::Register(kPageSysIC, [] { return new FormParamSetSysIC; });
