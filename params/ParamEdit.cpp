@@ -33,10 +33,16 @@ Result WriteUnits(const ParamItem& item, qint64 units)
 
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey)
 {
+    return EditItem(page, item, shown, minusKey, ParamRows::Prompt(item));
+}
+
+Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
+                const QString& prompt)
+{
     if (!g_pMachine)
         return Cancelled;
     DlgParamNumSet pad(page);
-    pad.m_strPrompt = ParamRows::Prompt(item);
+    pad.m_strPrompt = prompt;
     pad.m_nAllowMinus = minusKey ? 1 : 0;
     pad.SetValue(Tool::FilterNumberText(shown));
     if (pad.exec() != 1 || !g_pMachine)

@@ -25,6 +25,9 @@ enum Result {
 // digits of `shown`; `minusKey` enables its "-" key. An accepted entry in
 // range is written to the controller, waiting for the acknowledgement.
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey);
+// The same with the caller's prompt.
+Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
+                const QString& prompt);
 
 // Writes the stored integer to the item's parameter, waiting for the
 // acknowledgement: Written, WriteFailed, or NotWritable for a value the

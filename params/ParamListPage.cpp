@@ -25,10 +25,11 @@ ParamListPage::~ParamListPage()
 
 void ParamListPage::CreateButtons()
 {
-    m_pBtnPageUp = new AeroButton(QIcon(QStringLiteral("://image/allow_page_up.png")), QString());
-    m_pBtnUp = new AeroButton(QIcon(QStringLiteral("://image/allow_up.png")), QString());
-    m_pBtnDown = new AeroButton(QIcon(QStringLiteral("://image/allow_down.png")), QString());
-    m_pBtnPageDown = new AeroButton(QIcon(QStringLiteral("://image/allow_page_down.png")), QString());
+    // Owned by the page also where a page does not place them.
+    m_pBtnPageUp = new AeroButton(QIcon(QStringLiteral("://image/allow_page_up.png")), QString(), this);
+    m_pBtnUp = new AeroButton(QIcon(QStringLiteral("://image/allow_up.png")), QString(), this);
+    m_pBtnDown = new AeroButton(QIcon(QStringLiteral("://image/allow_down.png")), QString(), this);
+    m_pBtnPageDown = new AeroButton(QIcon(QStringLiteral("://image/allow_page_down.png")), QString(), this);
     connect(m_pBtnPageUp, &QAbstractButton::clicked, this, &ParamListPage::btnPageUpClicked);
     connect(m_pBtnUp, &QAbstractButton::clicked, this, &ParamListPage::btnUpClicked);
     connect(m_pBtnDown, &QAbstractButton::clicked, this, &ParamListPage::btnDownClicked);
@@ -82,7 +83,7 @@ void ParamListPage::RefreshValues()
             const int index = m_rows.ItemAt(r, c);
             if (index < 0)
                 break;
-            m_pValue[r][c]->setText(ParamRows::ValueText(m_rows.Item(index)));
+            m_pValue[r][c]->setText(ValueText(index));
         }
     }
 }
@@ -96,8 +97,10 @@ void ParamListPage::EditParam(int row, int column)
     if (index < 0)
         return;
     const ParamItem& item = m_rows.Item(index);
+    // The number as shown, without a unit behind it.
+    const QString shown = m_pValue[row][column]->text().section(QLatin1Char(' '), 0, 0);
     const ParamEdit::Result result =
-        ParamEdit::EditItem(this, item, m_pValue[row][column]->text(), MinusKey(item));
+        ParamEdit::EditItem(this, item, shown, MinusKey(item), PromptFor(index, shown));
     if (result == ParamEdit::Cancelled || result == ParamEdit::OutOfRange)
         return;
     ClearSavedFlag();
@@ -142,6 +145,16 @@ void ParamListPage::btnPageDownClicked()
 bool ParamListPage::IsReadOnlyKey(const QString&) const
 {
     return false;
+}
+
+QString ParamListPage::ValueText(int index) const
+{
+    return ParamRows::ValueText(m_rows.Item(index));
+}
+
+QString ParamListPage::PromptFor(int index, const QString&) const
+{
+    return ParamRows::Prompt(m_rows.Item(index));
 }
 
 bool ParamListPage::MinusKey(const ParamItem&) const

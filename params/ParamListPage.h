@@ -31,7 +31,7 @@ public:
     // The shown values from the machine's table copies.
     void RefreshValues();
     // Keypad edit of value button `column` (0-based) of shown row `row`.
-    void EditParam(int row, int column);
+    virtual void EditParam(int row, int column);
 
     AeroButton* m_pBtnPageUp = nullptr;
     AeroButton* m_pBtnUp = nullptr;
@@ -57,6 +57,10 @@ protected:
     // --- hooks ---------------------------------------------------------------
     // The rows whose first key is read-only are shown but do not react.
     virtual bool IsReadOnlyKey(const QString& key) const;
+    // What value button shows for the item (the value alone by default).
+    virtual QString ValueText(int index) const;
+    // The keypad's prompt for the item ("label(min-max)", two decimals).
+    virtual QString PromptFor(int index, const QString& shown) const;
     // Whether the keypad offers its "-" key for the item.
     virtual bool MinusKey(const ParamItem& item) const;
     // Before the keypad opens for the item.

@@ -5,6 +5,8 @@
 #include "params/FormParamSetSysCoord.h"
 #include "params/FormParamSetSysIC.h"
 #include "params/FormParamSetSysInner.h"
+#include "params/FormParamSetSysMotor.h"
+#include "params/FormParamSetSysOther.h"
 #include "params/FormParamSetSysST.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -17,4 +19,6 @@ void RegisterParamPages()
     PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
     PageRegistry::Register(kPageSysST, [] { return new FormParamSetSysST; });
     PageRegistry::Register(kPageSysIC, [] { return new FormParamSetSysIC; });
+    PageRegistry::Register(kPageSysMotor, [] { return new FormParamSetSysMotor; });
+    PageRegistry::Register(kPageSysOther, [] { return new FormParamSetSysOther; });
 }

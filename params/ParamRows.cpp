@@ -178,3 +178,10 @@ QString ParamRows::Prompt(const ParamItem& item)
         .arg(item.label, FixedPoint::FormatUnits(BoundUnits(item.range.fMin, 2), 2),
              FixedPoint::FormatUnits(BoundUnits(item.range.fMax, 2), 2));
 }
+
+QString ParamRows::GeneralPrompt(const ParamItem& item)
+{
+    return QStringLiteral("%1(%2-%3)")
+        .arg(item.label, QString::number(double(item.range.fMin), 'g', 6),
+             QString::number(double(item.range.fMax), 'g', 6));
+}

@@ -79,6 +79,11 @@ public:
     // The range as the keypad's prompt shows it: "label(min-max)", both with
     // two decimals.
     static QString Prompt(const ParamItem& item);
+    // The same with the bounds in the general format of at most six
+    // significant digits (3000, 0.5, 1e+06).
+    static QString GeneralPrompt(const ParamItem& item);
+    // Appends an item built by the caller (one the dictionary does not hold).
+    void Append(const ParamItem& item) { m_items.append(item); }
 
 private:
     QVector<ParamItem> m_items;
