@@ -8,6 +8,7 @@
 #include "params/FormParamSetSysMotor.h"
 #include "params/FormParamSetSysOther.h"
 #include "params/FormParamSetSysST.h"
+#include "params/FormParamSetSysVacuum.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterParamPages()
 {
     PageRegistry::Register(kPageSysAdvance, [] { return new FormParamSetSysAdvance; });
     PageRegistry::Register(kPageSysInner, [] { return new FormParamSetSysInner; });
+    PageRegistry::Register(kPageSysVacuum, [] { return new FormParamSetSysVacuum; });
     PageRegistry::Register(kPageSysBackupRestore, [] { return new FormParamSetSysBackupRestore; });
     PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
     PageRegistry::Register(kPageSysST, [] { return new FormParamSetSysST; });

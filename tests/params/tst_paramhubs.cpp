@@ -156,10 +156,13 @@ void TestParamHubs::gateOpensTheHubs()
                                            : QStringLiteral("FormParamSetSysInner"));
     if (pageId == 25) {
         auto* advance = static_cast<FormParamSetSysAdvance*>(page);
-        // The pages that are not there yet cannot be pressed.
-        QVERIFY(!advance->m_pBtnVacuumCheckSet->isEnabled());
-        QVERIFY(!advance->m_pBtnVacuumCheckSet->toolTip().isEmpty());
         QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+        advance->m_pBtnBackupRestore->click();
+        QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+        // Back shows the hub again; its motors stayed powered.
+        m_link.window->GoBack();
+        QCOMPARE(m_link.window->CurrentPageEntry().page, page);
+        QVERIFY(!Commands(*m_sim).contains(QStringLiteral("CmdMotorClose")));
     } else {
         auto* inner = static_cast<FormParamSetSysInner*>(page);
         QVERIFY(inner->m_pBtnCoordSet->isEnabled());

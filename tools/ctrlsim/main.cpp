@@ -19,6 +19,7 @@
 #include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimProduction.h"
 #include "tools/ctrlsim/SimStore.h"
+#include "tools/ctrlsim/SimVacuum.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -166,6 +167,7 @@ int main(int argc, char** argv)
     std::unique_ptr<SimManual> manual;
     std::unique_ptr<SimMotion> motion;
     std::unique_ptr<SimStore> store;
+    std::unique_ptr<SimVacuum> vacuum;
     if (argc == 3) {
         // Numbers of the named commands of table 50; a name not found
         // leaves its number as it was.
@@ -202,6 +204,12 @@ int main(int argc, char** argv)
                 {"CmdSaveToFactoryFile", &storeCommands.saveFactory}});
         store = std::make_unique<SimStore>(sim, storeCommands);
         store->Load();
+        SimVacuumCommands vacuumCommands;
+        lookUp({{"CmdTst1Vacuu", &vacuumCommands.tst1}, {"CmdTst2Vacuu", &vacuumCommands.tst2}});
+        vacuum = std::make_unique<SimVacuum>(sim, machine, vacuumCommands);
+        // Readings of a machine standing idle, 0.1 units.
+        vacuum->SetReadings(1, 1013, 350, 1013);
+        vacuum->SetReadings(2, 1013, 352, 1013);
     }
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
     ::unlink(pipePath.constData());
