@@ -1,4 +1,5 @@
 # make run   - install what is missing, build, start smt against ctrlsim
+#              (make run VARNOLT=1: the download tool Varnolt instead)
 # make test  - install what is missing, build, run every test
 # make bench - install what is missing, build, run the benchmarks
 .PHONY: all deps build run test bench ts clean
@@ -32,7 +33,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: build
-	tools/run-smt.sh $(BUILD)
+	tools/run-smt.sh $(BUILD) $(if $(VARNOLT),--varnolt)
 
 bench: build
 	@if [ -x tools/run-bench.sh ]; then tools/run-bench.sh $(BUILD); else echo "no benchmarks yet"; fi

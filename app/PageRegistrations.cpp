@@ -1,6 +1,9 @@
 #include "app/PageRegistrations.h"
 
+#include "records/RecordsPageRegistration.h"
+#include "files/FilesPagesRegistration.h"
 #include "calib/CalibRegistration.h"
+#include "edit/EditPageRegistration.h"
 #include "params/ParamPagesRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
@@ -17,6 +20,10 @@ void RegisterPages()
     RegisterRunPage();
     RegisterDebugPage();
     RegisterEmergencyStopDialog();
+    RegisterRecordPages();
+    RegisterFilesPages();
+    RegisterEditPages();
     RegisterCalibDialogs();
+    RegisterCalibPages();
     RegisterParamPages();
 }

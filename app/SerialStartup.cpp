@@ -1,5 +1,6 @@
 #include "app/SerialStartup.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/MachineComm.h"
 #include "core/MachineCommTest.h"
 
@@ -23,7 +24,7 @@ QString DetectSerialPort()
     g_semPortProbe.tryAcquire(1, kProbeWaitMs);
     probe->Stop();
     delete probe;
-    qDebug().noquote() << "g_strPort=" + QStringLiteral("\"%1\"").arg(g_strPort);
+    qCDebug(lcLink).noquote() << "g_strPort=" + QStringLiteral("\"%1\"").arg(g_strPort);
     return g_strPort;
 }
 

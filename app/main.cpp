@@ -14,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // Every widget paints in software: without this the first window loads
+    // a whole OpenGL stack that nothing here draws with.
+    QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     g_StatisticMgr = new StatisticMgr;
     g_bOnline = false;

@@ -1,8 +1,17 @@
 #include "calib/CalibRegistration.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/DlgPCBCalib.h"
+#include "calib/FormParamSetSysVisual.h"
+#include "calib/FormSysCompensate.h"
+#include "calib/FormThresholdRegulate.h"
+#include "core/Machine.h"
+#include "program/ProgramFileEditMgr.h"
+#include "program/ProgramFileLoadMgr.h"
 #include "calib/DlgXYRateCalib.h"
 #include "shell/DialogRegistry.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
 #include "shell/OrientDialogRegistry.h"
 
 void RegisterCalibDialogs()
@@ -24,4 +33,19 @@ void RegisterCalibDialogs()
         return outcome;
     });
     DialogRegistry::Register(kDialogXYRateCalib, &RunXYRateCalib);
+    // From the run page: the program loaded for the run.
+    DialogRegistry::Register(kDialogPcbCalib, [](QWidget* parent) {
+        return RunPcbCalib(parent, g_pMachine ? g_pMachine->LoadMgr() : nullptr);
+    });
+    // From the program edit page: the program being edited.
+    DialogRegistry::Register(kDialogPcbCalibEdit, [](QWidget* parent) {
+        return RunPcbCalib(parent, g_pMachine ? g_pMachine->m_pEditMgr : nullptr);
+    });
+}
+
+void RegisterCalibPages()
+{
+    PageRegistry::Register(kPageSysCompensate, [] { return new FormSysCompensate(nullptr); });
+    PageRegistry::Register(kPageThreshold, [] { return new FormThresholdRegulate(nullptr); });
+    PageRegistry::Register(kPageVisualCalib, [] { return new FormParamSetSysVisual(nullptr); });
 }

@@ -179,6 +179,9 @@ void DlgOrient::showEvent(QShowEvent* event)
     if (Kind(m_nKind).wait)
         WaitForArrival(QStringLiteral("(%1,%2)").arg(baseX / 100.0, 0, 'f', 2).arg(baseY / 100.0, 0, 'f', 2));
 
+    // The read-out the constructor took may date from the move; the
+    // centring must not act on it.
+    ReadPosition();
     RefreshImage();
     JogKeys::SendSpeed(m_nSpeed);
     if (Kind(m_nKind).locked)

@@ -123,6 +123,7 @@ void DlgOrient::btnVisualClicked()
         RefreshImage();
         if (m_nImageTimerId <= 0)
             m_nImageTimerId = startTimer(kImageMs);
+        DlgWaiting::ForgetArrival();
         SendWaited("CmdSetCurPosToDCamer");
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
@@ -135,6 +136,8 @@ void DlgOrient::btnVisualClicked()
         if (m_nImageTimerId > 0)
             killTimer(m_nImageTimerId);
         m_nImageTimerId = 0;
+        // The wait below is for this tool move's arrival, not an earlier one.
+        DlgWaiting::ForgetArrival();
         switch (m_nTool) {
         case 1: SendWaited("CmdSetCurPosToTst1"); break;
         case 2: SendWaited("CmdSetCurPosToTst2"); break;

@@ -2,36 +2,165 @@
 
 #include "core/ParamTables.h"
 
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+// Frame layout: 4 sync bytes, type, u16 payload length, u16 word A, u16 id,
+// then the payload.
+enum { kTypeAt = 4, kIdAt = 9, kPayloadAt = 11 };
+enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80, kTypePatches = 0x81, kTypePatch = 0x82 };
+enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kComponentTable = 3, kPositionTable = 7 };
+
+// How long a waiter sleeps between looks at its abort flag.
+constexpr int kAbortSliceMs = 20;
+
+} // namespace
+
 AckWaiters::AckWaiters(quint8* ackBlock)
     : m_ackBlock(ackBlock)
 {
+    m_clock.start();
 }
 
-void AckWaiters::Reset(int index)
+int AckWaiters::RecordFor(const quint8* frame, int len)
 {
-    if (!Valid(index))
+    if (!frame || len < kPayloadAt)
+        return 0;
+    const quint8 type = frame[kTypeAt];
+    const quint16 id = quint16(frame[kIdAt] | frame[kIdAt + 1] << 8);
+    if (type == kTypeCommand && id == kSystemCommandTable && len >= kPayloadAt + 2
+        && quint16(frame[kPayloadAt] | frame[kPayloadAt + 1] << 8) == kBufferClearNumber)
+        return BufferClear;
+    if (type == kTypePatch && id == kComponentTable)
+        return Component;
+    if ((type == kTypeBlock || type == kTypePatches || type == kTypePatch) && id == kPositionTable)
+        return Debug;
+    return Command;
+}
+
+AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited)
+{
+    if (!Valid(record))
+        return 0;
+    QMutexLocker lock(&m_lock);
+    const qint64 now = m_clock.elapsed();
+    const Ticket ticket = m_next++;
+    // A waiter moves its own end when its wait runs out; a frame nobody
+    // waits for keeps its place for two waits.
+    const qint64 keep = waited ? qint64(waitMs) : 2 * qint64(waitMs);
+    // Places whose time ran out go now, so a line the controller no longer
+    // answers does not grow.
+    DropExpired(m_lines[record], now);
+    m_lines[record].push_back(Send{ticket, now + keep, qMax(0, waitMs), waited});
+    return ticket;
+}
+
+void AckWaiters::Withdraw(Ticket ticket)
+{
+    QMutexLocker lock(&m_lock);
+    for (auto& line : m_lines) {
+        const auto it = std::find_if(line.begin(), line.end(), [ticket](const Send& s) { return s.ticket == ticket; });
+        if (it != line.end()) {
+            line.erase(it);
+            return;
+        }
+    }
+    m_answeredTickets.erase(ticket);
+}
+
+AckWaiters::Send* AckWaiters::Find(Ticket ticket, int* record)
+{
+    for (int r = Command; r < Count; ++r) {
+        for (Send& s : m_lines[r]) {
+            if (s.ticket == ticket) {
+                if (record)
+                    *record = r;
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort, bool* kept, bool giveUp)
+{
+    if (kept)
+        *kept = false;
+    if (ticket == 0)
+        return false;
+    QMutexLocker lock(&m_lock);
+    const qint64 deadline = m_clock.elapsed() + qMax(0, waitMs);
+    for (;;) {
+        if (m_answeredTickets.erase(ticket) > 0)
+            return true;
+        const qint64 left = deadline - m_clock.elapsed();
+        if (left <= 0 || (abort && *abort))
+            break;
+        const qint64 slice = abort ? qMin<qint64>(left, kAbortSliceMs) : left;
+        m_answered.wait(&m_lock, quint64(slice));
+    }
+    if (!giveUp)
+        return false; // the sender goes on waiting
+    int record = 0;
+    Send* send = Find(ticket, &record);
+    if (!send)
+        return false;
+    // The oldest waited send of its line takes an answer kept aside: its
+    // forerunner's own answer was lost.
+    std::deque<Send>& line = m_lines[record];
+    const auto oldestWaited = std::find_if(line.begin(), line.end(), [](const Send& s) { return s.waited; });
+    if (m_keptAside[record] > 0 && oldestWaited != line.end() && oldestWaited->ticket == ticket) {
+        --m_keptAside[record];
+        line.erase(oldestWaited);
+        if (kept)
+            *kept = true;
+        return true;
+    }
+    // Timed out: the send keeps its place one wait more, answered by nobody.
+    send->waited = false;
+    send->expiresAtMs = m_clock.elapsed() + send->waitMs;
+    return false;
+}
+
+int AckWaiters::Outstanding(int record) const
+{
+    if (!Valid(record))
+        return 0;
+    QMutexLocker lock(&m_lock);
+    const qint64 now = m_clock.elapsed();
+    return int(std::count_if(m_lines[record].begin(), m_lines[record].end(),
+                             [now](const Send& s) { return s.waited || s.expiresAtMs > now; }));
+}
+
+void AckWaiters::DropExpired(std::deque<Send>& line, qint64 now)
+{
+    // A send still waited for is never dropped under its waiter.
+    line.erase(std::remove_if(line.begin(), line.end(),
+                              [now](const Send& s) { return !s.waited && s.expiresAtMs <= now; }),
+               line.end());
+}
+
+void AckWaiters::Answer(int record)
+{
+    std::deque<Send>& line = m_lines[record];
+    DropExpired(line, m_clock.elapsed());
+    if (line.empty()) {
+        qDebug() << "acknowledgement record" << record << "answers no outstanding send";
         return;
-    const int held = m_semAnswer[index].available();
-    if (held > 0)
-        m_semAnswer[index].tryAcquire(held);
-}
-
-bool AckWaiters::Wait(int index, int timeoutMs)
-{
-    return Valid(index) && m_semAnswer[index].tryAcquire(1, timeoutMs);
-}
-
-void AckWaiters::Release(int index)
-{
-    // Only the link thread releases, so nothing can add a permit between
-    // the look and the release.
-    if (Valid(index) && m_semAnswer[index].available() == 0)
-        m_semAnswer[index].release();
-}
-
-int AckWaiters::Available(int index) const
-{
-    return Valid(index) ? m_semAnswer[index].available() : 0;
+    }
+    const Send oldest = line.front();
+    line.pop_front();
+    if (oldest.waited) {
+        m_answeredTickets.insert(oldest.ticket);
+        m_keptAside[record] = 0; // those kept aside were their own sends' after all
+        return;
+    }
+    if (std::any_of(line.begin(), line.end(), [](const Send& s) { return s.waited; }))
+        ++m_keptAside[record];
 }
 
 int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)
@@ -43,30 +172,25 @@ int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)
     if (subKind != ParamTables::PatchList)
         return 0;
 
-    bool release[Count] = {};
+    bool answered[Count] = {};
     ParamTables::Apply(m_ackBlock, kBlockSize, kRecordSize, subKind, data, len,
                        [&](int record, const quint8* bytes, int count) {
-                           switch (record) {
-                           case 1:
-                               release[Command] = true;
-                               break;
-                           case 2:
+                           if (record == Component)
                                m_bEcAckOk = count > 0 && bytes[0] != 0;
-                               release[Command] = true;
-                               break;
-                           case 3:
-                               release[Debug] = true;
-                               break;
-                           case 4:
-                               release[BufferClear] = true;
-                               break;
-                           default:
-                               break;
-                           }
+                           if (Valid(record))
+                               answered[record] = true;
                        });
-    for (int i = 0; i < Count; ++i) {
-        if (release[i])
-            Release(i);
+    bool any = false;
+    {
+        QMutexLocker lock(&m_lock);
+        for (int r = Command; r < Count; ++r) {
+            if (answered[r]) {
+                Answer(r);
+                any = true;
+            }
+        }
     }
+    if (any)
+        m_answered.wakeAll();
     return 0;
 }

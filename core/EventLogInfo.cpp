@@ -60,22 +60,38 @@ void EventLogInfo::AddLogText(int type, const QString& text)
 
 void EventLogInfo::RaiseAlarm(int id)
 {
+    RaiseAlarm(id, S_EventLog::kNoValue, false);
+}
+
+void EventLogInfo::RaiseAlarm(int id, double value)
+{
+    RaiseAlarm(id, value, true);
+}
+
+void EventLogInfo::RaiseAlarm(int id, double value, bool logAlways)
+{
     S_AlarmInfo alarm;
     alarm.time = QDateTime::currentDateTime();
     alarm.code = id;
+    bool active = false;
     {
         QMutexLocker lock(&m_mutex);
-        for (const S_AlarmInfo& active : qAsConst(m_alarms)) {
-            if (active.code == id)
-                return;
+        for (const S_AlarmInfo& a : qAsConst(m_alarms)) {
+            if (a.code == id) {
+                active = true;
+                break;
+            }
         }
-        m_alarms.append(alarm);
+        if (!active)
+            m_alarms.append(alarm);
     }
+    if (active && !logAlways)
+        return;
     // Logged outside the lock: AddLog takes it again.
     S_EventLog log;
     log.type = 0;
     log.content = id;
-    log.val = S_EventLog::kNoValue;
+    log.val = value;
     log.time = Tool::DateTimeToText(alarm.time);
     AddLog(log);
 }

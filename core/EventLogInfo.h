@@ -34,6 +34,9 @@ public:
     // Adds the alarm to the active list and logs it, unless the id is
     // already active. Any thread.
     void RaiseAlarm(int id);
+    // Adds the alarm to the active list unless the id is already active,
+    // and logs it with `value` (what it concerns) every time. Any thread.
+    void RaiseAlarm(int id, double value);
 
     // The active alarm list, oldest first. Every access is under the lock;
     // nothing is logged or signalled while it is held.
@@ -62,6 +65,7 @@ private:
     // transaction. 1 when written or nothing was queued; -1 when the batch
     // failed, in which case every record of it is kept for the next cycle.
     int WriteQueuedLogs();
+    void RaiseAlarm(int id, double value, bool logAlways);
     bool TakeQueued(S_EventLog* log);
 
     std::atomic<bool> m_bStop{false};

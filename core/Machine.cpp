@@ -1,5 +1,6 @@
 #include "core/Machine.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/MachineComm.h"
 #include "core/base/FixedPoint.h"
 #include "program/ProgramFileEditMgr.h"
@@ -225,7 +226,7 @@ bool Machine::SetSysParamAny(const QString& name, const boost::any& value)
         ok = ParamValue::ToDouble(sameWidth, value, &number);
     }
     if (!ok) {
-        qDebug() << "SetSysParamAny:" << name << "holds a value of another type";
+        qCDebug(lcMachine) << "SetSysParamAny:" << name << "holds a value of another type";
         return false;
     }
     StoreLE(m_tables.SysTable() + offset, static_cast<qint64>(number), width);

@@ -28,6 +28,7 @@
 #include <atomic>
 
 class MachineBufClrThread;
+class MachineComm;
 class MachineEcSendThread;
 class ProgramFileEditMgr;
 class ProgramFileLoadMgr;
@@ -322,9 +323,10 @@ private:
     // MachineFrames.cpp, MachineLinkThreads.cpp.
     //
     // Results of the senders: bytes written (and, when waited for,
-    // acknowledged), or one of the codes below. A waiting sender holds the
-    // link's send lock for the whole send-and-wait and sends at most three
-    // times.
+    // acknowledged), or one of the codes below. Every frame takes its place
+    // among the outstanding sends of AckWaiters as it is written, so a
+    // waiting sender is released only by its own frame's acknowledgement; it
+    // sends at most three times.
 public:
     enum SendResult {
         SendOffline = -1,   // g_bOnline false, nothing written
@@ -345,9 +347,14 @@ public:
     int SendDebugFrame(const S_DebugBlock* block);
     // The buffer-clear command (table 51, number 7); waits for record 4.
     int SendCmdBufClearFrame();
-    // A frame the caller built; waits 1000 ms per send for record 1 or 2.
+    // A frame the caller built; waits 1000 ms per send for its answer.
     // -2 without a link, -14.
     int SendFrameWait(const quint8* frame, int len);
+    // Writes a frame the caller built without waiting for its answer (the
+    // vision answers, the start-up's closing command); it still takes its
+    // place among the outstanding sends. The write's result, -9 without a
+    // link.
+    int SendNoWait(const quint8* frame, int len);
 
     // Single-command frame (type 0x11): 21, or -1 when `out` is null or
     // `size` is 20 or less. Needs no machine and no link.
@@ -358,8 +365,6 @@ public:
     // short buffer or a name the dictionary lacks.
     int BuildNamedCmdFrame(int table, const QString& name, quint8* out, int size) const;
 
-    // Empties one answer semaphore (AckWaiters::Index).
-    void ResetAnswer(int index);
     // Moves the down camera to X 405.00, Y 463.00 mm.
     void MoveToFarPos();
     // Asks the controller to store its parameters; true when it acknowledged.
@@ -421,13 +426,14 @@ public:
     MachineEcSendThread* m_pEcSendThread = nullptr;
     MachineBufClrThread* m_pBufClrThread = nullptr;
 
-    // The common send-and-wait: up to three sends of `frame`, each waiting
-    // `waitMs` for a permit of `index`; `timeoutLine` (may be null) goes to
-    // the debug output after the first and second unanswered send. Ends
-    // early, with -14, when `abort` becomes true. The bytes written, -9
-    // without a link, or -14.
-    int WaitingSend(int index, const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                    const std::atomic<bool>* abort = nullptr);
+    // The common send-and-wait: up to `tries` sends of `frame`, each waiting
+    // `waitMs` for its own answer; `timeoutLine` (may be null) goes to the
+    // debug output after each unanswered send but the last. Ends early,
+    // with -14, when `abort` becomes true. The bytes written, -9 without a
+    // link, or -14. `kept` (may be null) tells whether the answer was one
+    // that may also have been an earlier send's (AckWaiters::Wait).
+    int WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
+                    const std::atomic<bool>* abort = nullptr, int tries = kSendTries, bool* kept = nullptr);
 
 private:
     // Called by the constructor and the destructor.
@@ -439,9 +445,14 @@ private:
     // The number of a command of `table`, or -1 (logged) when the
     // dictionary lacks it.
     int KnownCmdNumber(int table, const QString& name) const;
-    // Without a wait: the write's result; with one: WaitingSend on the
-    // command semaphore. -9 without a link.
+    // Without a wait: the write's result; with one: WaitingSend. -9 without
+    // a link.
     int SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine);
+    // Posts the frame among the outstanding sends and writes it, both under
+    // the link's write-order lock so the line keeps the order of the wire.
+    // The ticket (0 when the write failed; `written` holds its result).
+    AckWaiters::Ticket PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
+                                    int* written);
     int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int stack);
 
     AckWaiters m_ackWaiters{m_tables.AckBlock()};

@@ -1,18 +1,18 @@
 #include "core/MachineBufClrThread.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineEcSendThread.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 namespace {
 enum { kFrameLength = 21, kAckWaitMs = 500 };
 
 void DebugLine(const char* line)
 {
-    qDebug().noquote().nospace() << line << "\r\n";
+    qCDebug(lcLink).noquote().nospace() << line << "\r\n";
 }
 }
 
@@ -37,15 +37,8 @@ void MachineBufClrThread::run()
         MachineComm* comm = g_pMachineComm;
         if (len <= 0 || !comm)
             return;
-        AckWaiters& answers = m_machine->Answers();
-        bool acknowledged = false;
-        {
-            // One send-and-wait under the link's send lock, as every sender.
-            QMutexLocker lock(&comm->SendLock());
-            answers.Reset(AckWaiters::BufferClear);
-            comm->WriteData(frame, len);
-            acknowledged = answers.Wait(AckWaiters::BufferClear, kAckWaitMs);
-        }
+        // One send, answered by its own acknowledgement only.
+        const bool acknowledged = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, nullptr, 1) > 0;
         if (acknowledged) {
             DebugLine("MachineBufClrThread :rec");
             return;

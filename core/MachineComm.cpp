@@ -1,5 +1,6 @@
 #include "core/MachineComm.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/FrameHandler.h"
 #include "core/SerialChannel.h"
 #include "core/base/MessageSink.h"
@@ -127,7 +128,7 @@ int MachineComm::GetFrame(QByteArray& buffer)
                 emit MachineCheckDataProcess(msg);
             else
                 delete msg;
-            qDebug() << " emit MachineCheckDataProcess(pMsg);";
+            qCDebug(lcLink) << " emit MachineCheckDataProcess(pMsg);";
             return false;
         },
         [this]() { ReportAllocFailure(); });

@@ -53,9 +53,9 @@ public:
     // SetFrameHandler does, only after a dispatch in flight has ended.
     void RemoveFrameHandler(FrameHandler* handler);
 
-    // Held by a sender for the whole of one send-and-wait-for-acknowledgement,
-    // so that senders on different threads never take each other's
-    // acknowledgements. Recursive: a waiting sender may call another.
+    // Held by a sender while it registers a frame among the outstanding
+    // sends and writes it, so frames reach the wire in the order they were
+    // registered in. Never held over a wait.
     QRecursiveMutex& SendLock() { return m_sendLock; }
 
     qint32 m_nBaud = 0;

@@ -1,6 +1,7 @@
 #include "core/MachineCommTest.h"
 
 #include "core/SerialChannel.h"
+#include "core/SerialPortFilter.h"
 #include "core/base/SmtMessage.h"
 
 #include <QMutexLocker>
@@ -41,7 +42,7 @@ QStringList MachineCommTest::GetPortList()
             ports << info.systemLocation();
 #endif
     }
-    return ports;
+    return SerialPortFilter().Ports(ports);
 }
 
 void MachineCommTest::SetPortList(const QStringList& ports)

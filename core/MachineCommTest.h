@@ -26,7 +26,8 @@ public:
     ~MachineCommTest() override;
 
     // The serial ports the system lists: on Windows the names holding "COM",
-    // elsewhere the device paths under /dev/tty.
+    // elsewhere the device paths under /dev/tty that can carry the controller
+    // (SerialPortFilter).
     static QStringList GetPortList();
     // Replaces the list of ports to try (sorted as the constructor does).
     // Pseudo-terminals are not listed by the system; tests name them here.

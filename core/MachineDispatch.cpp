@@ -6,6 +6,7 @@
 
 #include "core/Machine.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/ShellState.h"
 #include "core/base/SmtMessage.h"
@@ -164,7 +165,7 @@ void Machine::RaiseMachineAlarm()
     if (g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(id);
     else
-        qDebug() << "machine alarm" << id << "without an event log";
+        qCDebug(lcMachine) << "machine alarm" << id << "without an event log";
 }
 
 int Machine::OnVisualEvent(int subKind, const quint8* data, int len)
@@ -203,7 +204,7 @@ int Machine::OnVisualEvent(int subKind, const quint8* data, int len)
             if (ShellAccess::SetVisualRequest(value / 100.0f, stack))
                 emit VisualEcCalib();
             else
-                qDebug() << "measure request dropped: no main window";
+                qCDebug(lcMachine) << "measure request dropped: no main window";
             break;
         case kEventAtTarget:
             emit MachineAtTargetPos();

@@ -5,12 +5,13 @@
 #include "core/MachineComm.h"
 #include "program/ProgramRecords.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 
 namespace {
 enum {
-    kIdlePollMs = 5,
+    kIdleWaitMs = 200, // bound of an idle sleep; a queued component wakes it at once
     kFrameBuffer = 117,
     kAckWaitMs = 500,
     kGiveUpPauseMs = 100,
@@ -26,9 +27,16 @@ MachineEcSendThread::MachineEcSendThread(QObject* parent)
 
 MachineEcSendThread::~MachineEcSendThread()
 {
-    m_bStop = true;
+    SetStop();
     wait();
     ClearEc();
+}
+
+void MachineEcSendThread::SetStop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_bStop = true;
+    m_work.wakeAll();
 }
 
 void MachineEcSendThread::AddEc(const S_EComponent& ec)
@@ -36,6 +44,7 @@ void MachineEcSendThread::AddEc(const S_EComponent& ec)
     auto* copy = new S_EComponent(ec);
     QMutexLocker lock(&m_mutex);
     m_queue.append(copy);
+    m_work.wakeAll();
 }
 
 void MachineEcSendThread::ClearEc()
@@ -54,12 +63,14 @@ int MachineEcSendThread::QueuedCount() const
     return m_queue.size();
 }
 
-bool MachineEcSendThread::TakeFirst(S_EComponent& out)
+bool MachineEcSendThread::TakeFirst(S_EComponent& out, int waitMs)
 {
     S_EComponent* first = nullptr;
     {
         QMutexLocker lock(&m_mutex);
-        if (m_queue.isEmpty())
+        if (m_queue.isEmpty() && !m_bStop)
+            m_work.wait(&m_mutex, quint64(waitMs));
+        if (m_queue.isEmpty() || m_bStop)
             return false;
         first = m_queue.takeFirst();
     }
@@ -68,25 +79,43 @@ bool MachineEcSendThread::TakeFirst(S_EComponent& out)
     return true;
 }
 
+void MachineEcSendThread::PauseUnlessStopped(int ms)
+{
+    // A component queued meanwhile wakes the wait too: the pause is still
+    // waited out in full, only a stop ends it early.
+    QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&m_mutex);
+    while (!m_bStop && !deadline.hasExpired())
+        m_work.wait(&m_mutex, deadline);
+}
+
+void MachineEcSendThread::AlarmNoAnswer(quint16 id)
+{
+    qWarning() << "component" << id << "not acknowledged; not sent again";
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer, double(id));
+}
+
 void MachineEcSendThread::run()
 {
     while (!m_bStop) {
         S_EComponent ec;
-        if (!TakeFirst(ec)) {
-            msleep(kIdlePollMs);
+        if (!TakeFirst(ec, kIdleWaitMs))
             continue;
-        }
         quint8 frame[kFrameBuffer] = {};
         const int len = Machine::BuildEcFrame(&ec, frame, sizeof frame);
         if (len <= 0 || !g_pMachineComm || !m_machine)
             continue; // dropped
-        const int result = m_machine->WaitingSend(AckWaiters::Command, frame, len, kAckWaitMs, nullptr, &m_bStop);
+        // One send only: a resent component would be placed twice.
+        bool kept = false;
+        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1, &kept);
         if (result == Machine::SendNoAnswer && !m_bStop) {
-            qWarning() << "component" << ec.ID << "not acknowledged after" << int(Machine::kSendTries)
-                       << "sends; given up";
-            if (g_pEventLogInfo)
-                g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
-            msleep(kGiveUpPauseMs);
+            AlarmNoAnswer(ec.ID);
+            PauseUnlessStopped(kGiveUpPauseMs);
+        } else if (kept) {
+            // Its answer may have been the one before's, late: it cannot be
+            // told acknowledged, so the operator is told as for no answer.
+            AlarmNoAnswer(ec.ID);
         }
     }
 }

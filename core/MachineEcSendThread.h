@@ -2,12 +2,15 @@
 // The machine's component send thread: takes the components the run
 // control queues, one at a time, and sends each as a component frame,
 // waiting for the controller's acknowledgement before the next. A component
-// that is never acknowledged is sent three times; then an alarm is raised
-// and the thread goes on with the next.
+// is never sent twice (the controller would place it twice): when its
+// acknowledgement does not come within the wait (or the only answer it got
+// may have been the one before's, late), alarm 90 is logged with the
+// component's id; after no answer, a short pause follows before the next. The thread sleeps until a component is queued or it is stopped.
 
 #include <QList>
 #include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -31,17 +34,23 @@ public:
     int QueuedCount() const;
 
     // Asks the loop to end; it stays ended.
-    void SetStop() { m_bStop = true; }
+    void SetStop();
 
 protected:
     void run() override;
 
 private:
-    // Takes the first queued record into `out`; false when none is queued.
-    bool TakeFirst(S_EComponent& out);
+    // Takes the first queued record into `out`, waiting up to `waitMs` for
+    // one to be queued; false when none came or the thread is stopped.
+    bool TakeFirst(S_EComponent& out, int waitMs);
+    // Sleeps `ms` unless the thread is stopped meanwhile.
+    void PauseUnlessStopped(int ms);
+    // Logs that the controller did not answer component `id`.
+    static void AlarmNoAnswer(quint16 id);
 
     Machine* m_machine;
     mutable QMutex m_mutex;
     std::atomic<bool> m_bStop{false};
     QList<S_EComponent*> m_queue;
+    QWaitCondition m_work; // a component queued, or the stop flag set
 };

@@ -33,18 +33,29 @@ bool ShortBuffer(const quint8* out, int size)
     return !out || size <= 17;
 }
 
-// value x 100 as a signed 16-bit word, truncated toward zero; values beyond
-// the word are held at its ends.
+// value x 100 as a signed 16-bit word, the fraction dropped toward zero;
+// values beyond the word are held at its ends.
 qint16 Hundredths(float value)
 {
-    const double scaled = std::trunc(double(value) * 100.0);
-    if (std::isnan(scaled))
-        return 0;
-    if (scaled >= std::numeric_limits<qint16>::max())
+    const qint64 units = FixedPoint::FloatToUnits(value, 2);
+    if (units >= std::numeric_limits<qint16>::max())
         return std::numeric_limits<qint16>::max();
-    if (scaled <= std::numeric_limits<qint16>::min())
+    if (units <= std::numeric_limits<qint16>::min())
         return std::numeric_limits<qint16>::min();
-    return qint16(scaled);
+    return qint16(units);
+}
+
+// `field` + `compensation` (mm or degrees) in hundredths; false when the sum
+// leaves [min, max].
+bool Compensated(qint64 field, double compensation, qint64 min, qint64 max, qint64* out)
+{
+    if (!std::isfinite(compensation))
+        return false;
+    const qint64 sum = field + FixedPoint::ToUnits(compensation, 2);
+    if (sum < min || sum > max)
+        return false;
+    *out = sum;
+    return true;
 }
 
 bool ValidStack(int stack)
@@ -61,10 +72,24 @@ int Machine::BuildEcFrame(S_EComponent* ec, quint8* out, int size)
     if (size <= 56 || !ec)
         return SendNotBuilt;
     std::memset(out, 0, size_t(size));
-    // The compensation is read from "smt.ini" in mm and degrees.
-    ec->X = qint32(ec->X + FixedPoint::ToUnits(g_dSysXCp, 2));
-    ec->Y = qint32(ec->Y + FixedPoint::ToUnits(g_dSysYCp, 2));
-    ec->Angle = qint16(ec->Angle + FixedPoint::ToUnits(g_dSysAngleCp, 2));
+    // The compensation is read from "smt.ini" in mm and degrees. A sum the
+    // record's field cannot hold is refused, never wrapped.
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 angle = 0;
+    const qint64 s32Min = std::numeric_limits<qint32>::min();
+    const qint64 s32Max = std::numeric_limits<qint32>::max();
+    if (!Compensated(ec->X, g_dSysXCp, s32Min, s32Max, &x) || !Compensated(ec->Y, g_dSysYCp, s32Min, s32Max, &y)
+        || !Compensated(ec->Angle, g_dSysAngleCp, std::numeric_limits<qint16>::min(),
+                        std::numeric_limits<qint16>::max(), &angle)) {
+        qWarning() << "component" << ec->ID << "at" << ec->X << ec->Y << "angle" << ec->Angle
+                   << "leaves its fields with the system compensation" << g_dSysXCp << g_dSysYCp
+                   << g_dSysAngleCp << "; not sent";
+        return SendNotBuilt;
+    }
+    ec->X = qint32(x);
+    ec->Y = qint32(y);
+    ec->Angle = qint16(angle);
     quint8 payload[S_EComponent::PAYLOAD_SIZE];
     ec->WritePayload(payload);
     return FramePacker::PackPatch(kComponentId, 0, 0, payload, sizeof payload, out, size);

@@ -94,7 +94,7 @@ int Machine::SetDebugSpeed(const quint8* speed)
         return SendNotBuilt;
     if (!g_pMachineComm)
         return SendNoLink;
-    return WaitingSend(AckWaiters::Debug, frame, len, kWaitMs, kWriteTimeout);
+    return WaitingSend(frame, len, kWaitMs, kWriteTimeout);
 }
 
 int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int stack)
@@ -107,7 +107,7 @@ int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int 
         return SendOffline;
     if (!g_pMachineComm)
         return SendNoLink;
-    return WaitingSend(AckWaiters::Command, frame, len, kWaitMs,
+    return WaitingSend(frame, len, kWaitMs,
                        build == &Machine::BuildInhaleFrame ? "SendWMahcineParamInhale :timeout" : nullptr);
 }
 
@@ -131,7 +131,7 @@ int Machine::SendWMachineStationTypes()
         return SendOffline;
     if (!g_pMachineComm)
         return SendNotBuilt;
-    return WaitingSend(AckWaiters::Command, frame.data(), len, kWaitMs, nullptr);
+    return WaitingSend(frame.data(), len, kWaitMs, nullptr);
 }
 
 int Machine::SendWMachineSysTable()

@@ -4,6 +4,7 @@
 
 #include "core/Machine.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/MachineEcSendThread.h"
 #include "core/ShellState.h"
@@ -62,7 +63,7 @@ int Machine::SendNextEc()
             return 0;
         }
         if (s != 0 && s != 1) {
-            qDebug().noquote() << QStringLiteral("器件文件错误或器件序号不在范围内");
+            qCDebug(lcMachine).noquote() << QStringLiteral("器件文件错误或器件序号不在范围内");
             return -1;
         }
     } else if (r != 0 && r != 1) {
@@ -109,10 +110,10 @@ int Machine::OnCurEcChanged()
             m_nCurBoard = qint16(next);
             emit RefreshRunPinBanInfo(m_nCurBoard);
         } else {
-            qDebug().noquote() << tr("拼板文件错误或拼板序号不在范围内");
+            qCDebug(lcMachine).noquote() << tr("拼板文件错误或拼板序号不在范围内");
         }
     } else {
-        qDebug().noquote() << tr("拼板文件错误或拼板序号不在范围内");
+        qCDebug(lcMachine).noquote() << tr("拼板文件错误或拼板序号不在范围内");
     }
     return -1;
 }

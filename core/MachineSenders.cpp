@@ -2,12 +2,17 @@
 
 #include "core/Machine.h"
 
+#include "core/base/SmtLogging.h"
+#include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MachineComm.h"
 #include "core/ParamDictionary.h"
+#include "core/SendWaitHook.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <cstring>
 
@@ -16,31 +21,72 @@ namespace {
 enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80 };
 enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kDebugBlockId = 7 };
 enum { kCmdFrameLength = 21, kNamedCmdWaitMs = 1000, kValueCmdWaitMs = 500, kShortWaitMs = 500 };
+enum { kAlarmNoAnswer = 90 };
 
 void TimeoutLine(const char* line)
 {
-    qDebug().noquote().nospace() << line << "\r\n";
+    qCDebug(lcLink).noquote().nospace() << line << "\r\n";
+}
+
+// Sleeps `ms`, in short steps so that `abort` (may be null) ends it early.
+void Pause(int ms, const std::atomic<bool>* abort)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0 && !(abort && *abort); left = ms - clock.elapsed())
+        QThread::msleep(quint32(qMin<qint64>(left, 20)));
 }
 
 } // namespace
 
-int Machine::WaitingSend(int index, const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                         const std::atomic<bool>* abort)
+AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
+                                         int* written)
+{
+    QMutexLocker lock(&comm->SendLock());
+    const AckWaiters::Ticket ticket = m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited);
+    *written = comm->WriteData(frame, len);
+    if (*written < 0) {
+        m_ackWaiters.Withdraw(ticket); // nothing went out, nothing answers
+        return 0;
+    }
+    return ticket;
+}
+
+int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
+                         const std::atomic<bool>* abort, int tries, bool* kept)
 {
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
-    QMutexLocker lock(&comm->SendLock());
-    for (int sent = 1; sent <= kSendTries; ++sent) {
-        m_ackWaiters.Reset(index);
-        const int written = comm->WriteData(frame, len);
-        if (m_ackWaiters.Wait(index, waitMs))
-            return written;
+    SendWaitScope held;
+    for (int sent = 1; sent <= tries; ++sent) {
+        int written = -1;
+        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
+        if (ticket) {
+            // The scope may split the wait to show the operator a long one;
+            // only its last part gives the send up.
+            int waited = 0;
+            const bool answered = held.Wait(
+                [&](int ms) {
+                    waited += ms;
+                    return m_ackWaiters.Wait(ticket, ms, abort, kept, waited >= waitMs);
+                },
+                waitMs);
+            if (answered)
+                return written;
+        } else {
+            // The port refused the frame: the wait passes as it would have.
+            Pause(waitMs, abort);
+        }
         if (abort && *abort)
             break;
-        if (sent < kSendTries && timeoutLine)
+        if (sent < tries && timeoutLine)
             TimeoutLine(timeoutLine);
     }
+    // Never silent: the operator sees the controller did not answer. The
+    // single-try senders (components, buffer clear) report their own.
+    if (tries > 1 && !(abort && *abort) && g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
     return SendNoAnswer;
 }
 
@@ -49,9 +95,17 @@ int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, con
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
-    if (!wait)
-        return comm->WriteData(frame, len);
-    return WaitingSend(AckWaiters::Command, frame, len, waitMs, timeoutLine);
+    if (!wait) {
+        int written = -1;
+        PostAndWrite(comm, frame, len, waitMs, false, &written);
+        return written;
+    }
+    return WaitingSend(frame, len, waitMs, timeoutLine);
+}
+
+int Machine::SendNoWait(const quint8* frame, int len)
+{
+    return SendOrWait(frame, len, false, kNamedCmdWaitMs, nullptr);
 }
 
 int Machine::KnownCmdNumber(int table, const QString& name) const
@@ -111,7 +165,7 @@ int Machine::SendMachineSingleCmd(int table, const QString& name, quint8 value, 
     const int number = KnownCmdNumber(table, name);
     if (number < 0)
         return SendNotBuilt;
-    qDebug().noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
+    qCDebug(lcLink).noquote() << QStringLiteral("nTblID= %1   nParamID = %2---------\n").arg(table).arg(number);
     quint8 frame[kCmdFrameLength] = {};
     const int len = BuildCmdFrame(table, number, frame, sizeof frame, value);
     if (len < 1)
@@ -141,7 +195,7 @@ int Machine::SendDebugFrame(const S_DebugBlock* block)
         return SendNotBuilt;
     if (!g_pMachineComm)
         return SendNoLink;
-    return WaitingSend(AckWaiters::Debug, frame, len, kShortWaitMs, "SendDebugFrame :timeout");
+    return WaitingSend(frame, len, kShortWaitMs, "SendDebugFrame :timeout");
 }
 
 int Machine::SendCmdBufClearFrame()
@@ -155,7 +209,7 @@ int Machine::SendCmdBufClearFrame()
     if (!g_pMachineComm)
         return SendNoLink;
     const int result =
-        WaitingSend(AckWaiters::BufferClear, frame, len, kShortWaitMs, "SendCmdBufClearFrame :timeout");
+        WaitingSend(frame, len, kShortWaitMs, "SendCmdBufClearFrame :timeout");
     if (result > 0)
         TimeoutLine("SendCmdBufClearFrame :return");
     return result;
@@ -165,13 +219,8 @@ int Machine::SendFrameWait(const quint8* frame, int len)
 {
     if (!g_pMachineComm)
         return SendNotBuilt;
-    const int result = WaitingSend(AckWaiters::Command, frame, len, kNamedCmdWaitMs, nullptr);
+    const int result = WaitingSend(frame, len, kNamedCmdWaitMs, nullptr);
     return result == SendNoLink ? SendNotBuilt : result;
-}
-
-void Machine::ResetAnswer(int index)
-{
-    m_ackWaiters.Reset(index);
 }
 
 void Machine::MoveToFarPos()

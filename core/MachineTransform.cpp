@@ -3,8 +3,10 @@
 // calibration dialog.
 
 #include "core/EventLogInfo.h"
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
+#include "core/base/FixedPoint.h"
 #include "program/ProgramRecords.h"
 
 #include <QDebug>
@@ -31,7 +33,7 @@ void Store(const PcbTransform::Mapped& mapped)
     g_TransDst.X = mapped.X;
     g_TransDst.Y = mapped.Y;
     g_CalibFactor.DeltaAngle = mapped.DeltaAngle;
-    qDebug().noquote() << Pair("point_Result.x = %1 , point_Result.y = %2", mapped.X, mapped.Y);
+    qCDebug(lcMachine).noquote() << Pair("point_Result.x = %1 , point_Result.y = %2", mapped.X, mapped.Y);
     g_bPcbCalibrated = true;
 }
 
@@ -48,9 +50,10 @@ int Convert()
     return Machine::CalcCoordTwoPoint();
 }
 
-qint32 ToHundredths(double mm)
+// The transformed point in hundredths; false when X or Y leaves 32 bits.
+bool ToHundredths(const S_TransPoint& mm, qint32* x, qint32* y)
 {
-    return qint32(std::llround(mm * 100.0));
+    return FixedPoint::ToS32Units(mm.X, 2, x) && FixedPoint::ToS32Units(mm.Y, 2, y);
 }
 
 void RaisePcbAlarm()
@@ -64,11 +67,11 @@ void RaisePcbAlarm()
 int Machine::CalcCoordTwoPoint()
 {
     const S_CalibFactor& f = g_CalibFactor;
-    qDebug().noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
-    qDebug().noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
-    qDebug().noquote() << Pair("ACTx1 = %1 , ACTy1 = %2", f.SMTX1 / 100.0, f.SMTY1 / 100.0);
-    qDebug().noquote() << Pair("ACTx2 = %1 , ACTy2 = %2", f.SMTX2 / 100.0, f.SMTY2 / 100.0);
-    qDebug().noquote() << Pair("PCBx = %1 , PCBy = %2", g_TransSrc.X, g_TransSrc.Y);
+    qCDebug(lcMachine).noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("ACTx1 = %1 , ACTy1 = %2", f.SMTX1 / 100.0, f.SMTY1 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("ACTx2 = %1 , ACTy2 = %2", f.SMTX2 / 100.0, f.SMTY2 / 100.0);
+    qCDebug(lcMachine).noquote() << Pair("PCBx = %1 , PCBy = %2", g_TransSrc.X, g_TransSrc.Y);
 
     PcbTransform::Mapped mapped;
     const int r = PcbTransform::TwoPoint(f, g_TransSrc.X, g_TransSrc.Y, &mapped);
@@ -92,15 +95,17 @@ int Machine::TransPCBToMachine(S_EComponent& rec)
 {
     QMutexLocker lock(&g_transMutex);
     g_TransSrc = {rec.X / 100.0, rec.Y / 100.0, rec.Angle / 100.0};
-    if (Convert() != 0) {
+    qint32 x = 0;
+    qint32 y = 0;
+    if (Convert() != 0 || !ToHundredths(g_TransDst, &x, &y)) {
         lock.unlock();
         RaisePcbAlarm();
         return -2;
     }
-    rec.X = ToHundredths(g_TransDst.X);
-    rec.Y = ToHundredths(g_TransDst.Y);
+    rec.X = x;
+    rec.Y = y;
     // The turned angle stays the same direction if it leaves the 16 bits.
-    int angle = int(rec.Angle) + int(std::llround(g_CalibFactor.DeltaAngle * 100.0));
+    qint64 angle = qint64(rec.Angle) + FixedPoint::ToUnits(g_CalibFactor.DeltaAngle, 2);
     if (angle > std::numeric_limits<qint16>::max())
         angle -= 36000;
     else if (angle < std::numeric_limits<qint16>::min())
@@ -113,12 +118,14 @@ int Machine::TransPointToMachine(const qint32 in[2], qint32 out[2])
 {
     QMutexLocker lock(&g_transMutex);
     g_TransSrc = {in[0] / 100.0, in[1] / 100.0, 0.0};
-    if (Convert() != 0) {
+    qint32 x = 0;
+    qint32 y = 0;
+    if (Convert() != 0 || !ToHundredths(g_TransDst, &x, &y)) {
         lock.unlock();
         RaisePcbAlarm();
         return -2;
     }
-    out[0] = ToHundredths(g_TransDst.X);
-    out[1] = ToHundredths(g_TransDst.Y);
+    out[0] = x;
+    out[1] = y;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/OperatorDialogs.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 
 #include <atomic>
@@ -25,13 +26,13 @@ void ShowOperatorTip(const QString& text)
     if (OperatorDialogs* dialogs = g_dialogs)
         dialogs->ShowTip(text);
     else
-        qDebug().noquote() << "tip:" << text;
+        qCDebug(lcMachine).noquote() << "tip:" << text;
 }
 
 bool AskOperatorConfirm(const QString& text)
 {
     if (OperatorDialogs* dialogs = g_dialogs)
         return dialogs->AskConfirm(text);
-    qDebug().noquote() << "question (cancelled):" << text;
+    qCDebug(lcMachine).noquote() << "question (cancelled):" << text;
     return false;
 }

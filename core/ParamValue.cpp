@@ -1,5 +1,6 @@
 #include "core/ParamValue.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 
 #include <cstring>
@@ -141,7 +142,7 @@ int ToBytes(int type, const boost::any& value, quint8* out, int outSize)
     default: return -2; // text cannot be sent; unknown codes neither
     }
     if (n == -3)
-        qDebug() << "error : S32 Machine::GetParamValBuf()";
+        qCDebug(lcMachine) << "error : S32 Machine::GetParamValBuf()";
     return n;
 }
 

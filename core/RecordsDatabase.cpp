@@ -180,7 +180,8 @@ bool RecordsDatabase::Exec(const char* sql)
 bool RecordsDatabase::EnsureTables()
 {
     if (!Exec("CREATE TABLE IF NOT EXISTS log "
-              "(time TEXT, type INTEGER, content INTEGER, val REAL);"))
+              "(time TEXT, type INTEGER, content INTEGER, val REAL);")
+        || !Exec("CREATE INDEX IF NOT EXISTS log_time ON log (time);"))
         return false;
 
     QString stacks;

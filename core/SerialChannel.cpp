@@ -1,5 +1,6 @@
 #include "core/SerialChannel.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <QMutexLocker>
 #include <QSerialPort>
@@ -72,7 +73,7 @@ bool SerialChannel::Open(int baud)
                 m_rx.clear();
             }
             if (!m_port->open(QIODevice::ReadWrite)) {
-                qDebug().noquote() << "SerialChannel: cannot open" << m_portName << m_port->errorString();
+                qCDebug(lcLink).noquote() << "SerialChannel: cannot open" << m_portName << m_port->errorString();
                 m_open = false;
                 return;
             }

@@ -21,8 +21,13 @@ double number(const QString& cell)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
+// The integer part of the rotation cell: a plain decimal is read exactly
+// ("89.6" and "89.9999999" give 89), any other number form as a double.
 S32 wholeDegrees(const QString& cell)
 {
+    qint64 exact = 0;
+    if (FixedPoint::ParseUnits(cell, 0, &exact))
+        return FixedPoint::FitsS32(exact) ? S32(exact) : 0;
     const double v = number(cell);
     if (v >= double(std::numeric_limits<S32>::max()) || v <= double(std::numeric_limits<S32>::min()))
         return 0;

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Millimetres to hundredths, rounded, kept inside 32 bits.
+// Millimetres to hundredths, further decimals dropped, kept inside 32 bits.
 S32 hundredths(double mm)
 {
     const double limit = 21474836.0;

@@ -41,7 +41,7 @@ ProgramFileMgr::ProgramFileMgr(const QString& name)
     m_nPanelType = PANEL_COORD;
     ReadProgramFileInfo(name);
     for (int i = 0; i < SYS_STACKS; ++i)
-        m_SysStOffset[i] = S_StOffset{quint8(i + 1), 0, 0};
+        m_SysStOffset[i] = m_SysStOffsetOnDisk[i] = S_StOffset{quint8(i + 1), 0, 0};
 }
 
 QString ProgramFileMgr::ProgramFilePath(const QString& name)

@@ -54,7 +54,10 @@ S32 ProgramFileMgr::GetTableCount(S32 kind) const
 S32 ProgramFileMgr::GetEcCount(bool allBoards) const
 {
     const S32 n = m_vecEC.size();
-    return allBoards ? n * GetBoardCount() : n;
+    if (!allBoards)
+        return n;
+    const qint64 all = qint64(n) * GetBoardCount();
+    return S32(std::max<qint64>(std::min<qint64>(all, 0x7FFFFFFF), -0x7FFFFFFF - 1));
 }
 
 S32 ProgramFileMgr::GetBoardCount() const
@@ -63,8 +66,13 @@ S32 ProgramFileMgr::GetBoardCount() const
         return m_vecPB.size();
     if (m_nPanelType != PANEL_ARRAY || m_vecPB.isEmpty())
         return -1;
-    const qint64 boards = qint64(m_vecPB[0].NumX) * m_vecPB[0].NumY;
-    return S32(std::min<qint64>(boards, 0x7FFFFFFF));
+    // Counts as written in the file: a negative one, or a product beyond 32
+    // bits, gives no board at all (the editor still shows and mends them).
+    const S_Panel& array = m_vecPB[0];
+    if (array.NumX < 0 || array.NumY < 0)
+        return 0;
+    const qint64 boards = qint64(array.NumX) * array.NumY;
+    return boards > 0x7FFFFFFF ? 0 : S32(boards);
 }
 
 S32 ProgramFileMgr::GetEcRecord(S_EComponent& out, S32 n) const

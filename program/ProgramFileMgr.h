@@ -45,6 +45,9 @@ public:
     void ReadSysFeedTypeInfo();
     bool WriteSysSTOffsetInfo();
     bool WriteSysFeedTypeInfo();
+    // True when the system stack offsets differ from what was last read
+    // from or written to their file.
+    bool SysStackOffsetsChanged() const;
     // Reads a CAD component list from "Files"; 0, or -1 when it cannot be
     // opened or read.
     S32 ReadPCBFileInfo(const QString& name);
@@ -73,10 +76,12 @@ public:
     // Rows of a table kind; panel records count 1 in array mode, the PCB
     // calibration always 2; -1 for an unknown kind.
     S32 GetTableCount(S32 kind) const;
-    // Components, times the board count when allBoards.
+    // Components, times the board count when allBoards (held within 32
+    // bits).
     S32 GetEcCount(bool allBoards) const;
-    // Coordinate list: panel records; array: NumX x NumY of record 0, -1
-    // without a record; -1 for another panel type.
+    // Coordinate list: panel records; array: NumX x NumY of record 0 (0
+    // when a count is negative or the product leaves 32 bits), -1 without a
+    // record; -1 for another panel type.
     S32 GetBoardCount() const;
 
     // 1 when more components follow, 0 for the last, -1 out of range.
@@ -163,6 +168,7 @@ protected:
     QVector<S_ICTray> m_vecIC;
     QVector<S_CsvRow> m_vecCsv;
     S_StOffset m_SysStOffset[SYS_STACKS];
+    S_StOffset m_SysStOffsetOnDisk[SYS_STACKS];
     S_FeedType m_SysFeedType[SYS_STACKS];
     S32 m_nPanelType = PANEL_COORD;
 };

@@ -11,6 +11,16 @@ using namespace ProgramTextForms;
 
 namespace {
 
+// The longest text a text field of a program keeps from its cell (a stack's
+// name, a calibration point's note, the CAD list's name): a cell holding
+// more, as a damaged file may, is cut on reading.
+const int kTextFieldBytes = 255;
+
+QString TextField(const QByteArray& cell)
+{
+    return GbkText::Decode(CutGbk(cell, kTextFieldBytes));
+}
+
 // The cells of one row, read from column 2 on.
 class RowCells
 {
@@ -44,7 +54,7 @@ public:
     void readText(int column, QString& field) const
     {
         if (has(column))
-            field = GbkText::Decode(at(column));
+            field = TextField(at(column));
     }
     void readField(int column, char* field) const // 32-byte GBK field
     {
@@ -156,10 +166,32 @@ void readFactor(const RowCells& c, S_CalibFactor& f)
 
 } // namespace
 
+namespace {
+
+// Cells of a whole factor row: key, index, twelve points, the angle.
+const int kFactorCells = 15;
+
+// True when the last byte that is not white space is followed by a line
+// end: the last line was written to its end.
+bool LastLineEnded(const QByteArray& bytes)
+{
+    int last = bytes.size() - 1;
+    while (last >= 0 && (bytes[last] == ' ' || bytes[last] == '\t' || bytes[last] == '\r' || bytes[last] == '\n'))
+        --last;
+    return bytes.indexOf('\n', last + 1) >= 0;
+}
+
+} // namespace
+
 bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
 {
+    // A new program is an empty file: it reads as no rows at all.
+    if (bytes.isEmpty())
+        return true;
     if (LooksBinary(bytes))
         return false;
+    Key lastKey = Key::None; // of the last line that is not blank
+    int lastCells = 0;
     char separator = ' ';
     int calibPoints = 0;
     bool recognised = false;
@@ -170,6 +202,10 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
         if (cells.isEmpty())
             continue;
         const Key key = keyOf(cells[0]);
+        if (!line.trimmed().isEmpty()) {
+            lastKey = key;
+            lastCells = cells.size();
+        }
         if (key == Key::None)
             continue;
         recognised = true;
@@ -178,7 +214,7 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
         const RowCells row(cells);
         switch (key) {
         case Key::PcbFile:
-            into.m_strPcbFile = GbkText::Decode(cells[1]);
+            into.m_strPcbFile = TextField(cells[1]);
             break;
         case Key::PanelType:
             into.m_nPanelType = ReadInt(cells[1]);
@@ -216,5 +252,7 @@ bool ProgramFileParser::Parse(const QByteArray& bytes, ProgramFileMgr& into)
             break;
         }
     }
-    return recognised;
+    // Every program file ends with its whole factor row and a line end; a
+    // file that does not was cut short (a truncated copy, a full disk).
+    return recognised && lastKey == Key::CalibFactor && lastCells >= kFactorCells && LastLineEnded(bytes);
 }

@@ -164,10 +164,9 @@ S32 ProgramFileMgr::GetBoardOffset(S32 out[2], quint16 n) const
     if (m_nPanelType != PANEL_ARRAY || m_vecPB.isEmpty())
         return -1;
     const S_Panel& array = m_vecPB[0];
-    const qint64 nx = array.NumX > 0 ? array.NumX : 1;
-    const qint64 ny = array.NumY > 0 ? array.NumY : 1;
-    if (n >= nx * ny)
+    if (n >= GetBoardCount()) // also when the counts give no board
         return -1;
+    const qint64 nx = array.NumX;
     out[0] = saturate((n % nx) * array.X);
     out[1] = saturate((n / nx) * array.Y);
     return n;
@@ -180,6 +179,9 @@ void ProgramFileMgr::GetBoardOffsetInArray(S32 n, S32& x, S32& y) const
     if (m_vecPB.isEmpty() || n < 0)
         return;
     const S_Panel& first = m_vecPB[0];
+    // Counts that give no board (negative, or beyond 32 bits) move nothing.
+    if (first.NumX < 0 || first.NumY < 0 || qint64(first.NumX) * first.NumY > 0x7FFFFFFF)
+        return;
     const qint64 nx = first.NumX > 0 ? first.NumX : 1;
     x = saturate((n % nx) * first.X);
     y = saturate((n / nx) * first.Y);

@@ -30,8 +30,8 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Parses [sign] digits [. digits] [e [sign] digits] exactly and rounds it
-// to `decimals` places.
+// Parses [sign] digits [. digits] [e [sign] digits] exactly; digits beyond
+// `decimals` places are dropped toward zero.
 bool parseDecimal(const QByteArray& text, int decimals, qint64* out)
 {
     const QByteArray t = stripBlanks(text);
@@ -71,8 +71,8 @@ bool parseDecimal(const QByteArray& text, int decimals, qint64* out)
     }
     if (i != t.size())
         return false;
-    // The digits before the new point are the whole units; the digit after
-    // it decides the rounding.
+    // The digits before the new point are the whole units; the rest is
+    // dropped.
     const long long wholeDigits = (long long)pointAt + exponent + decimals;
     qint64 value = 0;
     const qint64 limit = std::numeric_limits<qint64>::max() / 10;
@@ -84,8 +84,6 @@ bool parseDecimal(const QByteArray& text, int decimals, qint64* out)
         if (k >= digits.size() && value == 0 && k > 40)
             break; // zeros only
     }
-    if (wholeDigits >= 0 && wholeDigits < digits.size() && digits[int(wholeDigits)] >= '5')
-        ++value;
     *out = negative ? -value : value;
     return true;
 }

@@ -19,9 +19,10 @@ S32 ReadInt(const QByteArray& cell);
 // Millimetres: hundredths / 100 with six significant digits ("0.29",
 // "1.5", "-0.05", "0", "2.14748e+07"), a full stop whatever the locale.
 QByteArray Mm(qint64 hundredths);
-// A decimal number (exponent allowed) to hundredths, rounded to the
-// nearest unit, halves away from zero: "0.29" gives exactly 29. Anything
-// that is not a number, or lies outside 64 bits, reads as 0.
+// A decimal number (exponent allowed) to hundredths, read exactly with
+// further decimals dropped toward zero: "0.29" gives 29, "12.345" 1234,
+// "-0.299" -29. Anything that is not a number, or lies outside 64 bits,
+// reads as 0.
 qint64 ReadMm(const QByteArray& cell);
 // The same for a field of 32 bits: values outside read as 0.
 S32 ReadMm32(const QByteArray& cell);

@@ -50,6 +50,7 @@ void readTable(const char* name, const char* operation, Entry* table, Parse pars
 void ProgramFileMgr::ReadSysSTOffsetInfo()
 {
     readTable("sysSTInfo", "ReadSysSTOffsetInfo", m_SysStOffset, SysStackText::ParseOffsets);
+    std::copy(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk);
 }
 
 void ProgramFileMgr::ReadSysFeedTypeInfo()
@@ -59,9 +60,20 @@ void ProgramFileMgr::ReadSysFeedTypeInfo()
 
 bool ProgramFileMgr::WriteSysSTOffsetInfo()
 {
-    return ProgramFileSave::Save(stackFilePath("sysSTInfo"),
-                                 SysStackText::BuildOffsets(m_SysStOffset, QDateTime::currentDateTime()),
-                                 QStringLiteral("WriteSysSTOffsetInfo"));
+    if (!ProgramFileSave::Save(stackFilePath("sysSTInfo"),
+                               SysStackText::BuildOffsets(m_SysStOffset, QDateTime::currentDateTime()),
+                               QStringLiteral("WriteSysSTOffsetInfo")))
+        return false;
+    std::copy(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk);
+    return true;
+}
+
+bool ProgramFileMgr::SysStackOffsetsChanged() const
+{
+    return !std::equal(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk,
+                       [](const S_StOffset& a, const S_StOffset& b) {
+                           return a.ID == b.ID && a.DetaX == b.DetaX && a.DetaY == b.DetaY;
+                       });
 }
 
 bool ProgramFileMgr::WriteSysFeedTypeInfo()

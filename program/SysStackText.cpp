@@ -24,7 +24,9 @@ QByteArray header(const char* fileName, const QDateTime& now)
 template <typename Take>
 bool parse(const QByteArray& bytes, const char* dataKey, Take take)
 {
-    if (LooksBinary(bytes))
+    // Every line of a stack file ends with a line end: a last line without
+    // one was cut short.
+    if (LooksBinary(bytes) || !bytes.endsWith('\n'))
         return false;
     bool recognised = false;
     for (const QByteArray& line : Lines(bytes)) {

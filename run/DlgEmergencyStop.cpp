@@ -84,13 +84,15 @@ void DlgEmergencyStop::btnMOriginClicked()
 {
     if (!g_pMachine)
         return;
+    DlgWaiting::ForgetArrival();
     g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);
     waiting.m_nTickLimit = kOriginTickLimit;
     waiting.m_strText.clear();
-    const bool reached = waiting.exec() == 1;
+    waiting.exec();
+    const bool reached = waiting.Arrived();
 
     SetEmergencyDlgAllowed(true);
     // Handled only when the machine is back at its origin; after a move
@@ -116,12 +118,12 @@ void DlgEmergencyStop::resizeEvent(QResizeEvent* event)
 
 void DlgEmergencyStop::paintEvent(QPaintEvent* event)
 {
-    if (QWidget* host = DialogHostWindow()) {
-        const QRect asked = AskedGeometry(host->geometry());
-        QPainter p(this);
-        p.setPen(QPen(QColor(128, 166, 255), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(QPoint(2, 2), QPoint(asked.width() - 3, asked.height() - 3)));
-    }
+    // The outline runs 2 pixels inside the dialog's own edges. The asked
+    // geometry is larger than the form allows (724 x 246 against 460 x
+    // 190); an outline drawn for it would lose its right and bottom sides.
+    QPainter p(this);
+    p.setPen(QPen(QColor(128, 166, 255), 4.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(2, 2), QPoint(width() - 3, height() - 3)));
     QDialog::paintEvent(event);
 }

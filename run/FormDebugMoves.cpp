@@ -103,6 +103,7 @@ void FormDebug::btnMachineOriginClicked()
 {
     if (!g_pMachine)
         return;
+    DlgWaiting::ForgetArrival();
     SendWaited("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);

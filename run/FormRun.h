@@ -51,6 +51,9 @@ public:
 
     // --- component table (RunComponentTable.cpp) --------------------------
     void SetUpTable();
+    // Column widths as shares of the table's width (at set-up and each
+    // time the table is resized).
+    void FitColumns();
     void FillTable();
     void SelectRow(int row);
     void RefreshPagingKeys();
@@ -121,6 +124,7 @@ public slots:
     void OnRefreshRunPinBanInfo(int n);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -23,6 +23,10 @@ int FormRun::CheckProgram(int& check) const
     const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
     if (!program)
         return -2;
+    // Array counts that give no board (negative, or a product beyond 32
+    // bits): nothing could be placed.
+    if (program->GetBoardCount() <= 0)
+        return -4;
     const int count = program->GetEcCount(false);
     for (int i = 0; i < count; ++i) {
         S_EComponent rec;
@@ -45,9 +49,9 @@ bool FormRun::PreRunCheckPasses()
 {
     int check = 0;
     const int r = CheckProgram(check);
-    if (check != 0) {
+    if (check != 0 || r == -4) {
         DlgTip tip(this);
-        tip.m_strText = Tool::GetEcCheckText(check);
+        tip.m_strText = check != 0 ? Tool::GetEcCheckText(check) : tr("无可用的拼板");
         tip.exec();
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "run/FormRun.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/ParamValue.h"
@@ -28,6 +29,7 @@ const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(175, 175, 175);
+const int kPagingKeyWidth = 64;
 
 // What the state display drew last, across run pages.
 bool s_bLampDrawn = false;
@@ -83,6 +85,10 @@ void FormRun::CreateKeys()
     m_pBtnUp = MakeKey(QStringLiteral("://image/allow_up.png"), QString());
     m_pBtnDown = MakeKey(QStringLiteral("://image/allow_down.png"), QString());
     m_pBtnPageDown = MakeKey(QStringLiteral("://image/allow_page_down.png"), QString());
+    // A key with only an icon draws it as a square of 3/5 of its height:
+    // the paging keys are wide enough for it.
+    for (AeroButton* key : {m_pBtnPageUp, m_pBtnUp, m_pBtnDown, m_pBtnPageDown})
+        key->setMinimumWidth(kPagingKeyWidth);
 
     const QFont small(QStringLiteral("wenquanyi"), 10);
     for (AeroButton* key : {m_pBtnEcFirst, m_pBtnPinBanFirst, m_pBtnICStart, m_pBtnTimeCount,
@@ -276,7 +282,7 @@ void FormRun::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     StopTimers();
     StopCapture();
-    qDebug() << "FormRun::hideEvent";
+    qCDebug(lcRun) << "FormRun::hideEvent";
 }
 
 void FormRun::ApplyVisionSettings()

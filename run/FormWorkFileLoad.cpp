@@ -57,6 +57,7 @@ void FormWorkFile::TellRunDataNotSent()
 bool FormWorkFile::SendRunData()
 {
     InitRunDataThread thread(this);
+    DlgWaiting::ForgetArrival();
     thread.start(QThread::InheritPriority);
     {
         DlgWaiting waiting;

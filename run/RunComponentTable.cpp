@@ -4,6 +4,9 @@
 
 #include "run/FormRun.h"
 
+#include <QEvent>
+#include <algorithm>
+
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -18,6 +21,7 @@ namespace {
 
 const int kColumns = 10;
 const int kWidths[kColumns] = {2, 2, 2, 3, 3, 3, 2, 2, 5, 2};
+const int kPictureSide = 384;
 
 // Whether the value of a checked column lies in its range; columns without
 // a check pass.
@@ -86,11 +90,31 @@ void FormRun::SetUpTable()
     table->horizontalHeader()->setFixedHeight(h);
     for (int r = 0; r < kRows; ++r)
         table->setRowHeight(r, h);
-    for (int c = 0; c < kColumns; ++c)
-        table->setColumnWidth(c, (table->width() - 2) * kWidths[c] / 26);
+    FitColumns();
+    // The picture beside the table is a square of the table's height (at
+    // most 384): its place does not change when the first picture comes.
+    const int side = std::min(kPictureSide, table->height());
+    ui->label_Image->setFixedSize(side, side);
+    // The table narrows while the picture is shown: its columns keep
+    // their shares of the width then.
+    table->installEventFilter(this);
     if (g_pFormSmt && !g_pFormSmt->m_image.isNull())
         g_pFormSmt->m_image = g_pFormSmt->m_image.scaled(table->height(), table->height(),
                                                          Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
+void FormRun::FitColumns()
+{
+    QTableWidget* table = ui->tableWidget;
+    for (int c = 0; c < kColumns; ++c)
+        table->setColumnWidth(c, (table->width() - 2) * kWidths[c] / 26);
+}
+
+bool FormRun::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->tableWidget && event->type() == QEvent::Resize && m_bFirstShown)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormRun::FillTable()

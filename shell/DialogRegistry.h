@@ -11,6 +11,7 @@ enum DialogId {
     kDialogEmergencyStop = 1, // run/DlgEmergencyStop
     kDialogPcbCalib = 2,      // calib/DlgPCBCalib on the loaded program, from the run page
     kDialogXYRateCalib = 3,   // calib/DlgXYRateCalib, from the machine-coordinate page
+    kDialogPcbCalibEdit = 4,  // calib/DlgPCBCalib on the program being edited, from the edit page
 };
 
 // Builds the dialog with `parent`, runs it modally and destroys it; the

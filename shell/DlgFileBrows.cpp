@@ -1,5 +1,6 @@
 #include "shell/DlgFileBrows.h"
 
+#include "core/base/SmtLogging.h"
 #include "shell/AeroButton.h"
 #include "ui_DlgFileBrows.h"
 
@@ -98,7 +99,7 @@ void DlgFileBrows::FillList()
     }
     int match = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        qDebug() << "m_strFileName=" << m_strFileName;
+        qCDebug(lcShell) << "m_strFileName=" << m_strFileName;
         if (rows.at(i) == m_strFileName) {
             match = i;
             break;

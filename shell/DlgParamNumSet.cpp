@@ -102,7 +102,7 @@ bool DlgParamNumSet::ValueInRange(double min, double max, int decimals) const
     qint64 units = 0;
     if (!ValueUnits(decimals, &units))
         return false;
-    return units >= FixedPoint::ToUnits(min, decimals) && units <= FixedPoint::ToUnits(max, decimals);
+    return units >= FixedPoint::BoundToUnits(min, decimals) && units <= FixedPoint::BoundToUnits(max, decimals);
 }
 
 void DlgParamNumSet::InsertAtCursor(const QString& text)

@@ -2,8 +2,8 @@
 // The on-screen numeric keypad. The caller assigns m_strPrompt ("name(min-max)"),
 // optionally SetValue / SetDecimals / SetPasswordMode / m_nAllowMinus, runs
 // exec() (1 for "确定", 0 for "取消") and on 1 reads the entry. Numbers are
-// read through ValueUnits or checked with ValueInRange, which round the typed
-// decimal to the stored precision and refuse an empty or malformed entry;
+// read through ValueUnits or checked with ValueInRange, which take the typed
+// decimal at the stored precision (further decimals dropped) and refuse an empty or malformed entry;
 // m_dValue is the plain conversion (0 for an empty entry).
 
 #include "shell/FramedDialog.h"
@@ -32,8 +32,10 @@ public:
     // The entry rounded to units of 10^-decimals (halves away from zero);
     // false when it is empty or not a number.
     bool ValueUnits(int decimals, qint64* units) const;
-    // True when the entry is a number within [min, max], both sides rounded
-    // to the same decimals, so a bound itself is accepted.
+    // True when the entry is a number within [min, max], all taken at the
+    // same decimals, so a bound itself is accepted and one unit beyond it is
+    // not; a bound a float holds (the dictionary's) is taken at the float's
+    // decimal, 12.7f as 12.70.
     bool ValueInRange(double min, double max, int decimals) const;
 
     QString m_strPrompt;

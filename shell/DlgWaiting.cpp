@@ -17,10 +17,15 @@ DlgWaiting::DlgWaiting(QWidget* parent)
     m_nMode = ModeShowPosition;
     setWindowFlags(FramedDialog::kFlags);
     if (WaitingLink* link = CurrentWaitingLink()) {
-        link->ClearAtTarget();
         if (QObject* machine = link->ArrivalSource())
             connect(machine, SIGNAL(MachineAtTargetPos()), this, SLOT(OnMachineAtTargetPos()));
     }
+}
+
+void DlgWaiting::ForgetArrival()
+{
+    if (WaitingLink* link = CurrentWaitingLink())
+        link->ClearAtTarget();
 }
 
 DlgWaiting::~DlgWaiting()
@@ -37,7 +42,7 @@ void DlgWaiting::Finish(bool arrived)
     if (!isVisible())
         return;
     m_bArrived = arrived;
-    done(arrived ? QDialog::Accepted : QDialog::Rejected);
+    done(QDialog::Rejected);
 }
 
 void DlgWaiting::OnMachineAtTargetPos()

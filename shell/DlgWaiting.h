@@ -2,9 +2,11 @@
 // Blocks the operator while the machine moves or a worker prepares data: a
 // caption, a progress bar counting 100 ms ticks and (mode 500) the live head
 // position. It closes when the machine reports arrival or after
-// m_nTickLimit ticks. An arrival flag left over from an earlier move is
-// cleared when the dialog is built, so it cannot end this wait. exec()
-// returns 1 on arrival and 0 on time-out; Arrived() tells the same.
+// m_nTickLimit ticks. The arrival flag is cleared by the caller right
+// before it sends the move (ForgetArrival), not here: an arrival reported
+// while the command was still being sent is seen at the first tick.
+// exec() returns QDialog::Rejected on arrival and time-out alike;
+// Arrived() tells them apart.
 
 #include <QDialog>
 #include <QtGlobal>
@@ -21,6 +23,9 @@ public:
     ~DlgWaiting() override;
 
     bool Arrived() const { return m_bArrived; }
+    // Forgets any arrival reported so far. Callers call it right before
+    // they send the move (or start the worker) the dialog waits for.
+    static void ForgetArrival();
     // The label's text for mode 500: "(x,y)" in millimetres, or false
     // without a machine.
     static bool FormatPosition(QString* text);

@@ -1,6 +1,7 @@
 #include "shell/FormDateTimeSet.h"
 
 #include "shell/AeroButton.h"
+#include "shell/ClockCommands.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgTimeSet.h"
 #include "shell/DlgTip.h"
@@ -92,7 +93,7 @@ bool FormDateTimeSet::SetClock(const QDate& d, const QTime& t)
         {QStringLiteral("hwclock"), {QStringLiteral("-w")}},
     };
     for (const auto& c : commands) {
-        const S_ProgramResult result = ProgramRunner::Run(c.program, c.args);
+        const S_ProgramResult result = ClockCommands::Run(c.program, c.args);
         if (!result.Succeeded()) {
             DlgTip tip(this);
             tip.m_strText = ProgramRunner::FailureText(c.program, result);

@@ -1,5 +1,6 @@
 #include "shell/FormMain.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"
@@ -44,7 +45,7 @@ FormMain::FormMain(QWidget* parent)
 
     ui->label_Version->setText(VersionText());
     ui->label_Version->setFont(QFont(QStringLiteral("wenquanyi"), 12));
-    qDebug() << VersionText();
+    qCDebug(lcShell) << VersionText();
 }
 
 FormMain::~FormMain()
@@ -205,6 +206,7 @@ void FormMain::CarryOutReset()
             DialogRegistry::Run(kDialogEmergencyStop, this);
         return;
     }
+    DlgWaiting::ForgetArrival();
     g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
     DlgWaiting waiting(nullptr);
     waiting.m_nTickLimit = kOriginTickLimit;

@@ -10,6 +10,7 @@
 // follows the removable disks and holds the settings gate's challenge.
 
 #include "core/ShellState.h"
+#include "shell/HeldInputGuard.h"
 #include "shell/PageEntry.h"
 #include "shell/UsbDiskWatcher.h"
 #include "shell/VisionRequest.h"
@@ -143,6 +144,9 @@ public:
     QString m_strLastWorkFile;
     bool m_bWorkFileSaved = true;
     bool m_bConvertFileSaved = true;
+    // The conversion changed since its last conversion run or save (the
+    // saved flag also means the conversion has been named).
+    bool m_bConvertFileChanged = false;
     bool m_bShown = false;
     bool m_bConvertFlag = false;
     int m_nConvertState = 0;
@@ -162,6 +166,8 @@ public:
     QImage m_image;
     QTranslator m_translator;
     QString m_strChallenge;
+    // Drops what was pressed while a send-and-wait held the screen.
+    HeldInputGuard m_heldInput;
     // Keeps m_bUsbDisk and m_strUsbDiskPath (polls every 500 ms).
     UsbDiskWatcher m_usbDiskWatcher;
     Ui::FormSmt* ui;
@@ -211,8 +217,8 @@ private:
 
     // The questions on leaving a page by Back (`back`) or Main.
     void SaveOnLeaving(const S_PageEntry& entry, bool back);
-    // Asks `question` until the save succeeds or the operator declines;
-    // either way the change counts as handled afterwards.
+    // Asks `question` once and saves on OK; saved, failed or declined, the
+    // change counts as handled afterwards.
     template <typename Save>
     void AskToSave(bool& savedFlag, const QString& question, Save save);
     // Closes the page of a removed entry; deleted once control is back in

@@ -4,6 +4,7 @@
 
 #include "shell/FormSmt.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "shell/AccessChallenge.h"
 #include "shell/DialogRegistry.h"
@@ -26,8 +27,15 @@ void FormSmt::OpenCameraOrAlarm()
 void FormSmt::SetUpVisionRequest()
 {
     VisionRequestHandler::Hooks& hooks = m_visionRequest.m_hooks;
+    hooks.showComponent = [this](int width, int height) {
+        if (SimCamera* sim = m_vision.m_pCamera->Sim())
+            sim->ShowComponent(width, height, m_vision.m_dFactorUp);
+    };
+    // After a wait that timed out the buffer is measured as it is; only a
+    // failed capture counts as a bad frame.
     hooks.takeFrame = [this] {
-        return m_frameHandOver.RequestFrame() && m_frameHandOver.m_bFrameOk;
+        m_frameHandOver.RequestFrame();
+        return m_frameHandOver.m_bFrameOk.load();
     };
     hooks.endFrame = [this] { m_frameHandOver.EndRequest(); };
     hooks.measure = [this](float angle, S_VisualResult* measured, float corr[3], int width,
@@ -66,9 +74,9 @@ void FormSmt::OnUsbDiskChanged()
     m_bUsbDisk = m_usbDiskWatcher.HasDisk();
     m_strUsbDiskPath = m_usbDiskWatcher.DiskPath();
     if (m_bUsbDisk && m_strUsbDiskPath != before)
-        qDebug() << "USB_Arrived and The USBDisk is: " << m_strUsbDiskPath;
+        qCDebug(lcShell) << "USB_Arrived and The USBDisk is: " << m_strUsbDiskPath;
     else if (had && !m_bUsbDisk)
-        qDebug() << "USB_Removed";
+        qCDebug(lcShell) << "USB_Removed";
 }
 
 QString FormSmt::MakeAccessChallenge()

@@ -127,14 +127,13 @@ void FormSmt::OnClickedBtnMain()
 template <typename Save>
 void FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save)
 {
-    while (!savedFlag) {
+    if (!savedFlag) {
         DlgConfirm dlg(this);
         dlg.m_strText = question;
-        if (dlg.exec() != 1)
-            break; // declined: not asked about again
-        if (save())
-            break;
-        // Refused or failed: the change is still unsaved, so ask again.
+        // The save shows its own refusal or failure; the page is left
+        // either way.
+        if (dlg.exec() == 1)
+            save();
     }
     savedFlag = true;
 }
@@ -154,18 +153,22 @@ void FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back)
     case kPageFileEditEC:
         saver.OpenMotors();
         break;
-    case kPageFileConvertView:
-        // Main asks as Back does, so no caller of GoHome drops a conversion.
-        AskToSave(m_bConvertFileSaved, tr("转换文件未保存,是否保存？"),
-                  [&] { return saver.SaveConvertFile(this); });
+    case kPageFileConvertView: {
+        // Main asks as Back does, so no caller of GoHome drops a conversion;
+        // a change after a save is asked about as well.
+        bool saved = m_bConvertFileSaved && !m_bConvertFileChanged;
+        AskToSave(saved, tr("转换文件未保存,是否保存？"), [&] { return saver.SaveConvertFile(this); });
+        m_bConvertFileSaved = true;
+        m_bConvertFileChanged = false;
         break;
+    }
     case kPageSysVacuum:
         AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
-                  [&] { return saver.SaveSysParams(); });
+                  [&] { return saver.SaveSysParams(this); });
         break;
     case kPageSysInner:
         AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
-                  [&] { return saver.SaveSysParams(); });
+                  [&] { return saver.SaveSysParams(this); });
         break;
     default:
         break;

@@ -42,6 +42,9 @@ FormSysSet::FormSysSet(QWidget* parent)
     , ui(new Ui::FormSysSet)
 {
     ui->setupUi(this);
+    // The form's placeholder text is never shown: the caption stays empty
+    // until a machine tells its serial.
+    ui->label_version->clear();
     CreateButtons();
     ShowStatus(true);
 

@@ -125,6 +125,10 @@ void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& quest
     if (!cleared) {
         qWarning("clearing %s records failed: %s", history ? "history" : "statistics",
                  qPrintable(db.LastError()));
+        // The operator sees the records were kept, not a silent return.
+        DlgTip tip(this);
+        tip.m_strText = tr("记录清除失败");
+        tip.exec();
         return;
     }
     db.Close();

@@ -1,5 +1,6 @@
 #include "shell/MachineCheckThread.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 
@@ -20,7 +21,7 @@ MachineCheckThread::~MachineCheckThread()
 
 void MachineCheckThread::run()
 {
-    qDebug() << "MachineCheckThread::start";
+    qCDebug(lcLink) << "MachineCheckThread::start";
     MachineComm* comm = g_pMachineComm;
     quint8 frame[32] = {};
     const int len = Machine::BuildCmdFrame(51, 1, frame, sizeof frame, 0);
@@ -59,5 +60,5 @@ void MachineCheckThread::run()
             break;
         }
     }
-    qDebug() << "MachineCheckThread::end start";
+    qCDebug(lcLink) << "MachineCheckThread::end start";
 }

@@ -2,8 +2,9 @@
 
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
-#include "shell/DlgParamAlphaSet.h"
+#include "shell/ConversionWriter.h"
 #include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
 
 #include <QCoreApplication>
 
@@ -25,16 +26,24 @@ bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
     if (!g_pMachine || !g_pMachine->m_pEditMgr)
         return false;
     ProgramFileEditMgr* program = g_pMachine->m_pEditMgr;
+    bool stacksWritten = true;
     if (checked) {
         if (program->FindDuplicateStackId() || program->FindEcWithoutExplain()
             || program->FindEcWithoutNote() || program->FindStackWithoutName()) {
             showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，(存在相同的料栈或标识，注释有空值)"));
             return false;
         }
-        if (g_pMachine->IsSysSTBiasOpen() && !program->WriteSysSTOffsetInfo())
-            return false;
+        // A failed write shows its own box; the program is written all
+        // the same.
+        if (g_pMachine->IsSysSTBiasOpen())
+            stacksWritten = program->WriteSysSTOffsetInfo();
     }
-    return program->WriteProgramFileInfo(program->GetProgramFileName());
+    // Offsets a stack editor changed are kept whichever way the page is
+    // left; again a failed write does not keep the program from its file.
+    if (program->SysStackOffsetsChanged())
+        stacksWritten = program->WriteSysSTOffsetInfo() && stacksWritten;
+    const bool written = program->WriteProgramFileInfo(program->GetProgramFileName());
+    return written && stacksWritten;
 }
 
 bool MachinePageSaver::SaveConvertFile(QWidget* parent)
@@ -46,21 +55,21 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
         showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，存在相同的料栈"));
         return false;
     }
-    if (program->GetProgramSuffix() == QLatin1String("dpv"))
-        return program->WriteProgramFileInfo(program->GetProgramBaseName());
-
-    DlgParamAlphaSet keyboard(parent);
-    keyboard.m_strPrompt = QCoreApplication::translate("FormSmt", "转换文件保存");
-    keyboard.m_strValue = program->GetProgramBaseName();
-    if (keyboard.exec() != 1)
-        return false;
-    program->SetProgramFileName(keyboard.m_strValue);
-    return program->WriteProgramFileInfo(keyboard.m_strValue);
+    // A conversion saved before goes back to its own file without a name.
+    const bool named = g_pFormSmt && g_pFormSmt->m_bConvertFileSaved;
+    if (named || program->GetProgramSuffix() == QLatin1String("dpv"))
+        return ConversionWriter::Write(parent, program, program->GetProgramBaseName(), true);
+    return ConversionWriter::AskNameAndWrite(parent, program);
 }
 
-bool MachinePageSaver::SaveSysParams()
+bool MachinePageSaver::SaveSysParams(QWidget* parent)
 {
-    return g_pMachine && g_pMachine->SaveToSysFile();
+    if (!g_pMachine)
+        return false;
+    if (g_pMachine->SaveToSysFile())
+        return true;
+    showTip(parent, QCoreApplication::translate("FormSmt", "系统文件保存失败"));
+    return false;
 }
 
 void MachinePageSaver::OpenMotors()

@@ -1,9 +1,11 @@
 #pragma once
 // The saves the main window offers when the operator leaves a page with
 // unsaved changes by Back or Main. Each returns true only when the change
-// is stored; the main window keeps asking until a save succeeds or the
-// operator declines. The default works on g_pMachine; tests install their
-// own with FormSmt::SetPageSaver.
+// is stored; the operator is shown why it was not (a refusal as a tip over
+// `parent`, a failed file write by the writer's own box). The page is left
+// either way. The files are written whatever the link
+// does; only the controller's own save needs it. The default works on
+// g_pMachine; tests install their own with FormSmt::SetPageSaver.
 
 class QWidget;
 
@@ -14,13 +16,14 @@ public:
     // The program being edited, under its own name. `checked`: refuse (with
     // a tip over `parent`) a program with duplicate stacks or empty
     // designators, comments or stack names, and write the system stack
-    // offsets first while they are in use.
+    // offsets first while they are in use (the program is written even when
+    // they fail; each failure is shown).
     virtual bool SaveWorkFile(QWidget* parent, bool checked) = 0;
     // The result of a CSV conversion: refused (tip) when two stacks share an
     // id; a name not ending in ".dpv" is asked for on the keyboard first.
     virtual bool SaveConvertFile(QWidget* parent) = 0;
     // Has the controller store its parameters permanently.
-    virtual bool SaveSysParams() = 0;
+    virtual bool SaveSysParams(QWidget* parent) = 0;
     // Powers the motors when they are off (leaving the component editor).
     virtual void OpenMotors() = 0;
 };
@@ -31,6 +34,6 @@ class MachinePageSaver : public PageSaver
 public:
     bool SaveWorkFile(QWidget* parent, bool checked) override;
     bool SaveConvertFile(QWidget* parent) override;
-    bool SaveSysParams() override;
+    bool SaveSysParams(QWidget* parent) override;
     void OpenMotors() override;
 };

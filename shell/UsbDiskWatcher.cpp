@@ -1,5 +1,6 @@
 #include "shell/UsbDiskWatcher.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,7 @@ void UsbDiskWatcher::Poll()
     for (int i = m_disks.size() - 1; i >= 0; --i) {
         if (!present.contains(m_disks.at(i))) {
             const QString gone = m_disks.takeAt(i);
-            qDebug() << "USB_Removed" << gone;
+            qCDebug(lcShell) << "USB_Removed" << gone;
             emit DiskRemoved(gone);
             changed = true;
         }
@@ -110,7 +111,7 @@ void UsbDiskWatcher::Poll()
     for (const QString& path : present) {
         if (!m_disks.contains(path)) {
             m_disks << path;
-            qDebug().noquote() << "USB_Arrived and The USBDisk is: " << ('"' + path + '"');
+            qCDebug(lcShell).noquote() << "USB_Arrived and The USBDisk is: " << ('"' + path + '"');
             emit DiskArrived(path);
             changed = true;
         }

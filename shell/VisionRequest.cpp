@@ -1,5 +1,6 @@
 #include "shell/VisionRequest.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -28,15 +29,10 @@ private:
 
 } // namespace
 
-S_VisionAnswer DecideVisionAnswer(bool frameGood, int measureResult,
-                                  const S_VisualResult& correctionPx, double mmPerPixel,
-                                  bool detectOn)
+S_VisionAnswer DecideVisionAnswer(int measureResult, const S_VisualResult& correctionPx,
+                                  double mmPerPixel, bool detectOn)
 {
     S_VisionAnswer answer;
-    if (!frameGood) {
-        answer.kind = S_VisionAnswer::Fail;
-        return answer;
-    }
     if (measureResult == VisionProcessor::kFound) {
         answer.kind = S_VisionAnswer::Result;
         answer.correction.x = float(correctionPx.x * mmPerPixel);
@@ -65,57 +61,75 @@ int VisionRequestHandler::WriteAnswer(S_VisionAnswer::Kind kind)
         : Machine::BuildVisualResultFrame(frame, kAnswerBuffer);
     if (len <= 0)
         return len;
-    if (!g_pMachineComm || !g_pMachineComm->IsOpen())
+    if (!g_pMachine || !g_pMachineComm || !g_pMachineComm->IsOpen())
         return -9;
-    return g_pMachineComm->WriteData(frame, len);
+    // Not waited for, but in line among the sends its answer belongs to.
+    return g_pMachine->SendNoWait(frame, len);
+}
+
+void VisionRequestHandler::AnswerNotMeasured()
+{
+    if (!g_pMachine)
+        return;
+    m_correction = S_VisualResult();
+    m_measured = S_VisualResult();
+    WriteAnswer(g_pMachine->IsVisualDetectOpen() ? S_VisionAnswer::Fail : S_VisionAnswer::Result);
 }
 
 void VisionRequestHandler::Handle(float angle, int stack)
 {
     if (m_bBusy) {
         // The previous request still shows its tip: this one is not
-        // measured, the controller learns at once that it failed.
-        qDebug() << "vision request while the last one is open: answered as failed";
-        if (g_pMachine)
-            WriteAnswer(S_VisionAnswer::Fail);
+        // measured, the controller learns it at once.
+        qCDebug(lcVision) << "vision request while the last one is open: not measured";
+        AnswerNotMeasured();
         return;
     }
     BusyGuard busy(m_bBusy);
 
-    const bool frameGood = m_hooks.takeFrame ? m_hooks.takeFrame() : false;
-    const bool stopForCamera = Answer(angle, stack, frameGood);
+    int size[2] = {0, 0};
+    if (g_pMachine) {
+        if (ProgramFileLoadMgr* program = g_pMachine->LoadMgr()) {
+            S32 nominal[2] = {0, 0};
+            program->GetStackComponentSize(nominal, stack);
+            size[0] = nominal[0];
+            size[1] = nominal[1];
+        }
+    }
+    if (m_hooks.showComponent)
+        m_hooks.showComponent(size[0], size[1]);
+    const bool captureOk = m_hooks.takeFrame ? m_hooks.takeFrame() : false;
+    const bool stopForCamera = Answer(angle, size, captureOk);
     if (m_hooks.endFrame)
         m_hooks.endFrame();
     if (stopForCamera && m_hooks.showCameraTip)
         m_hooks.showCameraTip();
 }
 
-bool VisionRequestHandler::Answer(float angle, int stack, bool frameGood)
+bool VisionRequestHandler::Answer(float angle, const int size[2], bool captureOk)
 {
     if (!g_pMachine)
         return false;
-    const bool stopForCamera = !frameGood && g_pMachine->IsVisuCalibOpen();
+    const bool stopForCamera = !captureOk && g_pMachine->IsVisuCalibOpen();
     if (stopForCamera)
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
     const bool detectOn = g_pMachine->IsVisualDetectOpen();
-    ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
-    if (!program)
+    if (!g_pMachine->LoadMgr())
         return stopForCamera;
 
-    int result = VisionProcessor::kBadCamera;
+    // A failed capture is measured too: the measurement refuses its frame
+    // (no target), which also forgets the last target drawn.
+    int result = VisionProcessor::kNoTarget;
     float corr[3] = {0, 0, 0};
     S_VisualResult measured;
-    if (frameGood && m_hooks.measure) {
-        S32 size[2] = {0, 0};
-        program->GetStackComponentSize(size, stack);
+    if (m_hooks.measure)
         result = m_hooks.measure(angle, &measured, corr, size[0], size[1]);
-    }
     S_VisualResult px;
     px.x = corr[0];
     px.y = corr[1];
     px.angle = corr[2];
     const double scale = m_hooks.mmPerPixel ? m_hooks.mmPerPixel() : 0.0;
-    const S_VisionAnswer answer = DecideVisionAnswer(frameGood, result, px, scale, detectOn);
+    const S_VisionAnswer answer = DecideVisionAnswer(result, px, scale, detectOn);
     m_correction = answer.correction;
     m_measured = result == VisionProcessor::kFound ? measured : S_VisualResult();
     if (answer.sizeAlarm && g_pEventLogInfo)

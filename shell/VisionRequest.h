@@ -7,15 +7,16 @@
 // Answers:
 //  - measured: the correction (pixels times the up-camera scale, mm; the
 //    angle in degrees);
-//  - measurement failed (no target, size mismatch): the failure frame with
-//    visual detection on (and alarm 92 for a size mismatch), otherwise a
-//    result frame without correction;
-//  - no frame for this request (wait timed out or the capture failed): the
-//    failure frame, never a measurement of the frame left in the buffer;
-//    with visual assist on the machine is also stopped and the operator
-//    told to check the camera, after the answer is out;
+//  - not measured (no target, size mismatch, a failed capture, which the
+//    measurement refuses): the failure frame with visual detection on (and
+//    alarm 92 for a size mismatch), otherwise a result frame without
+//    correction;
+//  - the frame wait timed out: the buffer is measured as it is, a frame
+//    that came late included (one already measured is not measured again);
+//  - a failed capture with visual assist on also stops the machine and
+//    tells the operator to check the camera and restart;
 //  - a request that arrives while one is still being handled (its tip is
-//    open): the failure frame at once.
+//    open) is not measured: answered at once as not measured.
 // Nothing is answered without a machine or without a program loaded for
 // the run.
 
@@ -34,9 +35,8 @@ struct S_VisionAnswer
 // What to answer once the frame is taken and (for a good frame) measured.
 // `measureResult` is a VisionProcessor::Result; `correctionPx` the
 // measured correction in pixels and degrees.
-S_VisionAnswer DecideVisionAnswer(bool frameGood, int measureResult,
-                                  const S_VisualResult& correctionPx, double mmPerPixel,
-                                  bool detectOn);
+S_VisionAnswer DecideVisionAnswer(int measureResult, const S_VisualResult& correctionPx,
+                                  double mmPerPixel, bool detectOn);
 
 class VisionRequestHandler
 {
@@ -44,8 +44,11 @@ public:
     // What a request uses of the window around it.
     struct Hooks
     {
+        // Tells the camera the nominal size (0.01 mm) of the component on
+        // the nozzle; only a synthetic camera uses it, to show that part.
+        std::function<void(int width, int height)> showComponent;
         // Raises the frame request and waits (500 ms at most) for a frame
-        // captured for it: true when one came and its capture succeeded.
+        // captured for it: false only when the last capture failed.
         std::function<bool()> takeFrame;
         // Lowers the frame request.
         std::function<void()> endFrame;
@@ -77,8 +80,10 @@ public:
 
 private:
     // Everything but the frame request's end and the tip; true when the
-    // machine was stopped for a bad frame.
-    bool Answer(float angle, int stack, bool frameGood);
+    // machine was stopped for a failed capture.
+    bool Answer(float angle, const int size[2], bool captureOk);
+    // The answer to a request that is not measured.
+    void AnswerNotMeasured();
 
     S_VisualResult& m_correction;
     S_VisualResult& m_measured;

@@ -7,6 +7,7 @@
 #include "core/MachineLifetime.h"
 #include "core/base/SmtMessage.h"
 #include "shell/MachineCheckThread.h"
+#include "shell/StepPacer.h"
 
 #include <QThread>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 enum { kCheckBarMax = 100, kInitBarMax = 10000, kInitBarStart = 100 };
 enum { kSystemCommandTable = 51, kClosingCommand = 2 };
 const int kAlarmOffline = 81;
+const qint64 kInitBarStepNs = 80000;
 
 } // namespace
 
@@ -87,9 +89,10 @@ void dlgMachineCheck::MachineCheckFinish(bool answered)
         else
             std::fputs("InitSys failure! \n", stdout);
         std::fflush(stdout);
+        StepPacer pacer(kInitBarStepNs);
         for (int value = kInitBarStart; value <= kInitBarMax; ++value) {
             ui->progressBar_init->setValue(value);
-            QThread::usleep(80);
+            pacer.Next();
         }
         g_bOnline = true;
     } else {
@@ -128,5 +131,5 @@ bool dlgMachineCheck::InitSys()
     const int len = Machine::BuildCmdFrame(kSystemCommandTable, kClosingCommand, frame, sizeof frame, 0);
     if (len < 1)
         return false;
-    return comm->WriteData(frame, len) >= 0;
+    return g_pMachine->SendNoWait(frame, len) >= 0;
 }

@@ -10,7 +10,8 @@ offscreen platform without Xvfb), and measures:
     online (the "system started" event the home page's first show writes to
     smt.db; the self-check must have reported "InitSys success!");
   - idle: CPU share (of one core) and resident memory of smt over the next
-    SECONDS seconds online on the home page, from /proc.
+    SECONDS seconds online on the home page, from /proc, and the number of
+    shared libraries it has mapped then.
 Writes the lists of figures per run to OUT.json.
 """
 import argparse
@@ -62,6 +63,16 @@ def rss_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return 0
+
+
+def shared_libraries(pid):
+    libs = set()
+    with open("/proc/%d/maps" % pid) as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 6 and ".so" in os.path.basename(fields[5]):
+                libs.add(fields[5])
+    return len(libs)
 
 
 def start_display():
@@ -136,7 +147,8 @@ def one_run(build, display, idle):
             raise RuntimeError("smt ended while idle")
         return {"startup_s": startup,
                 "idle_cpu_pct": 100.0 * (c1 - c0) / TICKS / (t1 - t0),
-                "idle_rss_mib": rss_kib(smt.pid) / 1024.0}
+                "idle_rss_mib": rss_kib(smt.pid) / 1024.0,
+                "shared_libraries": shared_libraries(smt.pid)}
     finally:
         stop(smt)
         stop(ctrlsim)

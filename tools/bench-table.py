@@ -22,12 +22,17 @@ ROWS = [
     ("MeasureComponent/nominal:400", "MeasureComponent, 480 x 480 frame, with size check", "time", ""),
     ("VisionRequestToAnswer",
      "vision request to answer frame on the wire, ctrlsim + synthetic camera", "time",
-     "waits for a fresh camera frame (one each 10 ms)"),
+     "periods"),
     ("ConvertCadList", "CAD list of 10,000 rows read and converted", "time", "rows/s"),
     ("WriteProgram", ".dpv program of 10,000 components written", "time", "components/s"),
     ("ReadProgram", ".dpv program of 10,000 components read", "time", "components/s"),
     ("EventLogWriter", "event log writer, 100,000 records into smt.db",
      "records/s", "lost"),
+    ("OpenHistory", "event history opened over 1,000,000 log rows (60 rows read)", "time", ""),
+    ("PageStepAcrossTheEdge", "event history page step fetching 30 older rows, 1,000,000 rows",
+     "time", ""),
+    ("FilterChange", "event history filter applied, 1,000,000 rows", "time", ""),
+    ("OpenAlarmHistory", "alarm history opened over 1,000,000 log rows", "time", ""),
 ]
 
 
@@ -75,6 +80,9 @@ def benchmark_row(runs, name, what, note):
     if note == "floor":
         note = "115200-baud floor of the same {:.0f} bytes: {:.1f} ms (a pty has no baud rate)".format(
             m["bytes"], m["floor_ms"])
+    elif note == "periods":
+        note = "frame period {:.0f} ms: {} periods (requests at random phase, each answered from a frame taken after it)".format(
+            m["frame_period_ms"], number(m["frame_periods"]))
     elif note == "lost":
         note = "none lost (rows counted in smt.db)"
     elif note in m:
@@ -96,8 +104,13 @@ def program_rows(results):
     if "error" in data or not runs:
         return [(label, "FAILED: " + data.get("error", "no run"), "") for _, label, _ in labels]
     note = "{} runs, {}".format(len(runs), data.get("display", ""))
-    return [(label, form.format(number(statistics.median(r[key] for r in runs))), note)
+    rows = [(label, form.format(number(statistics.median(r[key] for r in runs))), note)
             for key, label, form in labels]
+    libs = [r["shared_libraries"] for r in runs if "shared_libraries" in r]
+    if libs:
+        label, value, note = rows[-1]
+        rows[-1] = (label, value, "{}; {:.0f} shared libraries mapped".format(note, statistics.median(libs)))
+    return rows
 
 
 def main():

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # tools/prepare-work.sh BUILD WORK
 # Fills the working directory WORK for smt from the build BUILD: the
-# parameter database, translations, style sheet, Files/ and SysParams/, the
-# sample program while Files/ holds no program yet, and the settings files
-# where they are missing (they are the operator's).
+# parameter database, translations, style sheet, Files/ and SysParams/ with
+# the two system stack files, the sample program while Files/ holds no
+# program yet, and the settings files where they are missing (they are the
+# operator's).
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,10 @@ done
 if [ -z "$(find "$work/Files" -maxdepth 1 -iname '*.dpv' -print -quit)" ]; then
   cp "$src/tests/data/programs/demo.dpv" "$work/Files/"
 fi
+
+# The system stack files a set-up machine holds, with their defaults, where
+# they are missing.
+"$build/tools/sysstacks/smt-sysstacks" "$work"
 
 [ -f "$work/smt.ini" ] || cat > "$work/smt.ini" <<'INI'
 [Language]

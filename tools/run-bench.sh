@@ -5,6 +5,7 @@
 # prints one table of them all. The raw results stay in BUILD/bench-results.
 set -uo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 build=$(cd "${1:-build}" && pwd)
 results="$build/bench-results"
 rm -rf "$results"
@@ -23,5 +24,5 @@ echo "running smt against ctrlsim" >&2
   || echo "whole-program figures failed" >&2
 
 echo
-echo "make bench: each figure the median of 9 runs (event log 5, whole program 3); $(nproc) cores"
+echo "make bench: each figure the median of 9 runs (event log 5, whole program 3); $(nproc) cores, load average $load at the start"
 "$src/tools/bench-table.py" "$results"

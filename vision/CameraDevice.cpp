@@ -1,12 +1,13 @@
 #include "vision/CameraDevice.h"
 
+#include "vision/VideoSourcePlugin.h"
 #include "vision/VisionHost.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QtGlobal>
 #include <cstring>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
 
 CameraDevice::CameraDevice()
 {
@@ -26,12 +27,12 @@ bool CameraDevice::Open()
         m_bOpened = true;
         return true;
     }
-    auto capture = std::make_unique<cv::VideoCapture>();
-    if (!capture->open(0))
+    QString error;
+    m_pCapture = OpenVideoSource(0, kWidth, kHeight, &error);
+    if (!m_pCapture) {
+        qWarning().noquote() << "camera:" << error;
         return false;
-    capture->set(cv::CAP_PROP_FRAME_WIDTH, kWidth);
-    capture->set(cv::CAP_PROP_FRAME_HEIGHT, kHeight);
-    m_pCapture = std::move(capture);
+    }
     m_bOpened = true;
     return true;
 }
@@ -52,7 +53,7 @@ int CameraDevice::QueryFrame()
     if (!m_pCapture)
         return -1;
     cv::Mat raw;
-    if (!m_pCapture->read(raw) || raw.empty())
+    if (!m_pCapture->Read(raw) || raw.empty())
         return -2;
     // The buffer holds one 640 x 480 BGR frame; other formats are converted.
     if (raw.type() == CV_8UC1)

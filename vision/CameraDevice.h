@@ -3,6 +3,7 @@
 // controller switches its input between the up camera (channel 0) and the
 // down camera (channel 1); SelectCamera asks it to. With SMT_SIM_CAMERA set
 // in the environment the device serves synthetic frames instead (SimCamera).
+// A real device is read through the capture plugin (VideoSourcePlugin.h).
 
 #include "vision/SimCamera.h"
 
@@ -10,9 +11,7 @@
 #include <memory>
 #include <opencv2/core.hpp>
 
-namespace cv {
-class VideoCapture;
-}
+class VideoSource;
 
 class CameraDevice
 {
@@ -54,7 +53,7 @@ public:
 private:
     bool m_bOpened = false;
     std::atomic<int> m_nCurCamera{-1};
-    std::unique_ptr<cv::VideoCapture> m_pCapture;
+    std::unique_ptr<VideoSource> m_pCapture;
     std::unique_ptr<SimCamera> m_pSim;
     bool m_bSimOpen = false;
     cv::Mat m_frame;            // the last frame taken from the device

@@ -1,14 +1,22 @@
 #include "vision/SimCamera.h"
 
-#include <QDateTime>
+#include <algorithm>
+#include <chrono>
 #include <QFile>
-#include <QThread>
 #include <opencv2/imgproc.hpp>
+#include <thread>
 
 namespace {
 constexpr int kSubPixelBits = 4;
 constexpr double kSubPixel = 1 << kSubPixelBits;
+
+qint64 SteadyNowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+} // namespace
 
 void SimCamera::SetComponent(const SimComponent& component)
 {
@@ -24,9 +32,13 @@ SimComponent SimCamera::Component() const
 
 void SimCamera::ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel)
 {
-    if (!(mmPerPixel > 0) || nominalWidth <= 0 || nominalHeight <= 0)
-        return;
     QMutexLocker lock(&m_mutex);
+    if (!(mmPerPixel > 0) || nominalWidth <= 0 || nominalHeight <= 0) {
+        const SimComponent unsized;
+        m_component.width = unsized.width;
+        m_component.height = unsized.height;
+        return;
+    }
     m_component.width = static_cast<float>(nominalWidth / 100.0 / mmPerPixel);
     m_component.height = static_cast<float>(nominalHeight / 100.0 / mmPerPixel);
 }
@@ -60,6 +72,13 @@ void SimCamera::SetFrameInterval(int ms)
 {
     QMutexLocker lock(&m_mutex);
     m_nFrameInterval = ms;
+    m_nClockStartUs = -1;
+}
+
+int SimCamera::FrameInterval() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_nFrameInterval;
 }
 
 int SimCamera::FramesServed() const
@@ -70,34 +89,39 @@ int SimCamera::FramesServed() const
 
 bool SimCamera::Render(int channel, cv::Mat& frame)
 {
-    // Pace the frames like a camera does, outside the lock.
-    int interval;
-    qint64 last;
+    // The camera's frame clock: a frame is ready on each tick. A read takes
+    // the frame after the one it took last, or the latest one when it fell
+    // behind. The scene is drawn as the read begins, as the frame is exposed
+    // before it is ready, and the read waits outside the lock until then.
+    qint64 readyUs;
+    bool drawn = false;
+    if (channel == 1)
+        FollowHeadFile(); // where the simulated controller has the head now
     {
         QMutexLocker lock(&m_mutex);
-        interval = m_nFrameInterval;
-        last = m_nLastFrameMs;
+        const qint64 now = SteadyNowUs();
+        const qint64 interval = qint64(m_nFrameInterval) * 1000;
+        if (m_nClockStartUs < 0 || interval <= 0) {
+            m_nClockStartUs = now;
+            m_nLastTick = 0;
+            readyUs = now;
+        } else {
+            m_nLastTick = std::max(m_nLastTick + 1, (now - m_nClockStartUs) / interval);
+            readyUs = m_nClockStartUs + m_nLastTick * interval;
+        }
+        if (!m_bReadFails) {
+            frame.create(kHeight, kWidth, CV_8UC3);
+            frame.setTo(cv::Scalar::all(kDark));
+            if (channel == 1)
+                DrawDown(frame);
+            else
+                DrawUp(frame, m_component);
+            ++m_nServed;
+            drawn = true;
+        }
     }
-    if (last >= 0) {
-        const qint64 wait = last + interval - QDateTime::currentMSecsSinceEpoch();
-        if (wait > 0)
-            QThread::msleep(static_cast<unsigned long>(wait));
-    }
-
-    if (channel == 1)
-        FollowHeadFile();
-    QMutexLocker lock(&m_mutex);
-    m_nLastFrameMs = QDateTime::currentMSecsSinceEpoch();
-    if (m_bReadFails)
-        return false;
-    frame.create(kHeight, kWidth, CV_8UC3);
-    frame.setTo(cv::Scalar::all(kDark));
-    if (channel == 1)
-        DrawDown(frame);
-    else
-        DrawUp(frame, m_component);
-    ++m_nServed;
-    return true;
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(readyUs)));
+    return drawn;
 }
 
 void SimCamera::DrawUp(cv::Mat& frame, const SimComponent& c) const

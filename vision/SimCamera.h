@@ -45,7 +45,8 @@ public:
     void SetComponent(const SimComponent& component);
     SimComponent Component() const;
     // The component of the stack asked for: its nominal size in 0.01 mm at
-    // the up camera's scale; offset and angle stay.
+    // the up camera's scale; offset and angle stay. A stack without a size
+    // (or no scale) shows the component at its size after construction.
     void ShowComponent(int nominalWidth, int nominalHeight, double mmPerPixel);
 
     // Head position in 0.01 mm; the down camera looks straight down from it.
@@ -57,8 +58,10 @@ public:
 
     // While set, every read yields no frame.
     void SetReadFails(bool fails);
-    // Minimum time between two frames, as a real camera's frame rate.
+    // The camera's frame period: a frame is ready on each tick of this
+    // clock (10 ms at start; 0: whenever read).
     void SetFrameInterval(int ms);
+    int FrameInterval() const;
     // Number of frames delivered so far.
     int FramesServed() const;
 
@@ -80,5 +83,6 @@ private:
     bool m_bReadFails = false;
     int m_nFrameInterval = 10;
     int m_nServed = 0;
-    qint64 m_nLastFrameMs = -1;
+    qint64 m_nClockStartUs = -1;   // tick 0 of the frame clock, steady time
+    qint64 m_nLastTick = 0;        // tick of the frame read last
 };

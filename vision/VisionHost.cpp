@@ -1,5 +1,6 @@
 #include "vision/VisionHost.h"
 
+#include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 
@@ -30,7 +31,7 @@ void SendCameraCommand(const QString& command)
     else if (g_pMachine)
         g_pMachine->SendMachineSingleCmd(kCommandTable, command, true);
     else
-        qDebug() << "SendCameraCommand without machine:" << command;
+        qCDebug(lcVision) << "SendCameraCommand without machine:" << command;
 }
 
 void RaiseVisionAlarm(int alarmId)
@@ -40,5 +41,5 @@ void RaiseVisionAlarm(int alarmId)
     else if (g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(alarmId);
     else
-        qDebug() << "RaiseVisionAlarm without event log:" << alarmId;
+        qCDebug(lcVision) << "RaiseVisionAlarm without event log:" << alarmId;
 }

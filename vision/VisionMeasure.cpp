@@ -1,6 +1,7 @@
 // Component and mark measurement of the vision object.
 #include "vision/VisionProcessor.h"
 
+#include "core/base/SmtLogging.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
@@ -62,13 +63,14 @@ int VisionProcessor::MeasureComponent(float nominalAngle, S_VisualResult* meas, 
     }
 
     if (w != 0 && h != 0) {
-        const int area = static_cast<int>(m_rcTarget.size.width * m_rcTarget.size.height);
-        const int nominal = w * h;
-        qDebug().noquote() << QStringLiteral("Area = %1,x= %2, y = %3")
+        const long long area =
+            static_cast<long long>(double(m_rcTarget.size.width) * m_rcTarget.size.height);
+        const long long nominal = static_cast<long long>(w) * h;
+        qCDebug(lcVision).noquote() << QStringLiteral("Area = %1,x= %2, y = %3")
                                   .arg(area)
                                   .arg(m_rcTarget.size.width)
                                   .arg(m_rcTarget.size.height);
-        qDebug().noquote() << QStringLiteral("AreaEcPix = %1,x= %2, y = %3").arg(nominal).arg(w).arg(h);
+        qCDebug(lcVision).noquote() << QStringLiteral("AreaEcPix = %1,x= %2, y = %3").arg(nominal).arg(w).arg(h);
         if (!SizeMatches(area, nominal))
             return kSizeMismatch;
     }
@@ -78,7 +80,7 @@ int VisionProcessor::MeasureComponent(float nominalAngle, S_VisualResult* meas, 
     return kFound;
 }
 
-bool VisionProcessor::SizeMatches(int area, int nominalPixels)
+bool VisionProcessor::SizeMatches(long long area, long long nominalPixels)
 {
     const long long low = static_cast<long long>(nominalPixels * 0.6);
     const long long high = static_cast<long long>(nominalPixels * 1.5);

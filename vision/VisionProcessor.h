@@ -70,7 +70,7 @@ public:
                                         const cv::RotatedRect& target, float* dx, float* dy,
                                         float* dAngle);
     // The size check: area within 0.6 to 1.5 times the nominal pixel count.
-    static bool SizeMatches(int area, int nominalPixels);
+    static bool SizeMatches(long long area, long long nominalPixels);
     static void Morphology(cv::Mat& image, unsigned char size, bool open);
 
     // Copies the controller's vision parameters in, with the repairs of the

@@ -1,10 +1,18 @@
 // One command's round trip through SendMachineSingleCmd against the
 // simulated controller over a pseudo-terminal: the frame out, the
-// acknowledgement back, the waiting sender released. Beside it the time the
+// acknowledgement back, the waiting sender released. And one component's,
+// from the moment it is queued to the component send thread (which sleeps
+// until then) to its acknowledgement. Beside it the time the
 // same bytes take on a 115200-baud line (10 bits a byte), the physical floor
 // of the exchange on the machine's real link.
 #include "bench/common/BenchMain.h"
 #include "tests/core/LinkFixture.h"
+
+#include "core/MachineEcSendThread.h"
+#include "program/ProgramRecords.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,8 +48,41 @@ void CommandRoundTrip(benchmark::State& state)
     QDir::setCurrent(before);
 }
 
+void ComponentRoundTrip(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    LinkFixture link;
+    if (!dir.isValid() || !link.Open()) {
+        state.SkipWithError("no link to the simulated controller");
+        QDir::setCurrent(before);
+        return;
+    }
+    S_EComponent ec;
+    ec.ID = 1;
+    AckWaiters& answers = link.machine->Answers();
+    for (auto _ : state) {
+        const int received = link.sim->Tables().Components().size();
+        link.machine->m_pEcSendThread->AddEc(ec);
+        QElapsedTimer clock;
+        clock.start();
+        while (link.sim->Tables().Components().size() == received
+               || answers.Outstanding(AckWaiters::Component) > 0) {
+            if (clock.elapsed() > 2000) {
+                state.SkipWithError("not acknowledged");
+                break;
+            }
+            QThread::usleep(50);
+        }
+    }
+    link.Close();
+    QDir::setCurrent(before);
+}
+
 } // namespace
 
+BENCHMARK(ComponentRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(CommandRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 
 SMT_BENCHMARK_QT_MAIN()

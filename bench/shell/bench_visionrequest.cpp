@@ -3,6 +3,10 @@
 // dispatch, the main window's handler on the GUI thread taking a fresh
 // frame of the synthetic camera from the capture thread, measuring it and
 // writing the answer, until the controller has received the answer frame.
+// The frame measured is one taken after the request, so the wait depends on
+// where in the camera's frame period the request falls: each request is sent
+// at a random moment of it, as a controller's requests fall, and the figure
+// is given beside the frame period.
 #include "bench/common/BenchMain.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/VisionRequest.h"
@@ -18,8 +22,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <thread>
 
 namespace {
 
@@ -87,7 +95,23 @@ void VisionRequestToAnswer(benchmark::State& state)
     QTimer wake;
     wake.start(100);
     int answers = 0;
+    const int periodMs = vision.m_pCamera->Sim()->FrameInterval();
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> phaseUs(0, periodMs * 1000 - 1);
+    // The moment the controller receives an answer, on its own reader thread.
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> answerArrived{0};
+    link.sim->SetObserver([&answerArrived](const ReceivedFrame& frame) {
+        if (SimVisionAnswer::IsVisionAnswer(frame))
+            answerArrived = Clock::now().time_since_epoch().count();
+    });
+    double totalSeconds = 0;
     for (auto _ : state) {
+        // Back to back, every request would fall on the same moment of the
+        // frame period as the answer before it.
+        std::this_thread::sleep_for(std::chrono::microseconds(phaseUs(random)));
+        answerArrived = 0;
+        const Clock::time_point begin = Clock::now();
         const int handledBefore = handled;
         if (!controller.RequestMeasure(-1200, 1)) {
             state.SkipWithError("request not sent");
@@ -100,10 +124,26 @@ void VisionRequestToAnswer(benchmark::State& state)
             state.SkipWithError("no measured answer");
             break;
         }
+        // The reader records the frame before it calls the observer.
+        const QDeadlineTimer observed(1000);
+        while (answerArrived.load() == 0 && !observed.hasExpired())
+            std::this_thread::yield();
+        if (answerArrived.load() == 0) {
+            state.SkipWithError("answer not observed");
+            break;
+        }
+        const Clock::time_point arrived{Clock::duration(answerArrived.load())};
+        const double seconds = std::chrono::duration<double>(arrived - begin).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
     }
+    state.counters["frame_period_ms"] = periodMs;
+    if (answers > 0 && periodMs > 0)
+        state.counters["frame_periods"] = totalSeconds * 1000 / answers / periodMs;
 
     capture.m_bStop = true;
     capture.wait();
+    link.sim->SetObserver(nullptr);
     link.Close();
     window.reset();
     QDir::setCurrent(before);
@@ -111,6 +151,6 @@ void VisionRequestToAnswer(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(VisionRequestToAnswer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(VisionRequestToAnswer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();
 
 SMT_BENCHMARK_QT_MAIN()

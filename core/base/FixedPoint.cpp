@@ -6,6 +6,13 @@
 
 namespace FixedPoint {
 
+namespace {
+// How far a computed value is moved away from zero before its fraction is
+// dropped: far above the error of a double at 32-bit magnitudes, far below
+// anything a measurement or a typed value can mean.
+constexpr long double kNudge = 1e-6L;
+}
+
 qint64 Scale(int decimals)
 {
     static const qint64 powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL,
@@ -29,7 +36,6 @@ bool ParseUnits(const QString& text, int decimals, qint64* units)
     qint64 whole = 0;
     qint64 frac = 0;      // first `decimals` digits after the point
     int fracDigits = 0;
-    bool roundUp = false; // the first dropped digit is 5 or more
     bool seenDigit = false;
     bool seenPoint = false;
     const qint64 limit = std::numeric_limits<qint64>::max() / 100;
@@ -52,30 +58,65 @@ bool ParseUnits(const QString& text, int decimals, qint64* units)
         } else if (fracDigits < decimals) {
             frac = frac * 10 + d;
             ++fracDigits;
-        } else if (fracDigits == decimals) {
-            roundUp = d >= 5;
-            ++fracDigits; // later digits cannot change a half-away rounding
-        }
+        } // digits beyond the precision are dropped
+
     }
     if (!seenDigit)
         return false;
     for (; fracDigits < decimals; ++fracDigits)
         frac *= 10;
-    qint64 value = whole * Scale(decimals) + frac + (roundUp ? 1 : 0);
+    const qint64 value = whole * Scale(decimals) + frac;
     *units = negative ? -value : value;
     return true;
 }
 
 qint64 ToUnits(double value, int decimals)
 {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         return 0;
-    const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    long double scaled = static_cast<long double>(value) * static_cast<long double>(Scale(decimals));
+    scaled += scaled < 0 ? -kNudge : kNudge;
+    const long double limit = static_cast<long double>(std::numeric_limits<qint64>::max());
+    if (scaled >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (scaled <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(scaled));
+}
+
+qint64 FloatToUnits(float value, int decimals)
+{
+    if (!std::isfinite(value))
+        return ToUnits(double(value), decimals);
+    const QString text = QString::number(double(value), 'g', std::numeric_limits<float>::digits10 + 1);
     qint64 units = 0;
-    if (ParseUnits(shortest, decimals, &units))
+    if (!text.contains(QLatin1Char('e')) && ParseUnits(text, decimals, &units))
         return units;
-    // Out of the exact range: plain rounding of the scaled value.
-    return qint64(std::llround(value * double(Scale(decimals))));
+    return ToUnits(double(value), decimals);
+}
+
+qint64 BoundToUnits(double bound, int decimals)
+{
+    const bool isFloat = std::isfinite(bound) && std::fabs(bound) <= double(std::numeric_limits<float>::max())
+        && double(float(bound)) == bound;
+    return isFloat ? FloatToUnits(float(bound), decimals) : ToUnits(bound, decimals);
+}
+
+bool FitsS32(qint64 units)
+{
+    return units >= std::numeric_limits<qint32>::min() && units <= std::numeric_limits<qint32>::max();
+}
+
+bool ToS32Units(double value, int decimals, qint32* out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const qint64 units = ToUnits(value, decimals);
+    if (!FitsS32(units))
+        return false;
+    if (out)
+        *out = qint32(units);
+    return true;
 }
 
 double FromUnits(qint64 units, int decimals)

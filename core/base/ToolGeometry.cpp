@@ -1,3 +1,4 @@
+#include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 
 #include <algorithm>
@@ -78,13 +79,13 @@ int Tool::SolveJointPosition(double arm1x, double arm1y, double arm2x, double ar
     const double first = AngleAtVertex(ex, ey, ex - arm1x, ey - arm1y, j1x, j1y);
     const double second = AngleAtVertex(ex, ey, ex - arm1x, ey - arm1y, j2x, j2y);
     if (Equal(reference, first, 2)) {
-        out[0] = qint32(std::llround(j1x * 100.0));
-        out[1] = qint32(std::llround(j1y * 100.0));
+        if (!FixedPoint::ToS32Units(j1x, 2, &out[0]) || !FixedPoint::ToS32Units(j1y, 2, &out[1]))
+            return -1;
         return 1;
     }
     if (Equal(reference, second, 2)) {
-        out[0] = qint32(std::llround(j2x * 100.0));
-        out[1] = qint32(std::llround(j2y * 100.0));
+        if (!FixedPoint::ToS32Units(j2x, 2, &out[0]) || !FixedPoint::ToS32Units(j2y, 2, &out[1]))
+            return -1;
         return 2;
     }
     return -1;

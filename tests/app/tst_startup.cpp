@@ -105,7 +105,7 @@ void TestStartup::setUpWithSettingsFile()
 
     QCOMPARE(g_nLanguage, 1);
     QCOMPARE(g_dSysAngleCp, 0.5);
-    QCOMPARE(g_dSysXCp, 0.0);
+    QCOMPARE(g_dSysXCp, -2.5);
     QCOMPARE(g_dSysYCp, 1.25);
     QCOMPARE(g_nSysVSDelay, 500);
     QCOMPARE(g_nCalibType, 3);

@@ -90,12 +90,27 @@ void TestStartupSettings::valuesAreHeldToTheirBounds_data()
     QTest::newRow("calib 1") << "CalibType" << "1" << 2.0;
     QTest::newRow("calib 3") << "CalibType" << "3" << 3.0;
     QTest::newRow("calib 4") << "CalibType" << "4" << 2.0;
-    QTest::newRow("x -2.5") << "SysXCp" << "-2.5" << 0.0;
+    // The compensations keep their sign within the page's limits, -10 to 10.
+    QTest::newRow("x -2.5") << "SysXCp" << "-2.5" << -2.5;
     QTest::newRow("x 2.5") << "SysXCp" << "2.5" << 2.5;
-    QTest::newRow("y -0.01") << "SysYCp" << "-0.01" << 0.0;
+    QTest::newRow("x -10") << "SysXCp" << "-10" << -10.0;
+    QTest::newRow("x 10.01") << "SysXCp" << "10.01" << 0.0;
+    QTest::newRow("x 1e9") << "SysXCp" << "1e9" << 0.0;
+    QTest::newRow("x text") << "SysXCp" << "left" << 0.0;
+    QTest::newRow("y -0.01") << "SysYCp" << "-0.01" << -0.01;
     QTest::newRow("y 1.25") << "SysYCp" << "1.25" << 1.25;
-    QTest::newRow("angle -1") << "SysAngleCp" << "-1" << 0.0;
+    QTest::newRow("y -10.01") << "SysYCp" << "-10.01" << 0.0;
+    QTest::newRow("angle -1") << "SysAngleCp" << "-1" << -1.0;
     QTest::newRow("angle 0.5") << "SysAngleCp" << "0.5" << 0.5;
+    QTest::newRow("angle 400") << "SysAngleCp" << "400" << 0.0;
+    // Beyond what a component's field holds: refused, never wrapped (the
+    // page's own limits refuse these before the fields' do).
+    QTest::newRow("x largest") << "SysXCp" << "21474836.47" << 0.0;
+    QTest::newRow("x beyond 32 bits") << "SysXCp" << "21474836.48" << 0.0;
+    QTest::newRow("y 1e300") << "SysYCp" << "1e300" << 0.0;
+    QTest::newRow("y inf") << "SysYCp" << "inf" << 0.0;
+    QTest::newRow("angle largest") << "SysAngleCp" << "327.67" << 0.0;
+    QTest::newRow("angle beyond 16 bits") << "SysAngleCp" << "327.68" << 0.0;
 }
 
 void TestStartupSettings::valuesAreHeldToTheirBounds()

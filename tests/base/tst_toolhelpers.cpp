@@ -7,7 +7,7 @@ class TstToolHelpers : public QObject
     Q_OBJECT
 private slots:
     void powersOfTen();
-    void compareDoubleRounds();
+    void compareDoubleAtPrecision();
     void doubleToText_data();
     void doubleToText();
     void filterNumberText();
@@ -29,14 +29,17 @@ void TstToolHelpers::powersOfTen()
     QCOMPARE(Tool::Pow10Neg(3), 0.001);
 }
 
-void TstToolHelpers::compareDoubleRounds()
+void TstToolHelpers::compareDoubleAtPrecision()
 {
     // A typed 0.29 and a stored 29 hundredths are the same value.
     QCOMPARE(Tool::CompareDouble(0.29, 29 * Tool::Pow10Neg(2), 2), 0);
     QCOMPARE(Tool::CompareDouble(0.29, 0.28, 2), 1);
     QCOMPARE(Tool::CompareDouble(-1.15, -115 * Tool::Pow10Neg(2), 2), 0);
     QCOMPARE(Tool::CompareDouble(-1.15, -1.14, 2), -1);
-    QCOMPARE(Tool::CompareDouble(12.345, 12.3449, 3), 0);
+    // Decimals beyond the precision are dropped, never rounded.
+    QCOMPARE(Tool::CompareDouble(12.345, 12.3449, 3), 1);
+    QCOMPARE(Tool::CompareDouble(12.3459, 12.345, 3), 0);
+    QCOMPARE(Tool::CompareDouble(-0.004, 0.004, 2), 0);
     QCOMPARE(Tool::CompareDouble(2.0, 3.0, 0), -1);
 }
 
@@ -53,9 +56,10 @@ void TstToolHelpers::doubleToText_data()
     QTest::newRow("12 3") << 12.0 << 3 << "12.000";
     QTest::newRow("12.5 2") << 12.5 << 2 << "12.50";
     QTest::newRow("0.29 2") << 29 * 0.01 << 2 << "0.29";
-    QTest::newRow("1.005 2") << 1.005 << 2 << "1.01";
+    QTest::newRow("1.005 2") << 1.005 << 2 << "1.00";
+    QTest::newRow("12.3456 2") << 12.3456 << 2 << "12.34";
     QTest::newRow("-0.04 1") << -0.04 << 1 << "0.0";
-    QTest::newRow("6 decimals") << 1.0000005 << 6 << "1.000001";
+    QTest::newRow("6 decimals") << 1.0000015 << 6 << "1.000001";
 }
 
 void TstToolHelpers::doubleToText()

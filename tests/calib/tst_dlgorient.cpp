@@ -49,12 +49,15 @@ private slots:
     void jogStartAlwaysGetsItsStop_data();
     void jogStartAlwaysGetsItsStop();
     void taughtOffsetIsTheControllersOffset();
+    void taughtHundredthsAreExact_data();
+    void taughtHundredthsAreExact();
     void automaticCentringMovesOntoTheMark();
     void automaticCentringWithoutTargetMovesNothing_data();
     void automaticCentringWithoutTargetMovesNothing();
     void toolModeAndPullTest();
     void upDownViewSharesTheLampFlag();
     void zoomIsUndoneOnLeaving();
+    void screens();
 
 private:
     // Builds the dialog for `kind`, lets the arrival of the caller's move
@@ -338,7 +341,7 @@ void TestDlgOrient::showWaitsForTheArrival()
             return;
         waited = true;
         movingWhileWaiting = motion->IsMoving();
-        connect(waiting, &QDialog::finished, [&waitResult](int r) { waitResult = r; });
+        connect(waiting, &QDialog::finished, [&waitResult, waiting](int) { waitResult = waiting->Arrived() ? 1 : 0; });
         // Without a move of its own under way, the controller reports one.
         if (!movingWhileWaiting)
             ctrl->ReportArrival();
@@ -388,8 +391,9 @@ void TestDlgOrient::jogStartAlwaysGetsItsStop()
     QTRY_VERIFY(!m_motion->IsMoving());
     if (dlg->isVisible())
         Release(dlg->m_pBtnRight);
+    // Nothing more follows the stop (a late release sends none).
     QTest::qWait(100);
-    QCOMPARE(Commands(), (QStringList{"CmdMotorStepXp", "CmdMotorStop"}));
+    QTRY_COMPARE(Commands(), (QStringList{"CmdMotorStepXp", "CmdMotorStop"}));
     m_motion->HeadPosition(&x, &y);
     QVERIFY(x > 0);
     QCOMPARE(y, 0);
@@ -430,6 +434,31 @@ void TestDlgOrient::taughtOffsetIsTheControllersOffset()
     QCOMPARE(FixedPoint::ToUnits(dlg->GetX(), 2), qint64(x - baseX));
     QCOMPARE(FixedPoint::ToUnits(dlg->GetY(), 2), qint64(y - baseY));
     QVERIFY(dlg->GetX() < 0 && dlg->GetY() > 3.0);
+}
+
+void TestDlgOrient::taughtHundredthsAreExact_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("0.29, -0.29") << 29 << -29;
+    QTest::newRow("-0.57, 0.57") << -57 << 57;
+    QTest::newRow("0.01, -0.01") << 1 << -1;
+    QTest::newRow("123.45, -67.89") << 12345 << -6789;
+}
+
+void TestDlgOrient::taughtHundredthsAreExact()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    m_motion->PlaceHead(10000, 10000);
+    auto dlg = Show(106);
+    m_motion->JogBy(dx, dy);
+    QTRY_COMPARE(dlg->m_dCurX, dx / 100.0);
+    QTRY_COMPARE(dlg->m_dCurY, dy / 100.0);
+    dlg->m_pBtnSet->click();
+    // What a caller adds to its coordinate, in 0.01 mm.
+    QCOMPARE(FixedPoint::ToUnits(dlg->GetX(), 2), qint64(dx));
+    QCOMPARE(FixedPoint::ToUnits(dlg->GetY(), 2), qint64(dy));
 }
 
 void TestDlgOrient::automaticCentringMovesOntoTheMark()
@@ -572,6 +601,30 @@ void TestDlgOrient::zoomIsUndoneOnLeaving()
     QCOMPARE(dlg->m_pBtnZoom->text(), QStringLiteral("缩小"));
     dlg->m_pBtnSet->click();
     QCOMPARE(vision.m_fZoom, 1.0f);
+}
+
+// Pictures of the dialog in vision and tool mode as the operator sees them,
+// with the program's style sheet, in <build>/screens/.
+void TestDlgOrient::screens()
+{
+    QFile qss(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    m_camera->SetMarks({SimMark{10060, 10040, 300}});
+    MoveTo(10000, 10000);
+    auto dlg = Show(107, 1, 7);
+    QTRY_COMPARE(dlg->m_dCurX, 0.0);
+    dlg->m_pBtnTarget->click();
+    QTRY_VERIFY(dlg->m_bTargetFound);
+    QTest::qWait(100);
+    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_vision.png")));
+    dlg->m_pBtnVisual->click();
+    QVERIFY(!dlg->m_bVisionMode);
+    QCoreApplication::processEvents();
+    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_tool.png")));
+    Close(*dlg);
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestDlgOrient)

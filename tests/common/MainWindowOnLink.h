@@ -11,6 +11,7 @@
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
 #include "shell/FormSmt.h"
+#include "SysStackDefaults.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QDir>
@@ -29,6 +30,8 @@ public:
         qputenv("SMT_SIM_CAMERA", "1");
         QFile::remove(QStringLiteral("smt_param.db"));
         if (!QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")))
+            return false;
+        if (!WriteDefaultSysStackFiles())
             return false;
         Machine::ResetLastSeen();
         sim = std::make_unique<CtrlSim>();

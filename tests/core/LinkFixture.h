@@ -9,6 +9,7 @@
 #include "core/ParamTables.h"
 #include "core/base/SmtMessage.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tests/common/SysStackDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,8 @@ public:
     bool Open()
     {
         MessageLog::Install();
+        if (!WriteDefaultSysStackFiles())
+            return false;
         QFile::remove(QStringLiteral("smt_param.db"));
         if (!QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")))
             return false;

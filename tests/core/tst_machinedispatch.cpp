@@ -296,11 +296,18 @@ void TestMachineDispatch::machineAlarmRaisedOnce()
 void TestMachineDispatch::acknowledgementsReachTheirWaiters()
 {
     AckWaiters& answers = m_machine->Answers();
+    const AckWaiters::Ticket command = answers.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket second = answers.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket debug = answers.Post(AckWaiters::Debug, 1000, true);
+    const AckWaiters::Ticket clear = answers.Post(AckWaiters::BufferClear, 1000, true);
     Dispatch(*m_machine, Type(1, 1), 32, Hex("01000401000000" "01000401000000"));
     Dispatch(*m_machine, Type(1, 1), 32, Hex("04000401000000"));
-    QCOMPARE(answers.Available(AckWaiters::Command), 1);
-    QCOMPARE(answers.Available(AckWaiters::Debug), 0);
-    QCOMPARE(answers.Available(AckWaiters::BufferClear), 1);
+    QVERIFY(answers.Wait(command, 0));
+    QVERIFY(answers.Wait(clear, 0));
+    QCOMPARE(answers.Outstanding(AckWaiters::Command), 1); // one answer per record and frame
+    QCOMPARE(answers.Outstanding(AckWaiters::Debug), 1);
+    QVERIFY(!answers.Wait(second, 0));
+    QVERIFY(!answers.Wait(debug, 0));
 }
 
 void TestMachineDispatch::switchWordDecoded()

@@ -58,6 +58,8 @@ private slots:
     void withoutLinkNothingIsWritten();
     void componentFrame_data();
     void componentFrame();
+    void componentBeyondItsFieldsIsRefused_data();
+    void componentBeyondItsFieldsIsRefused();
     void visionAnswers();
     void stackAndPositionFrames();
 
@@ -117,7 +119,8 @@ void TestMachineFrames::componentFrame_data()
     QTest::addColumn<int>("addedAngle");
     QTest::newRow("none") << 0.0 << 0.0 << 0 << 0;
     QTest::newRow("0.29 mm is 29, not 28") << 0.29 << 0.0 << 29 << 0;
-    QTest::newRow("0.015 mm rounds to 2") << 0.015 << 1.5 << 2 << 150;
+    QTest::newRow("0.015 mm drops to 1") << 0.015 << 1.5 << 1 << 150;
+    QTest::newRow("0.299 mm drops to 29") << 0.299 << 0.129 << 29 << 12;
 }
 
 void TestMachineFrames::componentFrame()
@@ -150,6 +153,47 @@ void TestMachineFrames::componentFrame()
     QCOMPARE(ec.X, 1000 + 2 * addedX);
 }
 
+void TestMachineFrames::componentBeyondItsFieldsIsRefused_data()
+{
+    QTest::addColumn<qint32>("x");
+    QTest::addColumn<qint16>("angle");
+    QTest::addColumn<double>("xCp");
+    QTest::addColumn<double>("angleCp");
+    QTest::addColumn<bool>("built");
+    const qint32 top = std::numeric_limits<qint32>::max();
+    QTest::newRow("X reaches the top") << qint32(top - 100) << qint16(0) << 1.0 << 0.0 << true;
+    QTest::newRow("X one past the top") << qint32(top - 100) << qint16(0) << 1.01 << 0.0 << false;
+    QTest::newRow("X compensation of 1e12 mm") << qint32(0) << qint16(0) << 1e12 << 0.0 << false;
+    QTest::newRow("angle reaches the top") << qint32(0) << qint16(32667) << 0.0 << 1.0 << true;
+    QTest::newRow("angle one past the top") << qint32(0) << qint16(32667) << 0.0 << 1.01 << false;
+}
+
+void TestMachineFrames::componentBeyondItsFieldsIsRefused()
+{
+    QFETCH(qint32, x);
+    QFETCH(qint16, angle);
+    QFETCH(double, xCp);
+    QFETCH(double, angleCp);
+    QFETCH(bool, built);
+    g_dSysXCp = xCp;
+    g_dSysAngleCp = angleCp;
+    S_EComponent ec;
+    ec.X = x;
+    ec.Angle = angle;
+    quint8 out[117];
+    if (!built)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves its fields"));
+    const int len = Machine::BuildEcFrame(&ec, out, sizeof out);
+    QCOMPARE(len > 0, built);
+    if (!built) {
+        QCOMPARE(len, -2);
+        QCOMPARE(ec.X, x); // the record is left as it was
+        QCOMPARE(ec.Angle, angle);
+    } else {
+        QVERIFY(ec.X >= x && ec.Angle >= angle); // never wrapped to the other end
+    }
+}
+
 void TestMachineFrames::visionAnswers()
 {
     quint8 out[64];
@@ -165,6 +209,10 @@ void TestMachineFrames::visionAnswers()
     QCOMPARE(frame.size(), 23);
     QCOMPARE(frame.mid(4, 7), QByteArray::fromHex("80060000000600"));
     QCOMPARE(Payload(frame), Le(123, 2) + Le(quint32(-50), 2) + Le(1234, 2));
+    // A measured 0.29 mm is 29 hundredths, never 28; further decimals drop.
+    window.result = {0.29f, -12.29f, -0.999f};
+    frame = Built(Machine::BuildVisualResultFrame(out, sizeof out), out);
+    QCOMPARE(Payload(frame), Le(29, 2) + Le(quint32(-1229), 2) + Le(quint32(-99), 2));
     // Beyond a 16-bit word: held at its ends.
     window.result = {400.0f, -400.0f, 0.0f};
     frame = Built(Machine::BuildVisualResultFrame(out, sizeof out), out);

@@ -4,11 +4,17 @@
 #include "LinkFixture.h"
 
 #include "core/EventLogInfo.h"
+#include "core/FramePacker.h"
 #include "core/MachineBufClrThread.h"
 #include "core/MachineEcSendThread.h"
 #include "program/ProgramRecords.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 enum : quint8 { kCommand = 0x11, kPatch = 0x82 };
@@ -42,7 +48,8 @@ private slots:
 
     void componentsAndCommandEachTakeTheirOwnAck_data();
     void componentsAndCommandEachTakeTheirOwnAck();
-    void unansweredComponentIsSentThreeTimesThenAlarmed();
+    void unansweredComponentIsSentOnceAndAlarmed();
+    void everySenderTakesItsOwnAck();
     void bufferClear();
 
 private:
@@ -84,24 +91,110 @@ void TestMachineLinkThreads::componentsAndCommandEachTakeTheirOwnAck()
     QCOMPARE(MessageLog::Count(QStringLiteral("not acknowledged")), 0);
 }
 
-void TestMachineLinkThreads::unansweredComponentIsSentThreeTimesThenAlarmed()
+void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
 {
     EventLogInfo log;
     g_pEventLogInfo = &log;
-    m_link.sim->Faults().dropAcks = true;
-    S_EComponent ec = Component(9);
-    m_link.machine->m_pEcSendThread->AddEc(ec);
-    QTRY_VERIFY_WITH_TIMEOUT(HasActiveAlarm(90), 5000);
-    const QList<ReceivedFrame> frames = m_link.Received(kPatch, 3);
-    QCOMPARE(frames.size(), 3);
-    QCOMPARE(frames[1].bytes, frames[0].bytes);
-    QCOMPARE(frames[2].bytes, frames[0].bytes);
+    QSignalSpy logged(&log, &EventLogInfo::RecAlarmLogNew);
+    // The first acknowledgement is lost on its way back.
+    m_link.sim->Faults().dropFirstAcks = 1;
+    QElapsedTimer clock;
+    clock.start();
+    for (quint16 id = 9; id <= 11; ++id)
+        m_link.machine->m_pEcSendThread->AddEc(Component(id));
+    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 2);
+    // The next one goes out after the wait and the pause, and nothing is
+    // sent twice.
+    QVERIFY2(clock.elapsed() >= 580, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
+    QTRY_COMPARE(m_link.machine->Answers().Outstanding(AckWaiters::Component), 0);
+    QTRY_COMPARE(m_link.machine->m_pEcSendThread->QueuedCount(), 0);
+    QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11}));
+    // Alarm 90 names the component left unanswered, and the next one,
+    // whose answer may as well have been the first one's late answer; the
+    // third had its own.
+    QVERIFY(HasActiveAlarm(90));
+    QTRY_COMPARE(logged.count(), 2);
+    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().content, 90);
+    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().val, 9.0);
+    QCOMPARE(logged.at(1).at(0).value<S_EventLog>().val, 10.0);
 
-    // The next component goes out as usual.
-    m_link.sim->Faults().dropAcks = false;
-    m_link.machine->m_pEcSendThread->AddEc(Component(10));
-    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 4);
-    QCOMPARE(ComponentIds(), (QList<quint16>{9, 9, 9, 10}));
+    // Unanswered again while alarm 90 is active: logged again, with its id.
+    m_link.sim->Faults().dropAcks = true;
+    m_link.machine->m_pEcSendThread->AddEc(Component(12));
+    QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 3, 5000);
+    QCOMPARE(logged.at(2).at(0).value<S_EventLog>().val, 12.0);
+    QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
+    g_pEventLogInfo = nullptr;
+}
+
+void TestMachineLinkThreads::everySenderTakesItsOwnAck()
+{
+    // Every answer leaves 50 ms late, and the controller is busy 300 ms
+    // with each "CmdStop" before it answers it (and so everything after).
+    EventLogInfo log;
+    g_pEventLogInfo = &log;
+    QSignalSpy alarms(&log, &EventLogInfo::RecAlarmLogNew);
+    m_link.sim->Faults().ackDelayMs = 50;
+    const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
+    m_link.sim->Responder().On(kCommand, 50, [commands](const ReceivedFrame& frame) {
+        QThread::msleep(300);
+        return commands(frame);
+    });
+    Machine& m = *m_link.machine;
+
+    // The page poll and the vision answers, not waited for, all along.
+    std::atomic<bool> polling{true};
+    std::atomic<int> polls{0};
+    struct Joiner
+    {
+        std::atomic<bool>& running;
+        std::thread& thread;
+        ~Joiner()
+        {
+            running = false;
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    std::thread poll;
+    Joiner joiner{polling, poll};
+    poll = std::thread([&]() {
+        const quint8 answer[6] = {0x10, 0, 0x20, 0, 0x30, 0};
+        quint8 frame[32];
+        const int len = FramePacker::Pack(0x80, 6, 0, answer, sizeof answer, frame, sizeof frame);
+        while (polling) {
+            m.SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, false);
+            m.SendNoWait(frame, len);
+            ++polls;
+            QThread::msleep(20);
+        }
+    });
+    // The component thread.
+    for (quint16 id = 1; id <= 8; ++id)
+        m.m_pEcSendThread->AddEc(Component(id));
+    // The GUI's commands, each released by its own answer only: never
+    // before the controller had done with it.
+    for (int i = 0; i < 4; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QThread::msleep(30);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000);
+    polling = false;
+    poll.join();
+    QVERIFY(polls > 10);
+
+    // Nothing was sent twice, every send had its answer and no answer was
+    // left over.
+    QCOMPARE(m_link.Received(kCommand, 50).size(), 4);
+    QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (int record = AckWaiters::Command; record < AckWaiters::Count; ++record)
+        QTRY_COMPARE(m.Answers().Outstanding(record), 0);
+    for (const QList<QVariant>& alarm : alarms)
+        QVERIFY2(alarm.at(0).value<S_EventLog>().content != 90, "a component went unanswered");
     g_pEventLogInfo = nullptr;
 }
 

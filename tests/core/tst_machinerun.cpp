@@ -20,6 +20,8 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
+#include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -148,8 +150,11 @@ private slots:
     void stopAndResumeFromTheSavedPoint();
     void leavingDuringARunStopsItFirst();
     void wholeRunOverAFaultyLine();
+    void unansweredComponentsAreLoggedNeverResent();
 
 private:
+    // The component frames the controller received, end markers left out.
+    QList<SimComponentRecord> ComponentFramesReceived() const;
     // The run ends within `timeoutMs` with every component of ExpectedRun()
     // placed once, in order, and the run page told of each and of each board.
     void CheckWholeRun(const RunPage& page, int timeoutMs);
@@ -172,6 +177,7 @@ void TestMachineRun::init()
                 .Command("50,4,'','CmdStop',0,1,''")
                 .Write());
     QVERIFY(m_sim.Start());
+    m_sim.ClearReceived();
     m_controller = std::make_unique<SimMachine>(m_sim);
     m_production = std::make_unique<SimProduction>(m_sim, *m_controller);
 
@@ -338,14 +344,15 @@ void TestMachineRun::wholeRunOverAFaultyLine()
 {
     // Every frame of the controller comes after bytes that are no frame and
     // arrives in two parts; every 7th acknowledgement is lost and every 5th
-    // comes after the sender stopped waiting for it, so components and
-    // commands are sent again and acknowledgements answer the wrong try.
+    // comes after the sender stopped waiting for it (holding back those
+    // after it), so commands are sent again and components go unanswered.
     SimFaults& faults = m_sim.Faults();
     faults.garbageBetweenFrames = true;
     faults.splitFrames = true;
     faults.dropEveryNthAck = 7;
     faults.lateEveryNthAck = 5;
     faults.lateAckMs = 700;
+    QSignalSpy alarms(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew);
 
     Machine* machine = g_pMachine;
     RunPage page(machine);
@@ -357,14 +364,71 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     QTRY_VERIFY(machine->IsStopped());
     QCOMPARE(int(machine->m_nSentEc), -1);
 
-    // The faults did strike: some components went out more than once.
-    int componentFrames = 0;
-    for (const ReceivedFrame& f : m_sim.Received())
-        componentFrames += f.type == 0x82 && f.id == 3 ? 1 : 0;
-    QVERIFY2(componentFrames > ExpectedRun().size() + 1, qPrintable(QString::number(componentFrames)));
-    // No component was given up.
-    for (const S_AlarmInfo& alarm : g_pEventLogInfo->ActiveAlarms())
-        QVERIFY2(alarm.code != 90, "a component was never acknowledged");
+    // Each component went out once: the controller placed each once.
+    const QList<SimComponentRecord> expected = ExpectedRun();
+    QCOMPARE(Describe(ComponentFramesReceived()), Describe(expected));
+    // Every component left unanswered is in the alarm log by its id.
+    QList<int> sentIds;
+    for (const SimComponentRecord& c : expected)
+        sentIds << c.id;
+    for (const QList<QVariant>& alarm : alarms) {
+        const S_EventLog log = alarm.at(0).value<S_EventLog>();
+        if (log.content == 90)
+            QVERIFY2(sentIds.contains(int(log.val)), qPrintable(QString::number(log.val)));
+    }
+}
+
+void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
+{
+    // The controller takes every component, but the acknowledgements of
+    // components 2 (first board) and 0 (third board) are lost on the way
+    // back, and that of component 3 (second board) comes 700 ms late, after
+    // the 500 ms its sender waits.
+    int componentsSeen = 0;
+    const FrameResponder::Answer before = m_sim.Responder().Get(0x82, 3);
+    m_sim.Responder().On(0x82, 3, [&componentsSeen, before](const ReceivedFrame& frame) {
+        QList<QByteArray> answers = before(frame);
+        const int n = componentsSeen++; // 0-based across the run
+        if (n == 1 || n == 6)
+            answers.clear();
+        else if (n == 5)
+            QThread::msleep(700); // busy: this answer and all after it wait
+        return answers;
+    });
+    QSignalSpy alarms(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew);
+
+    Machine* machine = g_pMachine;
+    RunPage page(machine);
+    machine->InstallWorkFile(Panel());
+    machine->StartRun(1);
+    CheckWholeRun(page, 2 * kWait);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<SimComponentRecord> expected = ExpectedRun();
+    QCOMPARE(Describe(ComponentFramesReceived()), Describe(expected));
+
+    QList<int> unanswered;
+    for (const QList<QVariant>& alarm : alarms) {
+        const S_EventLog log = alarm.at(0).value<S_EventLog>();
+        if (log.content == 90)
+            unanswered << int(log.val);
+    }
+    // The three left unanswered, and component 3 of the first board: its
+    // answer came while the lost one's place was still kept, so it cannot
+    // be told apart from that one's late answer.
+    QCOMPARE(unanswered, (QList<int>{expected.at(1).id, expected.at(2).id, expected.at(5).id, expected.at(6).id}));
+    QCOMPARE(unanswered, (QList<int>{2, 3, 3, 0}));
+}
+
+QList<SimComponentRecord> TestMachineRun::ComponentFramesReceived() const
+{
+    QList<SimComponentRecord> components;
+    for (const ReceivedFrame& f : m_sim.Received()) {
+        SimComponentRecord c;
+        if (f.type == 0x82 && f.id == 3 && SimComponentRecord::Parse(f.data.mid(4), &c) && !c.IsEndMarker())
+            components << c;
+    }
+    return components;
 }
 
 QTEST_GUILESS_MAIN(TestMachineRun)

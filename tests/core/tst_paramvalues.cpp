@@ -302,8 +302,8 @@ void TestParamValues::setSysParamVal_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("rounds up") << "S16a" << 1.239 << 1 << true << 2 << QByteArray("\x7C\x00", 2);
-    QTest::newRow("rounds down negative") << "S16a" << -1.239 << 1 << true << 2 << QByteArray("\x84\xFF", 2);
+    QTest::newRow("further decimals dropped") << "S16a" << 1.239 << 1 << true << 2 << QByteArray("\x7B\x00", 2);
+    QTest::newRow("dropped toward zero negative") << "S16a" << -1.239 << 1 << true << 2 << QByteArray("\x85\xFF", 2);
     QTest::newRow("0.29 stays 29") << "S16a" << 0.29 << 1 << true << 2 << QByteArray("\x1D\x00", 2);
     QTest::newRow("s32 mm") << "S32a" << 405.0 << 1 << true << 6 << QByteArray("\x34\x9E\x00\x00", 4);
     QTest::newRow("u32 one decimal") << "U32a" << 3.5 << 1 << true << 10 << QByteArray("\x23\0\0\0", 4);

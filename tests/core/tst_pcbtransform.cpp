@@ -153,8 +153,10 @@ void TestPcbTransform::referencePointsLandOnTheirMeasuredPositions()
         QCOMPARE(Machine::TransPCBToMachine(rec), 0);
         const QPointF expected = map.Map(pcb);
         const QString where = QStringLiteral("at (%1, %2)").arg(pcb.x()).arg(pcb.y());
-        QVERIFY2(std::fabs(rec.X - expected.x() * 100.0) <= 1.0, qPrintable(where));
-        QVERIFY2(std::fabs(rec.Y - expected.y() * 100.0) <= 1.0, qPrintable(where));
+        // The result drops its fraction of a hundredth, and the measured
+        // reference points are whole hundredths themselves: within 2 units.
+        QVERIFY2(std::fabs(rec.X - expected.x() * 100.0) < 2.0, qPrintable(where));
+        QVERIFY2(std::fabs(rec.Y - expected.y() * 100.0) < 2.0, qPrintable(where));
         QVERIFY2(std::abs(rec.Angle - (1000 + std::lround(turn * 100.0))) <= 1, qPrintable(where));
 
         const qint32 in[2] = {Hundredths(pcb.x()), Hundredths(pcb.y())};
@@ -259,7 +261,8 @@ void TestPcbTransform::turnedAngleKeepsItsDirection()
     g_CalibFactor = Measured(Similarity(10.0, 1.0, 0.0, 0.0));
     S_EComponent rec = Component(kP2, 32000);
     QCOMPARE(Machine::TransPCBToMachine(rec), 0);
-    QCOMPARE(int(rec.Angle), 33000 - 36000);
+    // About 10 degrees measured from whole hundredths, its fraction dropped.
+    QVERIFY2(std::abs(int(rec.Angle) - (33000 - 36000)) <= 1, qPrintable(QString::number(rec.Angle)));
 }
 
 void TestPcbTransform::anglesAreBroughtIntoRange()

@@ -77,13 +77,18 @@ private slots:
         QVector<S_CsvRow> rows;
         QVERIFY(CsvListReader::Parse(heading + longName + ",f,1,2,0,0,0,0,T,45.5,c,extra,more\n"
                                      "R2,f,1,2,0,0,0,0,T,90,c\n" // ten commas: eleven cells
-                                     "R3,f,1,2,0,0,0,0,T,90\n",
+                                     "R3,f,1,2,0,0,0,0,T,90\n"
+                                     "R4,f,1,2,0,0,0,0,T,-89.6,c\n"
+                                     "R5,f,1,2,0,0,0,0,T,89.9999999,c\n",
                                      rows));
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0].Designator, QString(30, QLatin1Char('R')));
-        QCOMPARE(rows[0].Angle, 46);
+        // The rotation's integer part, never rounded up.
+        QCOMPARE(rows[0].Angle, 45);
+        QCOMPARE(rows[2].Angle, -89);
+        QCOMPARE(rows[3].Angle, 89);
         QVERIFY(CsvListReader::Parse(heading, rows));
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 4);
     }
 
     void unreadableListsAreReported()

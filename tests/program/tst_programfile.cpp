@@ -4,6 +4,8 @@
 #include "program/ProgramFileParser.h"
 #include "program/ProgramTextForms.h"
 
+#include "core/base/GbkText.h"
+
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -148,8 +150,9 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << 0 << 0;
         QTest::newRow("text") << QByteArray("abc") << 0 << 0;
         QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << 0 << 0;
-        QTest::newRow("third decimal rounds") << QByteArray("12.345") << 0 << 1235;
-        QTest::newRow("negative half") << QByteArray("-0.005") << 0 << -1;
+        QTest::newRow("third decimal dropped") << QByteArray("12.345") << 0 << 1234;
+        QTest::newRow("negative half dropped") << QByteArray("-0.005") << 0 << 0;
+        QTest::newRow("negative toward zero") << QByteArray("-0.299") << 0 << -29;
         QTest::newRow("exponent") << QByteArray("1.5e+02") << 0 << 15000;
         QTest::newRow("small exponent") << QByteArray("3e-05") << 0 << 0;
     }
@@ -196,11 +199,13 @@ private slots:
     void blankSeparatedFilesRead()
     {
         ProgramFileMgr p;
-        QVERIFY(ProgramFileParser::Parse("Station  0 4   1.5 0 8 SOT23\r\nEComponent 0 9 2\n", p));
+        QVERIFY(ProgramFileParser::Parse("Station  0 4   1.5 0 8 SOT23\r\nEComponent 0 9 2\n"
+                                         "CalibFator 0 0 0 0 0 0 0 0 0 0 0 0 0  0\r\n\n",
+                                         p));
         QCOMPARE(dumpProgram(p).mid(1, 2),
                  (QStringList{"S 4 150 0 8 SOT23 50 0 6 0 0 0", "E 9 2 1 0 0 0 50 6 0 [] []"}));
         ProgramFileMgr q;
-        QVERIFY(ProgramFileParser::Parse("  separated,\r\nStation,0,,,,,x y\r\n", q));
+        QVERIFY(ProgramFileParser::Parse("  separated,\r\nStation,0,,,,,x y\r\nCalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", q));
         QCOMPARE(dumpProgram(q).at(1), QStringLiteral("S 0 0 0 0 x y 50 0 6 0 0 0"));
     }
 
@@ -262,7 +267,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("binary") << QByteArray("separated\r\nStation,0,7\r\n\0\x01\x02", 26);
         QTest::newRow("not a program") << QByteArray("hello\nworld\n");
-        QTest::newRow("empty") << QByteArray();
+        const QByteArray factor("CalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+        const QByteArray rows("separated\r\nStation,0,7\r\nEComponent,0,1,1,1,10,20,0,50,6\r\n");
+        QTest::newRow("no factor row") << rows;
+        QTest::newRow("only blank lines") << QByteArray("\r\n\n");
+        QTest::newRow("factor row without its line end") << rows + factor;
+        QTest::newRow("factor row short of a cell") << rows + factor.left(factor.size() - 2) + "\r\n";
+        QTest::newRow("rows after the factor row") << rows + factor + "\r\n" + rows;
     }
     void malformedFileIsRefusedAndChangesNothing()
     {
@@ -276,6 +287,71 @@ private slots:
         p.ReadProgramFileInfo(QStringLiteral("bad"));
         QCOMPARE(dumpProgram(p), before);
         QCOMPARE(sink.messages, QStringList{"ReadProgramFileInfo Failure!"});
+    }
+
+    void everyCutOfAWrittenFileIsRefused()
+    {
+        // A skipped component among enabled ones: cut short, its row would
+        // read as an enabled component at 0, 0.
+        RecordingSink sink;
+        EditProgram written;
+        written.addStack(1, QStringLiteral("R0603"));
+        written.addEc(1, 1).X = 1234;
+        written.addEc(2, 1, true).X = 5678;
+        written.addEc(3, 1).X = 910;
+        written.m_PcbCalib.Factor.DeltaAngle = 1.5;
+        QVERIFY(written.WriteProgramFileInfo(QStringLiteral("whole")));
+        const QByteArray whole = readBytes(filesPath(QStringLiteral("whole.dpv")));
+        ProgramFileMgr complete;
+        QVERIFY(ProgramFileParser::Parse(whole, complete));
+        QVERIFY(whole.endsWith("\r\n\n"));
+        // Without its very last LF the file still ends with a whole row.
+        ProgramFileMgr lastLfLost;
+        QVERIFY(ProgramFileParser::Parse(whole.left(whole.size() - 1), lastLfLost));
+        QCOMPARE(dumpProgram(lastLfLost), dumpProgram(complete));
+        for (int size = 1; size < whole.size() - 1; ++size) {
+            ProgramFileMgr scratch;
+            QVERIFY2(!ProgramFileParser::Parse(whole.left(size), scratch), qPrintable(QString::number(size)));
+        }
+
+        // Loaded over a program: reported, the program in memory unchanged.
+        QVERIFY(writeBytes(filesPath(QStringLiteral("whole.dpv")), whole.left(whole.indexOf("EComponent,1"))));
+        EditProgram p;
+        p.addStack(3, QStringLiteral("kept"));
+        const QStringList before = dumpProgram(p);
+        p.ReadProgramFileInfo(QStringLiteral("whole"));
+        QCOMPARE(dumpProgram(p), before);
+        QCOMPARE(sink.messages, QStringList{"ReadProgramFileInfo Failure!"});
+    }
+
+    void longTextCellsAreCutOnReading()
+    {
+        // A damaged file with a 10 MB stack name and a long list name (two
+        // bytes a character): the program keeps 255 bytes of each, never
+        // half a character.
+        const QByteArray huge(10 * 1024 * 1024, 'n');
+        Fixture<ProgramFileMgr> p;
+        QVERIFY(ProgramFileParser::Parse("separated\r\nPCBFILE," + GbkText::Encode(QString(200, QChar(0x7535)))
+                                             + "\r\nStation,0,1,0,0,4," + huge + "\r\nCalibPoint,0,1,0,0," + huge
+                                             + "\r\nCalibFator,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+                                         p));
+        QCOMPARE(p.m_strPcbFile, QString(127, QChar(0x7535)));
+        QCOMPARE(p.GetStackNote(1), QString(255, QLatin1Char('n')));
+        QCOMPARE(p.m_PcbCalib.Points[0].Note, QString(255, QLatin1Char('n')));
+    }
+
+    void emptyFileIsANewProgram()
+    {
+        // The work-file page's New creates the file empty; it opens as one
+        // default component, stack and panel record.
+        RecordingSink sink;
+        QVERIFY(writeBytes(filesPath(QStringLiteral("new.dpv")), QByteArray()));
+        ProgramFileLoadMgr p(QStringLiteral("new"));
+        QCOMPARE(dumpProgram(p).mid(1, 3), (QStringList{"S 1 0 0 4 ?? 50 0 6 0 0 0", "P 1 0 0 2 2",
+                                                        "E 1 1 1 0 0 0 50 6 0 [?] [??]"}));
+        QCOMPARE(p.GetIcTrayCount(), 0);
+        QVERIFY2(!sink.messages.contains(QStringLiteral("ReadProgramFileInfo Failure!")),
+                 qPrintable(sink.messages.join(QLatin1Char('|'))));
     }
 
     void missingFileLeavesTheManagerEmpty()

@@ -120,6 +120,47 @@ private slots:
         QCOMPARE(p.IsBoardSkipped(2), skipped.contains(2));
     }
 
+    void arrayCountsThatGiveNoBoard_data()
+    {
+        QTest::addColumn<int>("nx");
+        QTest::addColumn<int>("ny");
+        QTest::addColumn<int>("boards");
+        QTest::addColumn<int>("components"); // GetEcCount(true) with 3 components
+        QTest::newRow("3 x 2") << 3 << 2 << 6 << 18;
+        QTest::newRow("both negative") << -2 << -3 << 0 << 0;
+        QTest::newRow("one negative") << -1 << 5 << 0 << 0;
+        QTest::newRow("zero columns") << 0 << 5 << 0 << 0;
+        QTest::newRow("product beyond 32 bits") << 46341 << 46341 << 0 << 0;
+        QTest::newRow("largest product") << 65535 << 32767 << 2147385345 << 2147483647;
+    }
+    void arrayCountsThatGiveNoBoard()
+    {
+        QFETCH(int, nx);
+        QFETCH(int, ny);
+        QFETCH(int, boards);
+        QFETCH(int, components);
+        LoadProgram p;
+        p.addEnabled(3, {});
+        p.setArray(nx, ny, 100000, 100000);
+        QCOMPARE(p.m_vecPB[0].NumX, nx); // kept as written, for the editor
+        QCOMPARE(p.GetBoardCount(), boards);
+        QCOMPARE(p.GetEcCount(true), components);
+        // Iteration and offsets agree with the count.
+        S32 offset[2] = {7, 7};
+        QCOMPARE(p.GetNextBoardIndex(0), boards > 0 ? 0 : -1);
+        QCOMPARE(p.GetBoardRunState(0), boards > 0 ? 0 : -2);
+        QCOMPARE(p.GetBoardOffset(offset, 0), boards > 0 ? 0 : -1);
+        QCOMPARE(p.GetBoardOffset(offset, 65534), boards > 65534 ? 65534 : -1);
+        if (boards > 65534) // far boards stay inside 32 bits
+            QCOMPARE(offset[0], S32(0x7FFFFFFF));
+        if (nx != 0) {
+            S32 x = 7, y = 7;
+            p.GetBoardOffsetInArray(5, x, y);
+            QCOMPARE(x, boards > 5 ? (5 % nx) * 100000 : 0);
+            QCOMPARE(y, boards > 5 ? (5 / nx) * 100000 : 0);
+        }
+    }
+
     void boardsOfACoordinateList()
     {
         LoadProgram p;

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("short line filled again")
             << QByteArray("sysSTOffset 0 1 12.5\r\nsysSTOffset 0 1 0.29 4\r\n") << QList<int>{29, 0, 0};
         QTest::newRow("extra blanks") << QByteArray("  sysSTOffset   0  1  -0.05   7 \r\n") << QList<int>{-5, 0, 0};
-        QTest::newRow("third decimal rounds") << QByteArray("sysSTOffset 0 1 12.345 0\n") << QList<int>{1235, 0, 0};
+        QTest::newRow("third decimal dropped") << QByteArray("sysSTOffset 0 1 12.345 0\n") << QList<int>{1234, 0, 0};
     }
     void dataLinesFillEntriesInFileOrder()
     {
@@ -106,6 +106,31 @@ private slots:
         p.ReadSysSTOffsetInfo();
         QCOMPARE(p.m_SysStOffset[0].DetaX, 77);
         QCOMPARE(sink.messages, QStringList{"ReadSysSTOffsetInfo Failure!"});
+    }
+
+    void aCutFileIsRefusedAtEveryByte()
+    {
+        RecordingSink sink;
+        EditProgram p;
+        for (int k = 0; k < 100; ++k)
+            p.m_SysFeedType[k].Type = k % 5;
+        QVERIFY(p.WriteSysFeedTypeInfo());
+        const QByteArray whole = readBytes(feedFile);
+        // Cut after a line end: fewer lines, read as far as they go; cut
+        // anywhere else: the last line has no end and the file is refused.
+        for (int size = 1; size < whole.size(); ++size) {
+            S_FeedType entries[100];
+            const bool atLineEnd = whole.at(size - 1) == '\n';
+            QVERIFY2(SysStackText::ParseFeedTypes(whole.left(size), entries) == atLineEnd,
+                     qPrintable(QString::number(size)));
+        }
+
+        QVERIFY(writeBytes(feedFile, whole.left(whole.lastIndexOf("sysFeedType 57") + 15)));
+        EditProgram back;
+        back.m_SysFeedType[60].Type = 42;
+        back.ReadSysFeedTypeInfo();
+        QCOMPARE(back.m_SysFeedType[60].Type, 42);
+        QCOMPARE(sink.messages, QStringList{"ReadSysFeedTypeInfo Failure!"});
     }
 
     void writerReportsAFailure()

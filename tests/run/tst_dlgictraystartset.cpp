@@ -3,6 +3,7 @@
 // bounds with nothing sent, and a start element within them written into
 // the controller exactly.
 
+#include "tests/common/OperatorLook.h"
 #include "core/Machine.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/DlgIcTrayStartSet.h"
@@ -59,6 +60,7 @@ private:
 
 void TestDlgIcTrayStartSet::initTestCase()
 {
+    QVERIFY(ApplyOperatorLook());
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
     QFile::remove(QStringLiteral("Files/trays.dpv"));
     QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/trays.dpv")));

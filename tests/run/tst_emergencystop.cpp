@@ -3,6 +3,7 @@
 // is released, the stop logged as handled only once the machine reached
 // its origin; and the home page's reset meeting a pressed stop.
 
+#include "../common/OperatorLook.h"
 #include "../common/EventLogChecks.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
@@ -12,6 +13,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ private slots:
 
     void oneDialogHandledAtTheOrigin();
     void originNotReachedLeavesTheStopUnhandled();
+    void arrivalBeforeTheAcknowledgementCountsAsReached();
     void homeResetWithTheStopPressed_data();
     void homeResetWithTheStopPressed();
 
@@ -66,6 +69,7 @@ private:
 
 void TestEmergencyStop::initTestCase()
 {
+    QVERIFY(ApplyOperatorLook());
     RegisterEmergencyStopDialog();
 }
 
@@ -99,6 +103,14 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
         QAbstractButton* origin = ModalDriver::FindButton(dlg, QStringLiteral("机器原点"));
         QVERIFY(origin);
         QVERIFY(!origin->isEnabled());
+        // The outline runs along all four edges of the dialog as shown.
+        const QImage shot = dlg->grab().toImage();
+        const QColor frame(128, 166, 255);
+        for (const QPoint& at : {QPoint(2, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2),
+                                 QPoint(shot.width() / 2, 2), QPoint(shot.width() / 2, shot.height() - 3)})
+            QCOMPARE(shot.pixelColor(at), frame);
+        QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+        shot.save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgEmergencyStop.png"));
 
         // Released and pressed again: reported anew, but no second dialog.
         SetStop(false);
@@ -143,6 +155,40 @@ void TestEmergencyStop::originNotReachedLeavesTheStopUnhandled()
     QVERIFY(m_window->m_bEmergencyDlgAllowed); // a later stop opens it again
     QTest::qWait(100);
     QCOMPARE(HandledValues(logged), QList<double>({0.0}));
+}
+
+void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
+{
+    // The machine is home before the origin command's acknowledgement
+    // comes: the arrival is reported while the command is still being
+    // sent, before any waiting dialog exists. It still ends the wait at
+    // its first tick and the stop is handled.
+    SimManualCommands numbers;
+    numbers.toOrigin = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
+    SimManual manual(*m_sim, *m_ctrl, numbers);
+    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    bool done = false;
+    qint64 waited = -1;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        SetStop(false);
+        QTRY_VERIFY(ModalDriver::FindButton(dlg, QStringLiteral("机器原点"))->isEnabled());
+        m_sim->Faults().ackDelayMs = 700; // the homing report leaves after 300 ms
+        ModalDriver::WhenModal([&](QWidget* waiting) {
+            QCOMPARE(waiting->objectName(), QStringLiteral("DlgWaiting"));
+            QElapsedTimer clock;
+            clock.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!waiting->isVisible(), 16000);
+            waited = clock.elapsed();
+        });
+        ModalDriver::Press(dlg, QStringLiteral("机器原点"));
+        done = true;
+    });
+    QVERIFY(m_ctrl->RaiseEmergencyStop());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+
+    QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
+    QCOMPARE(OriginCommands(), 1);
+    QTRY_COMPARE(HandledValues(logged), QList<double>({0.0, 1.0}));
 }
 
 void TestEmergencyStop::homeResetWithTheStopPressed_data()

@@ -2,6 +2,7 @@
 // sends on opening and closing, the click guard, the hold keys (one command
 // on the press, one reset on the release), the lamp keys following the
 // reported lamp state, and the moves with their number entries.
+#include "tests/common/OperatorLook.h"
 #include "core/FramePacker.h"
 #include "run/DebugPageRegistration.h"
 #include "run/FormDebug.h"
@@ -103,8 +104,7 @@ private:
 
 void TestFormDebug::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
 }
 
 void TestFormDebug::init()

@@ -3,6 +3,7 @@
 // the saved component, records that fail their check never sent (Run and
 // Step), and leaving the page while the machine runs.
 
+#include "tests/common/OperatorLook.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
@@ -24,6 +25,7 @@
 #include "tools/ctrlsim/SimProduction.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
 #include <QtTest>
@@ -76,6 +78,7 @@ class TestFormRun : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(ApplyOperatorLook()); }
     void init();
     void cleanup();
 
@@ -84,6 +87,7 @@ private slots:
     void invalidRecordIsNeverSent_data();
     void invalidRecordIsNeverSent();
     void leavingWhileRunningAsksFirst();
+    void pictureBesideTheTableKeepsEveryColumnInView();
 
 private:
     FormRun* OpenRunPage();
@@ -264,18 +268,30 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
 void TestFormRun::invalidRecordIsNeverSent_data()
 {
     QTest::addColumn<bool>("step");
-    QTest::newRow("Run") << false;
-    QTest::newRow("Step") << true;
+    QTest::addColumn<bool>("badCounts"); // else a component with stack 0
+    QTest::addColumn<QString>("expectedTip");
+    QTest::newRow("Run") << false << false << QStringLiteral("器件料栈超出范围");
+    QTest::newRow("Step") << true << false << QStringLiteral("器件料栈超出范围");
+    // Array counts as a cut or edited file may hold them: no board at all.
+    QTest::newRow("Run, negative array counts") << false << true << QStringLiteral("无可用的拼板");
+    QTest::newRow("Step, negative array counts") << true << true << QStringLiteral("无可用的拼板");
 }
 
 void TestFormRun::invalidRecordIsNeverSent()
 {
     QFETCH(bool, step);
-    g_pMachine->InstallWorkFile(Program(2)); // the third component has stack 0
+    QFETCH(bool, badCounts);
+    QFETCH(QString, expectedTip);
+    LoadProgram* program = Program(badCounts ? -1 : 2); // the third component has stack 0
+    if (badCounts)
+        program->setArray(-2, -3, 0, 0);
+    g_pMachine->InstallWorkFile(program);
     QVERIFY(OpenRunPage());
     // The bad cell is marked in the table.
-    QCOMPARE(Table()->item(2, 2)->background().color(), QColor(255, 255, 0));
-    QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+    if (!badCounts) {
+        QCOMPARE(Table()->item(2, 2)->background().color(), QColor(255, 255, 0));
+        QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
+    }
 
     QString tip;
     ModalDriver::WhenModal([&tip](QWidget* w) {
@@ -284,7 +300,7 @@ void TestFormRun::invalidRecordIsNeverSent()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     Click(step ? &FormRun::btnStepClicked : &FormRun::btnRunClicked);
-    QCOMPARE(tip, QStringLiteral("器件料栈超出范围"));
+    QCOMPARE(tip, expectedTip);
     QCOMPARE(RunCommandsSent(), 0);
     QVERIFY(g_pMachine->IsStopped());
     QVERIFY(m_production->Placed().isEmpty());
@@ -325,6 +341,50 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QTRY_COMPARE(CountRows("statistic"), 1);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
+}
+
+void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()
+{
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QTableWidget* table = Table();
+    QLabel* picture = m_page->findChild<QLabel*>(QStringLiteral("label_Image"));
+    QVERIFY(picture && !picture->isVisible());
+    const auto columnsFit = [table] {
+        int width = 0;
+        for (int c = 0; c < table->columnCount(); ++c)
+            width += table->columnWidth(c);
+        return width <= table->viewport()->width();
+    };
+    QVERIFY(columnsFit());
+
+    // The picture is shown: the table narrows, every column stays in view.
+    m_page->btnVisualClicked();
+    QTRY_VERIFY(picture->isVisible());
+    QTRY_VERIFY(columnsFit());
+    const QRect before = picture->geometry();
+    QCOMPARE(before.width(), before.height());
+    QCOMPARE(before.height(), std::min(384, table->height()));
+
+    // A measured picture arrives: nothing moves.
+    QImage measured(480, 480, QImage::Format_RGB32);
+    measured.fill(Qt::darkGray);
+    m_window->m_image = measured;
+    m_page->PictureTick();
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->geometry(), before);
+    QVERIFY(columnsFit());
+    // The paging keys are wide enough for their icons (3/5 of the height).
+    for (AeroButton* key : {m_page->m_pBtnPageUp, m_page->m_pBtnUp, m_page->m_pBtnDown,
+                            m_page->m_pBtnPageDown})
+        QVERIFY2(key->width() >= key->height() - 2 * (key->height() / 5),
+                 qPrintable(QStringLiteral("%1 x %2").arg(key->width()).arg(key->height())));
+    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+    m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/run_page_picture.png"));
+
+    m_page->btnVisualClicked();
+    QTRY_VERIFY(!picture->isVisible());
+    QTRY_VERIFY(columnsFit());
 }
 
 QTEST_MAIN(TestFormRun)

@@ -27,7 +27,6 @@ namespace {
 const int kWait = 15000;
 const QString kFile = QStringLiteral("demo.dpv");
 const int kCount = 6; // components of the sample, all on one board
-const int kStack3Component = 4;
 
 QList<int> Ids(const QList<SimComponentRecord>& placed)
 {
@@ -161,17 +160,16 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     QCOMPARE(Ids(m_production->Placed()), (QList<int>{0, 1, 2, 3, 4, 5}));
 
-    // Every placed component was measured and answered; every request the
-    // window took got its answer frame. The component of stack 3 does not
-    // match its stack's size: without visual detection it is answered with
-    // no correction; the others with the measured one.
+    // Every placed component was measured and answered with its correction
+    // (the camera shows each stack's part at its size, turned by its known
+    // angle); every request the window took got its answer frame.
     const QList<SimComponentVision> measured = m_production->Measured();
     QCOMPARE(measured.size(), kCount);
     for (int i = 0; i < kCount; ++i) {
         QCOMPARE(int(measured[i].id), i);
         QVERIFY(measured[i].answered);
         QVERIFY(!measured[i].answer.failed);
-        QCOMPARE(measured[i].answer.angle == 0, i == kStack3Component);
+        QVERIFY2(measured[i].answer.angle != 0, qPrintable(QString::number(i)));
     }
     QCOMPARE(m_production->MissingVisionAnswers(), 0);
     QTRY_COMPARE(m_controller->VisionAnswers().size(), requests.size());

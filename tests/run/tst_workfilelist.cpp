@@ -3,6 +3,9 @@
 // file's real name, and the Edit key waiting for the edit page. A picture
 // of the page goes to <build>/screens/.
 
+#include "tests/common/OperatorLook.h"
+#include "core/Machine.h"
+#include "program/ProgramFileEditMgr.h"
 #include "run/FormWorkFile.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/AeroButton.h"
@@ -14,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
@@ -59,6 +63,7 @@ private slots:
     void newProposesTheNextNameAndKeepsAnExistingFile();
     void newKeepsATypedPathInsideFiles();
     void editWaitsForTheEditPage();
+    void newThenEditOpensTheEmptyProgram();
     void screenshot();
 
 private:
@@ -68,8 +73,7 @@ private:
 
 void TestWorkFileList::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     EnsureImageResources();
     RegisterWorkFilePage();
 }
@@ -285,6 +289,45 @@ void TestWorkFileList::editWaitsForTheEditPage()
     m_window->GoHome();
     page = Open();
     QVERIFY(page->m_pBtnEdit->isEnabled());
+}
+
+void TestWorkFileList::newThenEditOpensTheEmptyProgram()
+{
+    Machine machine;
+    g_pMachine = &machine;
+    struct Leave
+    {
+        FormSmt* window;
+        ~Leave()
+        {
+            window->GoHome(); // the stand-in edit page goes before the machine
+            g_pMachine = nullptr;
+        }
+    } leave{m_window};
+    PageRegistry::Register(kPageFileEditView, [] { return new QWidget; });
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    page->btnNewClicked();
+    const QString created = m_window->m_strLastWorkFile;
+    QCOMPARE(QFileInfo(QStringLiteral("Files/") + created).size(), 0);
+
+    // The empty file opens as a new program: no failure box, one default
+    // component, stack and panel record.
+    QString box;
+    const ModalDriver::Pending failure = ModalDriver::WhenModal([&box](QWidget* w) {
+        box = w->metaObject()->className();
+        w->close();
+    }, 500);
+    page->btnEditClicked();
+    QTest::qWait(100);
+    ModalDriver::Cancel(failure);
+    QVERIFY2(box.isEmpty(), qPrintable(box));
+    QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageFileEditView));
+    QVERIFY(machine.m_pEditMgr);
+    QCOMPARE(machine.m_pEditMgr->GetEcCount(false), 1);
+    QCOMPARE(machine.m_pEditMgr->GetStackCount(), 1);
+    QCOMPARE(machine.m_pEditMgr->GetPanelCount(), 1);
 }
 
 void TestWorkFileList::screenshot()

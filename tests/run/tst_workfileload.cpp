@@ -107,8 +107,10 @@ void TestWorkFileLoad::init()
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
     QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/Trays.dpv")));
     QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/single.dpv"), QStringLiteral("Files/single.dpv")));
+    // Cut short before its last row: it reads as no program at all.
     QFile empty(QStringLiteral("Files/empty.dpv"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.write("separated\r\nEComponent,0,1,1,1,10,20,0,50,6\r\n");
     empty.close();
 
     Machine::ResetLastSeen();

@@ -1,7 +1,9 @@
 // Pictures of every common dialog at its design size and a sheet of all
 // compiled-in images, written to <build>/screens/ for a reader to look at;
 // also checks that the images and the font the pages ask for are there.
+#include "tests/common/OperatorLook.h"
 #include "shell/AeroButton.h"
+#include "shell/DialogHost.h"
 #include "shell/AppFont.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgDateSet.h"
@@ -34,12 +36,17 @@ private slots:
 
 private:
     QString m_dir;
+    QWidget m_host;
 };
 
 void TestDialogScreens::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
+    // The dialogs lie over the 1024 x 576 main window, as on the machine:
+    // they take their place and outline from it.
+    m_host.setGeometry(0, 0, 1024, 576);
+    m_host.show();
+    SetDialogHostWindow(&m_host);
     EnsureImageResources();
     m_dir = QStringLiteral(SMT_BINARY_DIR "/screens");
     QVERIFY(QDir().mkpath(m_dir));
@@ -166,6 +173,13 @@ void TestDialogScreens::dialogs()
     dlg->exec();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(m_dir + "/" + name + ".png"));
+    // The common dialogs show their outline on all four sides.
+    if (name != QLatin1String("AeroButton")) {
+        const QColor frame(128, 166, 255);
+        for (const QPoint& at : {QPoint(2, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2),
+                                 QPoint(shot.width() / 2, 2), QPoint(shot.width() / 2, shot.height() - 3)})
+            QCOMPARE(shot.pixelColor(at), frame);
+    }
 }
 
 QTEST_MAIN(TestDialogScreens)

@@ -31,7 +31,7 @@ void TestDlgParamNumSet::session_data()
 
     const QString none;
     const QStringList ok{"确定"};
-    QTest::newRow("0.29 rounds, not truncates")
+    QTest::newRow("0.29 is 29, never 28")
         << none << -1 << false << QStringList{"0", ".", "2", "9", "确定"} << 1 << "0.29" << 2
         << qint64(29) << true << 0.0 << 1.0 << true;
     QTest::newRow("-1.15 with minus")
@@ -46,9 +46,18 @@ void TestDlgParamNumSet::session_data()
     QTest::newRow("lower bound itself accepted")
         << none << -1 << true << QStringList{"-", "0", ".", "3", "确定"} << 1 << "-0.3" << 2
         << qint64(-30) << true << -0.3 << 5.0 << true;
-    QTest::newRow("rounds past the bound: refused")
+    QTest::newRow("decimals past the bound dropped: accepted")
         << none << -1 << false << QStringList{"9", "9", "9", ".", "9", "9", "5", "确定"} << 1 << "999.995"
+        << 2 << qint64(99999) << true << 0.0 << 999.99 << true;
+    QTest::newRow("one unit past the bound: refused")
+        << none << -1 << false << QStringList{"1", "0", "0", "0", "确定"} << 1 << "1000"
         << 2 << qint64(100000) << true << 0.0 << 999.99 << false;
+    QTest::newRow("a float bound at its decimal: 12.7f accepts 12.70")
+        << none << -1 << false << QStringList{"1", "2", ".", "7", "确定"} << 1 << "12.7"
+        << 2 << qint64(1270) << true << 0.0 << double(12.7f) << true;
+    QTest::newRow("one unit past a float bound: refused")
+        << none << -1 << false << QStringList{"1", "2", ".", "7", "1", "确定"} << 1 << "12.71"
+        << 2 << qint64(1271) << true << 0.0 << double(12.7f) << false;
     QTest::newRow("below the range: refused")
         << none << -1 << false << QStringList{"0", "确定"} << 1 << "0" << 0 << qint64(0) << true
         << 1.0 << 12.0 << false;

@@ -51,7 +51,8 @@ private slots:
     }
     void closesOnArrivalSignalledFromLinkThread();
     void closesOnFlagSetFromLinkThread();
-    void staleFlagDoesNotEndTheWait();
+    void arrivalBeforeTheDialogEndsItAtTheFirstTick();
+    void forgottenArrivalDoesNotEndTheWait();
     void tickLimitEndsTheWaitAsTimeOut();
     void showsHeadPosition();
 
@@ -75,7 +76,7 @@ void TestDlgWaiting::closesOnArrivalSignalledFromLinkThread()
     DlgWaiting dlg;
     dlg.m_nTickLimit = 100000;
     FromLinkThread([this] { emit machine.MachineAtTargetPos(); });
-    QCOMPARE(dlg.exec(), 1);
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(dlg.Arrived());
 }
 
@@ -84,17 +85,33 @@ void TestDlgWaiting::closesOnFlagSetFromLinkThread()
     DlgWaiting dlg;
     dlg.m_nTickLimit = 100000;
     FromLinkThread([this] { link.atTarget = true; });
-    QCOMPARE(dlg.exec(), 1);
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(dlg.Arrived());
     QVERIFY(!link.atTarget);
 }
 
-void TestDlgWaiting::staleFlagDoesNotEndTheWait()
+void TestDlgWaiting::arrivalBeforeTheDialogEndsItAtTheFirstTick()
+{
+    // The caller forgot earlier arrivals, sent the move, and the machine
+    // arrived while the command was still being sent: before the dialog
+    // was built, so only the flag tells.
+    DlgWaiting::ForgetArrival();
+    link.atTarget = true;
+    DlgWaiting dlg;
+    dlg.m_nTickLimit = 150;
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(dlg.Arrived());
+    QCOMPARE(dlg.m_nTicks, 1);
+    QVERIFY(!link.atTarget);
+}
+
+void TestDlgWaiting::forgottenArrivalDoesNotEndTheWait()
 {
     link.atTarget = true; // left over from a move nobody waited for
+    DlgWaiting::ForgetArrival();
     DlgWaiting dlg;
     dlg.m_nTickLimit = 3;
-    QCOMPARE(dlg.exec(), 0);
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!dlg.Arrived());
     QCOMPARE(dlg.m_nTicks, 4);
 }
@@ -106,7 +123,7 @@ void TestDlgWaiting::tickLimitEndsTheWaitAsTimeOut()
     dlg.m_strText = QStringLiteral("等待加载运行数据...");
     dlg.m_nTickLimit = 2;
     dlg.m_nMode = DlgWaiting::ModeKeepCaption;
-    QCOMPARE(dlg.exec(), 0);
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
     QVERIFY(!dlg.Arrived());
     QCOMPARE(dlg.m_nTicks, 3);
     QCOMPARE(dlg.findChild<QProgressBar*>("progressBar")->value(), 2);

@@ -34,6 +34,7 @@ private slots:
     void setClock_data();
     void setClock();
     void pickersSetTheChosenPart();
+    void simulatedClockOnlyRecordsTheCommands();
 
 private:
     QList<Call> m_calls;
@@ -67,6 +68,7 @@ void TestFormDateTimeSet::init()
 
 void TestFormDateTimeSet::cleanup()
 {
+    qunsetenv("SMT_SIM_CLOCK");
     ModalDriver::CancelAll();
     ProgramRunner::SetRunner(nullptr);
     delete m_window;
@@ -165,6 +167,32 @@ void TestFormDateTimeSet::pickersSetTheChosenPart()
     QCOMPARE(m_calls.size(), 2);
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2} 8:5:\\d{1,2}$"));
     QVERIFY2(stamp.match(m_calls[0].args[1]).hasMatch(), qPrintable(m_calls[0].args[1]));
+}
+
+void TestFormDateTimeSet::simulatedClockOnlyRecordsTheCommands()
+{
+    // The simulated machine: the stand-in records the two commands and
+    // nothing runs.
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("clock.log"));
+    qputenv("SMT_SIM_CLOCK", log.toLocal8Bit());
+    QVERIFY(m_page->SetClock(QDate(2027, 3, 4), QTime(5, 6, 7)));
+    QVERIFY(m_calls.isEmpty());
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("date -s 2027-3-4 5:6:7\nhwclock -w\n"));
+
+    // A record that cannot be written is a command that cannot run.
+    qputenv("SMT_SIM_CLOCK", dir.path().toLocal8Bit()); // a directory
+    QString tip;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        tip = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        dlg->close();
+    });
+    QVERIFY(!m_page->SetClock(QDate(2027, 3, 4), QTime(5, 6, 7)));
+    QCOMPARE(tip, QStringLiteral("程序date未安装或无法启动"));
+    QVERIFY(m_calls.isEmpty());
 }
 
 QTEST_MAIN(TestFormDateTimeSet)

@@ -10,6 +10,8 @@
 #include "shell/FormSysSet.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QFile>
 #include <QLabel>
@@ -69,6 +71,7 @@ private slots:
     void runSpeedRecordsTheValueWritten_data();
     void runSpeedRecordsTheValueWritten();
     void statusAndSwitches();
+    void switchesOfTheSimulatedMachine();
 
 private:
     FormSmt* m_window = nullptr;
@@ -137,8 +140,16 @@ void TestFormSysSet::clearRecords()
     m_window->ShowPage(MakePageEntry(m_page, 23));
 
     QString question;
+    QString failure;
     ModalDriver::WhenModal([&](QWidget* w) {
         question = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        if (refused && confirmed) {
+            // The refused delete is shown once the question has closed.
+            ModalDriver::WhenModal([&failure](QWidget* tip) {
+                failure = tip->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+                ModalDriver::Press(tip, QStringLiteral("确定"));
+            });
+        }
         ModalDriver::Press(w, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
     });
     if (history)
@@ -153,6 +164,7 @@ void TestFormSysSet::clearRecords()
                              + (history ? " WHERE content = 77;" : ";");
     QCOMPARE(Execute(count.constData()), done ? 0 : 3);
     QCOMPARE(cleared, done && history ? 1 : 0);
+    QCOMPARE(failure, refused && confirmed ? QStringLiteral("记录清除失败") : QString());
     if (!done) {
         QVERIFY(m_logged.isEmpty());
         return;
@@ -168,8 +180,9 @@ void TestFormSysSet::runSpeedRecordsTheValueWritten_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("written"); // -1: refused
     QTest::newRow("whole") << "80" << 80;
-    QTest::newRow("rounded down") << "80.4" << 80;
-    QTest::newRow("rounded up") << "80.5" << 81;
+    QTest::newRow("decimal dropped") << "80.4" << 80;
+    QTest::newRow("half dropped, never rounded up") << "80.5" << 80;
+    QTest::newRow("nearly 81 is still 80") << "80.99" << 80;
     QTest::newRow("lowest") << "1" << 1;
     QTest::newRow("above range") << "101" << -1;
 }
@@ -252,6 +265,43 @@ void TestFormSysSet::statusAndSwitches()
     QCOMPARE(sent[0].bytes, QByteArray(reinterpret_cast<const char*>(frame), n));
     const int m = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), frame, sizeof frame);
     QCOMPARE(sent[1].bytes, QByteArray(reinterpret_cast<const char*>(frame), m));
+}
+
+void TestFormSysSet::switchesOfTheSimulatedMachine()
+{
+    // The simulated machine of make run: a serial number, full run speed,
+    // and switches that change what its status reports.
+    m_link.reset(new LinkFixture);
+    LinkFixture& link = *m_link;
+    QVERIFY(link.Open());
+    SimMachine machine(*link.sim);
+    SimSettings::FillSystemTable(link.sim->Tables(), g_pMachine->Dictionary());
+    SimSettings settings(*link.sim, machine, SimSettings::Switches(g_pMachine->Dictionary()));
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 24, true) >= 0);
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("SpeedSet"), 2, true) >= 0);
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    QTRY_COMPARE(m_page->findChild<QLabel*>(QStringLiteral("label_version"))->text(),
+                 QStringLiteral("OLVY 2.0 SN:00000001"));
+    QTRY_COMPARE(m_page->m_pBtnRunSpeed->text(), QStringLiteral("运行速度:  100%"));
+
+    const struct {
+        AeroButton* key;
+        bool (Machine::*on)() const;
+    } switches[] = {
+        {m_page->m_pBtnVisualAssist, &Machine::IsVisuCalibOpen},
+        {m_page->m_pBtnOriginVC, &Machine::IsVisualDetectOpen},
+        {m_page->m_pBtnVacuumCheck, &Machine::IsVacuumCheckOpen},
+        {m_page->m_pBtnZAxisOriginCheck, &Machine::IsZAxisDetectOpen},
+        {m_page->m_pBtnUseSysSTOffs, &Machine::IsSysSTBiasOpen},
+    };
+    for (const auto& s : switches) {
+        QVERIFY(!(g_pMachine->*s.on)());
+        QTest::mouseClick(s.key, Qt::LeftButton);
+        QTRY_VERIFY((g_pMachine->*s.on)());
+        QTest::mouseClick(s.key, Qt::LeftButton);
+        QTRY_VERIFY(!(g_pMachine->*s.on)());
+    }
 }
 
 QTEST_MAIN(TestFormSysSet)

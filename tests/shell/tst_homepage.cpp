@@ -3,6 +3,7 @@
 // version, the texts after a language change, the reset question without a
 // machine. Leaves a picture of the home page in <build>/screens/.
 
+#include "tests/common/OperatorLook.h"
 #include "../common/ModalDriver.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
@@ -57,8 +58,7 @@ private:
 
 void TestHomePage::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     qputenv("SMT_SIM_CAMERA", "1");
     RegisterHomePage();
 }

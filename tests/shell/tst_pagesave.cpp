@@ -1,5 +1,6 @@
-// Leaving a page with unsaved changes by Back or Main: the question, the
-// save, and a refused or failed save that keeps the change and asks again.
+// Leaving a page with unsaved changes by Back or Main: the question, asked
+// once, and the save; a refused or failed save (shown by the save itself)
+// still leaves the page.
 
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
@@ -28,7 +29,7 @@ public:
         return Next();
     }
     bool SaveConvertFile(QWidget*) override { return Next(); }
-    bool SaveSysParams() override { return Next(); }
+    bool SaveSysParams(QWidget*) override { return Next(); }
     void OpenMotors() override { ++motors; }
 
     QList<bool> results;
@@ -132,19 +133,21 @@ void TestPageSave::leavingAsks_data()
 
     QTest::newRow("back 4 yes") << 4 << true << QList<bool>{true} << QList<bool>{true} << back4 << 1 << 1;
     QTest::newRow("back 4 no") << 4 << true << QList<bool>{false} << QList<bool>{} << back4 << 1 << 0;
-    QTest::newRow("back 4 refused, then no")
-        << 4 << true << QList<bool>{true, false} << QList<bool>{false} << back4 << 2 << 1;
-    QTest::newRow("back 4 failed, then saved")
-        << 4 << true << QList<bool>{true, true} << QList<bool>{false, true} << back4 << 2 << 2;
+    QTest::newRow("back 4 refused: asked once")
+        << 4 << true << QList<bool>{true, false} << QList<bool>{false} << back4 << 1 << 1;
+    QTest::newRow("back 4 failed: asked once")
+        << 4 << true << QList<bool>{true, true} << QList<bool>{false, true} << back4 << 1 << 1;
     QTest::newRow("main 4 yes") << 4 << false << QList<bool>{true} << QList<bool>{true} << main4 << 1 << 1;
-    QTest::newRow("main 4 failed, then no")
-        << 4 << false << QList<bool>{true, false} << QList<bool>{false} << main4 << 2 << 1;
+    QTest::newRow("main 4 failed: asked once")
+        << 4 << false << QList<bool>{true, false} << QList<bool>{false} << main4 << 1 << 1;
     QTest::newRow("back 29 yes") << 29 << true << QList<bool>{true} << QList<bool>{true} << inner << 1 << 1;
     QTest::newRow("main 29 no") << 29 << false << QList<bool>{false} << QList<bool>{} << inner << 1 << 0;
-    QTest::newRow("main 29 failed, then saved")
-        << 29 << false << QList<bool>{true, true} << QList<bool>{false, true} << inner << 2 << 2;
-    QTest::newRow("back 26 failed, then no")
-        << 26 << true << QList<bool>{true, false} << QList<bool>{false} << vacuum << 2 << 1;
+    QTest::newRow("main 29 failed: asked once")
+        << 29 << false << QList<bool>{true, true} << QList<bool>{false, true} << inner << 1 << 1;
+    QTest::newRow("back 26 failed: asked once")
+        << 26 << true << QList<bool>{true, false} << QList<bool>{false} << vacuum << 1 << 1;
+    QTest::newRow("back 15 failed: asked once")
+        << 15 << true << QList<bool>{true, true} << QList<bool>{false} << convert << 1 << 1;
     QTest::newRow("back 15 yes") << 15 << true << QList<bool>{true} << QList<bool>{true} << convert << 1 << 1;
     QTest::newRow("main 15 no") << 15 << false << QList<bool>{false} << QList<bool>{} << convert << 1 << 0;
 }

@@ -1,6 +1,7 @@
 // The top row by page id: the title, which of Alarm, Main, Info, Back and
 // the logo are shown, and the help text behind Info.
 
+#include "tests/common/OperatorLook.h"
 #include "shell/DlgHelpInfo.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
@@ -33,6 +34,7 @@ private:
 
 void TestPageTitles::initTestCase()
 {
+    QVERIFY(ApplyOperatorLook());
     m_window = new FormSmt;
     g_pFormSmt = m_window;
     m_window->setWindowModality(Qt::NonModal);

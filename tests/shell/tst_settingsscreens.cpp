@@ -1,12 +1,16 @@
 // Pictures of the settings pages inside the main window, in Simplified
 // Chinese and in English, written to <build>/screens/ for a reader to look
 // at.
+#include "tests/common/OperatorLook.h"
 #include "shell/AppFont.h"
+#include "core/SystemSettings.h"
+#include "core/base/Tool.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/SettingsPagesRegistration.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTranslator>
 #include <QtTest>
 
@@ -21,8 +25,7 @@ private slots:
 
 void TestSettingsScreens::initTestCase()
 {
-    RegisterAppFont();
-    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QVERIFY(ApplyOperatorLook());
     RegisterSettingsPages();
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
 }
@@ -54,6 +57,10 @@ void TestSettingsScreens::pages()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
+    // The language the program runs in, as start-up sets it with the
+    // translator.
+    const int runningLanguage = g_nLanguage;
+    g_nLanguage = language == QLatin1String("English") ? Tool::LANGUAGE_ENGLISH : Tool::LANGUAGE_CHINESE;
     {
         FormSmt window;
         g_pFormSmt = &window;
@@ -65,8 +72,13 @@ void TestSettingsScreens::pages()
         QCoreApplication::processEvents();
         const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language);
         QVERIFY(window.grab().toImage().save(file));
+        // No placeholder of a form reaches the screen.
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            QVERIFY2(!label->isVisible() || label->text() != QLatin1String("TextLabel"),
+                     qPrintable(label->objectName()));
         g_pFormSmt = nullptr;
     }
+    g_nLanguage = runningLanguage;
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -1,5 +1,5 @@
 // The answer to the controller's measure request, as the simulated
-// controller receives it: every combination of frame, measurement, visual
+// controller receives it: every combination of capture, measurement, visual
 // detection and visual assist gives its exact frame.
 #include "../common/EventLogChecks.h"
 #include "core/EventLogInfo.h"
@@ -71,7 +71,8 @@ private slots:
     void cleanup();
     void answerMatrix_data();
     void answerMatrix();
-    void secondRequestWhileTipIsOpenFails();
+    void secondRequestWhileTipIsOpenIsNotMeasured_data();
+    void secondRequestWhileTipIsOpenIsNotMeasured();
     void noProgramNoAnswer();
 
 private:
@@ -149,7 +150,7 @@ int TestVisionAnswer::CommandsNamed(const QString& name) const
 
 void TestVisionAnswer::answerMatrix_data()
 {
-    QTest::addColumn<bool>("frameGood");
+    QTest::addColumn<bool>("captureOk");
     QTest::addColumn<int>("result");
     QTest::addColumn<float>("dx"); // pixels; 0.04 mm per pixel
     QTest::addColumn<float>("dy");
@@ -170,15 +171,18 @@ void TestVisionAnswer::answerMatrix_data()
     QTest::newRow("no target, detect") << true << 7 << 0.f << 0.f << 0.f << true << false << kFail << false << false;
     QTest::newRow("size mismatch") << true << 8 << 0.f << 0.f << 0.f << false << false << Words(0, 0, 0) << false << false;
     QTest::newRow("size mismatch, detect") << true << 8 << 0.f << 0.f << 0.f << true << true << kFail << false << true;
-    QTest::newRow("bad frame") << false << 0 << 30.85f << 0.f << 0.f << false << false << kFail << false << false;
-    QTest::newRow("bad frame, detect") << false << 0 << 30.85f << 0.f << 0.f << true << false << kFail << false << false;
-    QTest::newRow("bad frame, assist") << false << 0 << 30.85f << 0.f << 0.f << false << true << kFail << true << false;
-    QTest::newRow("bad frame, detect, assist") << false << 0 << 30.85f << 0.f << 0.f << true << true << kFail << true << false;
+    // The measurement refuses the frame of a failed capture (no target):
+    // only visual detection turns that into the failure frame; visual
+    // assist stops the machine and asks for a restart.
+    QTest::newRow("bad frame") << false << 7 << 0.f << 0.f << 0.f << false << false << Words(0, 0, 0) << false << false;
+    QTest::newRow("bad frame, detect") << false << 7 << 0.f << 0.f << 0.f << true << false << kFail << false << false;
+    QTest::newRow("bad frame, assist") << false << 7 << 0.f << 0.f << 0.f << false << true << Words(0, 0, 0) << true << false;
+    QTest::newRow("bad frame, detect, assist") << false << 7 << 0.f << 0.f << 0.f << true << true << kFail << true << false;
 }
 
 void TestVisionAnswer::answerMatrix()
 {
-    QFETCH(bool, frameGood);
+    QFETCH(bool, captureOk);
     QFETCH(int, result);
     QFETCH(float, dx);
     QFETCH(float, dy);
@@ -193,7 +197,7 @@ void TestVisionAnswer::answerMatrix()
     SetSwitches(detect, assist);
     int measured = 0;
     float askedAngle = 0;
-    m_handler->m_hooks.takeFrame = [&] { ++m_nTaken; return frameGood; };
+    m_handler->m_hooks.takeFrame = [&] { ++m_nTaken; return captureOk; };
     m_handler->m_hooks.measure = [&](float angle, S_VisualResult*, float c[3], int, int) {
         ++measured;
         askedAngle = angle;
@@ -212,9 +216,8 @@ void TestVisionAnswer::answerMatrix()
     QCOMPARE(answers[0].bytes.size(), 23);
 
     QCOMPARE(m_nTaken, 1);
-    QCOMPARE(measured, frameGood ? 1 : 0);
-    if (frameGood)
-        QCOMPARE(askedAngle, -12.5f);
+    QCOMPARE(measured, 1);
+    QCOMPARE(askedAngle, -12.5f);
     QCOMPARE(CommandsNamed(QStringLiteral("CmdStop")), stopped ? 1 : 0);
     QCOMPARE(m_nTips, stopped ? 1 : 0);
     if (stopped) // the machine is stopped before it is answered
@@ -222,16 +225,26 @@ void TestVisionAnswer::answerMatrix()
     QCOMPARE(HasAlarm(92), alarm92);
 }
 
-void TestVisionAnswer::secondRequestWhileTipIsOpenFails()
+void TestVisionAnswer::secondRequestWhileTipIsOpenIsNotMeasured_data()
 {
+    QTest::addColumn<bool>("detect");
+    QTest::newRow("detection off: no correction") << false;
+    QTest::newRow("detection on: failure") << true;
+}
+
+void TestVisionAnswer::secondRequestWhileTipIsOpenIsNotMeasured()
+{
+    QFETCH(bool, detect);
     g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
-    SetSwitches(false, true);
+    SetSwitches(detect, true);
+    // The first capture fails, the later ones succeed.
     m_handler->m_hooks.takeFrame = [this] { ++m_nTaken; return m_nTaken > 1; };
     int measured = 0;
     m_handler->m_hooks.measure = [&](float, S_VisualResult*, float c[3], int, int) {
         ++measured;
-        c[0] = c[1] = c[2] = 0;
-        return 0;
+        c[0] = c[1] = 10;
+        c[2] = 1;
+        return m_nTaken > 1 ? 0 : 7;
     };
     // While the operator reads the tip, the controller asks again.
     m_handler->m_hooks.showCameraTip = [this] {
@@ -246,16 +259,21 @@ void TestVisionAnswer::secondRequestWhileTipIsOpenFails()
     QTRY_VERIFY(!m_handler->IsBusy());
     const QList<SimVisionAnswer> answers = m_ctrl->VisionAnswers();
     QCOMPARE(answers.size(), 2);
-    QVERIFY(answers[0].failed);
-    QVERIFY(answers[1].failed);
+    for (const SimVisionAnswer& a : answers) {
+        QCOMPARE(a.failed, detect);
+        if (!detect)
+            QVERIFY(a.x == 0 && a.y == 0 && a.angle == 0);
+    }
     QCOMPARE(m_nTaken, 1);
-    QCOMPARE(measured, 0);
+    QCOMPARE(measured, 1);
+    QCOMPARE(CommandsNamed(QStringLiteral("CmdStop")), 1);
 
     // Once the tip is closed requests are measured again.
     QVERIFY(m_ctrl->RequestMeasure(0, 1));
     QTRY_VERIFY_WITH_TIMEOUT(m_ctrl->VisionAnswers().size() >= 3, 3000);
     QVERIFY(!m_ctrl->VisionAnswers().last().failed);
-    QCOMPARE(measured, 1);
+    QCOMPARE(m_ctrl->VisionAnswers().last().x, qint16(40));
+    QCOMPARE(measured, 2);
 }
 
 void TestVisionAnswer::noProgramNoAnswer()

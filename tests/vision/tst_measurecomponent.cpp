@@ -1,5 +1,6 @@
 // Component measurement on synthetic up-camera frames of known truth.
 #include "FakeVisionHost.h"
+#include "program/ProgramFileMgr.h"
 #include "vision/VisionProcessor.h"
 
 #include <QtTest>
@@ -22,6 +23,9 @@ private slots:
     void truth_data();
     void truth();
     void sizeMismatch();
+    void nominalAreaBeyond32Bits();
+    void sampleProgramPackages_data();
+    void sampleProgramPackages();
     void noNominalSizeMeasuresWholeFrame();
     void frameIsMeasuredOnce();
     void failedCaptureIsNotMeasured();
@@ -128,6 +132,67 @@ void TestMeasureComponent::sizeMismatch()
              int(VisionProcessor::kSizeMismatch));
     QVERIFY(m_vision->m_bFound);
     QCOMPARE(corr[0], 1.f);   // untouched
+}
+
+void TestMeasureComponent::nominalAreaBeyond32Bits()
+{
+    // 46365 x 555803 px is 25 769 805 119 px, which in 32 bits would wrap
+    // to 2319 and pass the default 60 x 30 component as a match.
+    m_vision->GrabFrame(0);
+    float corr[3] = {};
+    QCOMPARE(m_vision->MeasureComponent(0, nullptr, corr, 46365 * 4 + 1, 555803 * 4 + 1),
+             int(VisionProcessor::kSizeMismatch));
+}
+
+void TestMeasureComponent::sampleProgramPackages_data()
+{
+    // Every component of the program make run offers, with the stack it is
+    // picked from, at the up-camera scale the machine repairs to.
+    QTest::addColumn<int>("width");    // 0.01 mm
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("angle");  // nominal, degrees
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Files")));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/demo.dpv"),
+                        dir.filePath(QStringLiteral("Files/demo.dpv"))));
+    QDir::setCurrent(dir.path());
+    ProgramFileMgr program;
+    program.ReadProgramFileInfo(QStringLiteral("demo.dpv"));
+    QDir::setCurrent(cwd);
+    QCOMPARE(program.GetEcCount(false), 6);
+    for (int n = 0; n < program.GetEcCount(false); ++n) {
+        S_EComponent ec;
+        program.GetEcRecord(ec, n);
+        S32 size[2] = {0, 0};
+        program.GetStackComponentSize(size, ec.STNo);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ec.ExplainText(), ec.NoteText())))
+            << int(size[0]) << int(size[1]) << ec.Angle / 100.f;
+    }
+}
+
+void TestMeasureComponent::sampleProgramPackages()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, angle);
+    m_vision->m_dFactorUp = 0.044;
+    const SimComponent truth = m_sim->Component();
+    m_sim->ShowComponent(width, height, m_vision->m_dFactorUp);
+    QCOMPARE(m_vision->GrabFrame(0), 0);
+
+    float corr[3] = {};
+    QCOMPARE(m_vision->MeasureComponent(angle, nullptr, corr, width, height),
+             int(VisionProcessor::kFound));
+    // The correction brings the part back by its offset, turned by the
+    // angle correction, which undoes its turn modulo a quarter turn.
+    const double offset = std::hypot(truth.offsetX, truth.offsetY);
+    QVERIFY2(qAbs(std::hypot(corr[0], corr[1]) - offset) <= 1,
+             qPrintable(QString("correction %1 %2").arg(corr[0]).arg(corr[1])));
+    const double turn = std::remainder(double(angle) + truth.angle - corr[2], 90.0);
+    QVERIFY2(qAbs(turn) <= 0.5, qPrintable(QString("angle correction %1").arg(corr[2])));
 }
 
 void TestMeasureComponent::noNominalSizeMeasuresWholeFrame()

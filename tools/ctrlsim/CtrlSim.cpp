@@ -42,6 +42,7 @@ void CtrlSim::Stop()
         m_port.Wake();
         m_listener.join();
     }
+    m_ackLine.Stop();
     JoinDelayed();
     m_port.Close();
 }
@@ -102,10 +103,7 @@ void CtrlSim::Answer(const QByteArray& frame)
     }
     const int lateEvery = m_faults.lateEveryNthAck;
     const int delay = lateEvery > 0 && nth % lateEvery == 0 ? int(m_faults.lateAckMs) : int(m_faults.ackDelayMs);
-    if (delay > 0)
-        SendLater({ack}, delay);
-    else
-        SendFrame(ack);
+    m_ackLine.Queue(ack, delay);
 }
 
 QString CtrlSim::PortPath() const
@@ -122,8 +120,18 @@ void CtrlSim::Listen()
     }
 }
 
+bool CtrlSim::LineTaken() const
+{
+    const SimLineTaker* taker = m_lineTaker;
+    return taker && taker->HoldsLine();
+}
+
 void CtrlSim::Take(const QByteArray& bytes)
 {
+    if (LineTaken()) {
+        m_lineTaker.load()->TakeBytes(bytes);
+        return;
+    }
     m_pending.append(bytes);
     SmtFrameReader::Read(m_pending, [this](SmtMessage* msg) {
         ReceivedFrame frame;
@@ -145,13 +153,18 @@ void CtrlSim::Take(const QByteArray& bytes)
         const QList<QByteArray> answers = m_responder.AnswerTo(frame);
         for (const QByteArray& answer : answers)
             Answer(answer);
-        return true;
+        return !LineTaken();
     });
+    if (LineTaken() && !m_pending.isEmpty()) {
+        const QByteArray rest = m_pending;
+        m_pending.clear();
+        m_lineTaker.load()->TakeBytes(rest);
+    }
 }
 
 bool CtrlSim::SendFrame(const QByteArray& frame)
 {
-    if (m_faults.silent)
+    if (m_faults.silent || LineTaken())
         return true;
     QByteArray bytes = frame;
     if (m_faults.corruptChecksum && bytes.size() >= SmtMessage::kOverhead)

@@ -15,6 +15,7 @@
 #include "tools/ctrlsim/PtyPort.h"
 #include "tools/ctrlsim/SimFaults.h"
 #include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimAckLine.h"
 #include "tools/ctrlsim/SimTables.h"
 
 #include <QList>
@@ -26,6 +27,17 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+// Takes the line over from the frame reader (the boot loader): while it
+// holds the line, received bytes go to it as they come and the
+// controller's own frames are not sent (its firmware is not running).
+class SimLineTaker
+{
+public:
+    virtual ~SimLineTaker() = default;
+    virtual bool HoldsLine() const = 0;
+    virtual void TakeBytes(const QByteArray& bytes) = 0;
+};
 
 class CtrlSim
 {
@@ -48,6 +60,7 @@ public:
     int LineSpeed() const { return m_port.LineSpeed(); }
 
     SimFaults& Faults() { return m_faults; }
+    void SetLineTaker(SimLineTaker* taker) { m_lineTaker = taker; }
     FrameResponder& Responder() { return m_responder; }
     // The controller's tables; their answers are installed from the start.
     SimTables& Tables() { return m_tables; }
@@ -77,6 +90,7 @@ private:
     // Sends an answer, applying the acknowledgement faults to acknowledgements.
     void Answer(const QByteArray& frame);
     void JoinDelayed();
+    bool LineTaken() const;
 
     PtyPort m_port;
     SimFaults m_faults;
@@ -84,6 +98,7 @@ private:
     SimTables m_tables;
     std::thread m_listener;
     std::atomic<bool> m_running{false};
+    std::atomic<SimLineTaker*> m_lineTaker{nullptr};
     QByteArray m_pending;
     std::atomic<int> m_acksAnswered{0}; // acknowledgements due so far
 
@@ -96,4 +111,8 @@ private:
     std::mutex m_delayLock;
     std::condition_variable m_delayWake;
     std::vector<std::thread> m_delayed;
+
+    // Acknowledgements leave in the order they are due: a late one holds
+    // back those after it.
+    SimAckLine m_ackLine{[this](const QByteArray& frame) { return SendFrame(frame); }};
 };

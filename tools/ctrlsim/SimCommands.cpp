@@ -70,9 +70,8 @@ bool RunSimCommand(SimMachine& machine, const QString& line, QString* reply)
                                                         : SimStatus::VisualDetect,
                         on);
         sent = machine.SendStatus();
-    } else if (verb == QLatin1String("alarm") && words.size() == 2
-               && Number(words[1], 0, 255, &a)) {
-        sent = machine.SendAlarm(quint8(a));
+    } else if (IsAlarmCommand(verb)) {
+        return RunAlarmCommand(machine.Alarms(), words, &out);
     } else {
         out = QStringLiteral("unknown command: %1").arg(line.simplified());
         return false;

@@ -7,7 +7,8 @@
 //   run | step | pause | stop  run state
 //   assist on|off              visual assist
 //   detect on|off              visual detection
-//   alarm CODE                 machine alarm
+//   alarm CODE [CODE ...]      machine alarms, standing until cleared
+//   clear [CODE ...]           clear standing alarms (all without codes)
 // Each state change is sent with a status block.
 
 #include <QString>

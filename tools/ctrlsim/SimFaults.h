@@ -15,7 +15,8 @@ struct SimFaults
     // Every frame goes out with a wrong checksum.
     std::atomic<bool> corruptChecksum{false};
 
-    // Acknowledgements (class 1, id 32) only:
+    // Acknowledgements (class 1, id 32) only; they always leave in order, so
+    // a late one holds back those after it:
     // none is sent at all;
     std::atomic<bool> dropAcks{false};
     // the next k are not sent (counts down);

@@ -12,6 +12,8 @@
 //     machine.RaiseEmergencyStop();
 //     machine.RequestMeasure(300, 7);     // 3.00 degrees, stack 7
 
+#include "tools/ctrlsim/SimAlarms.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -104,6 +106,8 @@ public:
     // Sets the emergency-stop bit and sends the status block.
     bool RaiseEmergencyStop();
     bool SendAlarm(quint8 code);
+    // The machine alarms that stand until cleared (SimAlarms.h).
+    SimAlarms& Alarms() { return m_alarms; }
     bool SendPosition(qint32 x, qint32 y, quint8 tool);
     bool RequestMeasure(qint16 angle, int stack = -1);
     bool ReportArrival();
@@ -130,4 +134,5 @@ private:
     // Puts the status block into the status table copy.
     void StoreStatus(quint32 word, quint16 curEc);
     quint16 m_curEc = 0xFFFF;
+    SimAlarms m_alarms{m_sim};
 };

@@ -177,6 +177,17 @@ void SimMotion::PlaceHead(qint32 x, qint32 y)
     Report(true);
 }
 
+void SimMotion::JogBy(qint32 dx, qint32 dy)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        m_motion = Idle;
+        m_x = std::round(m_x) + dx;
+        m_y = std::round(m_y) + dy;
+    }
+    Report(true);
+}
+
 bool SimMotion::LastMotionTarget(qint32* x, qint32* y) const
 {
     const QList<ReceivedFrame> received = m_sim.Received();

@@ -71,6 +71,8 @@ public:
     qint32 AxisPoint(int axis, bool full) const;
     // Puts the head at (x, y), base there, offset 0, and reports it.
     void PlaceHead(qint32 x, qint32 y);
+    // A jog of exactly (dx, dy): the base stays, the offset grows; reported.
+    void JogBy(qint32 dx, qint32 dy);
 
 private:
     enum Motion { Idle, Positioning, Jogging };

@@ -110,7 +110,6 @@ void SimProduction::EmergencyStop()
     m_buffer.clear();
     m_endReceived = false;
     m_stepCredit = 0;
-    m_lastComponent.clear();
     DropMeasurement();
     m_machine.SetRunState(SimStatus::Stopped);
     m_machine.SetBits(SimStatus::WantsNextEc, false);
@@ -200,13 +199,9 @@ void SimProduction::OnComponent(const ReceivedFrame& frame)
     SimComponentRecord component;
     if (!SimComponentRecord::Parse(frame.data.mid(4), &component))
         return;
+    // Every component frame is a component to place: the frame carries no
+    // sequence number, so one sent twice is placed twice.
     QMutexLocker lock(&m_lock);
-    // The frame carries no sequence number: the same component frame twice
-    // in a row is the program sending again because it missed the
-    // acknowledgement. It is acknowledged again but taken once.
-    if (frame.data == m_lastComponent)
-        return;
-    m_lastComponent = frame.data;
     if (component.IsEndMarker())
         m_endReceived = true;
     else
@@ -244,7 +239,6 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
         m_buffer.clear();
         m_endReceived = false;
         m_stepCredit = 0;
-        m_lastComponent.clear(); // what comes after a stop is fed anew
         DropMeasurement();
     }
 }

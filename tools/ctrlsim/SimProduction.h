@@ -5,8 +5,7 @@
 // its buffer has room, acknowledges each component frame, places one
 // buffered component per status block and reports it as the current one.
 // The end-of-program component ends the run once the buffer is placed.
-// A component frame equal to the one before it is a resend: acknowledged,
-// not taken twice.
+// Every component frame received is a component to place.
 // Step, continue, pause and stop come as commands of table 50; the
 // buffer-clear command empties the buffer.
 // With vision per component on, each component is first measured: the
@@ -120,7 +119,6 @@ private:
     QList<SimComponentRecord> m_buffer;
     QList<SimComponentRecord> m_placed;
     bool m_endReceived = false; // the end of the program is in sight
-    QByteArray m_lastComponent; // the last component frame taken
     int m_stepCredit = 0;       // components still to place in step mode
     int m_finishedRuns = 0;
 

@@ -16,7 +16,8 @@ enum : quint8 {
     kTypeWritePatches = 0x81,
     kTypeWritePatch = 0x82,
 };
-enum : quint16 { kSysTable = 1, kStatusTable = 2, kComponentTable = 3, kTable4 = 4, kPositionTable = 7 };
+enum : quint16 { kSysTable = 1, kStatusTable = 2, kComponentTable = 3, kTable4 = 4, kWordsBlock = 5, kVisionBlock = 6,
+                 kPositionTable = 7 };
 
 int U16(const QByteArray& bytes, int at)
 {
@@ -98,6 +99,10 @@ void SimTables::Install(FrameResponder& responder)
     }
     for (quint16 table : {kSysTable, kPositionTable})
         responder.On(kTypeWriteBlock, table, [this](const ReceivedFrame& f) { return AnswerBlock(f); });
+    // The main window's words and the vision answer: taken and acknowledged
+    // like every write (nothing here keeps them).
+    for (quint16 block : {kWordsBlock, kVisionBlock})
+        responder.On(kTypeWriteBlock, block, [](const ReceivedFrame&) { return QList<QByteArray>{AckRecords({1})}; });
 }
 
 int SimTables::Size(int table) const
@@ -157,9 +162,9 @@ QList<QByteArray> SimTables::AnswerPatches(const ReceivedFrame& frame)
         Write(frame.id, offset, d.mid(at + 3, count));
         at += 3 + count;
     }
-    if (frame.id == kPositionTable)
-        return {AckRecords({1, 3})};
-    return {AckRecords({1})};
+    // Writes into table 7 are answered on the motion record, as the motion
+    // block is.
+    return {AckRecords({frame.id == kPositionTable ? 3 : 1})};
 }
 
 QList<QByteArray> SimTables::AnswerPatch(const ReceivedFrame& frame)
@@ -178,7 +183,7 @@ QList<QByteArray> SimTables::AnswerPatch(const ReceivedFrame& frame)
         return {AckRecords({2}, 1)};
     }
     Write(frame.id, offset, bytes);
-    return {AckRecords({1})};
+    return {AckRecords({frame.id == kPositionTable ? 3 : 1})};
 }
 
 QList<QByteArray> SimTables::AnswerBlock(const ReceivedFrame& frame)

@@ -1,18 +1,23 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
 // With the parameter database PARAMDB it also sizes its tables from it,
-// moves the head on the move and jog commands (SimMotion), writing where
-// it is to LINK.head for the synthetic camera, answers the lamp commands with the
-// lamp bits of its status and the return to the origin with the arrival
-// there, and runs the placement programs it is fed, sending a status block
+// holds the system table of a set-up machine (serial number, run speed,
+// camera settings), moves the head on the move and jog commands
+// (SimMotion), writing where it is to LINK.head for the synthetic camera,
+// answers the lamp and switch commands with the bits of its status and the
+// return to the origin with the arrival there, and runs the placement
+// programs it is fed, sending a status block
 // every 100 ms and asking for the measurement of each component before it
 // places it. Commands written to the pipe LINK.cmd make it act
 // (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
-// and every vision answer it receives is written to stderr.
+// and every vision answer it receives is written to stderr. Its boot loader
+// takes firmware images (the download tool's YMODEM batch) into the working
+// directory.
 
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimBootLoader.h"
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
@@ -20,6 +25,7 @@
 #include "tools/ctrlsim/SimProduction.h"
 #include "tools/ctrlsim/SimStore.h"
 #include "tools/ctrlsim/SimVacuum.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -141,10 +147,12 @@ int main(int argc, char** argv)
 
     CtrlSim sim;
     // The tables take their sizes from the parameter database.
-    if (argc == 3 && QFile::exists(QString::fromLocal8Bit(argv[2]))) {
-        ParamDictionary dictionary;
-        if (dictionary.Load(QString::fromLocal8Bit(argv[2])) == 0)
-            sim.Tables().SizeFrom(dictionary);
+    ParamDictionary dictionary;
+    const bool haveDictionary = argc == 3 && QFile::exists(QString::fromLocal8Bit(argv[2]))
+                                && dictionary.Load(QString::fromLocal8Bit(argv[2])) == 0;
+    if (haveDictionary) {
+        sim.Tables().SizeFrom(dictionary);
+        SimSettings::FillSystemTable(sim.Tables(), dictionary);
     }
     if (!sim.Start(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "ctrlsim: cannot open a pseudo-terminal at %s\n", argv[1]);
@@ -162,9 +170,17 @@ int main(int argc, char** argv)
                              a.x, a.y, a.angle);
         }
     });
+    // The boot loader stores firmware images in the working directory.
+    SimBootLoader bootLoader(sim);
+    bootLoader.SetReporter([](const QString& line) {
+        std::fprintf(stderr, "ctrlsim: %s\n", line.toLocal8Bit().constData());
+    });
     SimMachine machine(sim);
     std::unique_ptr<SimProduction> production;
     std::unique_ptr<SimManual> manual;
+    std::unique_ptr<SimSettings> settings;
+    if (haveDictionary)
+        settings = std::make_unique<SimSettings>(sim, machine, SimSettings::Switches(dictionary));
     std::unique_ptr<SimMotion> motion;
     std::unique_ptr<SimStore> store;
     std::unique_ptr<SimVacuum> vacuum;
@@ -230,7 +246,9 @@ int main(int argc, char** argv)
     }
     production.reset();
     manual.reset();
+    settings.reset();
     motion.reset();
+    QFile::remove(QString::fromLocal8Bit(argv[1]) + QStringLiteral(".head"));
     sim.Stop();
     return 0;
 }

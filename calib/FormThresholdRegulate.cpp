@@ -1,0 +1,213 @@
+#include "calib/FormThresholdRegulate.h"
+
+#include "calib/DlgOrient.h"
+#include "core/DebugBlock.h"
+#include "core/Machine.h"
+#include "core/base/Tool.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/FormSmt.h"
+#include "shell/PageEntry.h"
+#include "ui_FormThresholdRegulate.h"
+
+#include <QPixmap>
+#include <QTimerEvent>
+
+#include <boost/any.hpp>
+
+namespace {
+
+enum { kCommandTable = 50, kSysTable = 1, kSlowMs = 500, kFastMs = 50, kMoveToXY = 3 };
+enum { kOrientPcbOriginLook = 131, kToolHead1 = 1, kUpCamera = 0, kDownCamera = 1 };
+enum { kMaxThreshold = 255 };
+
+} // namespace
+
+FormThresholdRegulate::FormThresholdRegulate(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FormThresholdRegulate)
+{
+    ui->setupUi(this);
+    m_pBtnThreshold = new AeroButton;
+    m_pBtnOrient = new AeroButton(tr("定位"));
+    ui->verticalLayout->addWidget(m_pBtnThreshold);
+    ui->verticalLayout_6->addWidget(m_pBtnOrient);
+    connect(m_pBtnThreshold, &QAbstractButton::clicked, this, &FormThresholdRegulate::btnThresholdClicked);
+    connect(m_pBtnOrient, &QAbstractButton::clicked, this, &FormThresholdRegulate::btnOrientClicked);
+    connect(ui->radioBtn_UpV, &QAbstractButton::clicked, this, &FormThresholdRegulate::btnRadioUpCameraClicked);
+    connect(ui->radioBtn_DownV, &QAbstractButton::clicked, this,
+            &FormThresholdRegulate::btnRadioDownCameraClicked);
+    connect(ui->horizontalSlider, &QSlider::valueChanged, this, &FormThresholdRegulate::SliderMove);
+}
+
+FormThresholdRegulate::~FormThresholdRegulate()
+{
+    if (m_nSlowTimer > 0)
+        killTimer(m_nSlowTimer);
+    if (m_nFastTimer > 0)
+        killTimer(m_nFastTimer);
+    if (g_pMachine) {
+        SendWaited("CmdULampOff");
+        SendWaited("CmdPumpClose");
+    }
+    delete m_pBtnThreshold;
+    delete m_pBtnOrient;
+    delete ui;
+}
+
+void FormThresholdRegulate::SendWaited(const char* command)
+{
+    if (g_pMachine)
+        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
+}
+
+void FormThresholdRegulate::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (g_pFormSmt)
+        g_pFormSmt->SetPageTitle(kPageThreshold);
+    if (!g_pMachine)
+        return;
+    if (m_nSlowTimer <= 0)
+        m_nSlowTimer = startTimer(kSlowMs);
+    if (m_nFastTimer <= 0)
+        m_nFastTimer = startTimer(kFastMs);
+    ui->horizontalSlider->setRange(0, kMaxThreshold);
+    ui->radioBtn_UpV->setChecked(true);
+    ui->radioBtn_DownV->setChecked(false);
+    if (m_bUpCamera) {
+        ui->radioBtn_UpV->setChecked(true);
+        ui->radioBtn_DownV->setChecked(false);
+        SendWaited("CmdULampOn");
+    } else {
+        ui->radioBtn_UpV->setChecked(false);
+        ui->radioBtn_DownV->setChecked(true);
+    }
+    RefreshThreshold();
+    SendWaited("CmdULampOn");
+    SendWaited("CmdPumpOpen");
+    SendWaited("CmdTst1Vacuu");
+}
+
+void FormThresholdRegulate::hideEvent(QHideEvent* event)
+{
+    if (m_nSlowTimer > 0)
+        killTimer(m_nSlowTimer);
+    if (m_nFastTimer > 0)
+        killTimer(m_nFastTimer);
+    m_nSlowTimer = 0;
+    m_nFastTimer = 0;
+    if (g_pMachine)
+        g_pMachine->SaveToSysFile();
+    QWidget::hideEvent(event);
+}
+
+void FormThresholdRegulate::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_nSlowTimer && event->timerId() != m_nFastTimer)
+        return QWidget::timerEvent(event);
+    if (!m_bLive || !g_pFormSmt)
+        return;
+    VisionProcessor& vision = g_pFormSmt->m_vision;
+    if (m_bUpCamera) {
+        vision.GrabFrame(kUpCamera);
+        vision.FindTarget(&m_image, kUpCamera, true, true, false);
+    } else {
+        vision.GrabFrame(kDownCamera);
+        vision.FindTarget(&m_image, kDownCamera, false, false, true);
+    }
+    ui->label_Image->setPixmap(QPixmap::fromImage(m_image));
+}
+
+void FormThresholdRegulate::btnRadioUpCameraClicked()
+{
+    m_bUpCamera = true;
+    ui->radioBtn_UpV->setChecked(true);
+    ui->radioBtn_DownV->setChecked(false);
+    if (!g_pMachine)
+        return;
+    SendWaited("CmdULampOn");
+    RefreshThreshold();
+}
+
+void FormThresholdRegulate::btnRadioDownCameraClicked()
+{
+    m_bUpCamera = false;
+    ui->radioBtn_UpV->setChecked(false);
+    ui->radioBtn_DownV->setChecked(true);
+    if (!g_pMachine)
+        return;
+    SendWaited("CmdULampOff");
+    RefreshThreshold();
+}
+
+void FormThresholdRegulate::RefreshThreshold()
+{
+    if (!g_pFormSmt)
+        return;
+    const VisionProcessor& vision = g_pFormSmt->m_vision;
+    const int t = m_bUpCamera ? vision.m_nThresholdUp : vision.m_nThresholdDown;
+    ui->horizontalSlider->setValue(t);
+    m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
+}
+
+void FormThresholdRegulate::StoreThreshold(bool up, int t)
+{
+    if (g_pFormSmt)
+        (up ? g_pFormSmt->m_vision.m_nThresholdUp : g_pFormSmt->m_vision.m_nThresholdDown) =
+            static_cast<unsigned char>(t);
+    if (g_pMachine)
+        g_pMachine->SendWMachineParam(up ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
+                                      kSysTable, boost::any(static_cast<unsigned short>(t)), true);
+}
+
+void FormThresholdRegulate::SliderMove()
+{
+    const int t = ui->horizontalSlider->value();
+    m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
+    StoreThreshold(m_bUpCamera, t);
+}
+
+void FormThresholdRegulate::btnThresholdClicked()
+{
+    m_bLive = false;
+    DlgParamNumSet pad(this);
+    pad.m_strPrompt = tr("阈值") + QStringLiteral("(1-255)");
+    pad.SetValue(Tool::FilterNumberText(m_pBtnThreshold->text()));
+    if (pad.exec() == 1) {
+        bool ok = false;
+        int t = pad.m_strValue.toInt(&ok, 10);
+        if (!ok)
+            t = 0;
+        t = qBound(0, t, int(kMaxThreshold));
+        ui->horizontalSlider->setValue(t);
+        m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
+        StoreThreshold(ui->radioBtn_UpV->isChecked(), t);
+    }
+    m_bLive = true;
+}
+
+void FormThresholdRegulate::btnOrientClicked()
+{
+    if (!g_pMachine)
+        return;
+    if (m_bUpCamera) {
+        SendWaited("CmdPst1ToUCamrPos");
+        return;
+    }
+    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    S_DebugBlock move;
+    move.nX = origin[0];
+    move.nY = origin[1];
+    move.nTool = kMoveToXY;
+    move.nOption = 1;
+    if (g_pMachine->SendDebugFrame(&move) < 0)
+        return;
+    SendWaited("CmdToSetPos");
+    m_bLive = false;
+    DlgOrient orient(this);
+    orient.m_nKind = kOrientPcbOriginLook;
+    orient.m_nTool = kToolHead1;
+    orient.exec();
+    m_bLive = true;
+}

@@ -1,0 +1,512 @@
+#include "files/FormFileConvertView.h"
+
+#include "core/Machine.h"
+#include "core/base/Tool.h"
+#include "program/ProgramFileEditMgr.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
+#include "ui_FormFileConvertView.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Kept across pages for the life of the program.
+bool s_bStackAscending = true;
+bool s_bComponentAscending = true;
+bool s_bBlinkPhase = false;
+
+QString Mm(S32 hundredths)
+{
+    return Tool::DoubleToText(hundredths / 100.0, 2);
+}
+
+AeroButton* MakeButton(const char* icon, const QString& text)
+{
+    if (!icon)
+        return new AeroButton(text);
+    return new AeroButton(QIcon(QString::fromLatin1(icon)), text);
+}
+
+} // namespace
+
+FormFileConvertView::FormFileConvertView(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FormFileConvertView)
+{
+    ui->setupUi(this);
+    m_pTables[kTabCsv] = ui->table_CSV;
+    m_pTables[kTabStacks] = ui->table_ST;
+    m_pTables[kTabComponents] = ui->table_EC;
+    m_pTables[kTabPanel] = ui->table_PB;
+    ui->table_CSV->horizontalHeader()->setMinimumSectionSize(56);
+    m_convertSet.top = 1;
+    m_convertSet.bottomMirror = 0;
+    m_convertSet.useDoubleHead = 0;
+    m_bConverted = false;
+    if (g_pFormSmt) {
+        g_pFormSmt->m_bConvertFileSaved = true;
+        g_pFormSmt->m_bConvertFileChanged = false;
+    }
+    BuildButtons();
+}
+
+FormFileConvertView::~FormFileConvertView()
+{
+    delete ui;
+}
+
+ProgramFileEditMgr* FormFileConvertView::Conversion()
+{
+    return g_pMachine ? g_pMachine->m_pConvertMgr : nullptr;
+}
+
+S32 FormFileConvertView::KindOfTab(int tab)
+{
+    switch (tab) {
+    case kTabCsv: return TABLE_CSV;
+    case kTabStacks: return TABLE_ST;
+    case kTabPanel: return TABLE_PB;
+    default: return TABLE_EC;
+    }
+}
+
+int FormFileConvertView::CurrentTab() const
+{
+    return ui->tabWidget->currentIndex();
+}
+
+void FormFileConvertView::BuildButtons()
+{
+    m_pBtnEdit = MakeButton("://image/edit.png", tr("编辑"));
+    m_pBtnDel = MakeButton("://image/delete.png", tr("删除"));
+    m_pBtnFun3 = MakeButton("://image/convertset.png", tr("转换设置"));
+    m_pBtnFun4 = MakeButton("://image/Transition.png", tr("转换"));
+    m_pBtnFun5 = MakeButton("://image/adjustangle.png", tr("IC角度补偿"));
+    m_pBtnFun6 = MakeButton(nullptr, QString());
+    m_pBtnSave = MakeButton("://image/save.png", tr("保存"));
+    m_pBtnPageUp = MakeButton("://image/allow_page_up.png", QString());
+    m_pBtnUp = MakeButton("://image/allow_up.png", QString());
+    m_pBtnDown = MakeButton("://image/allow_down.png", QString());
+    m_pBtnPageDown = MakeButton("://image/allow_page_down.png", QString());
+    ui->verticalLayout->addWidget(m_pBtnEdit);
+    ui->verticalLayout_2->addWidget(m_pBtnDel);
+    ui->verticalLayout_3->addWidget(m_pBtnFun3);
+    ui->verticalLayout_4->addWidget(m_pBtnFun4);
+    ui->verticalLayout_9->addWidget(m_pBtnFun5);
+    ui->verticalLayout_11->addWidget(m_pBtnFun6);
+    ui->verticalLayout_5->addWidget(m_pBtnSave);
+    ui->horizontalLayout_4->addWidget(m_pBtnPageUp);
+    ui->horizontalLayout_5->addWidget(m_pBtnUp);
+    ui->horizontalLayout_6->addWidget(m_pBtnDown);
+    ui->horizontalLayout_7->addWidget(m_pBtnPageDown);
+    for (AeroButton* b : {m_pBtnEdit, m_pBtnDel, m_pBtnFun3, m_pBtnFun4, m_pBtnFun5, m_pBtnFun6, m_pBtnSave,
+                          m_pBtnPageUp, m_pBtnUp, m_pBtnDown, m_pBtnPageDown})
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_pBtnFun6->hide();
+
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormFileConvertView::OnTcnSelchangeTab1);
+    for (QTableWidget* t : m_pTables)
+        connect(t, &QTableWidget::cellClicked, this, &FormFileConvertView::cellClicked);
+    connect(ui->table_EC->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FormFileConvertView::OnECHeaderClicked);
+    connect(ui->table_ST->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &FormFileConvertView::OnSTHeaderClicked);
+    connect(m_pBtnEdit, &QAbstractButton::clicked, this, &FormFileConvertView::btnEditClicked);
+    connect(m_pBtnDel, &QAbstractButton::clicked, this, &FormFileConvertView::btnDelClicked);
+    connect(m_pBtnFun3, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun3Clicked);
+    connect(m_pBtnFun4, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun4Clicked);
+    connect(m_pBtnFun5, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun5Clicked);
+    connect(m_pBtnFun6, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun6Clicked);
+    connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormFileConvertView::btnSaveClicked);
+    connect(m_pBtnPageUp, &QAbstractButton::clicked, this, &FormFileConvertView::btnPageUpClicked);
+    connect(m_pBtnUp, &QAbstractButton::clicked, this, &FormFileConvertView::btnUpClicked);
+    connect(m_pBtnDown, &QAbstractButton::clicked, this, &FormFileConvertView::btnDownClicked);
+    connect(m_pBtnPageDown, &QAbstractButton::clicked, this, &FormFileConvertView::btnPageDownClicked);
+}
+
+// --- show, hide, blink ------------------------------------------------------------
+
+void FormFileConvertView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ProgramFileEditMgr* conv = Conversion();
+    if (g_pFormSmt) {
+        g_pFormSmt->SetPageTitle(kPageFileConvertView, conv ? conv->GetProgramFileName() : QString());
+        // Setting the tab runs the tab slot when it changes the tab.
+        ui->tabWidget->setCurrentIndex(g_pFormSmt->m_nConvertState);
+    }
+    InitTables();
+    RefreshCurrentTable();
+    UpdateTabButtons();
+    UpdateNavButtons();
+    m_nTimerId = startTimer(500);
+}
+
+void FormFileConvertView::hideEvent(QHideEvent* event)
+{
+    if (m_nTimerId > 0) {
+        killTimer(m_nTimerId);
+        m_nTimerId = 0;
+    }
+    QWidget::hideEvent(event);
+}
+
+void FormFileConvertView::timerEvent(QTimerEvent*)
+{
+    const bool saved = !g_pFormSmt || (g_pFormSmt->m_bConvertFileSaved && !g_pFormSmt->m_bConvertFileChanged);
+    if (saved) {
+        m_pBtnSave->m_colorFill = QColor(175, 175, 175, 255);
+    } else {
+        s_bBlinkPhase = !s_bBlinkPhase;
+        m_pBtnSave->m_colorFill = s_bBlinkPhase ? QColor(175, 175, 175, 255) : QColor(255, 255, 0, 255);
+    }
+    m_pBtnSave->update();
+}
+
+// --- tables -------------------------------------------------------------------------
+
+void FormFileConvertView::InitTables()
+{
+    const int tab = g_pFormSmt ? g_pFormSmt->m_nConvertState : 0;
+    QTableWidget* measure = m_pTables[std::clamp(tab, 0, 3)];
+    const int h = measure->height();
+    const int w = measure->width() - 4;
+    static const QVector<int> weights[4] = {{1, 2, 2, 2, 2, 1, 1, 2},
+                                            {1, 2, 2, 1, 3, 1, 1, 1, 1, 1},
+                                            {1, 1, 1, 2, 2, 1, 1, 1, 1, 3, 2},
+                                            {1, 1, 1, 1, 1}};
+    for (int t = 0; t < 4; ++t) {
+        QTableWidget* table = m_pTables[t];
+        table->verticalHeader()->hide();
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->horizontalHeader()->setFixedHeight(h / 10);
+        int sum = 0;
+        for (int v : weights[t])
+            sum += v;
+        for (int c = 0; c < weights[t].size(); ++c)
+            table->setColumnWidth(c, w * weights[t][c] / sum);
+    }
+    SetPanelHeaders();
+}
+
+void FormFileConvertView::SetPanelHeaders()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    if (conv && conv->GetPanelType() == PANEL_ARRAY)
+        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X间距"), tr("Y间距"), tr("X数量"), tr("Y数量")});
+    else
+        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X坐标"), tr("Y坐标"), QString(), QString()});
+}
+
+template <typename Texts>
+void FormFileConvertView::FillRows(S32 kind, int count, Texts texts)
+{
+    ProgramFileEditMgr* conv = Conversion();
+    QTableWidget* table = m_pTables[kind == TABLE_CSV ? kTabCsv
+                                    : kind == TABLE_ST ? kTabStacks
+                                    : kind == TABLE_PB ? kTabPanel
+                                                       : kTabComponents];
+    for (int r = table->rowCount() - 1; r >= 0; --r)
+        table->removeRow(r);
+    if (!conv)
+        return;
+    const S32 start = conv->GetPageStart(kind);
+    const int rows = std::min(count - start, S32(9));
+    const int h = (table->height() - 5) / 10;
+    for (int i = 0; i < rows; ++i) {
+        table->insertRow(i);
+        table->setRowHeight(i, h);
+        const QStringList cells = texts(start + i);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setForeground(Qt::blue);
+            table->setItem(i, c, item);
+        }
+    }
+    SelectCursorRow(kind);
+}
+
+void FormFileConvertView::FillCsvTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    FillRows(TABLE_CSV, conv ? conv->GetTableCount(TABLE_CSV) : 0, [conv](int k) {
+        S_CsvRow row;
+        conv->GetCsvRow(row, k);
+        return QStringList{QString::number(k), row.Designator, row.Footprint,
+                           Tool::DoubleToText(row.Coord[0], 2), Tool::DoubleToText(row.Coord[1], 2),
+                           row.Layer, QString::number(row.Angle), row.Comment};
+    });
+}
+
+void FormFileConvertView::FillStackTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    FillRows(TABLE_ST, conv ? conv->GetTableCount(TABLE_ST) : 0, [conv](int k) {
+        S_Station st;
+        conv->GetStackRecord(st, k);
+        return QStringList{QString::number(st.ID), Mm(st.DeltX), Mm(st.DeltY), QString::number(st.FeedRates),
+                           st.Note, QString::number(st.PHead), Mm(st.Height), QString::number(st.Speed),
+                           QString::number(quint16(st.Status)), QString::number(st.Cnt)};
+    });
+}
+
+void FormFileConvertView::FillComponentTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    FillRows(TABLE_EC, conv ? conv->GetTableCount(TABLE_EC) : 0, [conv](int k) {
+        S_EComponent ec;
+        conv->GetEcRecord(ec, k);
+        return QStringList{QString::number(ec.ID), QString::number(ec.PHead), QString::number(ec.STNo),
+                           Mm(ec.X), Mm(ec.Y), Mm(ec.Angle), Mm(ec.Height), QString::number(ec.Speed),
+                           QString::number(ec.Skip), ec.NoteText(), ec.ExplainText()};
+    });
+}
+
+void FormFileConvertView::FillPanelCoordTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    FillRows(TABLE_PB, conv ? conv->GetPanelCount() : 0, [conv](int k) {
+        S_Panel pb;
+        conv->GetPanelRecord(pb, k);
+        return QStringList{QString::number(pb.ID), Mm(pb.X), Mm(pb.Y)};
+    });
+}
+
+void FormFileConvertView::FillPanelArrayTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    // Only the array itself is written; the rows of skipped boards stay empty.
+    const bool firstPage = conv && conv->GetPageStart(TABLE_PB) == 0;
+    FillRows(TABLE_PB, conv ? conv->GetPanelCount() : 0, [conv, firstPage](int k) {
+        if (k != 0 || !firstPage)
+            return QStringList();
+        S_Panel pb;
+        conv->GetPanelRecord(pb, 0);
+        return QStringList{QStringLiteral("0"), Mm(pb.X), Mm(pb.Y), QString::number(pb.NumX),
+                           QString::number(pb.NumY)};
+    });
+}
+
+void FormFileConvertView::FillPanelTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    if (conv && conv->GetPanelType() == PANEL_ARRAY)
+        FillPanelArrayTable();
+    else
+        FillPanelCoordTable();
+    SelectCursorRow(TABLE_PB);
+}
+
+void FormFileConvertView::RefreshCurrentTable()
+{
+    switch (CurrentTab()) {
+    case kTabCsv: FillCsvTable(); break;
+    case kTabStacks: FillStackTable(); break;
+    case kTabComponents: FillComponentTable(); break;
+    case kTabPanel: FillPanelTable(); break;
+    default: break;
+    }
+}
+
+void FormFileConvertView::SelectCursorRow(S32 kind)
+{
+    ProgramFileEditMgr* conv = Conversion();
+    if (!conv || kind == TABLE_ICTRAY || kind == TABLE_CALIB)
+        return;
+    QTableWidget* table = m_pTables[kind == TABLE_CSV ? kTabCsv
+                                    : kind == TABLE_ST ? kTabStacks
+                                    : kind == TABLE_PB ? kTabPanel
+                                                       : kTabComponents];
+    table->selectRow(conv->GetCursor(kind));
+    table->setFocus();
+}
+
+void FormFileConvertView::SyncCursorFromTable()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const int tab = CurrentTab();
+    if (!conv || tab < 0 || tab > 3)
+        return;
+    conv->SetCursor(KindOfTab(tab), m_pTables[tab]->currentRow());
+}
+
+// --- keys by tab, paging ----------------------------------------------------------------
+
+void FormFileConvertView::UpdateTabButtons()
+{
+    auto set = [](AeroButton* b, const QString& text, const char* icon) {
+        b->setText(text);
+        b->setIcon(icon ? QIcon(QString::fromLatin1(icon)) : QIcon());
+        b->show();
+    };
+    m_pBtnEdit->show();
+    // An editor that is not there yet: the key says so instead of doing nothing.
+    const bool editor = PageRegistry::Has(EditorPageOfTab(CurrentTab()));
+    m_pBtnEdit->setEnabled(editor);
+    m_pBtnEdit->setToolTip(editor ? QString() : tr("该记录的编辑页尚未提供"));
+    switch (CurrentTab()) {
+    case kTabCsv:
+        set(m_pBtnFun3, tr("转换设置"), "://image/convertset.png");
+        set(m_pBtnFun4, tr("转换"), "://image/Transition.png");
+        m_pBtnFun5->hide();
+        m_pBtnSave->hide();
+        break;
+    case kTabStacks:
+        set(m_pBtnFun3, tr("重排ID"), "://image/resortid.png");
+        set(m_pBtnFun4, tr("角度反转"), "://image/reversal.png");
+        set(m_pBtnFun5, tr("IC角度补偿"), "://image/adjustangle.png");
+        m_pBtnSave->show();
+        break;
+    case kTabComponents:
+        set(m_pBtnFun3, tr("重排ID"), "://image/resortid.png");
+        set(m_pBtnFun4, tr("使用双贴头1"), nullptr);
+        set(m_pBtnFun5, tr("使用双贴头2"), nullptr);
+        m_pBtnSave->show();
+        break;
+    case kTabPanel: {
+        set(m_pBtnFun3, tr("添加"), "://image/add.png");
+        ProgramFileEditMgr* conv = Conversion();
+        if (conv && conv->GetPanelType() == PANEL_COORD)
+            set(m_pBtnFun4, tr("阵列方式"), "://image/array.png");
+        else
+            set(m_pBtnFun4, tr("坐标方式"), "://image/coord.png");
+        m_pBtnFun5->hide();
+        m_pBtnSave->show();
+        SetPanelHeaders();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FormFileConvertView::UpdateNavButtons()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    if (conv) {
+        const S32 kind = KindOfTab(CurrentTab());
+        const S32 n = conv->GetTableCount(kind);
+        const S32 cur = conv->GetCursor(kind);
+        const S32 s = conv->GetPageStart(kind);
+        m_pBtnUp->setEnabled(!(cur == 0 && s == 0));
+        m_pBtnDown->setEnabled(s + cur < n - 1);
+        m_pBtnPageUp->setEnabled(s > 0);
+        m_pBtnPageDown->setEnabled(s < conv->GetLastPageStart(kind));
+    }
+    UpdateTabButtons();
+}
+
+void FormFileConvertView::OnListSelChange()
+{
+    UpdateNavButtons();
+}
+
+void FormFileConvertView::btnPageDownClicked()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const S32 kind = KindOfTab(CurrentTab());
+    if (conv)
+        conv->PageDown(kind);
+    RefreshCurrentTable();
+    SelectCursorRow(kind);
+    UpdateNavButtons();
+}
+
+void FormFileConvertView::btnPageUpClicked()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const S32 kind = KindOfTab(CurrentTab());
+    if (conv)
+        conv->PageUp(kind);
+    RefreshCurrentTable();
+    SelectCursorRow(kind);
+    UpdateNavButtons();
+}
+
+void FormFileConvertView::btnDownClicked()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const S32 kind = KindOfTab(CurrentTab());
+    if (!conv)
+        return;
+    if (conv->CursorDown(kind) != 0)
+        RefreshCurrentTable();
+    else
+        SelectCursorRow(kind);
+    UpdateNavButtons();
+}
+
+void FormFileConvertView::btnUpClicked()
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const S32 kind = KindOfTab(CurrentTab());
+    if (!conv)
+        return;
+    if (conv->CursorUp(kind) != 0)
+        RefreshCurrentTable();
+    else
+        SelectCursorRow(kind);
+    UpdateNavButtons();
+}
+
+void FormFileConvertView::cellClicked(int row, int)
+{
+    if (ProgramFileEditMgr* conv = Conversion())
+        conv->SetCursor(KindOfTab(CurrentTab()), row);
+    UpdateNavButtons();
+}
+
+// --- tabs and sorting -------------------------------------------------------------------
+
+void FormFileConvertView::OnTcnSelchangeTab1()
+{
+    const int tab = CurrentTab();
+    if (g_pFormSmt)
+        g_pFormSmt->m_nConvertState = tab;
+    if (m_bConverted || tab == kTabCsv) {
+        UpdateTabButtons();
+        UpdateNavButtons();
+        RefreshCurrentTable();
+        return;
+    }
+    DlgTip tip;
+    tip.m_strText = tr("文件未转换，请先转换CSV文件");
+    tip.exec();
+    ui->tabWidget->setCurrentIndex(kTabCsv);
+}
+
+void FormFileConvertView::OnSTHeaderClicked(int column)
+{
+    ProgramFileEditMgr* conv = Conversion();
+    if (!conv || column != 9)
+        return;
+    conv->SortTable(TABLE_ST, QStringLiteral("Cnt"), s_bStackAscending);
+    FillStackTable();
+    s_bStackAscending = !s_bStackAscending;
+    if (g_pFormSmt && m_bConverted)
+        g_pFormSmt->m_bConvertFileChanged = true;
+}
+
+void FormFileConvertView::OnECHeaderClicked(int column)
+{
+    ProgramFileEditMgr* conv = Conversion();
+    const char* key = column == 2 ? "Material stack" : column == 3 ? "X" : column == 4 ? "Y" : nullptr;
+    if (!conv || !key)
+        return;
+    conv->SortTable(TABLE_EC, QString::fromLatin1(key), s_bComponentAscending);
+    FillComponentTable();
+    s_bComponentAscending = !s_bComponentAscending;
+    if (g_pFormSmt && m_bConverted)
+        g_pFormSmt->m_bConvertFileChanged = true;
+}

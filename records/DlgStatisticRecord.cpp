@@ -1,0 +1,118 @@
+#include "records/DlgStatisticRecord.h"
+
+#include "core/base/Tool.h"
+#include "records/RecordsReader.h"
+#include "records/StatisticRows.h"
+#include "shell/AeroButton.h"
+#include "ui_DlgStatisticRecord.h"
+
+#include <QHeaderView>
+#include <QMutex>
+#include <QTableWidgetItem>
+
+namespace {
+
+QMutex& ReadLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setForeground(QColor(Qt::blue));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+DlgStatisticRecord::DlgStatisticRecord(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgStatisticRecord)
+{
+    ui->setupUi(this);
+    btnOK = new AeroButton(tr("确定"));
+    ui->verticalLayout_ok->addWidget(btnOK);
+    connect(btnOK, &QAbstractButton::clicked, this, &QDialog::accept);
+    for (QLineEdit* e : {ui->lineEdit, ui->lineEdit_2, ui->lineEdit_3, ui->lineEdit_4, ui->lineEdit_5})
+        e->setEnabled(false);
+}
+
+DlgStatisticRecord::~DlgStatisticRecord()
+{
+    delete btnOK;
+    delete ui;
+}
+
+const QVector<int>& DlgStatisticRecord::RowTens()
+{
+    // Stacks 30 to 59 are never fitted; stack 100 has a row of its own.
+    static const QVector<int> tens{0, 10, 20, 60, 70, 80, 90, 100};
+    return tens;
+}
+
+int DlgStatisticRecord::LoadMatches()
+{
+    const QString load = Tool::DateTimeToText(record.loadTime);
+    const QString end = Tool::DateTimeToText(record.endTime);
+    if (load.isEmpty() || end.isEmpty())
+        return 0;
+    const RecordQuery q{QStringLiteral("select * from statistic where loadTime=? and endTime=? "
+                                       "and workFile=? order by loadTime DESC limit 1000;"),
+                        {load, end, record.workFile}};
+    QVector<DbRow> rows;
+    const int n = RecordsReader::Read(ReadLock(), q, &rows);
+    for (const DbRow& row : rows) {
+        FillStatistic(row, &record);
+        matches.append(record);
+    }
+    return n;
+}
+
+void DlgStatisticRecord::InitCountTable()
+{
+    QTableWidget* t = ui->tableWidget;
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Eleven equal columns and the rows sharing the height, whatever size
+    // the window takes.
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->verticalHeader()->setMinimumSectionSize(12);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->setRowCount(RowTens().size());
+    for (int r = 0; r < RowTens().size(); ++r)
+        t->setItem(r, 0, Cell(QStringLiteral("%1+").arg(RowTens().at(r))));
+}
+
+void DlgStatisticRecord::ShowValues()
+{
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    ui->lineEdit->setText(record.loadTime.toString(format));
+    ui->lineEdit_2->setText(record.endTime.toString(format));
+    ui->lineEdit_3->setText(record.workFile);
+    ui->lineEdit_5->setText(QString::number(record.numEC));
+    ui->lineEdit_4->setText(QString::number(record.numPCB));
+    for (int r = 0; r < RowTens().size(); ++r) {
+        for (int d = 0; d < 10; ++d) {
+            const int stack = RowTens().at(r) + d;
+            const bool counted = stack < S_Statistic::kStackCount;
+            ui->tableWidget->setItem(r, d + 1,
+                                     Cell(counted ? QString::number(record.ST[stack]) : QString()));
+        }
+    }
+}
+
+void DlgStatisticRecord::showEvent(QShowEvent* event)
+{
+    matches.clear();
+    const S_Statistic asGiven = record;
+    LoadMatches();
+    record = matches.isEmpty() ? asGiven : matches.first();
+    InitCountTable();
+    ShowValues();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,61 @@
+#include "shell/ConversionWriter.h"
+
+#include "program/ProgramFileEditMgr.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgParamAlphaSet.h"
+#include "shell/DlgTip.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ConversionWriter", text);
+}
+
+void Tip(QWidget* parent, const QString& text)
+{
+    DlgTip tip(parent);
+    tip.m_strText = text;
+    tip.exec();
+}
+
+} // namespace
+
+bool ConversionWriter::Write(QWidget* parent, ProgramFileEditMgr* program, const QString& name, bool ownFile)
+{
+    if (!program)
+        return false;
+    const QString path = ProgramFileMgr::ProgramFilePath(name);
+    const QString base = QFileInfo(path).completeBaseName();
+    if (base.isEmpty()) {
+        Tip(parent, Tr("保存失败，文件名不能为空"));
+        return false;
+    }
+    if (!ownFile && QFileInfo::exists(path)) {
+        DlgConfirm confirm(parent);
+        confirm.m_strText = Tr("文件已存在,是否覆盖原文件？") + QStringLiteral("(%1)").arg(QFileInfo(path).fileName());
+        if (confirm.exec() != 1)
+            return false;
+    }
+    if (!program->WriteProgramFileInfo(name)) {
+        Tip(parent, Tr("保存失败，文件未写入") + QStringLiteral("(%1)").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    program->SetProgramFileName(name);
+    return true;
+}
+
+bool ConversionWriter::AskNameAndWrite(QWidget* parent, ProgramFileEditMgr* program)
+{
+    if (!program)
+        return false;
+    DlgParamAlphaSet keyboard(parent);
+    keyboard.m_strPrompt = Tr("转换文件保存");
+    keyboard.m_strValue = program->GetProgramBaseName();
+    if (keyboard.exec() != 1)
+        return false;
+    return Write(parent, program, keyboard.m_strValue, false);
+}

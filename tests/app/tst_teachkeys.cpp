@@ -1,0 +1,144 @@
+// The manual test page's teach keys with every page and dialog registered
+// as the program registers them, against the simulated controller whose
+// head moves: each key opens the teaching dialog of its kind, its arrow
+// keys move the position the controller reports, and the keys that bring
+// a head over the up camera keep the up lamp on while the dialog is open.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "app/PageRegistrations.h"
+#include "calib/DlgOrient.h"
+#include "run/FormDebug.h"
+#include "shell/AeroButton.h"
+#include "shell/PageEntry.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
+#include "tools/ctrlsim/SimMotion.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class TestTeachKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keysOpenTheTeachingDialog_data();
+    void keysOpenTheTeachingDialog();
+
+private:
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMachine> m_ctrl;
+    std::unique_ptr<SimMotion> m_motion;
+    std::unique_ptr<SimManual> m_manual;
+};
+
+void TestTeachKeys::initTestCase()
+{
+    RegisterPages();
+}
+
+void TestTeachKeys::init()
+{
+    QVERIFY(m_link.Open());
+    m_ctrl = std::make_unique<SimMachine>(*m_link.sim);
+    const Machine* machine = g_pMachine;
+    m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), 50);
+    });
+    SimManualCommands lamps;
+    lamps.uLamp = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdULampOn"), 50));
+    m_manual = std::make_unique<SimManual>(*m_link.sim, *m_ctrl, lamps);
+    m_link.window->m_vision.m_pCamera->SetSwitchDelay(0);
+    m_link.window->m_vision.m_pCamera->Sim()->SetFrameInterval(0);
+}
+
+void TestTeachKeys::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_manual.reset();
+    m_motion.reset();
+    m_ctrl.reset();
+    m_link.Close();
+}
+
+void TestTeachKeys::keysOpenTheTeachingDialog_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("upLamp");
+    QTest::newRow("PCB origin") << "m_pBtnPCBOrigin" << QString() << 123 << false;
+    QTest::newRow("stack pick position") << "m_pBtnSTTakePos" << "3" << 122 << false;
+    QTest::newRow("belt position") << "m_pBtnPBeltPos" << "2" << 121 << false;
+    QTest::newRow("free move") << "m_pBtnMove" << QString() << 127 << false;
+    QTest::newRow("head 1 over the up camera") << "m_pBtnPH1ToUP" << QString() << 125 << true;
+    QTest::newRow("head 2 over the up camera") << "m_pBtnPH2ToUp" << QString() << 126 << true;
+}
+
+void TestTeachKeys::keysOpenTheTeachingDialog()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, number);
+    QFETCH(int, kind);
+    QFETCH(bool, upLamp);
+    QVERIFY(m_link.window->OpenPage(kPageDebug));
+    auto* page = qobject_cast<FormDebug*>(m_link.window->m_curPage.page);
+    QVERIFY(page);
+    const QMap<QString, AeroButton*> keys{
+        {"m_pBtnPCBOrigin", page->m_pBtnPCBOrigin}, {"m_pBtnSTTakePos", page->m_pBtnSTTakePos},
+        {"m_pBtnPBeltPos", page->m_pBtnPBeltPos},   {"m_pBtnMove", page->m_pBtnMove},
+        {"m_pBtnPH1ToUP", page->m_pBtnPH1ToUP},     {"m_pBtnPH2ToUp", page->m_pBtnPH2ToUp}};
+
+    int shownKind = -1;
+    bool lampWhileOpen = false;
+    QString before;
+    QString after;
+    SimMotion* motion = m_motion.get();
+    std::function<void(QWidget*)> teach = [&](QWidget* w) {
+        // The dialog may first wait for the machine's arrival.
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            ModalDriver::WhenModal(teach);
+            return;
+        }
+        shownKind = dlg->m_nKind;
+        if (!QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000))
+            qWarning("the move did not end");
+        lampWhileOpen = g_pMachine->IsULampOn();
+        auto* label = dlg->findChild<QLabel*>(QStringLiteral("label_X"));
+        before = label->text();
+        // The tool-mode kinds jog the same keys.
+        QTest::mousePress(dlg->m_pBtnRight, Qt::LeftButton);
+        QTest::qWait(300);
+        QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
+        // `after` equal to `before` fails the test below.
+        if (!QTest::qWaitFor([label, &before] { return label->text() != before; }, 3000))
+            qWarning("the read-out did not change");
+        after = label->text();
+        dlg->m_pBtnBack->click();
+    };
+    if (number.isEmpty()) {
+        ModalDriver::WhenModal(teach);
+    } else {
+        ModalDriver::WhenModal([&](QWidget* pad) {
+            ModalDriver::WhenModal(teach);
+            ModalDriver::Type(pad, number);
+            ModalDriver::Press(pad, QStringLiteral("确定"));
+        });
+    }
+    keys.value(key)->click();
+    QCOMPARE(shownKind, kind);
+    QCOMPARE(lampWhileOpen, upLamp);
+    QVERIFY2(after.startsWith(QStringLiteral("X:")) && after != before,
+             qPrintable(before + QStringLiteral(" -> ") + after));
+    QVERIFY(after.mid(2).toDouble() > 0);
+    // The lamp goes off once the dialog is closed.
+    QTRY_VERIFY(!g_pMachine->IsULampOn());
+}
+
+QTEST_MAIN(TestTeachKeys)
+#include "tst_teachkeys.moc"

@@ -1,0 +1,93 @@
+// Pictures of the calibration screens inside the main window, with the
+// program's style sheet, as the operator sees them, in <build>/screens/.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "calib/CalibRegistration.h"
+#include "calib/DlgPCBCalib.h"
+#include "program/ProgramFileEditMgr.h"
+#include "shell/AppFont.h"
+#include "shell/PageEntry.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestCalibScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pages_data();
+    void pages();
+    void pcbCalibration();
+
+private:
+    MainWindowOnLink m_link;
+};
+
+void TestCalibScreens::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    QFile qss(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    RegisterCalibPages();
+}
+
+void TestCalibScreens::init()
+{
+    QVERIFY(m_link.Open());
+    m_link.window->resize(1024, 576);
+    m_link.window->m_vision.m_pCamera->SetSwitchDelay(0);
+}
+
+void TestCalibScreens::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_link.Close();
+}
+
+void TestCalibScreens::pages_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("vision calibration") << int(kPageVisualCalib) << "FormParamSetSysVisual";
+    QTest::newRow("threshold") << int(kPageThreshold) << "FormThresholdRegulate";
+    QTest::newRow("system compensation") << int(kPageSysCompensate) << "FormSysCompensate";
+}
+
+void TestCalibScreens::pages()
+{
+    QFETCH(int, pageId);
+    QFETCH(QString, name);
+    QVERIFY(m_link.window->OpenPage(pageId));
+    QTest::qWait(300); // a few live images
+    const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(name);
+    QVERIFY(m_link.window->grab().save(file));
+}
+
+void TestCalibScreens::pcbCalibration()
+{
+    ProgramFileEditMgr program;
+    program.AddEcAtPosition(QPoint(1000, 5000));
+    program.AddEcAtPosition(QPoint(9000, 1000));
+    program.AddEcAtPosition(QPoint(1000, 1000));
+    DlgPCBCalib dlg(m_link.window);
+    dlg.SetProgramFileEditMgr(&program);
+    bool saved = false;
+    ModalDriver::WhenModal([&saved](QWidget* w) {
+        QTest::qWait(100);
+        saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgPCBCalib.png"));
+        w->close();
+    });
+    dlg.exec();
+    QVERIFY(saved);
+}
+
+QTEST_MAIN(TestCalibScreens)
+#include "tst_calibscreens.moc"

@@ -1,0 +1,161 @@
+// The X/Y axis calibration dialog, opened as the machine-coordinate page
+// opens it (by its dialog id), against the simulated controller: the four
+// axis points reach the controller, which stores the coefficients; the
+// PCB origin key moves there; jogging and the jog speed as in the
+// teaching dialog.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "calib/CalibRegistration.h"
+#include "calib/DlgXYRateCalib.h"
+#include "shell/AeroButton.h"
+#include "shell/DialogRegistry.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimMotion.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class TestDlgXYRateCalib : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void axisPointsReachTheController();
+    void pcbOriginKeyMovesThere();
+    void jogAndSpeed();
+
+private:
+    // Runs the dialog by its id and hands it to `act` once it is shown.
+    void RunDialog(const std::function<void(DlgXYRateCalib*)>& act);
+    // The commands of table 50 received, camera switches left out.
+    QStringList Commands() const;
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMotion> m_motion;
+};
+
+void TestDlgXYRateCalib::init()
+{
+    QVERIFY(m_link.Open());
+    const Machine* machine = g_pMachine;
+    m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), 50);
+    });
+    m_link.window->m_vision.m_pCamera->SetSwitchDelay(0);
+    m_link.window->m_vision.m_pCamera->Sim()->SetFrameInterval(0);
+    RegisterCalibDialogs();
+    m_link.sim->ClearReceived();
+}
+
+void TestDlgXYRateCalib::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_motion.reset();
+    m_link.Close();
+}
+
+void TestDlgXYRateCalib::RunDialog(const std::function<void(DlgXYRateCalib*)>& act)
+{
+    bool ran = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgXYRateCalib*>(w);
+        if (dlg) {
+            ran = true;
+            act(dlg);
+        }
+        w->close();
+    });
+    QCOMPARE(DialogRegistry::Run(kDialogXYRateCalib, m_link.window), int(QDialog::Rejected));
+    QVERIFY(ran);
+}
+
+QStringList TestDlgXYRateCalib::Commands() const
+{
+    QStringList names;
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type != 0x11 || f.id != 50 || f.data.size() < 2)
+            continue;
+        const int number = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        for (const S_ParamInfoCmd& cmd : g_pMachine->Dictionary().Commands())
+            if (cmd.nTblID == 50 && cmd.nParamID == number) {
+                // The first image grab switches the camera; that is the
+                // vision object's business.
+                if (!cmd.strName.startsWith(QStringLiteral("CmdOpenCamera")))
+                    names << cmd.strName;
+                break;
+            }
+    }
+    return names;
+}
+
+void TestDlgXYRateCalib::axisPointsReachTheController()
+{
+    RunDialog([this](DlgXYRateCalib* dlg) {
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("X/Y轴系数校准"));
+        m_motion->PlaceHead(1000, 2000);
+        dlg->m_pBtnXZero->click();
+        dlg->m_pBtnYZero->click();
+        m_motion->PlaceHead(41000, 32000);
+        dlg->m_pBtnXFull->click();
+        dlg->m_pBtnYFull->click();
+        dlg->m_pBtnXZero->click(); // taken again: sent again
+    });
+    QCOMPARE(Commands(), (QStringList{"CmdXAxisZero", "CmdYAxisZero", "CmdXAxisFull", "CmdYAxisFull",
+                                      "CmdXAxisZero"}));
+    QCOMPARE(m_motion->AxisPoint(0, false), 41000);
+    QCOMPARE(m_motion->AxisPoint(0, true), 41000);
+    QCOMPARE(m_motion->AxisPoint(1, false), 2000);
+    QCOMPARE(m_motion->AxisPoint(1, true), 32000);
+    // The coefficients the coordinate page reads back: 1.0000 on both axes.
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 968, 4), QByteArray::fromHex("10270000"));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 972, 4), QByteArray::fromHex("10270000"));
+}
+
+void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
+{
+    qint32* origin = g_pMachine->GetPcbOriginPtr();
+    origin[0] = 12345;
+    origin[1] = 6789;
+    RunDialog([this](DlgXYRateCalib* dlg) {
+        dlg->m_pBtnPcb->click();
+        QTRY_VERIFY(!m_motion->IsMoving());
+    });
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 12345);
+    QCOMPARE(y, 6789);
+    QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+}
+
+void TestDlgXYRateCalib::jogAndSpeed()
+{
+    RunDialog([this](DlgXYRateCalib* dlg) {
+        // Starts at speed 1 and sends it at show.
+        QCOMPARE(dlg->m_pBtnSpeed->text(), QStringLiteral("L"));
+        QTRY_COMPARE(m_link.sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\1'));
+        dlg->m_pBtnSpeed->click();
+        QCOMPARE(dlg->m_pBtnSpeed->text(), QStringLiteral("H"));
+        QTRY_COMPARE(m_link.sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\5'));
+        QTest::mousePress(dlg->m_pBtnDown, Qt::LeftButton);
+        qint32 x = 0;
+        qint32 y = 0;
+        QTRY_VERIFY((m_motion->HeadPosition(&x, &y), y < -100));
+        QTest::mouseRelease(dlg->m_pBtnDown, Qt::LeftButton);
+        QTRY_VERIFY(!m_motion->IsMoving());
+        m_motion->HeadPosition(&x, &y);
+        auto* label = dlg->findChild<QLabel*>(QStringLiteral("label_Y"));
+        QTRY_COMPARE(label->text(), QStringLiteral("Y:%1").arg(y / 100.0, 0, 'f', 2));
+        // Held while the dialog closes: stopped with it.
+        QTest::mousePress(dlg->m_pBtnLeft, Qt::LeftButton);
+    });
+    // Jog frames go out without waiting: they may still be on the line.
+    QTRY_COMPARE(Commands(), (QStringList{"CmdMotorStepYn", "CmdMotorStop", "CmdMotorStepXn", "CmdMotorStop"}));
+    QTRY_VERIFY(!m_motion->IsMoving());
+}
+
+QTEST_MAIN(TestDlgXYRateCalib)
+#include "tst_dlgxyratecalib.moc"

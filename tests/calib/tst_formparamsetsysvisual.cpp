@@ -1,0 +1,255 @@
+// The vision calibration page inside the main window against the simulated
+// controller and the synthetic cameras: threshold steps and entries,
+// typed and measured scale factors reaching the vision object and the
+// controller's parameters, the morphology settings reaching "smt.ini".
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "calib/CalibRegistration.h"
+#include "calib/FormParamSetSysVisual.h"
+#include "core/base/FixedPoint.h"
+#include "shell/AeroButton.h"
+#include "tools/ctrlsim/SimMotion.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+class TestFormParamSetSysVisual : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void thresholdSteps();
+    void typedFactor_data();
+    void typedFactor();
+    void measuredFactorOfTheDownCamera();
+    void morphologyGoesToTheSettingsFile();
+    void notFoundIsToldApartFromFound_data();
+    void notFoundIsToldApartFromFound();
+
+private:
+    FormParamSetSysVisual* Open();
+    void Enter(const QString& typed, QString* tip = nullptr);
+    qint32 Word(int offset, int size) const;
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMotion> m_motion;
+};
+
+void TestFormParamSetSysVisual::initTestCase()
+{
+    RegisterCalibPages();
+}
+
+void TestFormParamSetSysVisual::init()
+{
+    QFile::remove(QStringLiteral("smt.ini"));
+    QVERIFY(m_link.Open());
+    const Machine* machine = g_pMachine;
+    m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), 50);
+    });
+    VisionProcessor& vision = m_link.window->m_vision;
+    vision.m_pCamera->SetSwitchDelay(0);
+    vision.m_pCamera->Sim()->SetFrameInterval(0);
+    vision.m_nThresholdUp = 130;
+    vision.m_nThresholdDown = 128;
+    vision.m_dFactorUp = 0.044;
+    vision.m_dFactorDown = 0.05;
+}
+
+void TestFormParamSetSysVisual::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_motion.reset();
+    m_link.Close();
+}
+
+FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
+{
+    if (!m_link.window->OpenPage(kPageVisualCalib))
+        return nullptr;
+    return qobject_cast<FormParamSetSysVisual*>(m_link.window->m_curPage.page);
+}
+
+void TestFormParamSetSysVisual::Enter(const QString& typed, QString* tip)
+{
+    ModalDriver::WhenModal([typed, tip](QWidget* pad) {
+        if (tip)
+            ModalDriver::WhenModal(
+                [tip](QWidget* w) {
+                    for (const QLabel* label : w->findChildren<QLabel*>())
+                        *tip += label->text();
+                    ModalDriver::Press(w, QStringLiteral("确定"));
+                },
+                1000);
+        ModalDriver::Entry(pad)->clear();
+        ModalDriver::Type(pad, typed);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+}
+
+qint32 TestFormParamSetSysVisual::Word(int offset, int size) const
+{
+    const QByteArray b = m_link.sim->Tables().Bytes(1, offset, size);
+    qint32 v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b.at(i));
+    return v;
+}
+
+void TestFormParamSetSysVisual::thresholdSteps()
+{
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("视觉标定"));
+    QCOMPARE(page->m_pBtnCamera->text(), QStringLiteral("下视"));
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
+    QCOMPARE(page->m_pBtnFactor->text(), QStringLiteral("0.044000"));
+    // The step cycles 1, 3, 5, 10, 1.
+    QStringList captions;
+    for (int i = 0; i < 4; ++i) {
+        page->m_pBtnThresholdStep->click();
+        captions << page->m_pBtnMinus->text() + page->m_pBtnPlus->text();
+    }
+    QCOMPARE(captions, (QStringList{"-3+3", "-5+5", "-10+10", "-1+1"}));
+    page->m_pBtnThresholdStep->click();
+    page->m_pBtnThresholdStep->click(); // 5
+    VisionProcessor& vision = m_link.window->m_vision;
+    vision.m_nThresholdUp = 2;
+    page->m_pBtnMinus->click();
+    QCOMPARE(int(vision.m_nThresholdUp), 0);
+    QCOMPARE(Word(1012, 2), 0);
+    vision.m_nThresholdUp = 253;
+    page->m_pBtnPlus->click();
+    QCOMPARE(int(vision.m_nThresholdUp), 255);
+    QCOMPARE(Word(1012, 2), 255);
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("255"));
+    // Entries: 0 taken, 256 refused.
+    Enter(QStringLiteral("0"));
+    page->m_pBtnThreshold->click();
+    QCOMPARE(Word(1012, 2), 0);
+    QString tip;
+    Enter(QStringLiteral("256"), &tip);
+    page->m_pBtnThreshold->click();
+    QVERIFY(tip.contains(QStringLiteral("参数设置不在范围内")));
+    QCOMPARE(int(vision.m_nThresholdUp), 0);
+    QVERIFY(page->m_bLiveView);
+}
+
+void TestFormParamSetSysVisual::typedFactor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("micro");
+    QTest::newRow("0.047 exactly") << "0.047" << 47000;
+    QTest::newRow("0.085 passes") << "0.085" << 85000;
+    QTest::newRow("0.095 held at 0.08") << "0.095" << 80000;
+    QTest::newRow("0.005 held at 0.01") << "0.005" << 10000;
+    QTest::newRow("0.01") << "0.01" << 10000;
+}
+
+void TestFormParamSetSysVisual::typedFactor()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, micro);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    Enter(typed);
+    page->m_pBtnFactor->click();
+    QCOMPARE(Word(1016, 4), micro);
+    QCOMPARE(m_link.window->m_vision.m_dFactorUp, micro / 1e6);
+    QCOMPARE(page->m_pBtnFactor->text(), QString::number(micro / 1e6, 'f', 6));
+    QCOMPARE(Word(1020, 4), 0); // the other camera's stays
+}
+
+void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()
+{
+    // A 4 mm mark under the head; the camera sees 0.05 mm per pixel.
+    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
+    camera->SetMarks({SimMark{0, 0, 400}});
+    camera->SetHeadPosition(0, 0);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    page->m_pBtnCamera->click();
+    QVERIFY(!page->m_bUpCamera);
+    QCOMPARE(page->m_pBtnCamera->text(), QStringLiteral("上视"));
+    Enter(QStringLiteral("4"));
+    page->m_pBtnSizeX->click();
+    QCOMPARE(page->m_pBtnSizeX->text(), QStringLiteral("4.00"));
+    QTRY_VERIFY(page->m_bTargetFound && page->m_fTargetWidthPx > 70);
+    QVERIFY(page->findChild<QLabel*>(QStringLiteral("label_checkResult"))->text().startsWith(QStringLiteral("捕获目标:(4.00,10.00)")));
+    page->m_pBtnUpdate->click();
+    // About 80 pixels for 4 mm: the factor within a pixel of 0.05.
+    const qint32 factor = Word(1020, 4);
+    QVERIFY2(qAbs(factor - 50000) < 700, qPrintable(QString::number(factor)));
+    QCOMPARE(factor, qint32(FixedPoint::ToUnits(m_link.window->m_vision.m_dFactorDown, 6)));
+    QCOMPARE(Word(1016, 4), 0);
+
+    // Nothing under the camera: "无目标", nothing written.
+    camera->SetMarks({});
+    QTRY_VERIFY(!page->m_bTargetFound);
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            tip += label->text();
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnUpdate->click();
+    QVERIFY(tip.contains(QStringLiteral("无目标")));
+    QCOMPARE(Word(1020, 4), factor);
+}
+
+void TestFormParamSetSysVisual::morphologyGoesToTheSettingsFile()
+{
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    VisionProcessor& vision = m_link.window->m_vision;
+    QVERIFY(!page->m_pBtnKernel->isEnabled());
+    page->m_pBtnMorphology->click();
+    QVERIFY(vision.m_bScatterUp && page->m_pBtnKernel->isEnabled());
+    Enter(QStringLiteral("50"));
+    page->m_pBtnKernel->click();
+    QCOMPARE(int(vision.m_nScatterUp), 50);
+    QString tip;
+    Enter(QStringLiteral("51"), &tip);
+    page->m_pBtnKernel->click();
+    QVERIFY(tip.contains(QStringLiteral("参数设置不在范围内")));
+    QCOMPARE(int(vision.m_nScatterUp), 50);
+    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value(QStringLiteral("VisualFactor/bscatter_up")).toBool(), true);
+    QCOMPARE(ini.value(QStringLiteral("VisualFactor/scatter_up")).toInt(), 50);
+    QVERIFY(!ini.contains(QStringLiteral("VisualFactor/scatter_down")));
+}
+
+void TestFormParamSetSysVisual::notFoundIsToldApartFromFound_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up camera") << true;
+    QTest::newRow("down camera") << false;
+}
+
+void TestFormParamSetSysVisual::notFoundIsToldApartFromFound()
+{
+    QFETCH(bool, up);
+    VisionProcessor& vision = m_link.window->m_vision;
+    vision.m_pCamera->Sim()->SetMarks({SimMark{0, 0, 400}});
+    vision.m_pCamera->Sim()->SetHeadPosition(0, 0);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    if (!up)
+        page->m_pBtnCamera->click();
+    auto* result = page->findChild<QLabel*>(QStringLiteral("label_checkResult"));
+    QTRY_VERIFY(page->m_bTargetFound);
+    QVERIFY(result->text().startsWith(QStringLiteral("捕获目标:")));
+    // Nothing bright enough: the search fails, and says so.
+    (up ? vision.m_nThresholdUp : vision.m_nThresholdDown) = 255;
+    QTRY_VERIFY(!page->m_bTargetFound);
+    QCOMPARE(result->text(), up ? QStringLiteral("搜寻上视目标失败") : QStringLiteral("搜寻下视目标失败"));
+}
+
+QTEST_MAIN(TestFormParamSetSysVisual)
+#include "tst_formparamsetsysvisual.moc"

@@ -1,0 +1,197 @@
+// The camera threshold page inside the main window against the simulated
+// controller: the show's commands, the keypad and slider reaching the
+// vision object and the controller's parameter of the chosen camera, the
+// store on hide, and the down camera's positioning with the teaching
+// dialog while the live image stands still.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "calib/CalibRegistration.h"
+#include "calib/DlgOrient.h"
+#include "calib/FormThresholdRegulate.h"
+#include "shell/AeroButton.h"
+#include "shell/PageEntry.h"
+#include "tools/ctrlsim/SimMotion.h"
+
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+class TestFormThresholdRegulate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showSendsTheLampPumpAndVacuum();
+    void keypadEntry_data();
+    void keypadEntry();
+    void hideStoresTheParameters();
+    void downCameraPositioningOpensTheTeachingDialog();
+
+private:
+    FormThresholdRegulate* Open();
+    QStringList Commands() const;
+    QByteArray Threshold(bool up) const { return m_link.sim->Tables().Bytes(1, up ? 1012 : 1014, 2); }
+    void Enter(const QString& typed);
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimMotion> m_motion;
+};
+
+void TestFormThresholdRegulate::initTestCase()
+{
+    RegisterCalibPages();
+}
+
+void TestFormThresholdRegulate::init()
+{
+    QVERIFY(m_link.Open());
+    const Machine* machine = g_pMachine;
+    m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), 50);
+    });
+    m_link.window->m_vision.m_pCamera->SetSwitchDelay(0);
+    m_link.window->m_vision.m_pCamera->Sim()->SetFrameInterval(0);
+    m_link.window->m_vision.m_nThresholdUp = 130;
+    m_link.window->m_vision.m_nThresholdDown = 100;
+}
+
+void TestFormThresholdRegulate::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_motion.reset();
+    m_link.Close();
+}
+
+FormThresholdRegulate* TestFormThresholdRegulate::Open()
+{
+    m_link.sim->ClearReceived();
+    if (!m_link.window->OpenPage(kPageThreshold))
+        return nullptr;
+    return qobject_cast<FormThresholdRegulate*>(m_link.window->m_curPage.page);
+}
+
+QStringList TestFormThresholdRegulate::Commands() const
+{
+    QStringList names;
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type != 0x11 || f.id != 50 || f.data.size() < 4)
+            continue;
+        const int number = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        const int value = quint8(f.data[3]);
+        QString name;
+        for (const S_ParamInfoCmd& cmd : g_pMachine->Dictionary().Commands())
+            if (cmd.nTblID == 50 && cmd.nParamID == number && (name.isEmpty() || cmd.nCode == value))
+                name = cmd.strName;
+        if (!name.startsWith(QStringLiteral("CmdOpenCamera")))
+            names << name;
+    }
+    return names;
+}
+
+void TestFormThresholdRegulate::Enter(const QString& typed)
+{
+    ModalDriver::WhenModal([typed](QWidget* pad) {
+        ModalDriver::Entry(pad)->clear();
+        ModalDriver::Type(pad, typed);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+}
+
+void TestFormThresholdRegulate::showSendsTheLampPumpAndVacuum()
+{
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("阈值调节"));
+    QTRY_COMPARE(Commands(), (QStringList{"CmdULampOn", "CmdULampOn", "CmdPumpOpen", "CmdTst1Vacuu"}));
+    QVERIFY(page->findChild<QRadioButton*>(QStringLiteral("radioBtn_UpV"))->isChecked() && !page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->isChecked());
+    QCOMPARE(page->findChild<QSlider*>(QStringLiteral("horizontalSlider"))->value(), 130);
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
+    // The live image shows the up camera's frame with the search drawn.
+    QTRY_VERIFY(!page->m_image.isNull());
+}
+
+void TestFormThresholdRegulate::keypadEntry_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("up 300 held at 255") << true << "300" << 255;
+    QTest::newRow("up 0") << true << "0" << 0;
+    QTest::newRow("down 90") << false << "90" << 90;
+    QTest::newRow("down not a number") << false << "." << 0;
+}
+
+void TestFormThresholdRegulate::keypadEntry()
+{
+    QFETCH(bool, up);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    VisionProcessor& vision = m_link.window->m_vision;
+    if (!up) {
+        page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
+        QVERIFY(!page->m_bUpCamera && !page->findChild<QRadioButton*>(QStringLiteral("radioBtn_UpV"))->isChecked());
+        // The slider moves to the down camera's threshold and writes it.
+        QCOMPARE(page->findChild<QSlider*>(QStringLiteral("horizontalSlider"))->value(), 100);
+        QCOMPARE(Threshold(false), QByteArray::fromHex("6400"));
+    }
+    Enter(typed);
+    page->m_pBtnThreshold->click();
+    QCOMPARE(page->findChild<QSlider*>(QStringLiteral("horizontalSlider"))->value(), stored);
+    QCOMPARE(page->m_pBtnThreshold->text(), QString::number(stored));
+    QCOMPARE(int(up ? vision.m_nThresholdUp : vision.m_nThresholdDown), stored);
+    QCOMPARE(int(up ? vision.m_nThresholdDown : vision.m_nThresholdUp), up ? 100 : 130);
+    QCOMPARE(Threshold(up), QByteArray(1, char(stored)) + QByteArray(1, '\0'));
+    QVERIFY(page->m_bLive);
+}
+
+void TestFormThresholdRegulate::hideStoresTheParameters()
+{
+    QVERIFY(Open());
+    m_link.sim->ClearReceived();
+    m_link.window->GoHome();
+    QTRY_VERIFY(Commands().contains(QStringLiteral("CmdSaveToSysFile")));
+    // Leaving the page puts the lamp and the pump off.
+    QTRY_VERIFY(Commands().contains(QStringLiteral("CmdPumpClose")));
+}
+
+void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
+{
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
+    qint32* origin = g_pMachine->GetPcbOriginPtr();
+    origin[0] = 3000;
+    origin[1] = 4000;
+    int kind = 0;
+    bool liveWhileOpen = true;
+    std::function<void(QWidget*)> look = [&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            ModalDriver::WhenModal(look);
+            return;
+        }
+        kind = dlg->m_nKind;
+        liveWhileOpen = page->m_bLive;
+        dlg->m_pBtnBack->click();
+    };
+    ModalDriver::WhenModal(look);
+    page->m_pBtnOrient->click();
+    QCOMPARE(kind, 131);
+    QVERIFY(!liveWhileOpen);
+    QVERIFY(page->m_bLive);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 3000);
+    QCOMPARE(y, 4000);
+}
+
+QTEST_MAIN(TestFormThresholdRegulate)
+#include "tst_formthresholdregulate.moc"

@@ -1,0 +1,114 @@
+// Downloads that cannot end well: a step the boot loader leaves
+// unanswered ends the download there with "下载中止" and the step, never
+// with "下载完成"; a file that cannot be sent is refused before the
+// controller is touched. Leaves a picture of the dialog after a failure
+// in <build>/screens/.
+#include "VarnoltFixture.h"
+
+#include <QRandomGenerator>
+
+class TestVarnoltAborts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { ModalDriver::CancelAll(); }
+    void unansweredStepAborts_data();
+    void unansweredStepAborts();
+    void badImageIsRefusedBeforeTheBootFrame_data();
+    void badImageIsRefusedBeforeTheBootFrame();
+};
+
+namespace {
+
+// Bytes that hold every value, the control bytes included.
+QByteArray ImageBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(random.bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+void TestVarnoltAborts::unansweredStepAborts_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("detail");
+    // 3000 bytes: block 0, data blocks 1 to 3, the end-of-batch block 4.
+    QTest::newRow("block 0") << 0 << QStringLiteral("文件信息块无应答");
+    QTest::newRow("data block 2") << 2 << QStringLiteral("数据块 2 无应答");
+    QTest::newRow("end-of-batch block") << 4 << QStringLiteral("结束块无应答");
+}
+
+void TestVarnoltAborts::unansweredStepAborts()
+{
+    QFETCH(int, block);
+    QFETCH(QString, detail);
+
+    VarnoltFixture f;
+    QVERIFY(f.Start({{QStringLiteral("fw.bin"), ImageBytes(3000, 3)}}));
+    f.boot->Faults().unansweredBlock = block;
+    if (block == 2) {
+        f.onMessage = [&f](QMessageBox* box) {
+            QVERIFY(SaveVarnoltScreen(f.dlg.get(), QStringLiteral("varnolt_failed.png"), box));
+        };
+    }
+    f.PressStart();
+    const VarnoltMessage aborted = f.WaitForMessage(25000);
+    QCOMPARE(aborted.text, QStringLiteral("下载中止"));
+    QCOMPARE(aborted.detail, detail);
+    QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
+    QVERIFY(!f.Progress()->isVisible());
+    QCOMPARE(f.Progress()->value(), 0);
+
+    // Nothing follows: the download has ended there.
+    f.WatchForMessage();
+    QTest::qWait(3500);
+    QCOMPARE(f.WaitForMessage(0).text, QString());
+    QCOMPARE(f.boot->Arrivals().count(block), 1);
+    QCOMPARE(f.boot->ImagesStored(), block == 4 ? 1 : 0);
+}
+
+void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removeBeforeStart");
+    QTest::addColumn<qint64>("growTo");   // 0: as written
+    QTest::addColumn<QString>("detailStart");
+
+    // Name, 0x00 and the size's digits take 129 bytes of block 0's 128.
+    QTest::newRow("name and size do not fit in block 0")
+        << QString(123, QLatin1Char('n')) + QStringLiteral(".bin") << false << qint64(0) << QStringLiteral("文件名过长");
+    QTest::newRow("file gone from the disk") << QStringLiteral("gone.bin") << true << qint64(0)
+                                             << QStringLiteral("文件无法读取");
+    // The size field is a signed 32-bit number (a sparse file: no space used).
+    QTest::newRow("2 GiB, too large for the size field") << QStringLiteral("big.bin") << false
+                                                         << (qint64(1) << 31) << QStringLiteral("文件过大");
+}
+
+void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removeBeforeStart);
+    QFETCH(qint64, growTo);
+    QFETCH(QString, detailStart);
+
+    VarnoltFixture f;
+    QVERIFY(f.Start({{name, ImageBytes(3000, 5)}}));
+    if (removeBeforeStart)
+        QVERIFY(QFile::remove(f.DiskPath() + '/' + name));
+    if (growTo > 0)
+        QVERIFY(QFile::resize(f.DiskPath() + '/' + name, growTo));
+    f.PressStart(name);
+    const VarnoltMessage aborted = f.WaitForMessage(5000);
+    QCOMPARE(aborted.text, QStringLiteral("下载中止"));
+    QVERIFY2(aborted.detail.startsWith(detailStart), qPrintable(aborted.detail));
+    QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
+    QVERIFY(f.boot->BootFrameTimes().isEmpty());
+    QCOMPARE(f.sim.ReceivedCount(), 0);
+}
+
+QTEST_MAIN(TestVarnoltAborts)
+#include "tst_varnoltaborts.moc"

@@ -1,0 +1,125 @@
+#pragma once
+// What the file page tests share: a "Files" folder in the test's working
+// directory, a folder standing for the removable disk, and the main window
+// following that disk as it does on the panel computer.
+
+#include "files/FilesPagesRegistration.h"
+#include "shell/AppFont.h"
+#include "shell/DlgTip.h"
+#include "shell/FormSmt.h"
+#include "shell/ImageResources.h"
+#include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorLook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+#include <QtTest>
+
+namespace FilesFixture {
+
+inline const QString kDisk = QStringLiteral("disk");
+
+inline void WriteFile(const QString& path, const QByteArray& bytes = QByteArray("x"))
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Once per test binary: fonts, images, the file pages.
+inline void SetUpOnce()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    EnsureImageResources();
+    RegisterFilesPages();
+}
+
+// A main window on its home page, watching `kDisk` for the disk; the
+// folders start empty, the disk absent.
+inline FormSmt* OpenWindow()
+{
+    QDir(QStringLiteral("Files")).removeRecursively();
+    QDir(kDisk).removeRecursively();
+    QDir().mkpath(QStringLiteral("Files"));
+    auto* window = new FormSmt;
+    g_pFormSmt = window;
+    window->m_usbDiskWatcher.SetStandInDirs({QDir::current().absoluteFilePath(kDisk)});
+    window->m_usbDiskWatcher.Poll();
+    window->setWindowModality(Qt::NonModal);
+    window->show();
+    window->GoHome();
+    return window;
+}
+
+inline void CloseWindow(FormSmt*& window)
+{
+    ModalDriver::CancelAll();
+    delete window;
+    window = nullptr;
+    g_pFormSmt = nullptr;
+}
+
+// Plugs the disk in or pulls it, as the main window's watcher sees it.
+inline void SetDisk(FormSmt* window, bool present)
+{
+    if (present)
+        QDir().mkpath(kDisk);
+    else
+        QDir(kDisk).removeRecursively();
+    window->m_usbDiskWatcher.Poll();
+}
+
+// Closes the next tip and hands back its text through `text`.
+inline ModalDriver::Pending TakeTip(QString* text)
+{
+    return ModalDriver::WhenModal([text](QWidget* w) {
+        if (auto* tip = qobject_cast<DlgTip*>(w))
+            *text = tip->m_strText;
+        ModalDriver::Press(w, QString::fromUtf8("确定"));
+    });
+}
+
+// For a picture: the style sheet the machine runs with and the language's
+// translation, both in force while the scope lasts.
+class ScreenLanguage
+{
+public:
+    explicit ScreenLanguage(const QString& language)
+    {
+        ApplyOperatorLook();
+        m_loaded = m_translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~ScreenLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        qApp->setStyleSheet(QString());
+    }
+    bool Loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+inline bool SaveScreen(QWidget* widget, const QString& name, const QString& language)
+{
+    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+    return widget->grab().toImage().save(
+        QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language));
+}
+
+} // namespace FilesFixture

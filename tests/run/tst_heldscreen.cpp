@@ -1,0 +1,142 @@
+// Touches made while a send-and-wait holds the screen, on the manual test
+// page of the main window with a controller that stops acknowledging: a
+// tap made during the wait is not delivered afterwards (it would send the
+// machine to its origin), while the release of a hold key pressed before
+// the wait still stops what the key started. The unanswered command is
+// raised as alarm 90.
+
+#include "../common/EventLogChecks.h"
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "run/DebugPageRegistration.h"
+#include "run/FormDebug.h"
+#include "shell/AeroButton.h"
+#include "shell/PageEntry.h"
+
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+enum : quint8 { kTypeCommand = 0x11 };
+
+// Posts a press or release of the left button at the centre of `key` to
+// the window it lies in, as the window system queues a touch; safe from
+// any thread.
+void PostTouch(QWidget* key, QEvent::Type type)
+{
+    QWidget* top = key->window();
+    const QPointF local = key->mapTo(top, key->rect().center());
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(top->windowHandle(),
+                                new QMouseEvent(type, local, local, top->mapToGlobal(local.toPoint()),
+                                                Qt::LeftButton, buttons, Qt::NoModifier));
+}
+
+} // namespace
+
+class TestHeldScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tapDuringTheWaitIsNotDelivered();
+    void releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered();
+
+private:
+    int CommandsSent(const char* name) const;
+    FormDebug* m_page = nullptr;
+    MainWindowOnLink m_link;
+};
+
+void TestHeldScreen::init()
+{
+    RegisterDebugPage();
+    QVERIFY(m_link.Open());
+    m_link.window->resize(1024, 576);
+    QVERIFY(m_link.window->OpenPage(kPageDebug));
+    m_page = qobject_cast<FormDebug*>(m_link.window->CurrentPageEntry().page);
+    QVERIFY(m_page);
+    QVERIFY(QTest::qWaitForWindowExposed(m_link.window));
+    QTest::qWait(300); // past the page's click guard
+    m_link.sim->ClearReceived();
+}
+
+void TestHeldScreen::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_link.sim->Faults().Reset();
+    m_link.Close();
+}
+
+int TestHeldScreen::CommandsSent(const char* name) const
+{
+    // A command is its number and value byte (on and off share a number).
+    const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
+    quint8 code = 0;
+    g_pMachine->GetCmdCode(QString::fromLatin1(name), 50, code);
+    int n = 0;
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type == kTypeCommand && f.id == 50 && f.data.size() >= 4
+            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number && quint8(f.data[3]) == code)
+            ++n;
+    }
+    return n;
+}
+
+void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
+{
+    m_link.sim->Faults().dropAcks = true;
+    // The lamp key's command waits three times a second for an answer;
+    // meanwhile the operator taps the machine-origin key.
+    AeroButton* origin = m_page->m_pBtnMachineOrigin;
+    std::thread tapper([&] {
+        m_link.sim->WaitForReceived(1, 3000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PostTouch(origin, QEvent::MouseButtonPress);
+        PostTouch(origin, QEvent::MouseButtonRelease);
+    });
+    PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonPress);
+    PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonRelease);
+    QTest::qWait(3500);
+    tapper.join();
+    QTest::qWait(300);
+
+    QCOMPARE(CommandsSent("CmdULampOn"), 3);
+    QCOMPARE(CommandsSent("CmdToOrigZeroV"), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_link.window->m_heldInput.DroppedPresses(), 1);
+    QTRY_VERIFY(EventLogChecks::HasAlarm(90));
+
+    // Once the screen is free again the same tap works.
+    m_link.sim->Faults().dropAcks = false;
+    QTest::qWait(300);
+    ModalDriver::WhenModal([](QWidget* waiting) { static_cast<QDialog*>(waiting)->reject(); });
+    PostTouch(origin, QEvent::MouseButtonPress);
+    PostTouch(origin, QEvent::MouseButtonRelease);
+    QTRY_COMPARE(CommandsSent("CmdToOrigZeroV"), 1);
+}
+
+void TestHeldScreen::releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered()
+{
+    // The head goes down on the press, whose command is not answered at
+    // first; the operator lets go while the GUI waits.
+    m_link.sim->Faults().dropFirstAcks = 1;
+    AeroButton* head = m_page->m_pBtnHead1;
+    std::thread releaser([&] {
+        m_link.sim->WaitForReceived(1, 3000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        PostTouch(head, QEvent::MouseButtonRelease);
+    });
+    PostTouch(head, QEvent::MouseButtonPress);
+    QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") == 1, 5000);
+    releaser.join();
+    QCOMPARE(CommandsSent("CmdTst1DMotion"), 2); // the second try was answered
+    QCOMPARE(m_link.window->m_heldInput.DroppedPresses(), 0);
+    QVERIFY(!head->isDown());
+}
+
+QTEST_MAIN(TestHeldScreen)
+#include "tst_heldscreen.moc"

@@ -1,0 +1,49 @@
+#pragma once
+// The simulated controller as the system settings page sees it:
+//  - the switch commands (vacuum check, visual assist, visual detection,
+//    Z-axis origin check, system stack offsets, XY coder, motors) set or
+//    clear their bit of the status word, which is sent at once, as a
+//    machine does;
+//  - the system table holds what a set-up machine holds: a serial number,
+//    the run speed at 100 %, the up camera's threshold and scale.
+// The command numbers and parameter places come from the dictionary.
+
+#include "tools/ctrlsim/FrameResponder.h"
+
+#include <QList>
+#include <QtGlobal>
+
+class CtrlSim;
+class ParamDictionary;
+class SimMachine;
+class SimTables;
+
+struct SimSwitch
+{
+    quint16 number = 0;   // command of table 50; its value byte 1 sets, 0 clears
+    quint32 bit = 0;      // SimStatus bit
+};
+
+class SimSettings
+{
+public:
+    // The switches of the dictionary's commands.
+    static QList<SimSwitch> Switches(const ParamDictionary& dictionary);
+    // Serial number, run speed, camera threshold and scale.
+    static void FillSystemTable(SimTables& tables, const ParamDictionary& dictionary);
+
+    SimSettings(CtrlSim& sim, SimMachine& machine, const QList<SimSwitch>& switches);
+    ~SimSettings();
+    SimSettings(const SimSettings&) = delete;
+    SimSettings& operator=(const SimSettings&) = delete;
+
+    static constexpr char kSerial[] = "SIM000000001";
+
+private:
+    QList<QByteArray> Reports(quint16 number, quint8 value);
+
+    CtrlSim& m_sim;
+    SimMachine& m_machine;
+    QList<SimSwitch> m_switches;
+    FrameResponder::Answer m_previous;
+};
