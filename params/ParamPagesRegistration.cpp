@@ -8,6 +8,7 @@
 #include "params/FormParamSetSysMotor.h"
 #include "params/FormParamSetSysOther.h"
 #include "params/FormParamSetSysST.h"
+#include "params/FormParamSetSysUsbBkRestore.h"
 #include "params/FormParamSetSysVacuum.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -18,6 +19,7 @@ void RegisterParamPages()
     PageRegistry::Register(kPageSysInner, [] { return new FormParamSetSysInner; });
     PageRegistry::Register(kPageSysVacuum, [] { return new FormParamSetSysVacuum; });
     PageRegistry::Register(kPageSysBackupRestore, [] { return new FormParamSetSysBackupRestore; });
+    PageRegistry::Register(kPageSysUsbBkRestore, [] { return new FormParamSetSysUsbBkRestore; });
     PageRegistry::Register(kPageSysCoord, [] { return new FormParamSetSysCoord; });
     PageRegistry::Register(kPageSysST, [] { return new FormParamSetSysST; });
     PageRegistry::Register(kPageSysIC, [] { return new FormParamSetSysIC; });

@@ -137,8 +137,7 @@ void TestBackupRestore::roundTrip()
     QVERIFY(page);
     QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("系统参数备份恢复"));
     Screenshot(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"));
-    // The USB page is not there yet: its key is off with a tip.
-    QVERIFY(!page->m_pBtnUSBBackupRestore->isEnabled());
+    QVERIFY(page->m_pBtnUSBBackupRestore->isEnabled());
 
     QCOMPARE(Run(page->m_pBtnBackupSysSet),
              (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份已完成"}));
