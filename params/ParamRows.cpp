@@ -8,8 +8,6 @@
 #include <QtGlobal>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 ParamRows::ParamRows(int perRow)
     : m_nPerRow(qMax(1, perRow))
@@ -114,21 +112,8 @@ QString ParamRows::ValueText(const ParamItem& item)
 
 qint64 ParamRows::BoundUnits(float bound, int decimals)
 {
-    if (!std::isfinite(bound))
-        return 0;
-    // The shortest text that reads back as the same float.
-    char text[64] = {};
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, double(bound));
-        if (std::strtof(text, nullptr) == bound)
-            break;
-    }
-    // Plain notation for the decimal parser.
-    const QString plain = QString::number(QString::fromLatin1(text).toDouble(), 'f', 9);
-    qint64 units = 0;
-    if (!FixedPoint::ParseUnits(plain, decimals, &units))
-        return 0;
-    return units;
+    // At the decimal the float stands for: 12.7f is 12.70, not 12.69.
+    return std::isfinite(bound) ? FixedPoint::FloatToUnits(bound, decimals) : 0;
 }
 
 qint64 ParamRows::MinUnits(const ParamItem& item)

@@ -54,6 +54,8 @@ private slots:
     void backupThatCannotBeWritten();
     void restoreOffline();
     void slowRestoreIsWaitedFor();
+    void factoryRestore_data();
+    void factoryRestore();
 
 private:
     FormParamSetSysBackupRestore* OpenPage();
@@ -251,6 +253,45 @@ void TestBackupRestore::slowRestoreIsWaitedFor()
     QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复已完成"));
     const QByteArray table = m_sim->Tables().Table(1);
     QCOMPARE(table.mid(kHead, kFileSize - kHead), Pattern(7).mid(kHead, kFileSize - kHead));
+}
+
+void TestBackupRestore::factoryRestore_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestBackupRestore::factoryRestore()
+{
+    QFETCH(bool, confirmed);
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    m_link.window->m_bResetRequest = false;
+    m_sim->ClearReceived();
+    QStringList texts;
+    m_answer = [this, &texts, confirmed]() {
+        ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
+            texts << TipText(w);
+            m_answer();
+            const bool question = ModalDriver::FindButton(w, QStringLiteral("取消"));
+            ModalDriver::Press(w, question && !confirmed ? QStringLiteral("取消") : QStringLiteral("确定"));
+        }, 3000);
+    };
+    m_answer();
+    page->m_pBtnRestoreFactorySet->click();
+    ModalDriver::CancelAll();
+    // Either way the operator lands on the home page.
+    QTRY_COMPARE(m_link.window->CurrentPageId(), 1);
+    if (confirmed) {
+        QCOMPARE(texts, (QStringList{"系统参数恢复出厂设置，确认则执行操作", "恢复出厂设置已完成"}));
+        QCOMPARE(Commands(*m_sim), (QStringList{"CmdRestorFactoryFile", "CmdMachineReset"}));
+        QVERIFY(m_link.window->m_bResetRequest);
+    } else {
+        QCOMPARE(texts, QStringList{"系统参数恢复出厂设置，确认则执行操作"});
+        QCOMPARE(Commands(*m_sim), QStringList());
+        QVERIFY(!m_link.window->m_bResetRequest);
+    }
 }
 
 QTEST_MAIN(TestBackupRestore)
