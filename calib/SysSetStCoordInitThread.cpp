@@ -2,6 +2,7 @@
 
 #include "core/FramePacker.h"
 #include "core/Machine.h"
+#include "core/base/FixedPoint.h"
 
 #include <boost/any.hpp>
 
@@ -35,10 +36,20 @@ QVector<int> SysSetStCoordInitThread::FailedStacks() const
     return m_failed;
 }
 
+bool SysSetStCoordInitThread::InRange(const QString& key, qint32 value)
+{
+    const S_ParamRange range = g_pMachine->GetParamRange(key, 1);
+    const int decimals = g_pMachine->GetParamDecimals(key, 1);
+    return value >= FixedPoint::FloatToUnits(range.fMin, decimals)
+           && value <= FixedPoint::FloatToUnits(range.fMax, decimals);
+}
+
 void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value)
 {
     const QString key = QString::fromLatin1(pattern).arg(stack);
-    if (g_pMachine->SendWMachineParam(key, 1, boost::any(value), true) >= 0)
+    // A position beyond the parameter's range is not sent; the stack is
+    // reported with those that failed.
+    if (InRange(key, value) && g_pMachine->SendWMachineParam(key, 1, boost::any(value), true) >= 0)
         return;
     QMutexLocker lock(&m_lock);
     if (!m_failed.contains(stack))

@@ -58,6 +58,7 @@ private slots:
     void initialisation_data();
     void initialisation();
     void initialisationReportsRefusedWrites();
+    void initialisationKeepsTheTravel();
     void icRowsTeachAndMarks();
 
 private:
@@ -342,6 +343,35 @@ void TestStackPages::initialisationReportsRefusedWrites()
         QCOMPARE(SimS32(*m_sim, StationX(n)), 20000);
         QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n == 7 ? 0 : 5000 + 1300 * (n - 1));
     }
+}
+
+void TestStackPages::initialisationKeepsTheTravel()
+{
+    // From 300.00 mm, 13.00 mm a stack passes the 463.00 mm travel at stack 14.
+    SetS32(*m_sim, StationX(1), 20000);
+    SetS32(*m_sim, StationX(1) + 4, 30000);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    QString report;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    WhenDialog<DlgTip>([&](DlgTip* w) {
+        report = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QStringList beyond;
+    for (int n = 14; n < 30; ++n)
+        beyond << QString::number(n);
+    QCOMPARE(report, QStringLiteral("以下料栈未能初始化: ") + beyond.join(QStringLiteral(", ")));
+    for (int n = 2; n < 30; ++n)
+        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n < 14 ? 30000 + 1300 * (n - 1) : 0);
 }
 
 void TestStackPages::icRowsTeachAndMarks()
