@@ -3,6 +3,8 @@
 #include "app/PageRegistrations.h"
 #include "core/EventLogInfo.h"
 #include "core/PcbTransform.h"
+#include "core/RecordsDbCheck.h"
+#include "core/base/MessageSink.h"
 #include "core/SysCompensation.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
@@ -13,6 +15,7 @@
 #include "shell/dlgMachineCheck.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFont>
 #include <QIcon>
 #include <QSettings>
@@ -62,9 +65,32 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
     return settings;
 }
 
+bool ReportRecordsDatabase(const S_RecordsDbCheck& check, EventLogInfo* log)
+{
+    const int kAlarmRecords = 94;
+    if (check.outcome == S_RecordsDbCheck::Ok)
+        return true;
+    qWarning().noquote() << "smt.db:" << check.error;
+    if (log)
+        log->RaiseAlarm(kAlarmRecords);
+    if (check.outcome == S_RecordsDbCheck::Replaced)
+        ShowConfirmation(QCoreApplication::translate(
+                             "StartupSteps", "记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。")
+                             .arg(check.movedTo));
+    else
+        ShowConfirmation(QCoreApplication::translate(
+                             "StartupSteps", "记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。")
+                             .arg(check.error));
+    return false;
+}
+
 void CreateMainWindow(const S_SystemSettings& settings)
 {
+    // Checked before the writer starts, so a damaged file is aside before
+    // anything is written.
+    const S_RecordsDbCheck check = CheckRecordsDatabase();
     g_pEventLogInfo = new EventLogInfo;
+    ReportRecordsDatabase(check, g_pEventLogInfo);
     // What the main window opens by id: the pages and dialogs of the folders.
     RegisterPages();
 

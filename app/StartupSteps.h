@@ -2,6 +2,7 @@
 // The steps of main before and after the controller link is opened, kept
 // apart so the tests run them as the program does.
 
+#include "core/RecordsDbCheck.h"
 #include "core/SystemSettings.h"
 
 class QApplication;
@@ -14,7 +15,13 @@ class QTranslator;
 // settings read.
 S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator);
 
-// The event log writer, the pages of the page folders, and the main window,
+// The outcome of the start-up check of "smt.db" (CheckRecordsDatabase):
+// when the file was damaged or cannot be written, raises alarm 94 on `log`
+// (when given) and tells the operator. True when it was in order.
+class EventLogInfo;
+bool ReportRecordsDatabase(const S_RecordsDbCheck& check, EventLogInfo* log);
+
+// The event log writer (after the check of "smt.db"), the pages of the page folders, and the main window,
 // whose construction runs the self-check with the controller; then the
 // style, the last work file of "workfile.ini", and the home page of the
 // shown window.

@@ -26,6 +26,14 @@ function(smt_qtest name)
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(SMT_SANITIZE)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    # Full unwinding: third-party plugins without frame pointers would cut
+    # the allocation stacks short of the names the suppressions match.
+    list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+  endif()
+  if(SMT_TSAN)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
+    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1")
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}

@@ -1,9 +1,12 @@
 #include "core/EventLogInfo.h"
 
 #include "core/RecordsDatabase.h"
+#include "core/RecordsFallback.h"
+#include "core/base/MessageSink.h"
 #include "core/base/Tool.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QtDebug>
 
@@ -11,7 +14,12 @@ EventLogInfo* g_pEventLogInfo = nullptr;
 
 namespace {
 
-const int kCycleMs = 5;
+// Longest sleep of an idle writer; a queued record wakes it at once.
+const int kIdleMs = 1000;
+// Pause after the first failed write, doubled after each further failure
+// up to the longest.
+const int kFirstRetryMs = 5;
+const int kLongestRetryMs = 1000;
 // Tries of the last write when the writer stops.
 const int kFinalTries = 3;
 
@@ -31,8 +39,19 @@ EventLogInfo::~EventLogInfo()
 
 void EventLogInfo::Stop()
 {
-    m_bStop = true;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = true;
+        m_wake.wakeAll();
+    }
     wait();
+    QString report;
+    {
+        QMutexLocker lock(&m_mutex);
+        report.swap(m_unsavedReport);
+    }
+    if (!report.isEmpty())
+        ShowConfirmation(report);
 }
 
 void EventLogInfo::AddLog(S_EventLog& log)
@@ -43,9 +62,8 @@ void EventLogInfo::AddLog(S_EventLog& log)
         emit RecAlarmLogNew(log);
 
     QMutexLocker lock(&m_mutex);
-    m_bBusy = true;
     m_queue.append(log);
-    m_bBusy = false;
+    m_wake.wakeAll();
 }
 
 void EventLogInfo::AddLogText(int type, const QString& text)
@@ -124,8 +142,16 @@ bool EventLogInfo::TakeFirstAlarm(S_AlarmInfo* removed)
     return RemoveAlarmAt(0, removed);
 }
 
+void EventLogInfo::Sleep(int ms, bool anyRecord)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!m_bStop && !(anyRecord && !m_queue.isEmpty()) && !deadline.hasExpired())
+        m_wake.wait(&m_mutex, deadline);
+}
+
 void EventLogInfo::run()
 {
+    int retryMs = 0;
     while (!m_bStop) {
         bool queued = !m_pending.isEmpty();
         if (!queued) {
@@ -133,11 +159,17 @@ void EventLogInfo::run()
             queued = !m_queue.isEmpty();
         }
         if (queued) {
-            if (m_bBusy)
-                continue;   // a producer is appending; take its record too
-            WriteQueuedLogs();
+            if (WriteQueuedLogs() == 1)
+                retryMs = 0;
+            else
+                retryMs = retryMs == 0 ? kFirstRetryMs : qMin(retryMs * 2, kLongestRetryMs);
         }
-        msleep(kCycleMs);
+        QMutexLocker lock(&m_mutex);
+        // While failing, new records wait for the next try with the others.
+        if (retryMs > 0)
+            Sleep(retryMs, false);
+        else
+            Sleep(kIdleMs, true);
     }
     m_bStop = false;
 
@@ -146,12 +178,34 @@ void EventLogInfo::run()
         if (WriteQueuedLogs() == 1)
             return;
     }
-    int lost = m_pending.size();
+    const QString report = SaveUnwritten();
+    QMutexLocker lock(&m_mutex);
+    m_unsavedReport = report;
+}
+
+QString EventLogInfo::SaveUnwritten()
+{
+    QList<S_EventLog> left = m_pending;
     {
         QMutexLocker lock(&m_mutex);
-        lost += m_queue.size();
+        left += m_queue;
+        m_queue.clear();
     }
-    qWarning("EventLogInfo: smt.db cannot be written at shut-down; %d records are lost", lost);
+    m_pending.clear();
+    if (left.isEmpty())
+        return QString();
+    if (AppendLogsToFallback(left)) {
+        qWarning("EventLogInfo: smt.db cannot be written at shut-down; %d records went to %s",
+                 int(left.size()), qUtf8Printable(RecordsFallbackPath()));
+        return tr("%1 条事件记录无法写入 smt.db，已保存到文件 %2。")
+            .arg(left.size())
+            .arg(RecordsFallbackPath());
+    }
+    qWarning("EventLogInfo: neither smt.db nor %s can be written; %d records are lost",
+             qUtf8Printable(RecordsFallbackPath()), int(left.size()));
+    return tr("%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。")
+        .arg(left.size())
+        .arg(RecordsFallbackPath());
 }
 
 bool EventLogInfo::TakeQueued(S_EventLog* log)
@@ -172,7 +226,7 @@ int EventLogInfo::WriteQueuedLogs()
     }
 
     RecordsDatabase db;
-    bool ok = db.Open() && db.Begin();
+    bool ok = db.Open(RecordsDatabase::Table::Log) && db.Begin();
     for (int i = 0; ok && i < m_pending.size(); ++i)
         ok = db.InsertLog(m_pending.at(i));
     // Records logged while the batch is written join the same batch.

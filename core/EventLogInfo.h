@@ -2,7 +2,11 @@
 // The event and alarm recorder. Any thread hands it records; it announces
 // each at once to the record pages, queues it and writes the queue into
 // table "log" of "smt.db" on its own thread, so no caller waits for the
-// database. It also keeps the list of active alarms.
+// database. The writer sleeps until a record is queued; while the database
+// refuses, it tries again less and less often (up to once a second), and
+// what is still unwritten when it stops goes to the plain fallback file
+// beside the database (RecordsFallback), and the operator is told. It also
+// keeps the list of active alarms.
 //
 // A record is announced by value: receivers get their own copy (queued
 // delivery copies it, direct delivery passes a reference valid for the
@@ -13,6 +17,7 @@
 #include <QList>
 #include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -48,7 +53,8 @@ public:
     bool TakeFirstAlarm(S_AlarmInfo* removed = nullptr);
 
     // Ends the writer loop and waits for it; the loop writes what is still
-    // queued before it ends. Called by the destructor.
+    // queued before it ends, into the fallback file what the database would
+    // not take (the operator is then told). Called by the destructor.
     void Stop();
 
 signals:
@@ -68,11 +74,19 @@ private:
     void RaiseAlarm(int id, double value, bool logAlways);
     bool TakeQueued(S_EventLog* log);
 
+    // Waits on m_wake (m_mutex held) until `ms` have passed or, when
+    // `anyRecord`, a record is queued; a stop always ends it.
+    void Sleep(int ms, bool anyRecord);
+    // At the stop: what the database would not take goes to the fallback
+    // file; the text for the operator, or empty when nothing was left.
+    QString SaveUnwritten();
+
     std::atomic<bool> m_bStop{false};
     QList<S_AlarmInfo> m_alarms;
     QList<S_EventLog> m_queue;
     mutable QMutex m_mutex;
-    std::atomic<bool> m_bBusy{false};
+    QWaitCondition m_wake;    // a record was queued, or the writer stops
+    QString m_unsavedReport;  // set by the writer when it ends
 
     // Writer thread only: records taken from the queue and not yet committed.
     QList<S_EventLog> m_pending;

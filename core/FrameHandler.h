@@ -12,4 +12,7 @@ public:
     // Called on the link thread for every good frame; takes ownership of
     // the message. Must not block: the next frame is read after it returns.
     virtual void DispatchMessage(SmtMessage* msg) = 0;
+    // Called on the link thread, once, when the device went away under an
+    // open port (hang-up or read error); the port is closed by then.
+    virtual void OnLinkLost() {}
 };

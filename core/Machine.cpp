@@ -13,7 +13,7 @@
 #include <cstring>
 
 Machine* g_pMachine = nullptr;
-bool g_bOnline = false;
+std::atomic<bool> g_bOnline{false};
 
 Machine::Machine(QObject* parent)
     : QObject(parent)

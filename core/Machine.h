@@ -48,7 +48,7 @@ public:
 
     // --- parameter dictionary -------------------------------------------
     // Reads "smt_param.db" of the working directory (or `path`); 0, or -1
-    // when it cannot be opened. A missing file is created empty.
+    // when it cannot be opened (a missing file is not created).
     int LoadParamInfo();
     int LoadParamInfo(const QString& path);
 
@@ -176,6 +176,11 @@ public:
     // Chooses the handler by the frame's class and id, then deletes the
     // frame whatever the handler did. A null message is ignored.
     void DispatchMessage(SmtMessage* message) override;
+    // The controller went away (link thread): offline, alarm 81, the run
+    // state stopped; on the GUI thread then a run under way is stopped with
+    // its counts and resume point kept and its record queued, and the
+    // operator is told. Nothing the machine holds is dropped.
+    void OnLinkLost() override;
 
     // The handlers take the payload's sub-kind, bytes and length: -1 for a
     // null payload, a length of 0 or less or a whole block longer than its
@@ -260,7 +265,11 @@ public:
     std::atomic<qint16> m_nSendBoard{1};  // board being queued
     std::atomic<qint16> m_nNextEc{0};     // component the run goes on with
     std::atomic<qint16> m_nCurBoard{0};   // board the controller places
-    S_Statistic m_Statistic;
+    S_Statistic m_Statistic;              // the link thread counts into it: use the two below
+    // A copy of the production record, taken under the run lock.
+    S_Statistic RunRecord() const;
+    // Stamps the record with the time the program was loaded for the run.
+    void SetRunLoadTime(const QDateTime& time);
     std::atomic<qint32> m_nRunEcDone{0};  // components reported placed
     std::atomic<qint32> m_nRunTimeAcc{0}; // ms before the current continuous run
     std::atomic<qint32> m_nRunTime{0};    // ms shown by the run page
@@ -284,6 +293,8 @@ signals:
     void RefreshRunEcInfo(int index);
     void RefreshRunPinBanInfo(int board);
     void EmergencyStop();
+    // The controller went away (emitted on the link thread).
+    void LinkLost();
 
 public slots:
     // m_nRunTime = time on the run clock + m_nRunTimeAcc.
@@ -316,6 +327,12 @@ private:
     bool m_bFeedEnded = false;
     // Ends the run after the last board was reported (m_runLock held).
     void FinishRun();
+    // GUI thread, after the link was lost: the run's end as a stop would
+    // leave it, and its production record queued (once).
+    void StopRunOnLinkLost(bool wasActive);
+    // Queues the production record of the run when one was started since the
+    // last record (m_runLock held); `workFile` names it.
+    void QueueRunRecord(const QString& workFile);
 
     // ========================================================================
     // Frames to the controller: commands, parameters, data, and the link's
@@ -461,5 +478,5 @@ private:
 // The single machine object; null until the start-up self-check built it.
 extern Machine* g_pMachine;
 // True while the controller is online; while false every sender returns at once.
-extern bool g_bOnline;
+extern std::atomic<bool> g_bOnline;
 // (g_nCalibType, the calibration type, is declared in core/PcbTransform.h.)

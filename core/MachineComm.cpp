@@ -12,6 +12,12 @@
 
 MachineComm* g_pMachineComm = nullptr;
 
+namespace {
+// Longest sleep of the receive loop while nothing arrives; arriving bytes
+// and Stop() end it at once.
+const int kIdleWaitMs = 100;
+}
+
 MachineComm::MachineComm(const QString& portName)
     : QThread(nullptr)
     , m_strPortName(portName)
@@ -50,6 +56,11 @@ bool MachineComm::IsOpen() const
     return m_pPort && m_pPort->IsOpen();
 }
 
+bool MachineComm::IsLost() const
+{
+    return m_pPort && m_pPort->IsLost();
+}
+
 void MachineComm::Start()
 {
     if (isRunning()) {
@@ -66,6 +77,8 @@ void MachineComm::Start()
 void MachineComm::Stop()
 {
     m_bStop = true;
+    if (m_pPort)
+        m_pPort->Wake();
     if (QThread::currentThread() != this)
         wait();
     m_baRecv.clear();
@@ -150,14 +163,31 @@ void MachineComm::RemoveFrameHandler(FrameHandler* handler)
         m_pHandler = nullptr;
 }
 
+void MachineComm::CheckLinkLost()
+{
+    const bool lost = IsLost();
+    if (lost == m_bLostReported)
+        return;
+    m_bLostReported = lost;
+    if (!lost)
+        return;
+    qWarning().noquote() << "MachineComm: the controller's port" << m_strPortName << "went away";
+    QMutexLocker lock(&m_handlerLock);
+    if (m_pHandler)
+        m_pHandler->OnLinkLost();
+}
+
 void MachineComm::run()
 {
-    while (!m_bStop) {
-        const QByteArray bytes = ReadData();
+    // Sleeps until bytes arrive (or the port closes, or Stop() wakes it), so
+    // a frame is handled as soon as it is complete and an idle or dead line
+    // costs nothing.
+    while (!m_bStop && m_pPort) {
+        const QByteArray bytes = m_pPort->WaitForBytes(kIdleWaitMs);
         if (!bytes.isEmpty()) {
             m_baRecv.append(bytes);
             GetFrame();
         }
-        QThread::msleep(1);
+        CheckLinkLost();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The serial link to the motion controller: owns the port, reads it every
-// millisecond on its own thread, cuts the bytes into frames and hands every
-// good frame to the registered FrameHandler. Senders on any thread write
-// through WriteData / WriteByteArray.
+// The serial link to the motion controller: owns the port, reads it on its
+// own thread as soon as bytes arrive, cuts the bytes into frames and hands
+// every good frame to the registered FrameHandler. Senders on any thread
+// write through WriteData / WriteByteArray. When the device goes away the
+// port is closed and the handler is told once (FrameHandler::OnLinkLost).
 
 #include <QByteArray>
 #include <QMutex>
@@ -24,6 +25,8 @@ public:
     bool OpenPort();
     void Close();
     bool IsOpen() const;
+    // The device went away under the open port; cleared by OpenPort().
+    bool IsLost() const;
 
     // Starts the receive loop (bytes left in the receive buffer are
     // dropped; bytes waiting in the port are read).
@@ -74,11 +77,14 @@ protected:
 
 private:
     void ReportAllocFailure();
+    // Tells the handler once per loss that the device went away.
+    void CheckLinkLost();
 
     QRecursiveMutex m_handlerLock;
     FrameHandler* m_pHandler = nullptr;
     QRecursiveMutex m_sendLock;
     std::atomic<bool> m_bAllocReported{false};
+    bool m_bLostReported = false; // receive loop only
 };
 
 extern MachineComm* g_pMachineComm;

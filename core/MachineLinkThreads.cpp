@@ -15,6 +15,10 @@ void Machine::CreateLinkThreads()
 void Machine::DeleteLinkThreads()
 {
     StopEcSend();
+    // The buffer-clear thread empties the send thread's queue between its
+    // tries: it ends before the send thread goes.
+    if (m_pBufClrThread)
+        m_pBufClrThread->wait();
     if (m_pEcSendThread) {
         m_pEcSendThread->wait();
         delete m_pEcSendThread;

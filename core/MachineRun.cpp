@@ -87,10 +87,12 @@ void Machine::StopRun()
     m_bStepping = false;
     StopRunTimer();
     if (IsRunContinue()) {
-        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true);
+        if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true) < 0)
+            ShowOperatorTip(tr("控制器未应答暂停命令，请检查机器！"));
         m_nRunTimeAcc = m_nRunTime.load();
     } else if (IsPaused() || IsRunStep()) {
-        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
+        if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
+            ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
         {
             QMutexLocker lock(&m_runLock);
             m_nResumeEc = m_nNextEc.load();
@@ -135,13 +137,7 @@ void Machine::UnloadWorkFile(bool ask)
 
     {
         QMutexLocker lock(&m_runLock);
-        m_Statistic.endTime = QDateTime::currentDateTime();
-        // Queued once: the mark goes with the record.
-        if (m_nRunStarted == 1) {
-            if (g_StatisticMgr)
-                g_StatisticMgr->AddRecord(m_Statistic);
-            m_nRunStarted = 0;
-        }
+        QueueRunRecord(m_Statistic.workFile);
     }
     ClearRunCount();
 }
@@ -183,8 +179,7 @@ bool Machine::InstallWorkFile(ProgramFileLoadMgr* program)
 
     S_PcbCalib calib;
     program->GetPcbCalib(calib);
-    g_CalibFactor = calib.Factor;
-    g_bPcbCalibrated = calib.nFinished != 0;
+    SetPcbCalibration(calib.Factor, calib.nFinished != 0);
 
     const QString name = program->GetProgramFileName();
     const int count = program->GetEcCount(false);

@@ -215,8 +215,12 @@ int Machine::GetEcToSend(int n, S_EComponent& rec)
     AddBoardOffset(xy, board); // array panels: the board's place in the array
     next.X = xy[0];
     next.Y = xy[1];
-    if (g_bPcbCalibrated && TransPCBToMachine(next) != 0)
-        return -2;
+    {
+        // The flag and the block it belongs to, as one.
+        QMutexLocker calib(&PcbCalibLock());
+        if (g_bPcbCalibrated && TransPCBToMachine(next) != 0)
+            return -2;
+    }
     if (m_pLoadMgr->GetPanelType() == PANEL_COORD) {
         // Coordinate panels: each board's place relative to the first one,
         // in machine coordinates.

@@ -5,6 +5,14 @@ void MachineStatus::Decode(quint32 statusWord)
     m_word.store(kDecoded | statusWord, std::memory_order_release);
 }
 
+void MachineStatus::MarkLinkLost()
+{
+    const quint64 clear = RunStateMask | BusyBit | WantsNextEcBit;
+    quint64 word = Load();
+    while (!m_word.compare_exchange_weak(word, (word & ~clear) | kDecoded, std::memory_order_acq_rel))
+        ;
+}
+
 void MachineStatus::DecodeSysFlags(quint16 switchWord)
 {
     m_sysFlags.store(switchWord & 0x0FFC, std::memory_order_release);

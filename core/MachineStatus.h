@@ -35,6 +35,9 @@ public:
 
     // Refreshes every flag from the status word.
     void Decode(quint32 statusWord);
+    // The controller can no longer be heard: the run state becomes stopped
+    // and the machine idle, the other flags stay as last reported.
+    void MarkLinkLost();
     // Keeps bits 2 to 11 of the switch word as the ten system switch flags.
     void DecodeSysFlags(quint16 switchWord);
 

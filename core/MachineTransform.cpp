@@ -18,8 +18,9 @@
 
 namespace {
 
-// One conversion at a time uses the shared working storage.
-QMutex g_transMutex;
+// One conversion at a time uses the shared working storage, and none while
+// the calibration is replaced.
+QRecursiveMutex& g_transMutex = PcbCalibLock();
 
 constexpr int kAlarmPcbOutOfRange = 88;
 
@@ -66,6 +67,7 @@ void RaisePcbAlarm()
 
 int Machine::CalcCoordTwoPoint()
 {
+    QMutexLocker lock(&g_transMutex);
     const S_CalibFactor& f = g_CalibFactor;
     qCDebug(lcMachine).noquote() << Pair("PCBx1 = %1 , PCBy1 = %2", f.PCBX1 / 100.0, f.PCBY1 / 100.0);
     qCDebug(lcMachine).noquote() << Pair("PCBx2 = %1 , PCBy2 = %2", f.PCBX2 / 100.0, f.PCBY2 / 100.0);
@@ -83,6 +85,7 @@ int Machine::CalcCoordTwoPoint()
 
 int Machine::CalcCoordThreePoint()
 {
+    QMutexLocker lock(&g_transMutex);
     PcbTransform::Mapped mapped;
     const int r = PcbTransform::ThreePoint(g_CalibFactor, g_TransSrc.X, g_TransSrc.Y, &mapped);
     if (r != PcbTransform::Converted)

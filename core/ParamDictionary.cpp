@@ -73,8 +73,9 @@ int ParamDictionary::Load(const QString& path)
 {
     sqlite3* db = nullptr;
     const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    // Read only: the dictionary is never written, and a missing file is
+    // reported, not made.
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         qWarning() << "parameter dictionary: cannot open" << path;
         sqlite3_close(db);
         return -1;

@@ -1,5 +1,8 @@
 #include "core/PcbTransform.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
 
 S_CalibFactor g_CalibFactor;
@@ -7,6 +10,19 @@ std::atomic<bool> g_bPcbCalibrated{false};
 S_TransPoint g_TransSrc;
 S_TransPoint g_TransDst;
 int g_nCalibType = 2;
+
+QRecursiveMutex& PcbCalibLock()
+{
+    static QRecursiveMutex lock;
+    return lock;
+}
+
+void SetPcbCalibration(const S_CalibFactor& factor, bool calibrated)
+{
+    QMutexLocker lock(&PcbCalibLock());
+    g_CalibFactor = factor;
+    g_bPcbCalibrated = calibrated;
+}
 
 namespace PcbTransform {
 

@@ -35,6 +35,13 @@ extern S_TransPoint g_TransDst;
 // 2: two-point calibration, 3: three-point; read from "smt.ini" at start.
 extern int g_nCalibType;
 
+class QRecursiveMutex;
+// Guards g_CalibFactor with g_bPcbCalibrated, and the working storage: the
+// GUI writes them while the link thread converts the components it sends.
+QRecursiveMutex& PcbCalibLock();
+// Installs a calibration and its flag together, under PcbCalibLock().
+void SetPcbCalibration(const S_CalibFactor& factor, bool calibrated);
+
 namespace PcbTransform {
 
 // Reference points must lie more than this apart (mm), on both sides.

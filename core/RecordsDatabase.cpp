@@ -50,6 +50,16 @@ RecordsDatabase::~RecordsDatabase()
 
 bool RecordsDatabase::Open()
 {
+    return OpenWith(true, true);
+}
+
+bool RecordsDatabase::Open(Table table)
+{
+    return OpenWith(table == Table::Log, table == Table::Statistic);
+}
+
+bool RecordsDatabase::OpenWith(bool log, bool statistic)
+{
     if (m_db)
         return true;
     m_error.clear();
@@ -61,7 +71,8 @@ bool RecordsDatabase::Open()
         return false;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    if (!Exec("PRAGMA synchronous = OFF;") || !EnsureTables()) {
+    if (!Exec("PRAGMA synchronous = OFF;") || (log && !EnsureLogTable())
+        || (statistic && !EnsureStatisticTable())) {
         Close();
         return false;
     }
@@ -177,13 +188,15 @@ bool RecordsDatabase::Exec(const char* sql)
     return false;
 }
 
-bool RecordsDatabase::EnsureTables()
+bool RecordsDatabase::EnsureLogTable()
 {
-    if (!Exec("CREATE TABLE IF NOT EXISTS log "
-              "(time TEXT, type INTEGER, content INTEGER, val REAL);")
-        || !Exec("CREATE INDEX IF NOT EXISTS log_time ON log (time);"))
-        return false;
+    return Exec("CREATE TABLE IF NOT EXISTS log "
+                "(time TEXT, type INTEGER, content INTEGER, val REAL);")
+        && Exec("CREATE INDEX IF NOT EXISTS log_time ON log (time);");
+}
 
+bool RecordsDatabase::EnsureStatisticTable()
+{
     QString stacks;
     for (int i = 0; i < S_Statistic::kStackCount; ++i)
         stacks += QStringLiteral(", ST%1 INTEGER").arg(i);

@@ -23,8 +23,14 @@ public:
     RecordsDatabase(const RecordsDatabase&) = delete;
     RecordsDatabase& operator=(const RecordsDatabase&) = delete;
 
-    // Opens the file (creating it when missing) and its tables.
+    // The record tables that can be emptied as a whole.
+    enum class Table { Log, Statistic };
+
+    // Opens the file (creating it when missing) and both tables.
     bool Open();
+    // Opens the file and only the one table the caller writes, so one
+    // table that cannot be brought up to date does not stop the other.
+    bool Open(Table table);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
 
@@ -36,8 +42,6 @@ public:
     bool InsertLog(const S_EventLog& log);
     bool InsertStatistic(const S_Statistic& record);
 
-    // The record tables that can be emptied as a whole.
-    enum class Table { Log, Statistic };
     // Deletes every row of the table in one transaction; false, nothing
     // deleted, when the database refuses (LastError() says why).
     bool ClearTable(Table table);
@@ -47,7 +51,9 @@ public:
 
 private:
     bool Exec(const char* sql);
-    bool EnsureTables();
+    bool OpenWith(bool log, bool statistic);
+    bool EnsureLogTable();
+    bool EnsureStatisticTable();
     bool Prepare(sqlite3_stmt** stmt, const QByteArray& sql);
     bool Step(sqlite3_stmt* stmt);
     void Fail(const char* what);

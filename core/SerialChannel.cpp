@@ -5,10 +5,15 @@
 #include <QMutexLocker>
 #include <QSerialPort>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <poll.h>
+#endif
+
 namespace {
-// Longest time a write may take to leave the port; at 9600 baud this covers
-// the largest frame with room to spare.
-const int kWriteTimeoutMs = 30000;
+// Longest time the line may take no byte of a write: a line that cannot
+// drain fails the write instead of holding the caller.
+const int kWriteStallMs = 1000;
 }
 
 SerialChannel::SerialChannel(const QString& portName)
@@ -18,12 +23,8 @@ SerialChannel::SerialChannel(const QString& portName)
     m_port = new QSerialPort(portName);
     m_port->moveToThread(&m_thread);
     connect(m_port, &QSerialPort::readyRead, m_port, [this]() { TakeIncoming(); });
-    connect(m_port, &QSerialPort::errorOccurred, m_port, [this](QSerialPort::SerialPortError e) {
-        // The device went away (unplugged, or the far end of a pseudo-terminal
-        // closed): the port counts as closed from now on.
-        if (e == QSerialPort::ResourceError)
-            CloseOnPortThread();
-    });
+    connect(m_port, &QSerialPort::errorOccurred, m_port,
+            [this](QSerialPort::SerialPortError e) { OnPortError(int(e)); });
     m_thread.start();
 }
 
@@ -49,10 +50,52 @@ void SerialChannel::OnPortThread(const std::function<void()>& work)
 void SerialChannel::TakeIncoming()
 {
     const QByteArray bytes = m_port->readAll();
-    if (bytes.isEmpty())
+    if (bytes.isEmpty()) {
+        // Readable without a byte: the device hung up.
+        if (m_port->isOpen() && DeviceHungUp())
+            OnPortError(int(QSerialPort::ResourceError));
         return;
+    }
     QMutexLocker lock(&m_rxLock);
     m_rx.append(bytes);
+    m_rxChanged.wakeAll();
+}
+
+bool SerialChannel::DeviceHungUp() const
+{
+#ifdef Q_OS_UNIX
+    const int fd = int(m_port->handle());
+    if (fd < 0)
+        return true;
+    pollfd p{fd, POLLIN, 0};
+    int n = 0;
+    do {
+        n = ::poll(&p, 1, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return true;
+    return (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return true;
+#endif
+}
+
+void SerialChannel::OnPortError(int error)
+{
+    if (!m_port || !m_port->isOpen())
+        return;
+    const auto e = QSerialPort::SerialPortError(error);
+    const bool gone = e == QSerialPort::ResourceError
+                      || ((e == QSerialPort::ReadError || e == QSerialPort::WriteError
+                           || e == QSerialPort::UnknownError)
+                          && DeviceHungUp());
+    if (!gone)
+        return;
+    // Once closed nothing is read from the device any more, so a hung-up
+    // line cannot keep the port thread busy.
+    qWarning().noquote() << "SerialChannel:" << m_portName << "is gone:" << m_port->errorString();
+    m_lost = true;
+    CloseOnPortThread();
 }
 
 void SerialChannel::CloseOnPortThread()
@@ -62,6 +105,7 @@ void SerialChannel::CloseOnPortThread()
     m_open = false;
     QMutexLocker lock(&m_rxLock);
     m_rx.clear();
+    m_rxChanged.wakeAll();
 }
 
 bool SerialChannel::Open(int baud)
@@ -72,6 +116,7 @@ bool SerialChannel::Open(int baud)
                 QMutexLocker lock(&m_rxLock);
                 m_rx.clear();
             }
+            m_lost = false;
             if (!m_port->open(QIODevice::ReadWrite)) {
                 qCDebug(lcLink).noquote() << "SerialChannel: cannot open" << m_portName << m_port->errorString();
                 m_open = false;
@@ -108,7 +153,10 @@ qint64 SerialChannel::Write(const QByteArray& bytes)
             return;
         m_port->flush();
         while (m_port->isOpen() && m_port->bytesToWrite() > 0) {
-            if (!m_port->waitForBytesWritten(kWriteTimeoutMs)) {
+            if (!m_port->waitForBytesWritten(kWriteStallMs)) {
+                // What did not leave is dropped: a retry must not send it twice.
+                if (m_port->isOpen())
+                    m_port->clear(QSerialPort::Output);
                 result = -1;
                 break;
             }
@@ -123,4 +171,22 @@ QByteArray SerialChannel::ReadAll()
     QByteArray bytes;
     bytes.swap(m_rx);
     return bytes;
+}
+
+QByteArray SerialChannel::WaitForBytes(int timeoutMs)
+{
+    QMutexLocker lock(&m_rxLock);
+    if (m_rx.isEmpty() && !m_wake)
+        m_rxChanged.wait(&m_rxLock, timeoutMs);
+    m_wake = false;
+    QByteArray bytes;
+    bytes.swap(m_rx);
+    return bytes;
+}
+
+void SerialChannel::Wake()
+{
+    QMutexLocker lock(&m_rxLock);
+    m_wake = true;
+    m_rxChanged.wakeAll();
 }

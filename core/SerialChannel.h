@@ -6,13 +6,19 @@
 // worker threads write, so the port lives on a small thread of its own with
 // an event loop; every operation is carried out there and the caller waits
 // for the result. Received bytes are collected as they arrive and handed
-// out by ReadAll() under a lock, without a round trip.
+// out by ReadAll() under a lock, without a round trip; WaitForBytes() lets a
+// reader sleep until they come.
+//
+// A device that goes away (the far end of a pseudo-terminal closed, a USB
+// adapter pulled: a hang-up or a read error) closes the port: the channel
+// counts as lost until it is opened again, and nothing keeps reading it.
 
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 #include <atomic>
 #include <functional>
 
@@ -35,23 +41,36 @@ public:
     bool Open(int baud);
     void Close();
     bool IsOpen() const { return m_open.load(); }
+    // The device hung up or failed while open; cleared by the next Open().
+    bool IsLost() const { return m_lost.load(); }
 
     // Writes all bytes and waits until the port has taken them. -1 when the
     // port is not open; otherwise the bytes written, or a negative value when
-    // the write failed.
+    // the write failed or the line took no byte for a second.
     qint64 Write(const QByteArray& bytes);
     // Every byte received and not yet taken; empty when the port is closed.
     QByteArray ReadAll();
+    // Like ReadAll(), but first waits up to `timeoutMs` while nothing has
+    // arrived and no Wake() came (a closed port waits the whole time).
+    QByteArray WaitForBytes(int timeoutMs);
+    // Ends a WaitForBytes() under way (or the next one) at once.
+    void Wake();
 
 private:
     void OnPortThread(const std::function<void()>& work);
     void TakeIncoming();
     void CloseOnPortThread();
+    // A read or device error: closes the port when the device is gone.
+    void OnPortError(int error);
+    bool DeviceHungUp() const;
 
     const QString m_portName;
     QThread m_thread;
     QSerialPort* m_port = nullptr;   // lives on m_thread
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_lost{false};
     QMutex m_rxLock;
+    QWaitCondition m_rxChanged; // bytes arrived, the port closed, or Wake()
+    bool m_wake = false;        // under m_rxLock
     QByteArray m_rx;
 };

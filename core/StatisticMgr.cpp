@@ -1,6 +1,8 @@
 #include "core/StatisticMgr.h"
 
 #include "core/RecordsDatabase.h"
+#include "core/RecordsFallback.h"
+#include "core/base/MessageSink.h"
 
 #include <QMutexLocker>
 #include <QtDebug>
@@ -30,6 +32,8 @@ StatisticMgr::~StatisticMgr()
         m_stopping.wakeAll();
     }
     wait();
+    if (!m_unsavedReport.isEmpty())
+        ShowConfirmation(m_unsavedReport);
 }
 
 void StatisticMgr::AddRecord(const S_Statistic& record)
@@ -64,18 +68,37 @@ void StatisticMgr::run()
         if (WriteRecord(record)) {
             DropFirst();
         } else if (++failures == kFinalTries) {
-            QMutexLocker lock(&m_mutex);
-            qWarning("StatisticMgr: smt.db cannot be written at shut-down; %d records are lost",
-                     int(m_queue.size()));
+            SaveUnwritten();
             return;
         }
+    }
+}
+
+void StatisticMgr::SaveUnwritten()
+{
+    QList<S_Statistic> left;
+    {
+        QMutexLocker lock(&m_mutex);
+        left.swap(m_queue);
+    }
+    const QString file = RecordsFallbackPath();
+    if (AppendStatisticsToFallback(left)) {
+        qWarning("StatisticMgr: smt.db cannot be written at shut-down; %d records went to %s",
+                 int(left.size()), qUtf8Printable(file));
+        m_unsavedReport = tr("%1 条生产统计记录无法写入 smt.db，已保存到文件 %2。").arg(left.size()).arg(file);
+    } else {
+        qWarning("StatisticMgr: neither smt.db nor %s can be written; %d records are lost",
+                 qUtf8Printable(file), int(left.size()));
+        m_unsavedReport = tr("%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。")
+                              .arg(left.size())
+                              .arg(file);
     }
 }
 
 bool StatisticMgr::WriteRecord(const S_Statistic& record)
 {
     RecordsDatabase db;
-    const bool ok = db.Open() && db.Begin() && db.InsertStatistic(record) && db.Commit();
+    const bool ok = db.Open(RecordsDatabase::Table::Statistic) && db.Begin() && db.InsertStatistic(record) && db.Commit();
     if (!ok && !m_failing)
         qWarning("StatisticMgr: writing smt.db failed (%s); the record stays queued",
                  qUtf8Printable(db.LastError()));

@@ -8,7 +8,9 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/MessageSink.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 #include <new>
 
@@ -32,6 +34,9 @@ qint16 placementAngle(S32 rotation)
         w = w % 180 - 180;
     return qint16(w * 100);
 }
+
+// Component ids run from 1; 0xFFFF marks the end of the program.
+const int kLastComponentId = 0xFFFE;
 
 bool takesRow(const S_CsvRow& row, const S_ConvertSet& options)
 {
@@ -73,36 +78,54 @@ S32 ProgramFileMgr::ConvertCsvToProgram(S_ConvertSet options)
 {
     if (m_vecCsv.isEmpty())
         return -1;
+    const auto taken = std::count_if(m_vecCsv.cbegin(), m_vecCsv.cend(),
+                                     [&](const S_CsvRow& row) { return takesRow(row, options); });
+    if (taken > kLastComponentId) {
+        // The ids would run into the end marker and wrap: refused whole.
+        ShowConfirmationInfo(QCoreApplication::translate("ProgramFileMgr", "CAD 文件的器件数 %1 超过上限 %2，无法转换")
+                                 .arg(taken)
+                                 .arg(kLastComponentId));
+        return -2;
+    }
     m_vecEC.clear();
     m_vecST.clear();
     m_vecPB.clear();
 
+    // One stack per part name, matched without regard to case; each name
+    // is upper-cased once and found by hash, so a long list converts in
+    // linear time.
+    QHash<QString, int> stackOfName;
+    QVector<int> stackOfRow(m_vecCsv.size(), -1);
     S32 nextStack = 1;
-    for (const S_CsvRow& row : m_vecCsv) {
+    for (int i = 0; i < m_vecCsv.size(); ++i) {
+        const S_CsvRow& row = m_vecCsv.at(i);
         if (!takesRow(row, options))
             continue;
         const QString name = row.Comment.toUpper();
-        auto found = std::find_if(m_vecST.begin(), m_vecST.end(),
-                                  [&](const S_Station& st) { return st.Note.toUpper() == name; });
-        if (found != m_vecST.end()) {
-            ++found->Cnt;
+        auto found = stackOfName.constFind(name);
+        if (found != stackOfName.cend()) {
+            ++m_vecST[*found].Cnt;
+            stackOfRow[i] = *found;
             continue;
         }
         S_Station st;
         st.ID = nextStack++;
         st.Note = row.Comment;
         st.Cnt = 1;
+        stackOfRow[i] = m_vecST.size();
+        stackOfName.insert(name, m_vecST.size());
         m_vecST.append(st);
     }
 
     quint16 nextId = 1;
-    for (const S_CsvRow& row : m_vecCsv) {
-        if (!takesRow(row, options))
+    for (int i = 0; i < m_vecCsv.size(); ++i) {
+        const S_CsvRow& row = m_vecCsv.at(i);
+        if (stackOfRow.at(i) < 0)
             continue;
         S_EComponent ec;
         ec.ID = nextId++;
         ec.PHead = 1;
-        ec.STNo = quint16(FindStackIdByNote(row.Comment));
+        ec.STNo = quint16(m_vecST.at(stackOfRow.at(i)).ID);
         ec.X = hundredths(row.Coord[0]);
         if (row.Layer == QLatin1String("B") && options.bottomMirror)
             ec.X = -ec.X;

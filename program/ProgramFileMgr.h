@@ -51,7 +51,9 @@ public:
     // Reads a CAD component list from "Files"; 0, or -1 when it cannot be
     // opened or read.
     S32 ReadPCBFileInfo(const QString& name);
-    // Builds stacks and components from the CAD rows; 0, or -1 without rows.
+    // Builds stacks and components from the CAD rows; 0, -1 without rows,
+    // or -2 (told, nothing changed) when the rows taken need more component
+    // ids than 1 to 65534.
     S32 ConvertCsvToProgram(S_ConvertSet options);
 
     // Names ------------------------------------------------------------

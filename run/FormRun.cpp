@@ -69,7 +69,7 @@ FormRun::FormRun(QWidget* parent)
 
     m_pBtnICStart->setVisible(program->GetIcTrayCount() > 0);
     m_pBtnPinBanFirst->setEnabled(m_nBoardCount > 1);
-    g_pMachine->m_Statistic.loadTime = QDateTime::currentDateTime();
+    g_pMachine->SetRunLoadTime(QDateTime::currentDateTime());
     LogFileEvent(0, tr("导入工作文件"), m_strWorkFile);
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusStart"), true);
     ShowBoardCaption(g_pMachine->m_nCurBoard);
@@ -122,8 +122,9 @@ FormRun::~FormRun()
     StopTimers();
     StopCapture();
     if (g_pMachine) {
+        // When the window closes the operator has already decided.
         if (!m_bUnloaded)
-            g_pMachine->UnloadWorkFile();
+            g_pMachine->UnloadWorkFile(!(g_pFormSmt && g_pFormSmt->IsClosingDown()));
         g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusEnd"), true);
         LogFileEvent(1, tr("停止导入工作文件"), m_strWorkFile);
     }

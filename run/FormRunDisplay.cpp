@@ -186,7 +186,7 @@ void FormRun::RefreshCounters()
     m_pBtnEcCount->setText(
         QStringLiteral("%1\r\n%2").arg(tr("器件计数")).arg(quint32(g_pMachine->m_nRunEcDone.load())));
     m_pBtnPcbCount->setText(
-        QStringLiteral("%1\r\n%2").arg(tr("PCB计数")).arg(quint32(g_pMachine->m_Statistic.numPCB)));
+        QStringLiteral("%1\r\n%2").arg(tr("PCB计数")).arg(quint32(g_pMachine->RunRecord().numPCB)));
 }
 
 void FormRun::SetVacuumIcon(bool checkOn)

@@ -162,8 +162,9 @@ void FormRun::btnCalibClicked()
 
     if (g_pMachine && g_pMachine->LoadMgr()) {
         const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
-        program->GetCalibFactor(g_CalibFactor);
-        g_bPcbCalibrated = program->GetCalibFinished() != 0;
+        S_CalibFactor factor;
+        program->GetCalibFactor(factor);
+        SetPcbCalibration(factor, program->GetCalibFinished() != 0);
     }
     if (g_pFormSmt) {
         g_pFormSmt->m_vision.m_fZoom = 1.0f;

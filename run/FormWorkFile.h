@@ -77,7 +77,10 @@ private:
     // The path of a listed file, by its name on disk.
     static QString WorkFilePath(const S_FileListItem& item);
     // Creates an empty file of that name in "Files" unless one exists.
-    static void CreateEmptyFile(const QString& fileName);
+    // False, with the system's reason in `error`, when it could not be made.
+    static bool CreateEmptyFile(const QString& fileName, QString* error = nullptr);
+    // CreateEmptyFile, and the reason shown to the operator when it failed.
+    void CreateOrTell(const QString& fileName);
     // The edit manager's stack offsets from the controller's table copy.
     static void TakeSysStackOffsets();
     // Load helpers (FormWorkFileLoad.cpp).

@@ -39,15 +39,30 @@ qint32 SysInt32(const QString& name)
 
 } // namespace
 
-void FormWorkFile::CreateEmptyFile(const QString& fileName)
+bool FormWorkFile::CreateEmptyFile(const QString& fileName, QString* error)
 {
     const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), fileName);
     if (QFile::exists(path))
-        return; // never overwrite a file of that name
+        return true; // never overwrite a file of that name
     QDir().mkpath(QStringLiteral("%1/Files").arg(QDir::currentPath()));
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+void FormWorkFile::CreateOrTell(const QString& fileName)
+{
+    QString error;
+    if (CreateEmptyFile(fileName, &error))
+        return;
+    DlgTip tip(this);
+    tip.m_strText = tr("新建文件%1失败：%2").arg(fileName, error);
+    tip.exec();
 }
 
 void FormWorkFile::btnNewClicked()
@@ -61,7 +76,7 @@ void FormWorkFile::btnNewClicked()
     QString name = QStringLiteral("new%1.dpv").arg(m_nFileCount + 1);
     const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), name);
     if (!QFile::exists(path)) {
-        CreateEmptyFile(name);
+        CreateOrTell(name);
     } else {
         DlgTip tip(this);
         tip.m_strText = tr("该文件已存在，请重新命名！");
@@ -74,7 +89,7 @@ void FormWorkFile::btnNewClicked()
             const QString typed = QFileInfo(keyboard.m_strValue.trimmed()).fileName();
             if (!typed.isEmpty()) {
                 name = typed + QStringLiteral(".dpv");
-                CreateEmptyFile(name);
+                CreateOrTell(name);
             }
         }
     }
@@ -154,8 +169,7 @@ void FormWorkFile::btnEditClicked()
     g_pMachine->m_pEditMgr = new ProgramFileEditMgr(m_vecFiles[i].fileName, false);
     S_PcbCalib calib;
     g_pMachine->m_pEditMgr->GetPcbCalib(calib);
-    g_CalibFactor = calib.Factor;
-    g_bPcbCalibrated = calib.nFinished != 0;
+    SetPcbCalibration(calib.Factor, calib.nFinished != 0);
     if (g_pMachine->IsSysSTBiasOpen())
         TakeSysStackOffsets();
     g_pFormSmt->OpenPage(kPageFileEditView);

@@ -11,6 +11,7 @@
 #include "shell/PageSaver.h"
 #include "ui_FormSmt.h"
 
+#include <QPointer>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -55,12 +56,17 @@ FormSmt::FormSmt(QWidget* parent)
 
 FormSmt::~FormSmt()
 {
+    const QPointer<QWidget> home(m_pHomePage);
     StopTimer();
     // The pages go before the camera: the run page's capture thread reads
     // it until the page is gone.
     while (!m_history.isEmpty())
         delete m_history.takeLast().page;
     m_vision.CloseCamera();
+    // A home page never placed in the page area belongs to nobody else.
+    if (home && !home->parent())
+        delete home;
+    m_pHomePage = nullptr;
     SetDialogHostWindow(nullptr);
     if (CurrentWaitingLink() == this)
         SetWaitingLink(nullptr);

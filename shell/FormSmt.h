@@ -71,6 +71,8 @@ public:
     // Main: empties the history from the top and returns the home page;
     // stops at a page that refuses to close and returns that one.
     S_PageEntry ClearPageHistory();
+    // The window is being closed: pages leave without asking the operator.
+    bool IsClosingDown() const { return m_bClosedDown; }
     void GoHome();
     const QVector<S_PageEntry>& History() const { return m_history; }
 
@@ -214,6 +216,7 @@ private:
     void StartTimer();
     void StopTimer();
     void ShutDown();
+    void ClosePagesForShutDown();
 
     // The questions on leaving a page by Back (`back`) or Main.
     void SaveOnLeaving(const S_PageEntry& entry, bool back);

@@ -17,11 +17,27 @@ void FormSmt::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void FormSmt::ClosePagesForShutDown()
+{
+    // Top first, while the machine, the link and the record writers are
+    // still there: the run page stops a run, queues its production record
+    // and logs the end of its work file. The home page goes with the window.
+    for (int i = m_history.size() - 1; i >= 0; --i) {
+        QWidget* page = m_history.at(i).page;
+        if (!page || page == m_pHomePage)
+            continue;
+        m_history.removeAt(i);
+        delete page;
+    }
+    m_curPage = MakePageEntry(m_pHomePage, kPageHome);
+}
+
 void FormSmt::ShutDown()
 {
     if (m_bClosedDown)
         return;
     m_bClosedDown = true;
+    ClosePagesForShutDown();
     if (g_pMachine) {
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdPumpClose"), true);
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);

@@ -50,7 +50,13 @@ void FormSmt::DeleteTopButtons()
 
 void FormSmt::SetPageTitle(int pageId, const QString& suffix)
 {
-    ui->label->setText(PageTitle(pageId) + suffix);
+    // Chinese titles run straight into the file name; a title that ends in
+    // a Latin word (English) is kept apart from it by a space.
+    QString title = PageTitle(pageId);
+    if (!suffix.isEmpty() && !title.isEmpty() && title.back().isLetterOrNumber()
+        && title.back().unicode() < 0x2E80)
+        title += QLatin1Char(' ');
+    ui->label->setText(title + suffix);
 }
 
 QString FormSmt::PageTitle(int pageId)

@@ -1,9 +1,11 @@
 #include "shell/ProgramRunner.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
+#include <QTimer>
 
 namespace ProgramRunner {
 
@@ -40,18 +42,38 @@ void SetRunner(Runner runner)
     Installed() = std::move(runner);
 }
 
-S_ProgramResult RunProcess(const QString& program, const QStringList& args)
+S_ProgramResult RunProcess(const QString& program, const QStringList& args, int timeoutMs)
 {
+    const int kStartMs = 10000;
+    const int kEndMs = 3000;
     S_ProgramResult result;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(program, args);
-    if (!process.waitForStarted(-1)) {
+    if (!process.waitForStarted(kStartMs)) {
         qWarning("cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
+        process.kill();
+        process.waitForFinished(kEndMs);
         return result;
     }
     result.started = true;
-    process.waitForFinished(-1);
+
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    limit.start(timeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process.state() != QProcess::NotRunning) {
+        qWarning("%s did not end within %d ms: ended", qPrintable(program), timeoutMs);
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished(kEndMs);
+        return result;
+    }
     result.crashed = process.exitStatus() != QProcess::NormalExit;
     result.exitCode = process.exitCode();
     if (!result.Succeeded())
@@ -64,6 +86,8 @@ QString FailureText(const QString& program, const S_ProgramResult& result)
 {
     if (!result.started)
         return QCoreApplication::translate("ProgramRunner", "程序%1未安装或无法启动").arg(program);
+    if (result.timedOut)
+        return QCoreApplication::translate("ProgramRunner", "程序%1运行超时，已被终止").arg(program);
     if (result.crashed)
         return QCoreApplication::translate("ProgramRunner", "程序%1异常退出").arg(program);
     return QCoreApplication::translate("ProgramRunner", "程序%1执行失败，返回码%2")

@@ -8,6 +8,12 @@
 #include <QStorageInfo>
 #include <QTimerEvent>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The block device behind a volume sits on a USB bus, or its disk says it
@@ -47,6 +53,33 @@ UsbDiskWatcher::UsbDiskWatcher(QObject* parent)
         SetStandInDirs(env.split(QDir::listSeparator(), Qt::SkipEmptyParts));
 }
 
+UsbDiskWatcher::~UsbDiskWatcher()
+{
+#ifdef Q_OS_LINUX
+    if (m_mountsFd >= 0)
+        ::close(m_mountsFd);
+#endif
+}
+
+bool UsbDiskWatcher::MountsMayHaveChanged()
+{
+#ifdef Q_OS_LINUX
+    // The kernel flags the open mount table (POLLPRI) after each mount or
+    // unmount, once per change.
+    if (m_mountsFd < 0)
+        m_mountsFd = ::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+    if (m_mountsFd < 0)
+        return true;
+    pollfd p{m_mountsFd, POLLPRI, 0};
+    const int n = ::poll(&p, 1, 0);
+    if (n < 0)
+        return true;
+    return n > 0 && (p.revents & (POLLPRI | POLLERR));
+#else
+    return true;
+#endif
+}
+
 void UsbDiskWatcher::SetStandInDirs(const QStringList& dirs)
 {
     m_standIns.clear();
@@ -74,10 +107,18 @@ void UsbDiskWatcher::timerEvent(QTimerEvent* event)
         Poll();
 }
 
-QStringList UsbDiskWatcher::PresentNow() const
+QStringList UsbDiskWatcher::PresentNow()
 {
-    if (m_standIns.isEmpty())
-        return MountedRemovableVolumes();
+    if (m_standIns.isEmpty()) {
+        // The first look opens the table before reading it, so no change
+        // between the two is missed.
+        const bool changed = MountsMayHaveChanged();
+        if (changed || !m_mountsRead) {
+            m_mounted = MountedRemovableVolumes();
+            m_mountsRead = true;
+        }
+        return m_mounted;
+    }
     QStringList present;
     for (const QString& dir : m_standIns) {
         if (QFileInfo(dir).isDir())

@@ -1,6 +1,7 @@
 #pragma once
 // Follows the removable disks plugged into the panel computer. It polls
-// the mounted volumes and keeps the disks present in the order they
+// the mounted volumes (the list is read again only when the kernel says
+// the mount table changed) and keeps the disks present in the order they
 // arrived; the disk in use is the one that arrived last among those still
 // present, so removing one of two disks leaves the other in use.
 //
@@ -25,6 +26,7 @@ public:
     // Watches the directories of SMT_USB_DIR when it is set, the mounted
     // removable volumes otherwise.
     explicit UsbDiskWatcher(QObject* parent = nullptr);
+    ~UsbDiskWatcher() override;
 
     // Watches these directories in place of the mounted volumes (empty:
     // the mounted volumes again). Disks seen so far stay until the next poll.
@@ -55,9 +57,15 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    QStringList PresentNow() const;
+    QStringList PresentNow();
+    // True when the mount table may have changed since the last call (always
+    // when that cannot be told).
+    bool MountsMayHaveChanged();
 
     QStringList m_standIns;
+    int m_mountsFd = -1;         // the kernel's mount table, for change checks
+    bool m_mountsRead = false;   // m_mounted holds a reading
+    QStringList m_mounted;
     QStringList m_disks;
     int m_nTimerId = 0;
 };

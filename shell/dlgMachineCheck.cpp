@@ -5,6 +5,7 @@
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
+#include "core/base/MessageSink.h"
 #include "core/base/SmtMessage.h"
 #include "shell/MachineCheckThread.h"
 #include "shell/StepPacer.h"
@@ -81,6 +82,10 @@ void dlgMachineCheck::MachineCheckFinish(bool answered)
     if (m_bFinished)
         return;
     m_bFinished = true;
+    // The worker reads the port too: it has ended before the receive loop
+    // starts, so no byte goes to the wrong reader.
+    m_pCheckThread->Abort();
+    m_pCheckThread->wait();
 
     ui->progressBar_check->setValue(kCheckBarMax);
     if (answered) {
@@ -114,7 +119,11 @@ bool dlgMachineCheck::InitSys()
 
     StopLinkAndDeleteMachine();
     g_pMachine = new Machine(nullptr);
-    g_pMachine->LoadParamInfo();
+    // Without its dictionary the program cannot name a parameter or a
+    // command: said plainly here, not left to look like a silent controller.
+    if (g_pMachine->LoadParamInfo() != 0
+        || (g_pMachine->GetParamNumericCount() == 0 && g_pMachine->GetParamCmdCount() == 0))
+        ShowConfirmation(tr("参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。"));
     ui->progressBar_init->setValue(kInitBarStart);
 
     comm->OpenPort();

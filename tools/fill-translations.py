@@ -12,7 +12,11 @@ Traditional Chinese: opencc s2tw of the finished Simplified Chinese entry of
 the same context and source, else of the source text under the same rule as
 above. Check what it gives.
 
-English: always written by hand.
+English: written by hand.
+
+In all three files, a source without letters (digits, signs, ranges such as
+"[1-12]") and the captions Qt Designer gives a new form ("Form", "Dialog",
+"TextLabel"), which the pages replace or never show, stand for themselves.
 """
 import re
 import subprocess
@@ -21,6 +25,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
+PLACEHOLDERS = {"Form", "Dialog", "MainWindow", "TextLabel"}
 
 
 def is_open(tr):
@@ -39,8 +44,19 @@ def messages(tree):
             yield cname, message
 
 
+def same_in_every_language(message):
+    source = message.findtext("source") or ""
+    return not is_key(message) and (source in PLACEHOLDERS
+                                     or not any(c.isalpha() for c in source))
+
+
 def stands_for_itself(message):
-    return not is_key(message) and bool(CJK.search(message.findtext("source") or ""))
+    return same_in_every_language(message) \
+        or (not is_key(message) and bool(CJK.search(message.findtext("source") or "")))
+
+
+# Words opencc gets wrong in this machine's texts, and what they are.
+TRADITIONAL_FIXES = {"託盤": "托盤"}
 
 
 def to_traditional(texts):
@@ -49,6 +65,8 @@ def to_traditional(texts):
     joined = "\n\u2063\n".join(texts)
     out = subprocess.run(["opencc", "-c", "s2tw.json"], input=joined.encode("utf-8"),
                          capture_output=True, check=True).stdout.decode("utf-8")
+    for wrong, right in TRADITIONAL_FIXES.items():
+        out = out.replace(wrong, right)
     return out.split("\n\u2063\n")
 
 
@@ -106,6 +124,10 @@ def main():
         return source if stands_for_itself(message) else None
 
     fill(taiwan, taiwan_source, to_traditional)
+
+    fill(out / "smt_English.ts",
+         lambda c, m: m.findtext("source") if same_in_every_language(m) else None,
+         lambda texts: list(texts))
 
     total = sum(list_open(out / f"smt_{n}.ts") for n in ("Chinese", "Taiwan", "English"))
     if total:

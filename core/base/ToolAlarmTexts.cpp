@@ -72,6 +72,8 @@ const AlarmText kAlarms[] = {
      /*: key */ QT_TRANSLATE_NOOP("Tool", "器件目标尺寸与实际不符详情")},
     {93, QT_TRANSLATE_NOOP("Tool", "摄像头图像读取失败"),
      /*: key */ QT_TRANSLATE_NOOP("Tool", "摄像头图像读取失败详情")},
+    {94, QT_TRANSLATE_NOOP("Tool", "记录数据库无法写入"),
+     QT_TRANSLATE_NOOP("Tool", "记录数据库 smt.db 无法打开或写入，或已损坏并被新文件替换。请检查存储器。")},
     {100, QT_TRANSLATE_NOOP("Tool", "机器紧急停止"),
      /*: key */ QT_TRANSLATE_NOOP("Tool", "机器紧急停止详情")},
 };

@@ -4,7 +4,13 @@ QString Tool::DateTimeToText(const QDateTime& dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    return dateTime.toString(QStringLiteral("yyyyMMddhhmmss"));
+    // Composed from the numbers: Qt's format parser gives an empty text when
+    // threads use it for the first time together, and records are stamped
+    // from several threads.
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    return QString::asprintf("%04d%02d%02d%02d%02d%02d", date.year(), date.month(), date.day(),
+                             time.hour(), time.minute(), time.second());
 }
 
 bool Tool::IsLeapYear(int year)

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>DlgAlarmDetail</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>报警详情</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>DlgConfirm</name>
     <message>
         <source>Dialog</source>
@@ -22,6 +37,104 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgConvertSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>顶层器件(T)处理</source>
+        <translation>顶层器件(T)处理</translation>
+    </message>
+    <message>
+        <source>底层器件(B)处理</source>
+        <translation>底层器件(B)处理</translation>
+    </message>
+    <message>
+        <source>底层器件镜像</source>
+        <translation>底层器件镜像</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>使用双贴头</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>转换设置</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDBQueryDateTimeSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>[1-12]</source>
+        <translation>[1-12]</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>[1-31]</source>
+        <translation>[1-31]</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>[2010-2099]</source>
+        <translation>[2010-2099]</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>[0-23]</source>
+        <translation>[0-23]</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>[0-59]</source>
+        <translation>[0-59]</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>参数设置不在范围内</translation>
     </message>
 </context>
 <context>
@@ -110,6 +223,73 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHistoryFilter</name>
+    <message>
+        <source>过滤查询</source>
+        <translation>过滤查询</translation>
+    </message>
+    <message>
+        <source>查询设置</source>
+        <translation>查询设置</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>时间范围：</translation>
+    </message>
+    <message>
+        <source>类别：</source>
+        <translation>类别：</translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>截止</source>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>查询起始时间</source>
+        <translation>查询起始时间</translation>
+    </message>
+    <message>
+        <source>查询结束时间</source>
+        <translation>查询结束时间</translation>
     </message>
 </context>
 <context>
@@ -393,6 +573,176 @@
     </message>
 </context>
 <context>
+    <name>DlgStatisticFilter</name>
+    <message>
+        <source> 过滤查询</source>
+        <translation> 过滤查询</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加载时间</translation>
+    </message>
+    <message>
+        <source>加载结束时间</source>
+        <translation>加载结束时间</translation>
+    </message>
+    <message>
+        <source>时间范围-开始</source>
+        <translation>时间范围-开始</translation>
+    </message>
+    <message>
+        <source>时间范围-结束</source>
+        <translation>时间范围-结束</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>工作文件</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB个数</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>元器件个数</source>
+        <translation>元器件个数</translation>
+    </message>
+    <message>
+        <source>物料栈计数</source>
+        <translation>物料栈计数</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>工作文件选择</source>
+        <translation>工作文件选择</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>参数设置不在范围内</translation>
+    </message>
+    <message>
+        <source>PCB个数下限</source>
+        <translation>PCB个数下限</translation>
+    </message>
+    <message>
+        <source>PCB个数上限</source>
+        <translation>PCB个数上限</translation>
+    </message>
+    <message>
+        <source>元器件个数下限</source>
+        <translation>元器件个数下限</translation>
+    </message>
+    <message>
+        <source>元器件个数上限</source>
+        <translation>元器件个数上限</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数下限</source>
+        <translation>指定料栈号 器件个数下限</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数上限</source>
+        <translation>指定料栈号 器件个数上限</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>栈号</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStatisticRecord</name>
+    <message>
+        <source>统计记录</source>
+        <translation>统计记录</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加载时间</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>工作文件</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>EC个数</source>
+        <translation>EC个数</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB个数</translation>
+    </message>
+    <message>
+        <source>料栈元器件计数：</source>
+        <translation>料栈元器件计数：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>栈号</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DlgSysRestartSet</name>
     <message>
         <source>Dialog</source>
@@ -481,6 +831,90 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferPage</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警历史</source>
+        <translation>报警历史</translation>
+    </message>
+    <message>
+        <source>清除所有报警</source>
+        <translation>清除所有报警</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>清除所有报警,请确认.</source>
+        <translation>清除所有报警,请确认.</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarmHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>FormConvertFile</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>文件名称</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>文件转换页尚未提供</source>
+        <translation>文件转换页尚未提供</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>没有匹配的可删除的文件!</translation>
+    </message>
+    <message>
+        <source>删除当前工作文件，确认则执行操作</source>
+        <translation>删除当前工作文件，确认则执行操作</translation>
     </message>
 </context>
 <context>
@@ -591,6 +1025,436 @@
     <message>
         <source>拉针位置</source>
         <translation>拉针位置</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Csv文件</source>
+        <translation>Csv文件</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>标识</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>封装</translation>
+    </message>
+    <message>
+        <source>x坐标</source>
+        <translation>x坐标</translation>
+    </message>
+    <message>
+        <source>y坐标</source>
+        <translation>y坐标</translation>
+    </message>
+    <message>
+        <source>层</source>
+        <translation>层</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>料栈列表</source>
+        <translation>料栈列表</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>料栈ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>进给量</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>贴头</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>计数</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>器件列表</source>
+        <translation>器件列表</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>器件ID</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料栈</translation>
+    </message>
+    <message>
+        <source>拼板列表</source>
+        <translation>拼板列表</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>拼板ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y坐标</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X数量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y数量</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>删除该料栈及其对应的器件记录</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>删除当前选中的记录，确认则执行操作！</translation>
+    </message>
+    <message>
+        <source>重新转换将覆盖已修改的记录，是否继续？</source>
+        <translation>重新转换将覆盖已修改的记录，是否继续？</translation>
+    </message>
+    <message>
+        <source>角度反转180度</source>
+        <translation>角度反转180度</translation>
+    </message>
+    <message>
+        <source>IC角度补偿</source>
+        <translation>IC角度补偿</translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>器件</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>料栈号</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>参数设置不在范围内</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>存在相同的料栈</translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>请修改后再保存</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>转换设置</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X间距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y间距</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页尚未提供</source>
+        <translation>该记录的编辑页尚未提供</translation>
+    </message>
+    <message>
+        <source>重排ID</source>
+        <translation>重排ID</translation>
+    </message>
+    <message>
+        <source>角度反转</source>
+        <translation>角度反转</translation>
+    </message>
+    <message>
+        <source>使用双贴头1</source>
+        <translation>使用双贴头1</translation>
+    </message>
+    <message>
+        <source>使用双贴头2</source>
+        <translation>使用双贴头2</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>阵列方式</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>坐标方式</translation>
+    </message>
+    <message>
+        <source>文件未转换，请先转换CSV文件</source>
+        <translation>文件未转换，请先转换CSV文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadIn</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>导入全部</source>
+        <translation>导入全部</translation>
+    </message>
+    <message>
+        <source>导入完成</source>
+        <translation>导入完成</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>导入失败</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>文件已存在,是否覆盖原文件？</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>重新加载文件</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>csv文件</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>dpv文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>导出全部</source>
+        <translation>导出全部</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>导出完成</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>文件已存在,是否覆盖原文件？</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>重新加载文件</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>csv文件</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>dpv文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileMgr</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>文件转换</source>
+        <translation>文件转换</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>文件导入</translation>
+    </message>
+    <message>
+        <source>文件查看</source>
+        <translation>文件查看</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>文件导出</translation>
+    </message>
+    <message>
+        <source>CSV 文件转换尚未提供</source>
+        <translation>CSV 文件转换尚未提供</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>没有匹配的可删除的文件!</translation>
+    </message>
+    <message>
+        <source>删除当前文件，确认则执行操作</source>
+        <translation>删除当前文件，确认则执行操作</translation>
+    </message>
+    <message>
+        <source>该文件已存在，请重新命名！</source>
+        <translation>该文件已存在，请重新命名！</translation>
+    </message>
+    <message>
+        <source>文件重命名</source>
+        <translation>文件重命名</translation>
+    </message>
+    <message>
+        <source>工作文件重命名</source>
+        <translation>工作文件重命名</translation>
+    </message>
+    <message>
+        <source>文件重命名失败,是否有同名文件.</source>
+        <translation>文件重命名失败,是否有同名文件.</translation>
+    </message>
+</context>
+<context>
+    <name>FormHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>过滤</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1709,10 @@
         <source>打开真空检测开关</source>
         <translation>打开真空检测开关</translation>
     </message>
+    <message>
+        <source>无可用的拼板</source>
+        <translation>无可用的拼板</translation>
+    </message>
 </context>
 <context>
     <name>FormSetSystemSkin</name>
@@ -910,10 +1778,6 @@
     <message>
         <source>保存失败，存在相同的料栈</source>
         <translation>保存失败，存在相同的料栈</translation>
-    </message>
-    <message>
-        <source>转换文件保存</source>
-        <translation>转换文件保存</translation>
     </message>
     <message>
         <source>工作文件</source>
@@ -1083,6 +1947,49 @@
         <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
         <translation>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</translation>
     </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>系统文件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>FormStatistic</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加载时间</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>工作文件(B)</source>
+        <translation>工作文件(B)</translation>
+    </message>
+    <message>
+        <source>器件个数</source>
+        <translation>器件个数</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB个数</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>过滤</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>请选择一条有效记录</source>
+        <translation>请选择一条有效记录</translation>
+    </message>
 </context>
 <context>
     <name>FormSysSet</name>
@@ -1169,6 +2076,10 @@
     <message>
         <source>密码错误</source>
         <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>记录清除失败</source>
+        <translation>记录清除失败</translation>
     </message>
 </context>
 <context>

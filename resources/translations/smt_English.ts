@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>DlgAlarmDetail</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>报警详情</source>
+        <translation>Alarm Details</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Acknowledge</translation>
+    </message>
+</context>
+<context>
     <name>DlgConfirm</name>
     <message>
         <source>Dialog</source>
@@ -22,6 +37,104 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgConvertSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>顶层器件(T)处理</source>
+        <translation>Top Side (T)</translation>
+    </message>
+    <message>
+        <source>底层器件(B)处理</source>
+        <translation>Bottom Side (B)</translation>
+    </message>
+    <message>
+        <source>底层器件镜像</source>
+        <translation>Mirror Bottom</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>Two Heads</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>Conversion Settings</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDBQueryDateTimeSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>[1-12]</source>
+        <translation>[1-12]</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>[1-31]</source>
+        <translation>[1-31]</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>[2010-2099]</source>
+        <translation>[2010-2099]</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>[0-23]</source>
+        <translation>[0-23]</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>[0-59]</source>
+        <translation>[0-59]</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
     </message>
 </context>
 <context>
@@ -110,6 +223,73 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHistoryFilter</name>
+    <message>
+        <source>过滤查询</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>查询设置</source>
+        <translation>Query Settings</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>Time range:</translation>
+    </message>
+    <message>
+        <source>类别：</source>
+        <translation>Types:</translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>截止</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Param</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>Cmd</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>查询起始时间</source>
+        <translation>Query start time</translation>
+    </message>
+    <message>
+        <source>查询结束时间</source>
+        <translation>Query end time</translation>
     </message>
 </context>
 <context>
@@ -393,6 +573,176 @@
     </message>
 </context>
 <context>
+    <name>DlgStatisticFilter</name>
+    <message>
+        <source> 过滤查询</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>Load time</translation>
+    </message>
+    <message>
+        <source>加载结束时间</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>时间范围-开始</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>时间范围-结束</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>Work File</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCBs</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>元器件个数</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>物料栈计数</source>
+        <translation>Stack count</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>工作文件选择</source>
+        <translation>Choose a work file</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>PCB个数下限</source>
+        <translation>PCBs: lower limit</translation>
+    </message>
+    <message>
+        <source>PCB个数上限</source>
+        <translation>PCBs: upper limit</translation>
+    </message>
+    <message>
+        <source>元器件个数下限</source>
+        <translation>Components: lower limit</translation>
+    </message>
+    <message>
+        <source>元器件个数上限</source>
+        <translation>Components: upper limit</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数下限</source>
+        <translation>Components of the stack: lower limit</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数上限</source>
+        <translation>Components of the stack: upper limit</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStatisticRecord</name>
+    <message>
+        <source>统计记录</source>
+        <translation>Statistics Record</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>Load Time</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>Work File</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>EC个数</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCBs</translation>
+    </message>
+    <message>
+        <source>料栈元器件计数：</source>
+        <translation>Components per stack:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DlgSysRestartSet</name>
     <message>
         <source>Dialog</source>
@@ -481,6 +831,90 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferPage</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警历史</source>
+        <translation>Alarm History</translation>
+    </message>
+    <message>
+        <source>清除所有报警</source>
+        <translation>Clear All Alarms</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>No permission</translation>
+    </message>
+    <message>
+        <source>清除所有报警,请确认.</source>
+        <translation>Clear all alarms. Please confirm.</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarmHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>FormConvertFile</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>文件转换页尚未提供</source>
+        <translation>The conversion page is not available yet</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>No matching file to delete!</translation>
+    </message>
+    <message>
+        <source>删除当前工作文件，确认则执行操作</source>
+        <translation>Delete the selected file? OK deletes it.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +1025,436 @@
     <message>
         <source>拉针位置</source>
         <translation>Pin Position</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Csv文件</source>
+        <translation>CSV File</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>x坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>层</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>料栈列表</source>
+        <translation>Stacks</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>Stack ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>计数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>器件列表</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>拼板列表</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>Panel ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>Delete this stack and its component records?</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>Delete the selected record? OK deletes it.</translation>
+    </message>
+    <message>
+        <source>重新转换将覆盖已修改的记录，是否继续？</source>
+        <translation>Converting again overwrites the changed records. Continue?</translation>
+    </message>
+    <message>
+        <source>角度反转180度</source>
+        <translation>turn the angle by 180 degrees</translation>
+    </message>
+    <message>
+        <source>IC角度补偿</source>
+        <translation>IC Angle</translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>Duplicate stack </translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>change it, then save</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页尚未提供</source>
+        <translation>The edit page of this record is not available yet</translation>
+    </message>
+    <message>
+        <source>重排ID</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>角度反转</source>
+        <translation>Turn 180°</translation>
+    </message>
+    <message>
+        <source>使用双贴头1</source>
+        <translation>Two Heads 1</translation>
+    </message>
+    <message>
+        <source>使用双贴头2</source>
+        <translation>Two Heads 2</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>文件未转换，请先转换CSV文件</source>
+        <translation>File not converted. Convert the CSV file first.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadIn</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导入全部</source>
+        <translation>Import All</translation>
+    </message>
+    <message>
+        <source>导入完成</source>
+        <translation>Import done</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>CSV Files</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>DPV Files</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出全部</source>
+        <translation>Export All</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export done</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>CSV Files</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>DPV Files</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileMgr</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>文件转换</source>
+        <translation>Convert Files</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>Import Files</translation>
+    </message>
+    <message>
+        <source>文件查看</source>
+        <translation>View Files</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>Export Files</translation>
+    </message>
+    <message>
+        <source>CSV 文件转换尚未提供</source>
+        <translation>CSV conversion is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>No matching file to delete!</translation>
+    </message>
+    <message>
+        <source>删除当前文件，确认则执行操作</source>
+        <translation>Delete the selected file? OK deletes it.</translation>
+    </message>
+    <message>
+        <source>该文件已存在，请重新命名！</source>
+        <translation>This file already exists. Please choose another name!</translation>
+    </message>
+    <message>
+        <source>文件重命名</source>
+        <translation>Rename file</translation>
+    </message>
+    <message>
+        <source>工作文件重命名</source>
+        <translation>Rename work file</translation>
+    </message>
+    <message>
+        <source>文件重命名失败,是否有同名文件.</source>
+        <translation>Renaming failed. Is there a file with the same name?</translation>
+    </message>
+</context>
+<context>
+    <name>FormHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1709,10 @@
         <source>打开真空检测开关</source>
         <translation>Switch the vacuum check on</translation>
     </message>
+    <message>
+        <source>无可用的拼板</source>
+        <translation>No usable board</translation>
+    </message>
 </context>
 <context>
     <name>FormSetSystemSkin</name>
@@ -910,10 +1778,6 @@
     <message>
         <source>保存失败，存在相同的料栈</source>
         <translation>Save failed: duplicate stacks.</translation>
-    </message>
-    <message>
-        <source>转换文件保存</source>
-        <translation>Save converted file</translation>
     </message>
     <message>
         <source>工作文件</source>
@@ -1083,6 +1947,49 @@
         <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
         <translation>Image capture failed. Check the camera connection, then close this program and start it again.</translation>
     </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>System file could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>FormStatistic</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>Load Time</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>工作文件(B)</source>
+        <translation>Work File (B)</translation>
+    </message>
+    <message>
+        <source>器件个数</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCBs</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>请选择一条有效记录</source>
+        <translation>Select a valid record</translation>
+    </message>
 </context>
 <context>
     <name>FormSysSet</name>
@@ -1169,6 +2076,10 @@
     <message>
         <source>密码错误</source>
         <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>记录清除失败</source>
+        <translation>Records could not be cleared</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>DlgAlarmDetail</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>报警详情</source>
+        <translation>報警詳情</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>DlgConfirm</name>
     <message>
         <source>Dialog</source>
@@ -22,6 +37,104 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgConvertSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>顶层器件(T)处理</source>
+        <translation>頂層器件(T)處理</translation>
+    </message>
+    <message>
+        <source>底层器件(B)处理</source>
+        <translation>底層器件(B)處理</translation>
+    </message>
+    <message>
+        <source>底层器件镜像</source>
+        <translation>底層器件鏡像</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>使用雙貼頭</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>轉換設置</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDBQueryDateTimeSet</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>[1-12]</source>
+        <translation>[1-12]</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>[1-31]</source>
+        <translation>[1-31]</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>[2010-2099]</source>
+        <translation>[2010-2099]</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>[0-23]</source>
+        <translation>[0-23]</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>[0-59]</source>
+        <translation>[0-59]</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
     </message>
 </context>
 <context>
@@ -110,6 +223,73 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHistoryFilter</name>
+    <message>
+        <source>过滤查询</source>
+        <translation>過濾查詢</translation>
+    </message>
+    <message>
+        <source>查询设置</source>
+        <translation>查詢設置</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>時間範圍：</translation>
+    </message>
+    <message>
+        <source>类别：</source>
+        <translation>類別：</translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation>起始</translation>
+    </message>
+    <message>
+        <source>截止</source>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>報警</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>查询起始时间</source>
+        <translation>查詢起始時間</translation>
+    </message>
+    <message>
+        <source>查询结束时间</source>
+        <translation>查詢結束時間</translation>
     </message>
 </context>
 <context>
@@ -393,6 +573,176 @@
     </message>
 </context>
 <context>
+    <name>DlgStatisticFilter</name>
+    <message>
+        <source> 过滤查询</source>
+        <translation> 過濾查詢</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加載時間</translation>
+    </message>
+    <message>
+        <source>加载结束时间</source>
+        <translation>加載結束時間</translation>
+    </message>
+    <message>
+        <source>时间范围-开始</source>
+        <translation>時間範圍-開始</translation>
+    </message>
+    <message>
+        <source>时间范围-结束</source>
+        <translation>時間範圍-結束</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>工作文件</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB個數</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>元器件个数</source>
+        <translation>元器件個數</translation>
+    </message>
+    <message>
+        <source>物料栈计数</source>
+        <translation>物料棧計數</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>工作文件选择</source>
+        <translation>工作文件選擇</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>PCB个数下限</source>
+        <translation>PCB個數下限</translation>
+    </message>
+    <message>
+        <source>PCB个数上限</source>
+        <translation>PCB個數上限</translation>
+    </message>
+    <message>
+        <source>元器件个数下限</source>
+        <translation>元器件個數下限</translation>
+    </message>
+    <message>
+        <source>元器件个数上限</source>
+        <translation>元器件個數上限</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数下限</source>
+        <translation>指定料棧號 器件個數下限</translation>
+    </message>
+    <message>
+        <source>指定料栈号 器件个数上限</source>
+        <translation>指定料棧號 器件個數上限</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStatisticRecord</name>
+    <message>
+        <source>统计记录</source>
+        <translation>統計記錄</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加載時間</translation>
+    </message>
+    <message>
+        <source>工作文件</source>
+        <translation>工作文件</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>EC个数</source>
+        <translation>EC個數</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB個數</translation>
+    </message>
+    <message>
+        <source>料栈元器件计数：</source>
+        <translation>料棧元器件計數：</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>DlgSysRestartSet</name>
     <message>
         <source>Dialog</source>
@@ -481,6 +831,90 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferPage</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警历史</source>
+        <translation>報警歷史</translation>
+    </message>
+    <message>
+        <source>清除所有报警</source>
+        <translation>清除所有報警</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>清除所有报警,请确认.</source>
+        <translation>清除所有報警,請確認.</translation>
+    </message>
+</context>
+<context>
+    <name>FormAlarmHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>FormConvertFile</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>文件名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>文件转换页尚未提供</source>
+        <translation>文件轉換頁尚未提供</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>沒有匹配的可刪除的文件!</translation>
+    </message>
+    <message>
+        <source>删除当前工作文件，确认则执行操作</source>
+        <translation>刪除當前工作文件，確認則執行操作</translation>
     </message>
 </context>
 <context>
@@ -591,6 +1025,436 @@
     <message>
         <source>拉针位置</source>
         <translation>拉針位置</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Csv文件</source>
+        <translation>Csv文件</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>標識</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>封裝</translation>
+    </message>
+    <message>
+        <source>x坐标</source>
+        <translation>x座標</translation>
+    </message>
+    <message>
+        <source>y坐标</source>
+        <translation>y座標</translation>
+    </message>
+    <message>
+        <source>层</source>
+        <translation>層</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>註釋</translation>
+    </message>
+    <message>
+        <source>料栈列表</source>
+        <translation>料棧列表</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>料棧ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>進給量</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>计数</source>
+        <translation>計數</translation>
+    </message>
+    <message>
+        <source>器件列表</source>
+        <translation>器件列表</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>器件ID</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>拼板列表</source>
+        <translation>拼板列表</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>拼板ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X數量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y數量</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>刪除該料棧及其對應的器件記錄</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>刪除當前選中的記錄，確認則執行操作！</translation>
+    </message>
+    <message>
+        <source>重新转换将覆盖已修改的记录，是否继续？</source>
+        <translation>重新轉換將覆蓋已修改的記錄，是否繼續？</translation>
+    </message>
+    <message>
+        <source>角度反转180度</source>
+        <translation>角度反轉180度</translation>
+    </message>
+    <message>
+        <source>IC角度补偿</source>
+        <translation>IC角度補償</translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>器件</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>料棧號</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>存在相同的料棧</translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>請修改後再保存</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>转换设置</source>
+        <translation>轉換設置</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X間距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y間距</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页尚未提供</source>
+        <translation>該記錄的編輯頁尚未提供</translation>
+    </message>
+    <message>
+        <source>重排ID</source>
+        <translation>重排ID</translation>
+    </message>
+    <message>
+        <source>角度反转</source>
+        <translation>角度反轉</translation>
+    </message>
+    <message>
+        <source>使用双贴头1</source>
+        <translation>使用雙貼頭1</translation>
+    </message>
+    <message>
+        <source>使用双贴头2</source>
+        <translation>使用雙貼頭2</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>陣列方式</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>座標方式</translation>
+    </message>
+    <message>
+        <source>文件未转换，请先转换CSV文件</source>
+        <translation>文件未轉換，請先轉換CSV文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadIn</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>导入全部</source>
+        <translation>導入全部</translation>
+    </message>
+    <message>
+        <source>导入完成</source>
+        <translation>導入完成</translation>
+    </message>
+    <message>
+        <source>导入失败</source>
+        <translation>導入失敗</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>文件已存在,是否覆蓋原文件？</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>重新加載文件</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>csv文件</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>dpv文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileLoadOut</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>導出</translation>
+    </message>
+    <message>
+        <source>导出全部</source>
+        <translation>導出全部</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>導出完成</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>導出失敗</translation>
+    </message>
+    <message>
+        <source>文件已存在,是否覆盖原文件？</source>
+        <translation>文件已存在,是否覆蓋原文件？</translation>
+    </message>
+    <message>
+        <source>重新加载文件</source>
+        <translation>重新加載文件</translation>
+    </message>
+    <message>
+        <source>csv文件</source>
+        <translation>csv文件</translation>
+    </message>
+    <message>
+        <source>dpv文件</source>
+        <translation>dpv文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileMgr</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>文件转换</source>
+        <translation>文件轉換</translation>
+    </message>
+    <message>
+        <source>文件导入</source>
+        <translation>文件導入</translation>
+    </message>
+    <message>
+        <source>文件查看</source>
+        <translation>文件查看</translation>
+    </message>
+    <message>
+        <source>文件导出</source>
+        <translation>文件導出</translation>
+    </message>
+    <message>
+        <source>CSV 文件转换尚未提供</source>
+        <translation>CSV 文件轉換尚未提供</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>創建副本</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>没有匹配的可删除的文件!</source>
+        <translation>沒有匹配的可刪除的文件!</translation>
+    </message>
+    <message>
+        <source>删除当前文件，确认则执行操作</source>
+        <translation>刪除當前文件，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>该文件已存在，请重新命名！</source>
+        <translation>該文件已存在，請重新命名！</translation>
+    </message>
+    <message>
+        <source>文件重命名</source>
+        <translation>文件重命名</translation>
+    </message>
+    <message>
+        <source>工作文件重命名</source>
+        <translation>工作文件重命名</translation>
+    </message>
+    <message>
+        <source>文件重命名失败,是否有同名文件.</source>
+        <translation>文件重命名失敗,是否有同名文件.</translation>
+    </message>
+</context>
+<context>
+    <name>FormHistory</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>報警</translation>
+    </message>
+    <message>
+        <source>指令</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>過濾</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1709,10 @@
         <source>打开真空检测开关</source>
         <translation>打開真空檢測開關</translation>
     </message>
+    <message>
+        <source>无可用的拼板</source>
+        <translation>無可用的拼板</translation>
+    </message>
 </context>
 <context>
     <name>FormSetSystemSkin</name>
@@ -910,10 +1778,6 @@
     <message>
         <source>保存失败，存在相同的料栈</source>
         <translation>保存失敗，存在相同的料棧</translation>
-    </message>
-    <message>
-        <source>转换文件保存</source>
-        <translation>轉換文件保存</translation>
     </message>
     <message>
         <source>工作文件</source>
@@ -1083,6 +1947,49 @@
         <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
         <translation>圖像獲取失敗,檢查攝像頭接口,之後關閉本程序重新啟動。</translation>
     </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>系統文件保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>FormStatistic</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加载时间</source>
+        <translation>加載時間</translation>
+    </message>
+    <message>
+        <source>结束时间</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>工作文件(B)</source>
+        <translation>工作文件(B)</translation>
+    </message>
+    <message>
+        <source>器件个数</source>
+        <translation>器件個數</translation>
+    </message>
+    <message>
+        <source>PCB个数</source>
+        <translation>PCB個數</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>過濾</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>请选择一条有效记录</source>
+        <translation>請選擇一條有效記錄</translation>
+    </message>
 </context>
 <context>
     <name>FormSysSet</name>
@@ -1169,6 +2076,10 @@
     <message>
         <source>密码错误</source>
         <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>记录清除失败</source>
+        <translation>記錄清除失敗</translation>
     </message>
 </context>
 <context>

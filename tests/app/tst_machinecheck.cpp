@@ -1,5 +1,6 @@
 // The start-up self-check against the simulated controller.
 
+#include "tests/program/ProgramTestSupport.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -59,6 +60,8 @@ private slots:
     void answerToTheThirdFrameGoesOnline();
     void silentControllerLeavesTheMachineOffline();
     void checkAfterARestartAsksForTheFirstBlocks();
+    void missingParameterDatabaseIsReported_data();
+    void missingParameterDatabaseIsReported();
 
 private:
     // Runs one self-check modally; returns the number of step signals.
@@ -174,6 +177,36 @@ void TestMachineCheck::checkAfterARestartAsksForTheFirstBlocks()
         QCOMPARE(U16(reads[i].data, 0), expected[i][0]);
         QCOMPARE(U16(reads[i].data, 2), expected[i][1]);
     }
+}
+
+void TestMachineCheck::missingParameterDatabaseIsReported_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("missing") << false;
+    QTest::newRow("empty file") << true;
+}
+
+void TestMachineCheck::missingParameterDatabaseIsReported()
+{
+    // The controller answers; the missing dictionary is named as what it
+    // is, the machine is not called offline, and no empty file is left.
+    QFETCH(bool, empty);
+    QVERIFY(QFile::rename(QStringLiteral("smt_param.db"), QStringLiteral("kept_param.db")));
+    if (empty) {
+        QFile file(QStringLiteral("smt_param.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    RecordingSink sink;
+    RunCheck();
+    const bool exists = QFile::exists(QStringLiteral("smt_param.db"));
+    QFile::remove(QStringLiteral("smt_param.db"));
+    QVERIFY(QFile::rename(QStringLiteral("kept_param.db"), QStringLiteral("smt_param.db")));
+
+    QCOMPARE(exists, empty);
+    QVERIFY(g_bOnline);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().contains(QStringLiteral("smt_param.db")));
+    QVERIFY(g_pEventLogInfo->ActiveAlarms().isEmpty());
 }
 
 QTEST_MAIN(TestMachineCheck)

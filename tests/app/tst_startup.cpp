@@ -5,6 +5,7 @@
 // <build>/screens/.
 
 #include "../common/ModalDriver.h"
+#include "tests/program/ProgramTestSupport.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/EventLogInfo.h"
@@ -50,6 +51,8 @@ private slots:
     void setUpWithoutSettingsFile();
     void setUpWithSettingsFile();
     void mainWindowComesUpOnlineAndShutsDown();
+    void recordsDatabaseTroubleIsShown_data();
+    void recordsDatabaseTroubleIsShown();
 };
 
 void TestStartup::initTestCase()
@@ -188,6 +191,46 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
     QVERIFY(!g_pEventLogInfo);
     QVERIFY(!g_pFormSmt);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestStartup::recordsDatabaseTroubleIsShown_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("in order") << "" << "";
+    QTest::newRow("corrupt") << "corrupt" << "smt.db.damaged-";
+    QTest::newRow("cannot be written") << "unwritable" << "smt.db";
+}
+
+void TestStartup::recordsDatabaseTroubleIsShown()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, shown);
+    QFile::remove(QStringLiteral("smt.db"));
+    QDir(QStringLiteral("smt.db-journal")).removeRecursively();
+    if (state == QLatin1String("corrupt")) {
+        QFile file(QStringLiteral("smt.db"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x5a'));
+    } else if (state == QLatin1String("unwritable")) {
+        QVERIFY(CheckRecordsDatabase().outcome == S_RecordsDbCheck::Ok);
+        QVERIFY(QDir().mkdir(QStringLiteral("smt.db-journal")));
+    }
+    RecordingSink sink;
+    EventLogInfo log;
+    const bool ok = ReportRecordsDatabase(CheckRecordsDatabase(), &log);
+    QDir(QStringLiteral("smt.db-journal")).removeRecursively();
+    for (const QString& name : QDir().entryList({QStringLiteral("smt.db.damaged-*")}))
+        QFile::remove(name);
+
+    QCOMPARE(ok, shown.isEmpty());
+    QCOMPARE(sink.messages.size(), shown.isEmpty() ? 0 : 1);
+    if (!shown.isEmpty())
+        QVERIFY2(sink.messages.first().contains(shown), qPrintable(sink.messages.first()));
+    const QList<S_AlarmInfo> alarms = log.ActiveAlarms();
+    QCOMPARE(alarms.size(), shown.isEmpty() ? 0 : 1);
+    if (!alarms.isEmpty())
+        QCOMPARE(alarms.first().code, 94);
 }
 
 QTEST_MAIN(TestStartup)

@@ -268,7 +268,11 @@ void TestEventLogInfo::activeAlarmList()
 void TestEventLogInfo::alarmRaisedOnceFromSeveralThreads()
 {
     EventLogInfo writer;
-    QSignalSpy alarms(&writer, &EventLogInfo::RecAlarmLogNew);
+    // Counted where the pages receive them: a spy appending on eight
+    // threads at once would itself race.
+    int alarms = 0;
+    QObject receiver;
+    connect(&writer, &EventLogInfo::RecAlarmLogNew, &receiver, [&alarms] { ++alarms; }, Qt::QueuedConnection);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back(QThread::create([&writer] {
@@ -284,7 +288,7 @@ void TestEventLogInfo::alarmRaisedOnceFromSeveralThreads()
     const QList<int> codes = Codes(writer.ActiveAlarms());
     QCOMPARE(codes.size(), 50);
     QCOMPARE(QSet<int>(codes.begin(), codes.end()).size(), 50);
-    QTRY_COMPARE_WITH_TIMEOUT(alarms.count(), 50, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms, 50, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 50, 20000);
 }
 

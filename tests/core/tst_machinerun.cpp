@@ -151,6 +151,7 @@ private slots:
     void leavingDuringARunStopsItFirst();
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
+    void unansweredPauseAndStopAreShown();
 
 private:
     // The component frames the controller received, end markers left out.
@@ -318,6 +319,26 @@ void TestMachineRun::stopAndResumeFromTheSavedPoint()
     machine->StartRun(1);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QCOMPARE(Describe(m_production->Placed()), Describe(expected));
+}
+
+void TestMachineRun::unansweredPauseAndStopAreShown()
+{
+    // The controller stops acknowledging while the run goes on: the pause
+    // that got no answer is shown to the operator, never only logged; so is
+    // the stop that follows it.
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    machine->StartRun(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2 && machine->IsRunContinue(), kWait);
+    m_sim.Faults().dropAcks = true;
+    machine->StopRun();
+    QCOMPARE(m_dialogs.tips.size(), 1);
+    QVERIFY(m_dialogs.tips.first().contains(QStringLiteral("暂停")));
+    QTRY_VERIFY_WITH_TIMEOUT(machine->IsPaused(), kWait); // the controller paused all the same
+    machine->StopRun();
+    QCOMPARE(m_dialogs.tips.size(), 2);
+    QVERIFY(m_dialogs.tips.last().contains(QStringLiteral("停止")));
+    m_sim.Faults().dropAcks = false;
 }
 
 void TestMachineRun::leavingDuringARunStopsItFirst()

@@ -19,7 +19,7 @@ private slots:
     void statusTables();
     void commandTables();
     void otherTablesAndMissingNames();
-    void missingFileIsCreatedEmpty();
+    void missingFileIsNotCreated();
     void unopenableDatabase();
     void missingTableLeavesOthers();
 
@@ -194,12 +194,12 @@ void TestParamDictionary::otherTablesAndMissingNames()
     QCOMPARE(Machine::GetTableKind(51), 2);
 }
 
-void TestParamDictionary::missingFileIsCreatedEmpty()
+void TestParamDictionary::missingFileIsNotCreated()
 {
     QFile::remove("smt_param.db");
     Machine n;
-    QCOMPARE(n.LoadParamInfo(), 0);
-    QVERIFY(QFile::exists("smt_param.db"));
+    QCOMPARE(n.LoadParamInfo(), -1);
+    QVERIFY(!QFile::exists("smt_param.db"));
     QCOMPARE(n.GetParamNumericCount(), 0);
     QCOMPARE(n.GetParamCmdCount(), 0);
     quint8 code = 0;

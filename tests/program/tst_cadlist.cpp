@@ -188,6 +188,43 @@ private slots:
         QCOMPARE(ec.NoteText(), p.GetStackNote(ec.STNo));
     }
 
+    void componentIdsNeverWrap_data()
+    {
+        QTest::addColumn<int>("topRows");
+        QTest::addColumn<int>("result");
+        QTest::newRow("the last id") << 65534 << 0;
+        QTest::newRow("one too many") << 65535 << -2;
+        QTest::newRow("far too many") << 70000 << -2;
+    }
+    void componentIdsNeverWrap()
+    {
+        // 0xFFFF ends a program: a list needing it, or more, is refused whole
+        // with a message. A bottom row the conversion leaves out needs no id.
+        QFETCH(int, topRows);
+        QFETCH(int, result);
+        RecordingSink sink;
+        EditProgram p;
+        p.addEnabled(2, {});
+        for (int i = 0; i < topRows; ++i)
+            p.m_vecCsv.append(row(QStringLiteral("R%1").arg(i), 1, 1, QStringLiteral("T"), 0,
+                                  QStringLiteral("P%1").arg(i % 50)));
+        p.m_vecCsv.append(row(QStringLiteral("B1"), 1, 1, QStringLiteral("B"), 0, QStringLiteral("P1")));
+        S_ConvertSet options;
+        options.top = 1;
+        QCOMPARE(p.ConvertCsvToProgram(options), result);
+        if (result == 0) {
+            QCOMPARE(p.GetEcCount(false), topRows);
+            S_EComponent last;
+            p.GetEcRecord(last, topRows - 1);
+            QCOMPARE(int(last.ID), 0xFFFE);
+            QVERIFY(sink.messages.isEmpty());
+        } else {
+            QCOMPARE(p.GetEcCount(false), 2); // the program as it was
+            QCOMPARE(sink.messages.size(), 1);
+            QVERIFY(sink.messages.first().contains(QString::number(topRows)));
+        }
+    }
+
     void conversionWithoutRowsChangesNothing()
     {
         EditProgram p;

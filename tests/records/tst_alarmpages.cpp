@@ -306,7 +306,7 @@ void TestAlarmPages::screenshots()
     bool pictured = false;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         pictured = ScreenSupport::Save(dlg, QStringLiteral("DlgAlarmDetail_%1").arg(language));
-        ModalDriver::Press(dlg, QStringLiteral("确认"));
+        ModalDriver::Press(dlg, QCoreApplication::translate("DlgAlarmDetail", "确认"));
     });
     QTest::mouseClick(page->m_pBtnAlarms[3], Qt::LeftButton);
     QVERIFY(pictured);

@@ -466,10 +466,10 @@ void TestFormHistory::screenshots()
         ScreenSupport::Save(f, QStringLiteral("DlgHistoryFilter_%1").arg(language));
         ModalDriver::WhenModal([&](QWidget* p) {
             pictured = ScreenSupport::Save(p, QStringLiteral("DlgDBQueryDateTimeSet_%1").arg(language));
-            ModalDriver::Press(p, QStringLiteral("取消"));
+            ModalDriver::Press(p, QCoreApplication::translate("DlgDBQueryDateTimeSet", "取消"));
         });
-        ModalDriver::Press(f, QStringLiteral("起始"));
-        ModalDriver::Press(f, QStringLiteral("取消"));
+        ModalDriver::Press(f, QCoreApplication::translate("DlgHistoryFilter", "起始"));
+        ModalDriver::Press(f, QCoreApplication::translate("DlgHistoryFilter", "取消"));
     });
     page->btnFilterClicked();
     QVERIFY(pictured);

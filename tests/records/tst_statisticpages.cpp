@@ -376,7 +376,7 @@ void TestStatisticPages::screenshots()
     bool pictured = false;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         pictured = ScreenSupport::Save(dlg, QStringLiteral("DlgStatisticRecord_%1").arg(language));
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
+        ModalDriver::Press(dlg, QCoreApplication::translate("DlgStatisticRecord", "确定"));
     });
     page->selRow = 8;
     page->OpenRecord();
@@ -384,7 +384,7 @@ void TestStatisticPages::screenshots()
     pictured = false;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         pictured = ScreenSupport::Save(dlg, QStringLiteral("DlgStatisticFilter_%1").arg(language));
-        ModalDriver::Press(dlg, QStringLiteral("取消"));
+        ModalDriver::Press(dlg, QCoreApplication::translate("DlgStatisticFilter", "取消"));
     });
     page->btnFilterClicked();
     QVERIFY(pictured);

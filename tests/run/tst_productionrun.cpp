@@ -12,6 +12,8 @@
 #include "run/EmergencyStopRegistration.h"
 #include "run/FormRun.h"
 #include "run/FormWorkFile.h"
+#include "program/ProgramFileLoadMgr.h"
+#include "shell/AeroButton.h"
 #include "run/RunPageRegistration.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/HomePageRegistration.h"
@@ -48,7 +50,9 @@ private slots:
     void cleanup();
 
     void loadRunStopResumeAndRecord();
+    void closingTheWindowOnTheRunPage_data();
     void closingTheWindowOnTheRunPage();
+    void controllerLostMidRun();
 
 private:
     void CloseAll();
@@ -184,17 +188,80 @@ void TestProductionRun::loadRunStopResumeAndRecord()
              (QStringList{kFile, "1", QString::number(kCount)}));
 }
 
+void TestProductionRun::closingTheWindowOnTheRunPage_data()
+{
+    QTest::addColumn<bool>("midRun");
+    QTest::newRow("after the run") << false;
+    QTest::newRow("while it places") << true;
+}
+
 void TestProductionRun::closingTheWindowOnTheRunPage()
 {
-    // The window goes while the run page (and its camera capture) is shown:
-    // the page goes before the camera, and the run's record is kept.
+    // The operator closes the window while the run page (and its camera
+    // capture) is shown: the page goes before the machine, the camera and
+    // the record writers, so the run's record and the end of the work file
+    // are written, without a question in the way.
+    QFETCH(bool, midRun);
     QVERIFY(LoadFromWorkFilePage());
     Click(&FormRun::btnRunClicked);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
-    CloseAll();
+    if (midRun) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    }
+    QVERIFY(m_link.window->close());
     QVERIFY(!m_page);
+    QVERIFY(!g_pMachine);
+    QVERIFY(!g_pEventLogInfo);
+    delete g_StatisticMgr; // writes what is still queued
+    g_StatisticMgr = nullptr;
+    QCOMPARE(CountRows("statistic"), 1);
+    const QStringList row = QueryRows("SELECT workFile, numEC FROM statistic;").first();
+    QCOMPARE(row.first(), kFile);
+    QVERIFY(midRun ? row.last().toInt() >= 2 : row.last().toInt() == kCount);
+    // "停止导入工作文件": the work-file event with content 1.
+    QCOMPARE(QueryRows("SELECT count(*) FROM log WHERE type = 5 AND content = 1;").first().first(),
+             QStringLiteral("1"));
+}
+
+void TestProductionRun::controllerLostMidRun()
+{
+    // The controller goes away while the run places: the machine goes
+    // offline with alarm 81, the run page shows the run stopped, the counts,
+    // the resume point and the loaded program stay, and the run's record is
+    // queued once, not again when the page is left.
+    QVERIFY(LoadFromWorkFilePage());
+    const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2 && g_pMachine->IsRunContinue(), kWait);
+    m_production.reset();
+    m_controller.reset();
+    m_link.sim->Stop();
+
+    QTRY_VERIFY(!g_bOnline);
+    QTRY_VERIFY(g_pEventLogInfo && [] {
+        for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms())
+            if (a.code == 81)
+                return true;
+        return false;
+    }());
+    QVERIFY(g_pMachine->IsStopped());
+    QTRY_VERIFY(m_link.window->m_pBtnBefore->isEnabled()); // the page shows the run stopped
+    const int done = g_pMachine->m_nRunEcDone;
+    QVERIFY(done >= 2);
+    QCOMPARE(g_pMachine->LoadMgr(), program);
+    QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
+    QVERIFY(g_pMachine->m_nResumeEc > 0);
     QTRY_COMPARE(CountRows("statistic"), 1);
+
+    // Leaving the page does not write the record again.
+    m_link.window->GoBack();
+    QVERIFY(!g_pMachine->LoadMgr());
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+    QCOMPARE(CountRows("statistic"), 1);
+    QCOMPARE(QueryRows("SELECT numEC FROM statistic;").first().first().toInt(), done);
 }
 
 QTEST_MAIN(TestProductionRun)

@@ -10,6 +10,7 @@
 #include "run/WorkFilePageRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
@@ -62,6 +66,7 @@ private slots:
     void deletingTheOnlyFileOfTheLastPage();
     void newProposesTheNextNameAndKeepsAnExistingFile();
     void newKeepsATypedPathInsideFiles();
+    void newInAReadOnlyDirectorySaysWhy();
     void editWaitsForTheEditPage();
     void newThenEditOpensTheEmptyProgram();
     void screenshot();
@@ -275,6 +280,41 @@ void TestWorkFileList::newKeepsATypedPathInsideFiles()
     page->btnNewClicked();
     QTRY_VERIFY(QFile::exists(QStringLiteral("Files/escaped.dpv")));
     QVERIFY(!QFile::exists(QStringLiteral("escaped.dpv")));
+}
+
+void TestWorkFileList::newInAReadOnlyDirectorySaysWhy()
+{
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    const QString name = QStringLiteral("new%1.dpv").arg(page->m_nFileCount + 1);
+    // Read-only for every user; root needs the file system's own flag.
+    const QFile::Permissions before = QFile::permissions(QStringLiteral("Files"));
+    QVERIFY(QFile::setPermissions(QStringLiteral("Files"), QFile::ReadOwner | QFile::ExeOwner));
+    const bool root = geteuid() == 0;
+    const bool immutable = root && QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QStringLiteral("Files")}) == 0;
+    auto restore = [&] {
+        if (immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QStringLiteral("Files")});
+        QFile::setPermissions(QStringLiteral("Files"), before);
+    };
+    if (root && !immutable) {
+        restore();
+        QSKIP("no way to make a directory read-only for root here");
+    }
+
+    QString told;
+    ModalDriver::WhenModal([&told](QWidget* confirm) {
+        ModalDriver::WhenModal([&told](QWidget* tip) {
+            if (auto* dlg = qobject_cast<DlgTip*>(tip))
+                told = dlg->m_strText;
+            ModalDriver::Press(tip, QStringLiteral("确定"));
+        });
+        ModalDriver::Press(confirm, QStringLiteral("确定"));
+    });
+    page->btnNewClicked();
+    restore();
+    QVERIFY2(told.contains(name) && told.size() > name.size() + 6, qPrintable(told));
+    QVERIFY(!QFile::exists(QStringLiteral("Files/") + name));
 }
 
 void TestWorkFileList::editWaitsForTheEditPage()

@@ -24,6 +24,7 @@ private slots:
     void threadRunsTheProgramOfItsMode_data();
     void threadRunsTheProgramOfItsMode();
     void missingProgramIsReportedClearly();
+    void programThatDoesNotEndIsEndedWhileTheWindowLives();
     void updatePage_data();
     void updatePage();
     void touchCalibrationNeedsThreePresses();
@@ -113,6 +114,25 @@ void TestExternPrograms::missingProgramIsReportedClearly()
     QCOMPARE(ProgramRunner::FailureText(QStringLiteral("false"), failed),
              QStringLiteral("程序false执行失败，返回码1"));
     QVERIFY(ProgramRunner::RunProcess(QStringLiteral("true"), {}).Succeeded());
+}
+
+void TestExternPrograms::programThatDoesNotEndIsEndedWhileTheWindowLives()
+{
+    // While the program runs the GUI's timers keep ticking; when its time
+    // is up it is ended and reported, not waited for for ever.
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    const S_ProgramResult result = ProgramRunner::RunProcess(QStringLiteral("sleep"), {QStringLiteral("30")}, 400);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(result.started);
+    QVERIFY(result.timedOut);
+    QVERIFY(!result.Succeeded());
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QCOMPARE(ProgramRunner::FailureText(QStringLiteral("sleep"), result), QStringLiteral("程序sleep运行超时，已被终止"));
 }
 
 void TestExternPrograms::updatePage_data()

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 class TestPageTitles : public QObject
@@ -40,7 +41,6 @@ void TestPageTitles::initTestCase()
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
-    m_page = new QWidget;
 }
 
 void TestPageTitles::cleanupTestCase()
@@ -52,7 +52,7 @@ void TestPageTitles::cleanupTestCase()
 void TestPageTitles::ShowId(int id)
 {
     m_window->ClearPageHistory();
-    m_page = new QWidget;
+    m_page = id == 1 ? nullptr : new QWidget; // the history owns it once shown
     S_PageEntry e;
     e.page = id == 1 ? m_window->m_pHomePage : m_page;
     e.pageId = id;
@@ -123,6 +123,18 @@ void TestPageTitles::titleTakesTheProgramNameAsSuffix()
     QCoreApplication::processEvents();
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
     QVERIFY(m_window->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormSmt_page4.png")));
+
+    // An English title is kept apart from the name; none without a name.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_English.qm")));
+    QCoreApplication::installTranslator(&english);
+    m_window->SetPageTitle(4, QStringLiteral("board1.dpv"));
+    const QString named = m_window->GetTitleText();
+    m_window->SetPageTitle(4);
+    const QString plain = m_window->GetTitleText();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(named, QStringLiteral("Work File Edit board1.dpv"));
+    QCOMPARE(plain, QStringLiteral("Work File Edit"));
 }
 
 void TestPageTitles::infoShowsTheHelpOfTheCurrentPage()

@@ -1,0 +1,71 @@
+// The controller going away under a running machine: offline at once, the
+// run stopped where it stood, the operator told. The programs, the resume
+// point and the counts stay; the way back is the program's own restart.
+
+#include "core/Machine.h"
+
+#include "core/EventLogInfo.h"
+#include "core/StatisticMgr.h"
+#include "core/base/MessageSink.h"
+#include "program/ProgramFileLoadMgr.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QMutexLocker>
+
+namespace {
+const int kAlarmOffline = 81;
+}
+
+void Machine::OnLinkLost()
+{
+    // A run counts as under way from its start until its record is queued,
+    // whatever state the controller reported last.
+    const bool wasActive = m_bStepping || IsRunning() || IsPaused() || m_nRunStarted == 1;
+    g_bOnline = false;
+    m_status.MarkLinkLost();
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
+    ShowConfirmation(tr("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
+    QMetaObject::invokeMethod(
+        this, [this, wasActive]() { StopRunOnLinkLost(wasActive); }, Qt::QueuedConnection);
+    emit LinkLost();
+}
+
+void Machine::StopRunOnLinkLost(bool wasActive)
+{
+    m_bStepping = false;
+    StopRunTimer();
+    if (!wasActive)
+        return;
+    QMutexLocker lock(&m_runLock);
+    m_nResumeEc = m_nNextEc.load();
+    m_nResumeBoard = m_nCurBoard.load();
+    m_nResumeEcDone = m_nRunEcDone.load();
+    m_nRunTimeAcc = m_nRunTime.load();
+    QueueRunRecord(m_pLoadMgr ? m_pLoadMgr->GetProgramFileName() : m_strResumeFile);
+}
+
+S_Statistic Machine::RunRecord() const
+{
+    QMutexLocker lock(&m_runLock);
+    return m_Statistic;
+}
+
+void Machine::SetRunLoadTime(const QDateTime& time)
+{
+    QMutexLocker lock(&m_runLock);
+    m_Statistic.loadTime = time;
+}
+
+void Machine::QueueRunRecord(const QString& workFile)
+{
+    // Queued once: the mark goes with the record.
+    if (m_nRunStarted != 1)
+        return;
+    m_Statistic.workFile = workFile;
+    m_Statistic.endTime = QDateTime::currentDateTime();
+    if (g_StatisticMgr)
+        g_StatisticMgr->AddRecord(m_Statistic);
+    m_nRunStarted = 0;
+}

@@ -1,0 +1,284 @@
+// The serial link when the controller goes away and while it talks: a hung
+// up line is noticed, the machine goes offline with its alarm and keeps
+// everything it holds, the process stays quiet afterwards; an idle link
+// sleeps until bytes arrive and then hands the frame on at once.
+
+#include "FakeShell.h"
+#include "tests/program/ProgramTestSupport.h"
+
+#include "core/EventLogInfo.h"
+#include "core/FrameHandler.h"
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "core/SerialChannel.h"
+#include "core/base/SmtMessage.h"
+#include "program/ProgramFileEditMgr.h"
+#include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMachine.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <memory>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+bool HasAlarm(int id)
+{
+    for (const S_AlarmInfo& alarm : g_pEventLogInfo->ActiveAlarms()) {
+        if (alarm.code == id)
+            return true;
+    }
+    return false;
+}
+
+// CPU time of the whole process, in milliseconds.
+qint64 ProcessCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// How often a thread of this process has gone to sleep so far.
+qint64 VoluntarySwitches(long tid)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(tid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Notes when each frame reached it and on which thread.
+class TimingHandler : public FrameHandler
+{
+public:
+    void DispatchMessage(SmtMessage* msg) override
+    {
+        arrivedNs = clock.nsecsElapsed();
+        tid = long(syscall(SYS_gettid));
+        ++frames;
+        delete msg;
+    }
+    QElapsedTimer clock;
+    std::atomic<qint64> arrivedNs{-1};
+    std::atomic<long> tid{0};
+    std::atomic<int> frames{0};
+};
+
+} // namespace
+
+class TestLinkLoss : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lostControllerWhileIdle_data();
+    void lostControllerWhileIdle();
+    void idleLinkSleepsAndFrameIsHandledAtOnce();
+    void writeThatCannotDrainFails();
+    void machineGoesWhileBufferClearRetries();
+
+private:
+    CtrlSim m_sim;
+    std::unique_ptr<FakeShell> m_shell;
+    std::unique_ptr<RecordingSink> m_sink;
+};
+
+void TestLinkLoss::init()
+{
+    Machine::ResetLastSeen();
+    QVERIFY(m_sim.Start());
+    m_sink = std::make_unique<RecordingSink>();
+    g_pEventLogInfo = new EventLogInfo;
+    g_pMachineComm = new MachineComm(m_sim.PortPath());
+    g_pMachineComm->m_nBaud = 115200;
+    QVERIFY(g_pMachineComm->OpenPort());
+    g_pMachineComm->Start();
+    m_shell = std::make_unique<FakeShell>();
+}
+
+void TestLinkLoss::cleanup()
+{
+    delete g_pMachine;
+    g_pMachine = nullptr;
+    m_shell.reset();
+    delete g_pMachineComm;
+    g_pMachineComm = nullptr;
+    delete g_pEventLogInfo;
+    g_pEventLogInfo = nullptr;
+    g_bOnline = false;
+    m_sink.reset();
+    m_sim.Stop();
+}
+
+void TestLinkLoss::lostControllerWhileIdle_data()
+{
+    QTest::addColumn<bool>("process");
+    QTest::newRow("the controller's end closes") << false;
+    QTest::newRow("the ctrlsim program is killed") << true;
+}
+
+void TestLinkLoss::lostControllerWhileIdle()
+{
+    QFETCH(bool, process);
+    QProcess controllerProgram;
+    if (process) {
+        // The link goes to a ctrlsim program of its own instead.
+        const QString link = QDir::current().absoluteFilePath(QStringLiteral("killed.tty"));
+        QFile::remove(link);
+        controllerProgram.start(QStringLiteral(SMT_BINARY_DIR "/tools/ctrlsim/ctrlsim"), {link});
+        QVERIFY(controllerProgram.waitForStarted());
+        QTRY_VERIFY(QFileInfo(link).exists());
+        delete g_pMachineComm;
+        g_pMachineComm = new MachineComm(link);
+        g_pMachineComm->m_nBaud = 115200;
+        QVERIFY(g_pMachineComm->OpenPort());
+        g_pMachineComm->Start();
+    }
+    g_pMachine = new Machine;
+    Machine* machine = g_pMachine;
+    g_bOnline = true;
+    auto* edited = new ProgramFileEditMgr;
+    auto* converted = new ProgramFileEditMgr;
+    machine->m_pEditMgr = edited;
+    machine->m_pConvertMgr = converted;
+    machine->m_strResumeFile = QStringLiteral("board.dpv");
+    machine->m_nResumeEc = 17;
+    machine->m_nResumeBoard = 2;
+    QSignalSpy lost(machine, &Machine::LinkLost);
+    if (process) {
+        controllerProgram.kill();
+        QVERIFY(controllerProgram.waitForFinished());
+    } else {
+        SimMachine controller(m_sim);
+        QVERIFY(controller.SendStatus());
+        QTRY_VERIFY(machine->IsStopped());
+        m_sim.Stop(); // the controller's end of the line closes
+    }
+    QTRY_COMPARE(lost.size(), 1);
+    QVERIFY(!g_bOnline);
+    QVERIFY(HasAlarm(81));
+    QVERIFY(!g_pMachineComm->IsOpen());
+    QVERIFY(g_pMachineComm->IsLost());
+    QTRY_COMPARE(m_sink->messages.size(), 1);
+    // A sender now refuses at once instead of waiting for an answer.
+    QCOMPARE(machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), int(Machine::SendOffline));
+
+    // Nothing spins on the dead line: the process sleeps.
+    const qint64 cpuBefore = ProcessCpuMs();
+    QTest::qWait(500);
+    const qint64 cpuUsed = ProcessCpuMs() - cpuBefore;
+    QVERIFY2(cpuUsed < 150, qPrintable(QStringLiteral("%1 ms of CPU in 500 ms").arg(cpuUsed)));
+    QCOMPARE(lost.size(), 1);
+
+    // The machine and what it holds are as they were.
+    QCOMPARE(g_pMachine, machine);
+    QCOMPARE(machine->m_pEditMgr, edited);
+    QCOMPARE(machine->m_pConvertMgr, converted);
+    QCOMPARE(machine->m_strResumeFile, QStringLiteral("board.dpv"));
+    QCOMPARE(int(machine->m_nResumeEc), 17);
+    QCOMPARE(int(machine->m_nResumeBoard), 2);
+}
+
+void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
+{
+    TimingHandler handler;
+    handler.clock.start();
+    g_pMachineComm->SetFrameHandler(&handler);
+    const QByteArray frame = SimFrames::Build(0x01, 2, QByteArray::fromHex("00000400") + QByteArray(4, '\0'));
+
+    QVERIFY(m_sim.SendFrame(frame));
+    QTRY_COMPARE(handler.frames.load(), 1);
+    const long linkThread = handler.tid;
+
+    // Idle, the link thread goes to sleep only now and then (a loop that
+    // polls every millisecond would sleep some 300 times here).
+    const qint64 sleepsBefore = VoluntarySwitches(linkThread);
+    QVERIFY(sleepsBefore >= 0);
+    QTest::qWait(300);
+    const qint64 sleeps = VoluntarySwitches(linkThread) - sleepsBefore;
+    QVERIFY2(sleeps < 30, qPrintable(QStringLiteral("%1 sleeps in 300 ms").arg(sleeps)));
+
+    // Woken by the bytes: each frame is handled within 5 ms of its writing
+    // (the median of twenty, so one late wake-up on a busy machine does not
+    // decide it).
+    QList<qint64> latenciesUs;
+    for (int i = 0; i < 20; ++i) {
+        const int before = handler.frames;
+        const qint64 sentNs = handler.clock.nsecsElapsed();
+        QVERIFY(m_sim.SendRaw(frame));
+        QTRY_COMPARE_WITH_TIMEOUT(handler.frames.load(), before + 1, 2000);
+        latenciesUs << (handler.arrivedNs - sentNs) / 1000;
+        QTest::qWait(10);
+    }
+    std::sort(latenciesUs.begin(), latenciesUs.end());
+    QVERIFY2(latenciesUs.at(latenciesUs.size() / 2) < 5000,
+             qPrintable(QStringLiteral("median %1 us").arg(latenciesUs.at(latenciesUs.size() / 2))));
+    g_pMachineComm->SetFrameHandler(nullptr);
+}
+
+void TestLinkLoss::writeThatCannotDrainFails()
+{
+    // A line whose far end takes nothing (a controller hung with its
+    // port open): once the terminal's buffer is full the write fails
+    // within a second or so instead of holding its caller.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    termios raw{};
+    tcgetattr(master, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(master, TCSANOW, &raw);
+    SerialChannel channel(QString::fromLocal8Bit(ptsname(master)));
+    QVERIFY(channel.Open(115200));
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 result = 0;
+    for (int i = 0; i < 64 && result >= 0; ++i)
+        result = channel.Write(QByteArray(4096, 'x'));
+    QVERIFY(result < 0);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    channel.Close();
+    ::close(master);
+}
+
+void TestLinkLoss::machineGoesWhileBufferClearRetries()
+{
+    // Unanswered, the buffer-clear thread tries again and empties the send
+    // thread's queue between its tries; the machine going meanwhile (a
+    // shut-down with a dead controller) waits for it before the send thread
+    // goes. Run under the sanitizers this shows any touch of a freed thread.
+    g_bOnline = true;
+    auto* machine = new Machine;
+    m_sim.Faults().dropAcks = true;
+    machine->RestartBufClr();
+    QVERIFY(m_sim.WaitForReceived(1, 2000));
+    delete machine;
+    QCOMPARE(m_sim.ReceivedCount(), int(Machine::kSendTries));
+    m_sim.Faults().Reset();
+}
+
+QTEST_GUILESS_MAIN(TestLinkLoss)
+#include "tst_linkloss.moc"
