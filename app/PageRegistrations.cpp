@@ -4,6 +4,7 @@
 #include "files/FilesPagesRegistration.h"
 #include "calib/CalibRegistration.h"
 #include "edit/EditPageRegistration.h"
+#include "params/ParamPagesRegistration.h"
 #include "run/DebugPageRegistration.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/RunPageRegistration.h"
@@ -24,4 +25,5 @@ void RegisterPages()
     RegisterEditPages();
     RegisterCalibDialogs();
     RegisterCalibPages();
+    RegisterParamPages();
 }

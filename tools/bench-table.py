@@ -24,6 +24,7 @@ ROWS = [
      "vision request to answer frame on the wire, ctrlsim + synthetic camera", "time",
      "periods"),
     ("ConvertCadList", "CAD list of 10,000 rows read and converted", "time", "rows/s"),
+    ("ConvertDistinctParts/40000", "CAD conversion of 40,000 rows of distinct parts", "time", "rows/s"),
     ("WriteProgram", ".dpv program of 10,000 components written", "time", "components/s"),
     ("ReadProgram", ".dpv program of 10,000 components read", "time", "components/s"),
     ("EventLogWriter", "event log writer, 100,000 records into smt.db",

@@ -23,6 +23,8 @@
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tools/ctrlsim/SimStore.h"
+#include "tools/ctrlsim/SimVacuum.h"
 #include "tools/ctrlsim/SimSettings.h"
 
 #include <QFile>
@@ -180,6 +182,8 @@ int main(int argc, char** argv)
     if (haveDictionary)
         settings = std::make_unique<SimSettings>(sim, machine, SimSettings::Switches(dictionary));
     std::unique_ptr<SimMotion> motion;
+    std::unique_ptr<SimStore> store;
+    std::unique_ptr<SimVacuum> vacuum;
     if (argc == 3) {
         // Numbers of the named commands of table 50; a name not found
         // leaves its number as it was.
@@ -210,6 +214,18 @@ int main(int argc, char** argv)
         production = std::make_unique<SimProduction>(sim, machine, commands);
         production->SetVisionPerComponent(true);
         production->Start(100);
+        // What was stored in an earlier start comes back.
+        SimStoreCommands storeCommands;
+        lookUp({{"CmdSaveToSysFile", &storeCommands.saveSys},
+                {"CmdSaveToFactoryFile", &storeCommands.saveFactory}});
+        store = std::make_unique<SimStore>(sim, storeCommands);
+        store->Load();
+        SimVacuumCommands vacuumCommands;
+        lookUp({{"CmdTst1Vacuu", &vacuumCommands.tst1}, {"CmdTst2Vacuu", &vacuumCommands.tst2}});
+        vacuum = std::make_unique<SimVacuum>(sim, machine, vacuumCommands);
+        // Readings of a machine standing idle, 0.1 units.
+        vacuum->SetReadings(1, 1013, 350, 1013);
+        vacuum->SetReadings(2, 1013, 352, 1013);
     }
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
     ::unlink(pipePath.constData());

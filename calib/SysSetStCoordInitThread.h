@@ -1,0 +1,42 @@
+#pragma once
+// Sets feeder stacks 2 to 29 from stack 1 on a thread of its own: mode bit
+// 1 gives every stack stack 1's pick offset, bit 2 stack 1's tape-pull X
+// and a tape-pull Y 13.00 mm further per stack. Stacks 0 and 1 are never
+// written, nor a value beyond its parameter's range. Each write waits for its acknowledgement through the machine's
+// senders, which share the link's send lock with every other sender; a
+// write that fails is skipped and its stack remembered. WaitingFinished()
+// reaches the waiting dialog through the machine; finished() tells the
+// owner it may collect the result and delete the thread.
+
+#include <QMutex>
+#include <QThread>
+#include <QVector>
+
+class SysSetStCoordInitThread : public QThread
+{
+    Q_OBJECT
+public:
+    enum { kFirstStack = 2, kLastStack = 29, kTapeStep = 1300 };
+    enum Mode { PickOffsets = 1, TapePositions = 2 };
+
+    explicit SysSetStCoordInitThread(QObject* parent = nullptr);
+    ~SysSetStCoordInitThread() override;
+
+    qint32 mode = 0;
+
+    // The stacks of which a write failed, in order, each once.
+    QVector<int> FailedStacks() const;
+
+signals:
+    void WaitingFinished();
+
+protected:
+    void run() override;
+
+private:
+    void Write(const char* pattern, int stack, qint32 value);
+    static bool InRange(const QString& key, qint32 value);
+
+    mutable QMutex m_lock;
+    QVector<int> m_failed;
+};

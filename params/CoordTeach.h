@@ -1,0 +1,67 @@
+#pragma once
+// The guided procedures that teach a machine coordinate with the camera:
+// a move to the stored position, the position-teaching dialog, and the
+// write of the corrected X and Y (range-checked like a typed value). The
+// machine coordinates page and the advanced settings page run them with
+// their own texts.
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+struct OrientOutcome;
+
+namespace CoordTeach {
+
+// Byte offsets of the system table copy the procedures read.
+enum SysOffset {
+    kOriginDevX = 904,
+    kOriginDevY = 908,
+    kPasteHead0X = 912,
+    kPasteHead0Y = 916,
+    kPasteHead1X = 920,
+    kPasteHead1Y = 924,
+    kPinX = 936,
+    kPinY = 940,
+    kStationRecords = 1032, // 20 bytes per stack; X at +4, Y at +8
+};
+enum { kStationRecordSize = 20 };
+
+// A signed 32-bit value of the system table copy (0 without a machine).
+qint32 SysS32(int offset);
+// StationX_n / StationY_n of the copy.
+qint32 StationX(int stack);
+qint32 StationY(int stack);
+
+// Named command of table 50, waiting for the acknowledgement.
+int Command(const char* name);
+// The move request for `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin)
+// to X/Y (0.01 mm), then "CmdToSetPos"; false when the move was refused.
+bool MoveTo(qint32 x, qint32 y, int tool);
+// The teaching dialog of `kind` for `tool` (and stack `stationNo`).
+OrientOutcome Orient(QWidget* parent, int kind, int tool, int stationNo = 1);
+
+// Millimetres to 0.01 mm through the shared fixed-point helper.
+qint64 Units(double mm);
+
+// The tools calibrated over the up camera.
+enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
+
+// Lamp on, the instruction, the move of the tool onto the up camera, the
+// teaching dialog, then the tool's X/Y = stored - taught; on going back
+// the abandon message. The lamp is switched off at the end (also when the
+// move was refused). True when the values were written.
+bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
+
+// The up-camera position with the calibration plate: the first tip, the
+// up-camera dialog with the lamp on, the second tip, the down camera moved
+// to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old + taught. True
+// when the values were written.
+bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
+                   const QString& secondTip);
+
+// The PCB origin: the down camera moved to (oldX, oldY) mm, the dialog,
+// then PCBOriginX/Y = old + taught. True when the values were written.
+bool TeachPcbOrigin(QWidget* parent, double oldX, double oldY);
+
+} // namespace CoordTeach

@@ -1,0 +1,156 @@
+// The calibration wizards of the advanced settings page and its serial
+// port choice.
+
+#include "params/FormParamSetSysAdvance.h"
+
+#include "core/Machine.h"
+#include "core/base/FixedPoint.h"
+#include "core/base/Tool.h"
+#include "params/CoordTeach.h"
+#include "params/ParamEdit.h"
+#include "params/ParamRows.h"
+#include "shell/DlgConfirm.h"
+#include "shell/DlgFileBrows.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/OrientDialogRegistry.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+enum { kFirstStack = 1, kLastStack = 29, kPinKind = 108, kPinTool = 4 };
+
+QString StationKey(const char* axis, int stack)
+{
+    return QStringLiteral("Station%1_%2").arg(QLatin1String(axis)).arg(stack);
+}
+
+// Sends the pin to the pin position of `stack` and lets the operator
+// correct it; true when the dialog was accepted, with the offset in mm.
+bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
+{
+    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToPinPos"), quint8(stack), true);
+    const OrientOutcome taught = CoordTeach::Orient(parent, kPinKind, kPinTool, stack);
+    if (taught.result != 1)
+        return false;
+    *dx = taught.x;
+    *dy = taught.y;
+    return true;
+}
+
+} // namespace
+
+void FormParamSetSysAdvance::btnUCameraCalibClicked()
+{
+    if (!g_pMachine)
+        return;
+    const double oldX = CoordTeach::SysS32(CoordTeach::kOriginDevX) / 100.0;
+    const double oldY = CoordTeach::SysS32(CoordTeach::kOriginDevY) / 100.0;
+    CoordTeach::TeachUpCamera(this, oldX, oldY, tr("将标定板放置在上视摄像头上，保证图像和板中心重合"),
+                              tr("将下视摄像头移动到指定位置(上视摄像头位置)"));
+}
+
+void FormParamSetSysAdvance::btnPH1CalibClicked()
+{
+    if (g_pMachine)
+        CoordTeach::CalibTool(this, CoordTeach::Head1, tr("移动贴头1到校准位置"), tr("放弃贴头1位置校正"));
+}
+
+void FormParamSetSysAdvance::btnPH2CalibClicked()
+{
+    if (g_pMachine)
+        CoordTeach::CalibTool(this, CoordTeach::Head2, tr("移动贴头2到校准位置"), tr("放弃贴头2位置校正"));
+}
+
+void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
+{
+    if (!g_pMachine)
+        return;
+    DlgParamNumSet pad(this);
+    pad.m_strPrompt = QStringLiteral("%1(%2-%3)")
+                          .arg(QStringLiteral("料栈"))
+                          .arg(int(kFirstStack))
+                          .arg(int(kLastStack));
+    pad.SetValue(Tool::FilterNumberText(QStringLiteral("1")));
+    if (pad.exec() != 1 || !g_pMachine)
+        return;
+    bool ok = false;
+    const int n = pad.GetValueText().toInt(&ok, 10);
+    if (!ok || n < kFirstStack || n > kLastStack) {
+        ParamEdit::ShowRangeTip(this);
+        return;
+    }
+    double dx = 0;
+    double dy = 0;
+    if (!TeachPin(this, n, &dx, &dy))
+        return;
+    ParamEdit::WriteTaught(this, {{StationKey("X", n), CoordTeach::Units(dx) + CoordTeach::StationX(n)},
+                                  {StationKey("Y", n), CoordTeach::Units(dy) + CoordTeach::StationY(n)}});
+}
+
+void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
+{
+    if (!g_pMachine)
+        return;
+    double dx = 0;
+    double dy = 0;
+    if (!TeachPin(this, kFirstStack, &dx, &dy))
+        return;
+    const qint64 ux = CoordTeach::Units(dx);
+    const qint64 uy = CoordTeach::Units(dy);
+
+    // Every stack's new position must lie in its range, or none is moved.
+    QVector<ParamEdit::Taught> values;
+    QStringList outside;
+    for (int n = kFirstStack; n <= kLastStack; ++n) {
+        const ParamEdit::Taught x{StationKey("X", n), ux + CoordTeach::StationX(n)};
+        const ParamEdit::Taught y{StationKey("Y", n), uy + CoordTeach::StationY(n)};
+        if (!ParamRows::Accepts(ParamRows::Describe(QString(), x.key, 1), x.units)
+            || !ParamRows::Accepts(ParamRows::Describe(QString(), y.key, 1), y.units))
+            outside << QString::number(n);
+        values << x << y;
+    }
+    if (!outside.isEmpty()) {
+        ParamEdit::ShowTip(this, tr("参数设置不在范围内") + QStringLiteral(": ")
+                                     + tr("料栈 %1").arg(outside.join(QStringLiteral(", "))));
+        return;
+    }
+
+    DlgConfirm confirm(this);
+    confirm.m_strText = tr("料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作")
+                            .arg(int(kFirstStack))
+                            .arg(int(kLastStack))
+                            .arg(FixedPoint::FormatUnits(ux, 2), FixedPoint::FormatUnits(uy, 2));
+    if (confirm.exec() != 1 || !g_pMachine)
+        return;
+
+    QStringList failed;
+    for (int i = 0; i < values.size(); i += 2) {
+        const ParamItem x = ParamRows::Describe(QString(), values[i].key, 1);
+        const ParamItem y = ParamRows::Describe(QString(), values[i + 1].key, 1);
+        const bool xOk = ParamEdit::WriteUnits(x, values[i].units) == ParamEdit::Written;
+        const bool yOk = ParamEdit::WriteUnits(y, values[i + 1].units) == ParamEdit::Written;
+        if (!xOk || !yOk)
+            failed << QString::number(kFirstStack + i / 2);
+    }
+    if (!failed.isEmpty())
+        ParamEdit::ShowTip(this, tr("以下料栈的拉针位置写入失败: %1").arg(failed.join(QStringLiteral(", "))));
+}
+
+void FormParamSetSysAdvance::btnCommSetClicked()
+{
+    DlgFileBrows chooser(this);
+    chooser.m_strTitle = tr("串口选择");
+    chooser.m_strFileName = m_strCurPort;
+    chooser.m_nMode = DlgFileBrows::ModeSerialPorts;
+    if (chooser.exec() != 1)
+        return;
+    m_strCurPort = chooser.m_strFileName;
+    QSettings ini(QStringLiteral("serial.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("SerialComm"));
+    ini.setValue(QStringLiteral("port"), m_strCurPort);
+    ini.endGroup();
+    ini.sync();
+    RefreshStatus();
+}

@@ -1,0 +1,128 @@
+#include "params/FormParamSetSysBackupRestore.h"
+
+#include "core/Machine.h"
+#include "params/DlgProgressTip.h"
+#include "params/HubButtons.h"
+#include "params/ParamBkRestoreThread.h"
+#include "params/ParamEdit.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgConfirm.h"
+#include "shell/FormSmt.h"
+#include "shell/PageEntry.h"
+#include "ui_FormParamSetSysBackupRestore.h"
+
+#include <QThread>
+
+FormParamSetSysBackupRestore::FormParamSetSysBackupRestore(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FormParamSetSysBackupRestore)
+{
+    ui->setupUi(this);
+    m_pBtnBackupSysSet = new AeroButton(tr("备份系统设置"));
+    m_pBtnRestoreSysSet = new AeroButton(tr("恢复系统设置"));
+    m_pBtnRestoreFactorySet = new AeroButton(tr("恢复出厂设置"));
+    m_pBtnUSBBackupRestore = new AeroButton(tr("USB导入/导出"));
+    ui->gridLayout->addWidget(m_pBtnBackupSysSet, 1, 1);
+    ui->gridLayout->addWidget(m_pBtnRestoreSysSet, 2, 1);
+    ui->gridLayout->addWidget(m_pBtnRestoreFactorySet, 3, 1);
+    ui->gridLayout->addWidget(m_pBtnUSBBackupRestore, 4, 1);
+    HubButtons::BindPage(m_pBtnUSBBackupRestore, kPageSysUsbBkRestore);
+    connect(m_pBtnBackupSysSet, &QAbstractButton::clicked, this,
+            &FormParamSetSysBackupRestore::btnBackupSysSetClicked);
+    connect(m_pBtnRestoreSysSet, &QAbstractButton::clicked, this,
+            &FormParamSetSysBackupRestore::btnRestoreSysSetClicked);
+    connect(m_pBtnRestoreFactorySet, &QAbstractButton::clicked, this,
+            &FormParamSetSysBackupRestore::btnRestoreFactorySetClicked);
+    connect(m_pBtnUSBBackupRestore, &QAbstractButton::clicked, this,
+            &FormParamSetSysBackupRestore::btnUSBBackupRestoreClicked);
+}
+
+FormParamSetSysBackupRestore::~FormParamSetSysBackupRestore()
+{
+    delete ui;
+}
+
+void FormParamSetSysBackupRestore::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (g_pFormSmt)
+        g_pFormSmt->SetPageTitle(kPageSysBackupRestore, QString());
+}
+
+bool FormParamSetSysBackupRestore::Confirm(const QString& question)
+{
+    DlgConfirm confirm;
+    confirm.m_strText = question;
+    return confirm.exec() == 1;
+}
+
+void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
+{
+    if (!Confirm(tr("机器系统参数备份，确认则执行操作")))
+        return;
+    DlgProgressTip progress;
+    progress.m_strText = tr("正在备份系统设置，请稍候……");
+    progress.m_nMode = 1;
+    const bool done = progress.exec() == QDialog::Accepted;
+    // Finished only when the whole image is on disk.
+    ParamEdit::ShowTip(nullptr, done ? tr("系统设置备份已完成") : tr("系统设置备份失败"));
+}
+
+void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
+{
+    if (!Confirm(tr("恢复用户保存的系统参数设置，确认则执行操作")))
+        return;
+    DlgProgressTip progress;
+    progress.m_strText = tr("恢复系统设置，请稍候……");
+    progress.m_nMode = 0;
+    if (progress.exec() != QDialog::Accepted) {
+        QString text = tr("系统设置恢复失败");
+        if (progress.Failure() == ParamBkRestoreThread::NoBackup)
+            text = tr("没有系统设置备份文件，系统设置未改变");
+        else if (progress.Failure() == ParamBkRestoreThread::BadBackup)
+            text = tr("系统设置备份文件大小不对，系统设置未改变");
+        ParamEdit::ShowTip(nullptr, text);
+        return;
+    }
+    ParamEdit::ShowTip(nullptr, tr("系统设置恢复已完成"));
+    if (g_pMachine) {
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
+        g_pMachine->ClearCurPos();
+    }
+    if (!g_pFormSmt)
+        return;
+    g_pFormSmt->m_bResetRequest = true;
+    QThread::msleep(500);
+    g_pFormSmt->GoHome();
+}
+
+void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
+{
+    if (!g_pMachine)
+        return;
+    if (!Confirm(tr("系统参数恢复出厂设置，确认则执行操作"))) {
+        if (g_pFormSmt)
+            g_pFormSmt->GoHome();
+        return;
+    }
+    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
+    QThread::msleep(50);
+    if (g_pMachine)
+        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
+    QThread::msleep(50);
+    if (g_pMachine)
+        g_pMachine->ClearCurPos();
+    if (g_pFormSmt)
+        g_pFormSmt->m_bResetRequest = true;
+    ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
+    QThread::msleep(500);
+    if (!g_pFormSmt)
+        return;
+    g_pFormSmt->m_bAtTargetPos = false;
+    g_pFormSmt->GoHome();
+}
+
+void FormParamSetSysBackupRestore::btnUSBBackupRestoreClicked()
+{
+    HubButtons::OpenPage(kPageSysUsbBkRestore);
+}

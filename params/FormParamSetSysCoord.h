@@ -1,0 +1,39 @@
+#pragma once
+// The machine coordinates page (page 30): the axes' travel, the camera,
+// head, pin and PCB origin positions and the X/Y axis coefficients, two
+// items (X, Y) to a row. The caption of a row is its teach button. The
+// motors are powered while the page exists.
+
+#include "params/ParamListPage.h"
+
+namespace Ui { class FormParamSetSysCoord; }
+
+class FormParamSetSysCoord : public ParamListPage
+{
+    Q_OBJECT
+public:
+    explicit FormParamSetSysCoord(QWidget* parent = nullptr);
+    ~FormParamSetSysCoord() override;
+
+    void InitParamList();
+    // The teach procedure of shown row `row`, chosen by its key.
+    void TeachRow(int row);
+    void CalibHead1();
+    void CalibHead2();
+    void CalibPin();
+    void TeachUpCamera(int row);
+    void TeachPcbOrigin(int row);
+    void OpenXYRateCalib();
+
+    Ui::FormParamSetSysCoord* ui;
+
+protected:
+    bool IsReadOnlyKey(const QString& key) const override;
+    void AfterEdit(int index, ParamEdit::Result result) override;
+    void CaptionClicked(int row, int group) override;
+
+private:
+    void PlaceButtons();
+    // The shown X and Y of a row in mm (0 for a caption that is no number).
+    double ShownValue(int row, int column) const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The IC-stack positions page (page 32): StationX/Y of the IC stacks 60 to
+// 79, six to a window, each typed or taught; the stack number keys teach.
+
+#include "params/ParamListPage.h"
+
+namespace Ui { class FormParamSetSysIC; }
+
+class FormParamSetSysIC : public ParamListPage
+{
+    Q_OBJECT
+public:
+    enum { kFirstStack = 60, kStacks = 20 };
+
+    explicit FormParamSetSysIC(QWidget* parent = nullptr);
+    ~FormParamSetSysIC() override;
+
+    void InitParamList();
+    void UpdateRowLabels() override;
+    // `index` 0..19 of the IC stack last edited or taught, -1 none.
+    void MarkLastTouched(int index);
+    void TeachPosition(int row);
+
+    Ui::FormParamSetSysIC* ui;
+    int m_nLastStack = -1;
+
+protected:
+    void BeforeEdit(int row, int column) override;
+    void AfterEdit(int index, ParamEdit::Result result) override;
+    void CaptionClicked(int row, int group) override;
+    void RequestShownBlocks() override;
+    bool MinusKey(const ParamItem& item) const override;
+    void AfterPaging() override;
+
+private:
+    void PlaceButtons();
+};

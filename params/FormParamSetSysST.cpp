@@ -1,0 +1,229 @@
+#include "params/FormParamSetSysST.h"
+
+#include "calib/DlgStOriInit.h"
+#include "calib/SysSetStCoordInitThread.h"
+#include "core/Machine.h"
+#include "params/CoordTeach.h"
+#include "params/StackTeachMarks.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgWaiting.h"
+#include "shell/OrientDialogRegistry.h"
+#include "shell/PageEntry.h"
+#include "ui_FormParamSetSysST.h"
+
+#include <QStringList>
+
+namespace {
+enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48, kStackBlockBytes = 240 };
+} // namespace
+
+FormParamSetSysST::FormParamSetSysST(QWidget* parent)
+    : ParamListPage(kPageSysST, 4, 2, parent)
+    , ui(new Ui::FormParamSetSysST)
+{
+    ui->setupUi(this);
+    InitParamList();
+    CreateButtons();
+    m_pBtnStOriInit = new AeroButton(tr("初始化"));
+    PlaceButtons();
+    UpdateRowLabels();
+    RefreshValues();
+    MarkLastTouched(m_nLastStack, m_nLastGroup);
+    if (g_pMachine)
+        CoordTeach::Command("CmdMotorOpen");
+    connect(m_pBtnStOriInit, &QAbstractButton::clicked, this, &FormParamSetSysST::btnStOriInitClicked);
+}
+
+FormParamSetSysST::~FormParamSetSysST()
+{
+    // The worker is joined by its destructor before the page goes.
+    m_pInitThread.reset();
+    delete ui;
+}
+
+void FormParamSetSysST::InitParamList()
+{
+    const QString pick = tr("取料坐标");
+    const QString pin = tr("拉针坐标");
+    for (int n = 0; n < kStacks; ++n) {
+        m_rows.Add(QStringLiteral("%1X_%2").arg(pick).arg(n), QStringLiteral("InhaleX_%1").arg(n), 1);
+        m_rows.Add(QStringLiteral("%1Y_%2").arg(pick).arg(n), QStringLiteral("InhaleY_%1").arg(n), 1);
+        m_rows.Add(QStringLiteral("%1X_%2").arg(pin).arg(n), QStringLiteral("StationX_%1").arg(n), 1);
+        m_rows.Add(QStringLiteral("%1Y_%2").arg(pin).arg(n), QStringLiteral("StationY_%1").arg(n), 1);
+    }
+}
+
+void FormParamSetSysST::PlaceButtons()
+{
+    QGridLayout* grid = ui->gridLayout;
+    for (int r = 0; r < kRows; ++r) {
+        grid->addWidget(m_pCaption[r][kPickGroup], r + 1, 0);
+        grid->addWidget(m_pValue[r][0], r + 1, 1);
+        grid->addWidget(m_pValue[r][1], r + 1, 2);
+        grid->addWidget(m_pCaption[r][kTapeGroup], r + 1, 4);
+        grid->addWidget(m_pValue[r][2], r + 1, 5);
+        grid->addWidget(m_pValue[r][3], r + 1, 6);
+    }
+    QVBoxLayout* right = ui->verticalLayout_Right;
+    right->addWidget(m_pBtnPageUp, 2);
+    right->addWidget(m_pBtnUp, 2);
+    right->addStretch(1);
+    right->addWidget(m_pBtnStOriInit, 2);
+    right->addStretch(1);
+    right->addWidget(m_pBtnDown, 2);
+    right->addWidget(m_pBtnPageDown, 2);
+    for (AeroButton* b : {m_pBtnPageUp, m_pBtnUp, m_pBtnStOriInit, m_pBtnDown, m_pBtnPageDown})
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void FormParamSetSysST::UpdateRowLabels()
+{
+    const bool up = m_rows.Top() > 0;
+    m_pBtnUp->setEnabled(up);
+    m_pBtnPageUp->setEnabled(up);
+    // Stack 0's pick offset is neither typed nor taught.
+    m_pValue[0][0]->setEnabled(up);
+    m_pValue[0][1]->setEnabled(up);
+    m_pCaption[0][kPickGroup]->setEnabled(up);
+    m_pBtnDown->setEnabled(m_rows.CanGoDown());
+    m_pBtnPageDown->setEnabled(m_rows.CanGoDown());
+    for (int r = 0; r < kRows; ++r)
+        for (int g = 0; g < 2; ++g)
+            m_pCaption[r][g]->setText(QString::number(m_rows.Top() + r));
+}
+
+void FormParamSetSysST::AfterPaging()
+{
+    MarkLastTouched(m_nLastStack, m_nLastGroup);
+}
+
+void FormParamSetSysST::MarkLastTouched(int stack, int group)
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int g = 0; g < 2; ++g)
+            StackTeachMarks::Mark(m_pCaption[r][g], m_rows.Top() + r == stack && g == group);
+}
+
+void FormParamSetSysST::RequestShownBlocks()
+{
+    // While the worker writes, the page leaves the link to it.
+    if (!g_pMachine || m_pInitThread)
+        return;
+    const int top = m_rows.Top();
+    g_pMachine->SendRMachineParam(1, QStringLiteral("InhaleX_%1").arg(top), kPickBlockBytes, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("StationType_%1").arg(top), kStackBlockBytes, false);
+}
+
+bool FormParamSetSysST::MinusKey(const ParamItem& item) const
+{
+    return ParamRows::MinUnits(item) < 0;
+}
+
+void FormParamSetSysST::BeforeEdit(int row, int column)
+{
+    m_nLastStack = m_rows.Top() + row;
+    m_nLastGroup = column / 2;
+}
+
+void FormParamSetSysST::AfterEdit(int, ParamEdit::Result)
+{
+    MarkLastTouched(m_nLastStack, m_nLastGroup);
+}
+
+void FormParamSetSysST::CaptionClicked(int row, int group)
+{
+    TeachPosition(group, row);
+}
+
+void FormParamSetSysST::TeachPosition(int group, int row)
+{
+    if (!g_pMachine || group < 0 || group > 1 || row < 0 || row >= kRows)
+        return;
+    const int stack = m_rows.Top() + row;
+    if (stack >= kStacks || m_rows.ItemAt(row, 2 * group + 1) < 0)
+        return;
+    const double pinX = m_pValue[row][2]->text().toDouble();
+    const double pinY = m_pValue[row][3]->text().toDouble();
+    m_nLastStack = stack;
+    m_nLastGroup = group;
+    double startX = pinX;
+    double startY = pinY;
+    const qint32 toolPinX = CoordTeach::SysS32(CoordTeach::kPinX);
+    const qint32 toolPinY = CoordTeach::SysS32(CoordTeach::kPinY);
+    if (group == kPickGroup) {
+        startX += m_pValue[row][0]->text().toDouble() + toolPinX / 100.0;
+        startY += m_pValue[row][1]->text().toDouble() + toolPinY / 100.0;
+    }
+    if (!CoordTeach::MoveTo(qint32(CoordTeach::Units(startX)), qint32(CoordTeach::Units(startY)), 3))
+        return;
+    const OrientOutcome taught = group == kPickGroup ? CoordTeach::Orient(this, kPickKind, 1, stack)
+                                                     : CoordTeach::Orient(this, kTapeKind, 4, stack);
+    if (taught.result != 1)
+        return;
+    qint64 x = CoordTeach::Units(taught.x + startX);
+    qint64 y = CoordTeach::Units(taught.y + startY);
+    if (group == kPickGroup) {
+        x -= CoordTeach::Units(pinX) + toolPinX;
+        y -= CoordTeach::Units(pinY) + toolPinY;
+    }
+    const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
+    const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
+    ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
+    MarkLastTouched(m_nLastStack, m_nLastGroup);
+    ClearSavedFlag();
+}
+
+// --- initialisation ------------------------------------------------------------
+
+void FormParamSetSysST::btnStOriInitClicked()
+{
+    if (m_pInitThread)
+        return; // one at a time
+    DlgStOriInit dialog;
+    int mode = 0;
+    if (dialog.exec() == QDialog::Accepted)
+        mode = (dialog.initOffset ? SysSetStCoordInitThread::PickOffsets : 0)
+               | (dialog.initFilmPos ? SysSetStCoordInitThread::TapePositions : 0);
+    // The waiting dialog exists before the worker can report its end, so
+    // an end at once (nothing to write) is not taken for an earlier one.
+    DlgWaiting waiting(this);
+    waiting.m_strText = tr("正在初始化料栈坐标...");
+    waiting.m_nTickLimit = 80;
+    waiting.m_nMode = DlgWaiting::ModeKeepCaption;
+    m_pInitThread = std::make_unique<SysSetStCoordInitThread>();
+    m_pInitThread->mode = mode;
+    connect(m_pInitThread.get(), &QThread::finished, this, &FormParamSetSysST::OnInitFinished,
+            Qt::QueuedConnection);
+    m_pBtnStOriInit->setEnabled(false);
+    m_bWaiting = true;
+    m_pInitThread->start(QThread::NormalPriority);
+    waiting.exec();
+    m_bWaiting = false;
+    // The worker reports its end through finished(); the page goes on
+    // meanwhile, and the end is taken here if it came during the wait.
+    RefreshValues();
+    if (m_bFinishPending)
+        OnInitFinished();
+}
+
+void FormParamSetSysST::OnInitFinished()
+{
+    if (m_bWaiting) {
+        m_bFinishPending = true;
+        return;
+    }
+    m_bFinishPending = false;
+    if (!m_pInitThread || m_pInitThread->isRunning())
+        return;
+    const QVector<int> failed = m_pInitThread->FailedStacks();
+    m_pInitThread.reset();
+    m_pBtnStOriInit->setEnabled(true);
+    RefreshValues();
+    if (!failed.isEmpty()) {
+        QStringList stacks;
+        for (int n : failed)
+            stacks << QString::number(n);
+        ParamEdit::ShowTip(this, tr("以下料栈未能初始化: %1").arg(stacks.join(QStringLiteral(", "))));
+    }
+    emit InitialisationFinished();
+}

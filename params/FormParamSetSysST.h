@@ -1,0 +1,60 @@
+#pragma once
+// The feeder-stack positions page (page 31): for stacks 0 to 29 the pick
+// offset (InhaleX/Y) and the tape-pull position (StationX/Y), six stacks
+// to a window, each value typed or taught; the stack number keys teach.
+// 初始化 sets stacks 2 to 29 from stack 1 on a worker thread behind the
+// waiting dialog, without holding the page.
+
+#include "params/ParamListPage.h"
+
+#include <memory>
+
+class SysSetStCoordInitThread;
+namespace Ui { class FormParamSetSysST; }
+
+class FormParamSetSysST : public ParamListPage
+{
+    Q_OBJECT
+public:
+    enum { kStacks = 30, kPickGroup = 0, kTapeGroup = 1 };
+
+    explicit FormParamSetSysST(QWidget* parent = nullptr);
+    ~FormParamSetSysST() override;
+
+    void InitParamList();
+    void UpdateRowLabels() override;
+    void MarkLastTouched(int stack, int group);
+    // Teaches the pick offset (group 0) or the tape-pull position (group 1)
+    // of shown row `row`.
+    void TeachPosition(int group, int row);
+    // True while an initialisation runs.
+    bool IsInitialising() const { return m_pInitThread != nullptr; }
+
+    Ui::FormParamSetSysST* ui;
+    AeroButton* m_pBtnStOriInit = nullptr;
+    int m_nLastStack = -1;
+    int m_nLastGroup = 0;
+
+public slots:
+    void btnStOriInitClicked();
+
+signals:
+    // An initialisation has ended; the failed stacks were reported.
+    void InitialisationFinished();
+
+protected:
+    void BeforeEdit(int row, int column) override;
+    void AfterEdit(int index, ParamEdit::Result result) override;
+    void CaptionClicked(int row, int group) override;
+    void RequestShownBlocks() override;
+    bool MinusKey(const ParamItem& item) const override;
+    void AfterPaging() override;
+
+private:
+    void PlaceButtons();
+    void OnInitFinished();
+
+    std::unique_ptr<SysSetStCoordInitThread> m_pInitThread;
+    bool m_bWaiting = false;
+    bool m_bFinishPending = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Backs the controller's system parameters up into "SysParams/sys_params.smt"
+// (bytes 0 to 3049 of the machine's system table copy, written in one
+// piece over a temporary file, so a failed write keeps the old backup), or
+// restores them: a file of exactly 3050 bytes is read back into the copy
+// (bytes 32 to 3049; the head stays) and the whole table is downloaded to
+// the controller, which is then asked to store it. A missing or wrong-sized
+// file changes nothing. Progress codes: 0 at the start, a negative Failure
+// when something failed, 10 at the end (always last).
+
+#include <QString>
+#include <QThread>
+
+class ParamBkRestoreThread : public QThread
+{
+    Q_OBJECT
+public:
+    enum { kFileSize = 3050, kHeadSize = 32 };
+    enum Progress { Started = 0, Done = 10 };
+    enum Failure {
+        DownloadFailed = -1, // the controller did not take the table
+        WriteFailed = -2,    // the backup could not be written whole
+        NoBackup = -3,       // there is no backup file
+        BadBackup = -4,      // the backup file is not 3050 bytes
+        NoMachine = -5,
+    };
+
+    explicit ParamBkRestoreThread(QObject* parent = nullptr);
+    ~ParamBkRestoreThread() override;
+
+    void SetMode(int mode) { m_nMode = quint8(mode); }
+    int Mode() const { return m_nMode; }
+
+    // "<current dir>/SysParams/<baseName>.smt".
+    static QString BackupPath(const QString& baseName = QStringLiteral("sys_params"));
+
+    // 0, or the Failure.
+    int BackupSysParams();
+    int RestoreSysParams(const QString& baseName);
+
+signals:
+    void RefreshProgress(bool mode, int progress);
+
+protected:
+    void run() override;
+
+private:
+    quint8 m_nMode = 1;
+};

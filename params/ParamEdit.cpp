@@ -1,0 +1,79 @@
+#include "params/ParamEdit.h"
+
+#include "core/Machine.h"
+#include "core/base/Tool.h"
+#include "params/ParamRows.h"
+#include "shell/DlgParamNumSet.h"
+#include "shell/DlgTip.h"
+
+#include <QCoreApplication>
+
+namespace ParamEdit {
+
+void ShowTip(QWidget* parent, const QString& text)
+{
+    DlgTip tip(parent);
+    tip.m_strText = text;
+    tip.exec();
+}
+
+void ShowRangeTip(QWidget* parent)
+{
+    ShowTip(parent, QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
+}
+
+Result WriteUnits(const ParamItem& item, qint64 units)
+{
+    boost::any value;
+    if (!g_pMachine || !ParamRows::MakeValue(item, units, &value))
+        return NotWritable;
+    return g_pMachine->SendWMachineParam(item.key, int(item.table), value, true) >= 0 ? Written
+                                                                                     : WriteFailed;
+}
+
+Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey)
+{
+    return EditItem(page, item, shown, minusKey, ParamRows::Prompt(item));
+}
+
+Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
+                const QString& prompt)
+{
+    if (!g_pMachine)
+        return Cancelled;
+    DlgParamNumSet pad(page);
+    pad.m_strPrompt = prompt;
+    pad.m_nAllowMinus = minusKey ? 1 : 0;
+    pad.SetValue(Tool::FilterNumberText(shown));
+    if (pad.exec() != 1 || !g_pMachine)
+        return Cancelled;
+    qint64 units = 0;
+    if (!ParamRows::EntryUnits(pad.GetValueText(), int(item.decimals), &units)
+        || !ParamRows::Accepts(item, units)) {
+        ShowRangeTip(page);
+        return OutOfRange;
+    }
+    return WriteUnits(item, units);
+}
+
+int WriteTaught(QWidget* parent, const QVector<Taught>& values)
+{
+    if (!g_pMachine)
+        return -1;
+    QVector<ParamItem> items;
+    for (const Taught& t : values) {
+        const ParamItem item = ParamRows::Describe(QString(), t.key, 1);
+        if (!ParamRows::Accepts(item, t.units)) {
+            ShowRangeTip(parent);
+            return -1;
+        }
+        items << item;
+    }
+    int failed = 0;
+    for (int i = 0; i < values.size(); ++i)
+        if (WriteUnits(items[i], values[i].units) != Written)
+            ++failed;
+    return failed;
+}
+
+} // namespace ParamEdit

@@ -1,0 +1,13 @@
+#include "params/StackTeachMarks.h"
+
+#include "shell/AeroButton.h"
+
+namespace StackTeachMarks {
+
+void Mark(AeroButton* button, bool touched)
+{
+    button->m_colorFill = touched ? QColor(0, 0, 255) : QColor(175, 175, 175);
+    button->update();
+}
+
+} // namespace StackTeachMarks

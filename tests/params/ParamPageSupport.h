@@ -1,0 +1,143 @@
+#pragma once
+// What the parameter page tests share: the commands and parameter writes
+// the simulated controller received, values of its system table, the
+// keypad driven to an entry, a modal dialog of a given class, and
+// screenshots.
+
+#include "../common/ModalDriver.h"
+#include "core/Machine.h"
+#include "core/ParamDictionary.h"
+#include "tools/ctrlsim/CtrlSim.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QtEndian>
+#include <QtTest>
+
+namespace ParamPageSupport {
+
+enum : quint8 { kTypeCommand = 0x11, kTypeParamWrite = 0x81 };
+
+// Names of the commands of table 50 received, in order.
+inline QStringList Commands(const CtrlSim& sim)
+{
+    QStringList names;
+    for (const ReceivedFrame& f : sim.Received()) {
+        if (f.type != kTypeCommand || f.id != 50)
+            continue;
+        const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+        for (int at = 0; at + 3 <= f.data.size(); at += 3 + p[at + 2]) {
+            const int number = p[at] | p[at + 1] << 8;
+            const int value = p[at + 2] > 0 ? p[at + 3] : -1;
+            QString name = QStringLiteral("#%1").arg(number);
+            for (const S_ParamInfoCmd& cmd : g_pMachine->Dictionary().Commands()) {
+                if (cmd.nTblID == 50 && cmd.nParamID == number
+                    && (name.startsWith('#') || cmd.nCode == value))
+                    name = cmd.strName;
+            }
+            names << name;
+        }
+    }
+    return names;
+}
+
+// Byte offsets of the parameter writes to table 1 received, in order.
+inline QList<int> WrittenOffsets(const CtrlSim& sim)
+{
+    QList<int> offsets;
+    for (const ReceivedFrame& f : sim.Received()) {
+        if (f.type == kTypeParamWrite && f.id == 1 && f.data.size() >= 3)
+            offsets << (quint8(f.data[0]) | quint8(f.data[1]) << 8);
+    }
+    return offsets;
+}
+
+inline qint32 SimS32(const CtrlSim& sim, int offset)
+{
+    const QByteArray b = const_cast<CtrlSim&>(sim).Tables().Bytes(1, offset, 4);
+    return b.size() == 4 ? qFromLittleEndian<qint32>(b.constData()) : 0;
+}
+
+inline QByteArray S32Bytes(qint32 value)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(value, b.data());
+    return b;
+}
+
+// Sets a 32-bit value in both the controller's table and the machine's copy.
+inline void SetS32(CtrlSim& sim, int offset, qint32 value)
+{
+    sim.Tables().Write(1, offset, S32Bytes(value));
+    qToLittleEndian(value, g_pMachine->Tables().SysTable() + offset);
+}
+
+inline int AddressOf(const char* key)
+{
+    return g_pMachine->GetParamAddr(QString::fromLatin1(key), 1);
+}
+
+inline QString TipText(QWidget* w)
+{
+    auto* label = w->findChild<QLabel*>(QStringLiteral("label_context"));
+    return label ? label->text() : QString();
+}
+
+// Answers the keypad with `entry` (the preset cleared first) and 确定; a
+// tip that follows is answered and its text kept in `tip`. Cancel the
+// returned watcher once the call that opened the keypad returned.
+inline ModalDriver::Pending AnswerKeypad(const QString& entry, QString* tip, QString* prompt = nullptr)
+{
+    auto tipWatch = std::make_shared<ModalDriver::Pending>();
+    ModalDriver::WhenModal([entry, tip, prompt, tipWatch](QWidget* pad) {
+        if (prompt)
+            *prompt = pad->findChild<QLabel*>(QStringLiteral("label_text"))
+                          ? pad->findChild<QLabel*>(QStringLiteral("label_text"))->text()
+                          : QString();
+        ModalDriver::Press(pad, QStringLiteral("退格"));
+        ModalDriver::Type(pad, entry);
+        *tipWatch = ModalDriver::WhenModal([tip](QWidget* t) {
+            *tip = TipText(t);
+            ModalDriver::Press(t, QStringLiteral("确定"));
+        }, 3000);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    // The tip's watcher is dropped by the caller's CancelAll in cleanup.
+    return ModalDriver::Pending();
+}
+
+// Runs `action` on the first modal dialog of class T that opens (others,
+// such as the waiting dialog before it, are left alone).
+template <typename T>
+void WhenDialog(std::function<void(T*)> action, int timeoutMs = 15000)
+{
+    auto* timer = new QTimer(&ModalDriver::Watchers());
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, clock, timeoutMs]() {
+        if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            if (dlg->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                action(dlg);
+                return;
+            }
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("no dialog of the awaited class opened");
+        }
+    });
+    timer->start();
+}
+
+inline void Screenshot(QWidget* w, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
+    w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(name));
+}
+
+} // namespace ParamPageSupport

@@ -1,0 +1,298 @@
+// Backup and restore of the system parameters over the main window and the
+// simulated controller: the round trip, restores refused for a missing,
+// short or long file with the controller untouched, a backup that cannot
+// be written, offline, and a restore slower than the old fixed time-out.
+
+#include "../common/MainWindowOnLink.h"
+#include "ParamPageSupport.h"
+#include "core/SystemSettings.h"
+#include "params/DlgProgressTip.h"
+#include "params/FormParamSetSysBackupRestore.h"
+#include "params/ParamBkRestoreThread.h"
+#include "params/ParamPagesRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "tools/ctrlsim/SimStore.h"
+
+#include <QProgressBar>
+
+using namespace ParamPageSupport;
+
+namespace {
+
+enum { kSysSize = 3052, kFileSize = 3050, kHead = 32 };
+
+QByteArray Pattern(int seed)
+{
+    QByteArray bytes(kSysSize, '\0');
+    for (int i = 0; i < kSysSize; ++i)
+        bytes[i] = char((i * 7 + seed) & 0xFF);
+    return bytes;
+}
+
+int Downloads(const CtrlSim& sim)
+{
+    int n = 0;
+    for (const ReceivedFrame& f : sim.Received())
+        n += f.type == 0x82 && f.id == 1;
+    return n;
+}
+
+} // namespace
+
+class TestBackupRestore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip();
+    void restoreRefused_data();
+    void restoreRefused();
+    void backupThatCannotBeWritten();
+    void restoreOffline();
+    void slowRestoreIsWaitedFor();
+    void factoryRestore_data();
+    void factoryRestore();
+
+private:
+    FormParamSetSysBackupRestore* OpenPage();
+    // Sets both the controller's table and the machine's copy.
+    void SetTables(const QByteArray& bytes);
+    // Presses `key` on the page, answers the confirmation with OK and
+    // keeps the texts of every message.
+    QStringList Run(AeroButton* key);
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    std::unique_ptr<SimStore> m_store;
+    std::function<void()> m_answer;
+};
+
+void TestBackupRestore::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss")));
+    RegisterParamPages();
+}
+
+void TestBackupRestore::init()
+{
+    QDir(QStringLiteral("SysParams")).removeRecursively();
+    QFile::remove(QStringLiteral("SysParams"));
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    SimStoreCommands commands;
+    commands.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    m_store = std::make_unique<SimStore>(*m_sim, commands);
+}
+
+void TestBackupRestore::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_store.reset();
+    m_link.Close();
+}
+
+FormParamSetSysBackupRestore* TestBackupRestore::OpenPage()
+{
+    if (!m_link.window->OpenPage(kPageSysBackupRestore))
+        return nullptr;
+    return qobject_cast<FormParamSetSysBackupRestore*>(m_link.window->CurrentPageEntry().page);
+}
+
+void TestBackupRestore::SetTables(const QByteArray& bytes)
+{
+    QVERIFY(m_sim->Tables().Write(1, 0, bytes));
+    memcpy(g_pMachine->Tables().SysTable(), bytes.constData(), kSysSize);
+}
+
+QStringList TestBackupRestore::Run(AeroButton* key)
+{
+    QStringList texts;
+    m_answer = [this, &texts]() {
+        ModalDriver::WhenModal([this, &texts](QWidget* w) {
+            if (qobject_cast<DlgProgressTip*>(w)) {
+                texts << QStringLiteral("progress");
+                m_answer();
+                return;
+            }
+            texts << TipText(w);
+            m_answer();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 20000);
+    };
+    m_answer();
+    key->click();
+    ModalDriver::CancelAll();
+    return texts;
+}
+
+void TestBackupRestore::roundTrip()
+{
+    const QByteArray backedUp = Pattern(1);
+    SetTables(backedUp);
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("系统参数备份恢复"));
+    Screenshot(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"));
+    QVERIFY(page->m_pBtnUSBBackupRestore->isEnabled());
+
+    QCOMPARE(Run(page->m_pBtnBackupSysSet),
+             (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份已完成"}));
+    QFile file(ParamBkRestoreThread::BackupPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), backedUp.left(kFileSize));
+    file.close();
+
+    // The controller and the copy change, then the backup comes back.
+    const QByteArray changed = Pattern(2);
+    SetTables(changed);
+    m_sim->ClearReceived();
+    QCOMPARE(Run(page->m_pBtnRestoreSysSet),
+             (QStringList{"恢复用户保存的系统参数设置，确认则执行操作", "progress", "系统设置恢复已完成"}));
+    const QByteArray table = m_sim->Tables().Table(1);
+    QCOMPARE(table.mid(kHead, kFileSize - kHead), backedUp.mid(kHead, kFileSize - kHead));
+    // The head and the two bytes beyond the file stay as they were.
+    QCOMPARE(table.left(kHead), changed.left(kHead));
+    QCOMPARE(table.mid(kFileSize), changed.mid(kFileSize));
+    QCOMPARE(Downloads(*m_sim), 24);
+    QCOMPARE(Commands(*m_sim), (QStringList{"CmdSaveToSysFile", "CmdMachineReset"}));
+    QCOMPARE(m_store->SysStores(), 1);
+    QTRY_COMPARE(m_link.window->CurrentPageId(), 1);
+    QVERIFY(m_link.window->m_bResetRequest);
+}
+
+void TestBackupRestore::restoreRefused_data()
+{
+    QTest::addColumn<int>("size"); // -1: no file
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("missing") << -1 << "没有系统设置备份文件，系统设置未改变";
+    QTest::newRow("short") << 100 << "系统设置备份文件大小不对，系统设置未改变";
+    QTest::newRow("one byte long") << kFileSize + 1 << "系统设置备份文件大小不对，系统设置未改变";
+    QTest::newRow("empty") << 0 << "系统设置备份文件大小不对，系统设置未改变";
+}
+
+void TestBackupRestore::restoreRefused()
+{
+    QFETCH(int, size);
+    QFETCH(QString, tip);
+    const QByteArray before = Pattern(3);
+    SetTables(before);
+    if (size >= 0) {
+        QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+        QFile file(ParamBkRestoreThread::BackupPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Pattern(4).left(qMin(size, int(kSysSize))) + QByteArray(qMax(0, size - int(kSysSize)), 'x'));
+    }
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    m_sim->ClearReceived();
+    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
+    QCOMPARE(texts.value(2), tip);
+    QCOMPARE(m_sim->Tables().Table(1), before);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), before);
+    QCOMPARE(Downloads(*m_sim), 0);
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+}
+
+void TestBackupRestore::backupThatCannotBeWritten()
+{
+    // A directory where the backup file should be.
+    QVERIFY(QDir().mkpath(ParamBkRestoreThread::BackupPath()));
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份失败"));
+    QVERIFY(QFileInfo(ParamBkRestoreThread::BackupPath()).isDir());
+}
+
+void TestBackupRestore::restoreOffline()
+{
+    SetTables(Pattern(5));
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份已完成"));
+    SetTables(Pattern(6));
+    g_bOnline = false;
+    m_sim->ClearReceived();
+    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
+    g_bOnline = true;
+    QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复失败"));
+    QCOMPARE(Downloads(*m_sim), 0);
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(m_sim->Tables().Table(1), Pattern(6));
+    QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+}
+
+void TestBackupRestore::slowRestoreIsWaitedFor()
+{
+    SetTables(Pattern(7));
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份已完成"));
+    SetTables(Pattern(8));
+    // Each acknowledgement 350 ms late: the download takes longer than
+    // the 7.55 s the dialog used to wait.
+    m_sim->Faults().ackDelayMs = 350;
+    QElapsedTimer clock;
+    clock.start();
+    bool shot = false;
+    WhenDialog<DlgProgressTip>([&shot](DlgProgressTip* dlg) {
+        QTimer::singleShot(1000, dlg, [dlg, &shot] {
+            Screenshot(dlg, QStringLiteral("DlgProgressTip"));
+            shot = true;
+        });
+    });
+    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
+    QVERIFY(shot);
+    QVERIFY2(clock.elapsed() > 7600, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复已完成"));
+    const QByteArray table = m_sim->Tables().Table(1);
+    QCOMPARE(table.mid(kHead, kFileSize - kHead), Pattern(7).mid(kHead, kFileSize - kHead));
+}
+
+void TestBackupRestore::factoryRestore_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestBackupRestore::factoryRestore()
+{
+    QFETCH(bool, confirmed);
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    m_link.window->m_bResetRequest = false;
+    m_sim->ClearReceived();
+    QStringList texts;
+    m_answer = [this, &texts, confirmed]() {
+        ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
+            texts << TipText(w);
+            m_answer();
+            const bool question = ModalDriver::FindButton(w, QStringLiteral("取消"));
+            ModalDriver::Press(w, question && !confirmed ? QStringLiteral("取消") : QStringLiteral("确定"));
+        }, 3000);
+    };
+    m_answer();
+    page->m_pBtnRestoreFactorySet->click();
+    ModalDriver::CancelAll();
+    // Either way the operator lands on the home page.
+    QTRY_COMPARE(m_link.window->CurrentPageId(), 1);
+    if (confirmed) {
+        QCOMPARE(texts, (QStringList{"系统参数恢复出厂设置，确认则执行操作", "恢复出厂设置已完成"}));
+        QCOMPARE(Commands(*m_sim), (QStringList{"CmdRestorFactoryFile", "CmdMachineReset"}));
+        QVERIFY(m_link.window->m_bResetRequest);
+    } else {
+        QCOMPARE(texts, QStringList{"系统参数恢复出厂设置，确认则执行操作"});
+        QCOMPARE(Commands(*m_sim), QStringList());
+        QVERIFY(!m_link.window->m_bResetRequest);
+    }
+}
+
+QTEST_MAIN(TestBackupRestore)
+#include "tst_backuprestore.moc"

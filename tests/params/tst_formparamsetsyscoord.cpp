@@ -1,0 +1,398 @@
+// The machine coordinates page over the main window and the simulated
+// controller: its rows and paging, edits at and beyond the bounds and
+// offline, and the teach procedures, one of them through the real
+// teaching dialog with the head moved by the controller.
+
+#include "../common/MainWindowOnLink.h"
+#include "ParamPageSupport.h"
+#include "calib/CalibRegistration.h"
+#include "calib/DlgOrient.h"
+#include "core/SystemSettings.h"
+#include "core/base/FixedPoint.h"
+#include "params/FormParamSetSysCoord.h"
+#include "params/ParamPagesRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/DialogRegistry.h"
+#include "shell/OrientDialogRegistry.h"
+#include "shell/SettingsPagesRegistration.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
+#include "tools/ctrlsim/SimMotion.h"
+#include "vision/CameraDevice.h"
+
+using namespace ParamPageSupport;
+
+class TestFormParamSetSysCoord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowsAndPaging();
+    void edit_data();
+    void edit();
+    void teachPcbOriginThroughTheTeachingDialog();
+    void toolCalibration_data();
+    void toolCalibration();
+    void upCameraAddsTheTaughtOffset();
+    void coefficientRowOpensTheAxisDialogAndRefreshes();
+    void leavingTheCoordinatePageClosesTheMotors();
+
+private:
+    FormParamSetSysCoord* OpenPage();
+    // The teaching dialog replaced by one that answers `result` with the
+    // offset (x, y) mm; the requests it got are kept.
+    void FakeOrient(int result, double x, double y);
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    QList<OrientRequest> m_orients;
+};
+
+void TestFormParamSetSysCoord::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss")));
+    RegisterParamPages();
+    RegisterSettingsPages();
+}
+
+void TestFormParamSetSysCoord::init()
+{
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    m_orients.clear();
+    RegisterCalibDialogs();
+}
+
+void TestFormParamSetSysCoord::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_link.Close();
+    OrientDialogRegistry::Register({});
+}
+
+FormParamSetSysCoord* TestFormParamSetSysCoord::OpenPage()
+{
+    if (!m_link.window->OpenPage(kPageSysCoord))
+        return nullptr;
+    return qobject_cast<FormParamSetSysCoord*>(m_link.window->CurrentPageEntry().page);
+}
+
+void TestFormParamSetSysCoord::FakeOrient(int result, double x, double y)
+{
+    OrientDialogRegistry::Register([this, result, x, y](QWidget*, const OrientRequest& r) {
+        m_orients << r;
+        OrientOutcome o;
+        o.result = result;
+        o.x = x;
+        o.y = y;
+        return o;
+    });
+}
+
+void TestFormParamSetSysCoord::rowsAndPaging()
+{
+    SetS32(*m_sim, AddressOf("PCBOriginX"), 12345);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("坐标设置"));
+    QTRY_COMPARE(Commands(*m_sim).value(0), QStringLiteral("CmdMotorOpen"));
+    const QStringList firstCaptions{"机器行程", "原点视觉校准位置", "下视摄像头坐标",
+                                    "上视摄像头坐标", "贴头1坐标", "贴头2坐标"};
+    for (int r = 0; r < 6; ++r) {
+        QCOMPARE(page->CaptionButton(r)->text(), firstCaptions[r]);
+        const bool enabled = r >= 3;
+        QCOMPARE(page->CaptionButton(r)->isEnabled(), enabled);
+        QCOMPARE(page->ValueButton(r, 0)->isEnabled(), enabled);
+        QCOMPARE(page->ValueButton(r, 1)->isEnabled(), enabled);
+    }
+    QVERIFY(!page->m_pBtnUp->isEnabled() && !page->m_pBtnPageUp->isEnabled());
+    QVERIFY(page->m_pBtnDown->isEnabled() && page->m_pBtnPageDown->isEnabled());
+    Screenshot(m_link.window, QStringLiteral("FormParamSetSysCoord"));
+
+    page->m_pBtnPageDown->click();
+    QCOMPARE(page->Rows().Top(), 3);
+    QCOMPARE(page->CaptionButton(5)->text(), QStringLiteral("X/Y轴校准系数"));
+    for (int r = 0; r < 6; ++r)
+        QVERIFY(page->CaptionButton(r)->isEnabled() && page->ValueButton(r, 1)->isEnabled());
+    QVERIFY(!page->m_pBtnDown->isEnabled() && !page->m_pBtnPageDown->isEnabled());
+    // The controller's value comes through the main window's poll.
+    QTRY_COMPARE(page->ValueButton(4, 0)->text(), QStringLiteral("123.45"));
+    QCOMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("0.0000"));
+    page->m_pBtnUp->click();
+    QCOMPARE(page->Rows().Top(), 2);
+    QVERIFY(!page->CaptionButton(0)->isEnabled()); // the down camera row again
+}
+
+void TestFormParamSetSysCoord::edit_data()
+{
+    QTest::addColumn<int>("row"); // shown row at top 3
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QStringList>("commands");
+    const QStringList none;
+    const QStringList rate{"CmdUpdateCalibRate"};
+    QTest::newRow("PCB origin Y at its maximum") << 4 << 1 << "463" << true << "PCBOriginY" << true << 46300 << none;
+    QTest::newRow("PCB origin Y one unit beyond") << 4 << 1 << "463.01" << true << "PCBOriginY" << false << 0 << none;
+    QTest::newRow("PCB origin X two units beyond") << 4 << 0 << "405.02" << true << "PCBOriginX" << false << 0 << none;
+    QTest::newRow("head 1 X at its minimum") << 1 << 0 << "-100" << true << "PasteHeadX_0" << true << -10000 << none;
+    QTest::newRow("head 1 X below its minimum") << 1 << 0 << "-100.01" << true << "PasteHeadX_0" << false << 0 << none;
+    QTest::newRow("pin Y, no follow-up") << 3 << 1 << "5.5" << true << "PinY" << true << 550 << none;
+    QTest::newRow("coefficient Y, rate updated") << 5 << 1 << "1.5" << true << "X/YCalibConstY" << true << 15000 << rate;
+    QTest::newRow("coefficient beyond, nothing") << 5 << 1 << "1.5001" << true << "X/YCalibConstY" << false << 0 << none;
+    QTest::newRow("empty entry is 0") << 3 << 0 << "" << true << "PinX" << true << 0 << none;
+    QTest::newRow("offline") << 3 << 1 << "5.5" << false << "PinY" << false << 0 << none;
+}
+
+void TestFormParamSetSysCoord::edit()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, entry);
+    QFETCH(bool, online);
+    QFETCH(QString, key);
+    QFETCH(bool, accepted);
+    QFETCH(int, written);
+    QFETCH(QStringList, commands);
+    const int at = g_pMachine->GetParamAddr(key, 1);
+    SetS32(*m_sim, at, 777);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    m_link.window->m_bInnerParamSaved = true;
+    g_bOnline = online;
+    m_sim->ClearReceived();
+
+    QString tip;
+    QString prompt;
+    AnswerKeypad(entry, &tip, &prompt);
+    page->EditParam(row, column);
+    g_bOnline = true;
+    QVERIFY(prompt.contains(page->Rows().Item(page->Rows().ItemAt(row, column)).label));
+    if (accepted) {
+        QCOMPARE(tip, QString());
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>{at});
+        QCOMPARE(SimS32(*m_sim, at), written);
+        QCOMPARE(Commands(*m_sim), commands);
+        QVERIFY(!m_link.window->m_bInnerParamSaved);
+        QTRY_COMPARE(page->ValueButton(row, column)->text(),
+                     FixedPoint::FormatUnits(written, int(page->Rows().Item(page->Rows().ItemAt(row, column)).decimals)));
+    } else {
+        QCOMPARE(tip, online ? QStringLiteral("参数设置不在范围内") : QString());
+        QTest::qWait(100);
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+        QCOMPARE(Commands(*m_sim), QStringList());
+        QCOMPARE(SimS32(*m_sim, at), 777);
+        // A refused entry changed nothing; the page takes an edit made
+        // offline as a change like any other.
+        QCOMPARE(m_link.window->m_bInnerParamSaved, online);
+    }
+}
+
+void TestFormParamSetSysCoord::teachPcbOriginThroughTheTeachingDialog()
+{
+    SimMachine ctrl(*m_sim);
+    const Machine* machine = g_pMachine;
+    SimMotion motion(*m_sim, [machine](const char* name) {
+        return machine->GetCmdNumber(QString::fromLatin1(name), 50);
+    });
+    VisionProcessor& vision = m_link.window->m_vision;
+    SimCamera* camera = vision.m_pCamera->Sim();
+    QVERIFY(camera);
+    camera->SetFrameInterval(0);
+    vision.m_pCamera->SetSwitchDelay(0);
+    motion.SetHeadObserver([camera](qint32 x, qint32 y) { camera->SetHeadPosition(x, y); });
+    motion.PlaceHead(0, 0);
+    QTRY_VERIFY(!motion.IsMoving());
+    SetS32(*m_sim, AddressOf("PCBOriginX"), 10000);
+    SetS32(*m_sim, AddressOf("PCBOriginY"), 5000);
+
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    QCOMPARE(page->ValueButton(4, 0)->text(), QStringLiteral("100.00"));
+    m_link.window->m_bInnerParamSaved = true;
+
+    double taughtX = 0;
+    double taughtY = 0;
+    WhenDialog<DlgOrient>([&](DlgOrient* dlg) {
+        QTRY_VERIFY(!motion.IsMoving());
+        // Right for a while, then set.
+        QTest::mousePress(dlg->m_pBtnRight, Qt::LeftButton);
+        qint32 x = 0;
+        qint32 y = 0;
+        QTRY_VERIFY((motion.HeadPosition(&x, &y), x > 10000 + 60));
+        QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
+        QTRY_VERIFY(!motion.IsMoving());
+        motion.HeadPosition(&x, &y);
+        QTRY_COMPARE(FixedPoint::ToUnits(dlg->m_dCurX, 2), qint64(x - 10000));
+        taughtX = dlg->m_dCurX;
+        taughtY = dlg->m_dCurY;
+        dlg->m_pBtnSet->click();
+    });
+    page->TeachRow(4);
+    QVERIFY(taughtX > 0.5);
+    // The move went to the shown origin with the down camera.
+    qint32 baseX = 0;
+    qint32 baseY = 0;
+    motion.Base(&baseX, &baseY);
+    QCOMPARE(baseX, 10000);
+    QCOMPARE(baseY, 5000);
+    QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginX")), qint32(FixedPoint::ToUnits(100.0 + taughtX, 2)));
+    QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginY")), qint32(FixedPoint::ToUnits(50.0 + taughtY, 2)));
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+    // Read back from the controller by the page's refresh.
+    QTRY_COMPARE(page->ValueButton(4, 0)->text(),
+                 FixedPoint::FormatUnits(SimS32(*m_sim, AddressOf("PCBOriginX")), 2));
+}
+
+void TestFormParamSetSysCoord::toolCalibration_data()
+{
+    QTest::addColumn<int>("row"); // shown row at top 3
+    QTest::addColumn<int>("result");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("xKey");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("writtenX"); // -1: nothing written
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("head 1") << 1 << 1 << 2.50 << -0.5 << "PasteHeadX_0" << 115 << 1 << 1250
+                            << QStringList{"移动贴头1到校准位置"};
+    QTest::newRow("head 2 back") << 2 << 0 << 0.0 << 0.0 << "PasteHeadX_1" << 116 << 2 << -1
+                                 << QStringList{"移动贴头2到校准位置", "放弃贴头2位置校正"};
+    QTest::newRow("pin taught like head 2") << 3 << 1 << -1.0 << 0.0 << "PinX" << 116 << 4 << 1600
+                                            << QStringList{"移动拉针到标定位置"};
+    QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
+                                             << QStringList{"移动贴头1到校准位置", "参数设置不在范围内"};
+}
+
+void TestFormParamSetSysCoord::toolCalibration()
+{
+    QFETCH(int, row);
+    QFETCH(int, result);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, xKey);
+    QFETCH(int, kind);
+    QFETCH(int, tool);
+    QFETCH(int, writtenX);
+    QFETCH(QStringList, tips);
+    const int xAt = g_pMachine->GetParamAddr(xKey, 1);
+    SetS32(*m_sim, xAt, 1500);
+    SetS32(*m_sim, xAt + 4, 200);
+    SetS32(*m_sim, AddressOf("OriginDevX"), 30000);
+    SetS32(*m_sim, AddressOf("OriginDevY"), 20000);
+    FakeOrient(result, x, y);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    m_link.window->m_bInnerParamSaved = true;
+    m_sim->ClearReceived();
+
+    QStringList shown;
+    std::function<void()> answerTips = [&]() {
+        ModalDriver::WhenModal([&](QWidget* w) {
+            shown << TipText(w);
+            answerTips();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 2000);
+    };
+    answerTips();
+    page->TeachRow(row);
+    ModalDriver::CancelAll();
+    QCOMPARE(shown, tips);
+    QCOMPARE(m_orients.size(), 1);
+    QCOMPARE(m_orients[0].kind, kind);
+    QCOMPARE(m_orients[0].tool, tool);
+    QStringList commands = Commands(*m_sim);
+    commands.removeAll(QStringLiteral("CmdMotorOpen"));
+    QCOMPARE(commands.first(), QStringLiteral("CmdULampOn"));
+    QCOMPARE(commands.last(), QStringLiteral("CmdULampOff"));
+    QVERIFY(commands.contains(QStringLiteral("CmdToSetPos")));
+    if (writtenX >= 0) {
+        QCOMPARE(WrittenOffsets(*m_sim), (QList<int>{xAt, xAt + 4}));
+        QCOMPARE(SimS32(*m_sim, xAt), writtenX);
+        QCOMPARE(SimS32(*m_sim, xAt + 4), qint32(FixedPoint::ToUnits(2.0 - y, 2)));
+    } else {
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+        QCOMPARE(SimS32(*m_sim, xAt), 1500);
+    }
+    // Every teach counts as a change to save.
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+}
+
+void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
+{
+    SetS32(*m_sim, AddressOf("OriginDevX"), 10025);
+    SetS32(*m_sim, AddressOf("OriginDevY"), 8000);
+    FakeOrient(1, -0.50, 0.25);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    QCOMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("100.25"));
+    QStringList shown;
+    std::function<void()> answerTips = [&]() {
+        ModalDriver::WhenModal([&](QWidget* w) {
+            shown << TipText(w);
+            answerTips();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 2000);
+    };
+    answerTips();
+    m_sim->ClearReceived();
+    page->TeachRow(0);
+    ModalDriver::CancelAll();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(m_orients.size(), 2);
+    QCOMPARE(m_orients[0].kind, 129);
+    QCOMPARE(m_orients[1].kind, 113);
+    QCOMPARE(m_orients[1].tool, 3);
+    QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevX")), 9975);
+    QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevY")), 8025);
+    QCOMPARE(Commands(*m_sim), (QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"}));
+}
+
+void TestFormParamSetSysCoord::coefficientRowOpensTheAxisDialogAndRefreshes()
+{
+    int opened = 0;
+    DialogRegistry::Register(kDialogXYRateCalib, [&](QWidget*) {
+        ++opened;
+        SetS32(*m_sim, AddressOf("X/YCalibConstX"), 10020);
+        return 0;
+    });
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    m_link.window->m_bInnerParamSaved = true;
+    page->CaptionButton(5)->click();
+    QCOMPARE(opened, 1);
+    // Shown at once, not at the next tick.
+    QCOMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0020"));
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+    RegisterCalibDialogs();
+}
+
+void TestFormParamSetSysCoord::leavingTheCoordinatePageClosesTheMotors()
+{
+    QVERIFY(OpenPage());
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+    m_link.window->OpenDateTimeSetPage(); // hidden behind another page
+    QTest::qWait(100);
+    QVERIFY(!Commands(*m_sim).contains(QStringLiteral("CmdMotorClose")));
+    m_link.window->m_bInnerParamSaved = true;
+    m_link.window->GoHome();
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorClose")));
+}
+
+QTEST_MAIN(TestFormParamSetSysCoord)
+#include "tst_formparamsetsyscoord.moc"

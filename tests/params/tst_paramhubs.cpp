@@ -1,0 +1,420 @@
+// The advanced and factory settings pages over the main window and the
+// simulated controller: the settings gate opens them, the identifier, the
+// switches, the pin wizards with their range check, confirmation and
+// failure report, and the stores of the controller's parameters, which
+// survive the controller's restart.
+
+#include "../common/MainWindowOnLink.h"
+#include "ParamPageSupport.h"
+#include "core/PcbTransform.h"
+#include "core/SystemSettings.h"
+#include "params/FormParamSetSysAdvance.h"
+#include "params/FormParamSetSysInner.h"
+#include "params/ParamPagesRegistration.h"
+#include "shell/AccessChallenge.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/FormSysSet.h"
+#include "shell/OrientDialogRegistry.h"
+#include "shell/SettingsPagesRegistration.h"
+#include "tools/ctrlsim/SimStore.h"
+
+#include <QSettings>
+
+using namespace ParamPageSupport;
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kGrey(175, 175, 175);
+} // namespace
+
+class TestParamHubs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void gateOpensTheHubs_data();
+    void gateOpensTheHubs();
+    void identifier_data();
+    void identifier();
+    void threePointCalibrationToggles();
+    void pinOfOneStack_data();
+    void pinOfOneStack();
+    void pinOfAllStacks_data();
+    void pinOfAllStacks();
+    void save_data();
+    void save();
+    void factorySave_data();
+    void factorySave();
+    void saveKeyBlinksWhileUnsaved();
+
+private:
+    template <typename T>
+    T* Open(int pageId);
+    void FakeOrient(int result, double x, double y);
+    // Answers every message and confirmation with `key` and keeps its text.
+    void AnswerDialogs(QStringList* texts, const QString& confirmKey = QStringLiteral("确定"));
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    std::unique_ptr<SimStore> m_store;
+    std::function<void()> m_answer;
+};
+
+void TestParamHubs::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss")));
+    RegisterSettingsPages();
+    RegisterParamPages();
+}
+
+void TestParamHubs::init()
+{
+    QFile::remove(SimStore::SysFile());
+    QFile::remove(SimStore::FactoryFile());
+    QFile::remove(QStringLiteral("smt.ini"));
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    SimStoreCommands commands;
+    commands.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    commands.saveFactory = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToFactoryFile"), 50));
+    m_store = std::make_unique<SimStore>(*m_sim, commands);
+}
+
+void TestParamHubs::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_store.reset();
+    m_link.Close();
+    OrientDialogRegistry::Register({});
+}
+
+template <typename T>
+T* TestParamHubs::Open(int pageId)
+{
+    if (!m_link.window->OpenPage(pageId))
+        return nullptr;
+    return qobject_cast<T*>(m_link.window->CurrentPageEntry().page);
+}
+
+void TestParamHubs::FakeOrient(int result, double x, double y)
+{
+    OrientDialogRegistry::Register([result, x, y](QWidget*, const OrientRequest&) {
+        OrientOutcome o;
+        o.result = result;
+        o.x = x;
+        o.y = y;
+        return o;
+    });
+}
+
+void TestParamHubs::AnswerDialogs(QStringList* texts, const QString& confirmKey)
+{
+    m_answer = [this, texts, confirmKey]() {
+        ModalDriver::WhenModal([this, texts, confirmKey](QWidget* w) {
+            texts->append(TipText(w));
+            m_answer();
+            if (!ModalDriver::FindButton(w, QStringLiteral("取消")))
+                ModalDriver::Press(w, QStringLiteral("确定"));
+            else
+                ModalDriver::Press(w, confirmKey);
+        }, 4000);
+    };
+    m_answer();
+}
+
+void TestParamHubs::gateOpensTheHubs_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("advanced") << "580317" << 25 << "系統高級参数设置";
+    QTest::newRow("factory") << "61472953" << 29 << "系统内部参数设置";
+}
+
+void TestParamHubs::gateOpensTheHubs()
+{
+    QFETCH(QString, code);
+    QFETCH(int, pageId);
+    QFETCH(QString, title);
+    QFile::remove(AccessChallenge::DefaultSettingsPath());
+    auto* gate = Open<FormSysSet>(kPageSysSet);
+    QVERIFY(gate);
+    gate->OpenGate(code);
+    QCOMPARE(m_link.window->CurrentPageId(), pageId);
+    QWidget* page = m_link.window->CurrentPageEntry().page;
+    QVERIFY(pageId == 25 ? bool(qobject_cast<FormParamSetSysAdvance*>(page))
+                         : bool(qobject_cast<FormParamSetSysInner*>(page)));
+    QCOMPARE(m_link.window->GetTitleText(), title);
+    QCoreApplication::processEvents();
+    Screenshot(m_link.window, pageId == 25 ? QStringLiteral("FormParamSetSysAdvance")
+                                           : QStringLiteral("FormParamSetSysInner"));
+    if (pageId == 25) {
+        auto* advance = static_cast<FormParamSetSysAdvance*>(page);
+        QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+        advance->m_pBtnBackupRestore->click();
+        QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+        // Back shows the hub again; its motors stayed powered.
+        m_link.window->GoBack();
+        QCOMPARE(m_link.window->CurrentPageEntry().page, page);
+        QVERIFY(!Commands(*m_sim).contains(QStringLiteral("CmdMotorClose")));
+    } else {
+        auto* inner = static_cast<FormParamSetSysInner*>(page);
+        QVERIFY(inner->m_pBtnCoordSet->isEnabled());
+        inner->m_pBtnCoordSet->click();
+        QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysCoord));
+    }
+}
+
+void TestParamHubs::identifier_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("letters, digit, hyphen") << QByteArray("AB1-", 4) << "5208-AB1*";
+    QTest::newRow("four NULs") << QByteArray(4, '\0') << "5208-****";
+    QTest::newRow("spaces kept") << QByteArray("  7Z", 4) << "5208-  7Z";
+}
+
+void TestParamHubs::identifier()
+{
+    QFETCH(QByteArray, bytes);
+    m_sim->Tables().Write(1, 12, bytes);
+    memcpy(g_pMachine->Tables().SysTable() + 12, bytes.constData(), 4);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QTEST(page->findChild<QLabel*>(QStringLiteral("label_version"))->text(), "label");
+}
+
+void TestParamHubs::threePointCalibrationToggles()
+{
+    g_nCalibType = 2;
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QVERIFY(!FormParamSetSysAdvance::s_bCalibThreeShown);
+    m_sim->ClearReceived();
+    for (int expected : {3, 2}) {
+        page->m_pBtnUse3Point->click();
+        QCOMPARE(g_nCalibType, expected);
+        QCOMPARE(QSettings(QStringLiteral("smt.ini"), QSettings::IniFormat).value("SysSet/CalibType").toInt(),
+                 expected);
+        QCOMPARE(FormParamSetSysAdvance::s_bCalibThreeShown, expected == 3);
+    }
+    QTest::qWait(50);
+    QCOMPARE(Commands(*m_sim), QStringList());
+}
+
+void TestParamHubs::pinOfOneStack_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("taughtX");
+    QTest::addColumn<int>("stack"); // 0: refused
+    QTest::addColumn<QStringList>("tips");
+    const QStringList range{"参数设置不在范围内"};
+    QTest::newRow("stack 0") << "0" << 0.5 << 0 << range;
+    QTest::newRow("stack 30") << "30" << 0.5 << 0 << range;
+    QTest::newRow("stack 257") << "257" << 0.5 << 0 << range;
+    QTest::newRow("stack 29") << "29" << 0.5 << 29 << QStringList();
+    QTest::newRow("taught beyond the travel") << "7" << -20.0 << 0 << range;
+}
+
+void TestParamHubs::pinOfOneStack()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, taughtX);
+    QFETCH(int, stack);
+    QFETCH(QStringList, tips);
+    for (int n : {7, 29}) {
+        SetS32(*m_sim, 1032 + 20 * n + 4, 1000);
+        SetS32(*m_sim, 1032 + 20 * n + 8, 2000);
+    }
+    FakeOrient(1, taughtX, -0.5);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    m_sim->ClearReceived();
+    QString tip;
+    AnswerKeypad(entry, &tip);
+    page->m_pBtnSSTPinOffsCalib->click();
+    QCOMPARE(tip.isEmpty() ? QStringList() : QStringList{tip}, tips);
+    if (stack > 0) {
+        QCOMPARE(Commands(*m_sim), QStringList{"CmdToPinPos"});
+        QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 4), 1050);
+        QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 8), 1950);
+    } else {
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    }
+}
+
+void TestParamHubs::pinOfAllStacks_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("refusedStack"); // 0: none
+    QTest::addColumn<double>("taughtX");
+    QTest::newRow("all written") << true << 0 << 0.5;
+    QTest::newRow("cancelled") << false << 0 << 0.5;
+    QTest::newRow("stack 7 refused by the controller") << true << 7 << 0.5;
+    QTest::newRow("one stack beyond the travel") << true << 0 << -10.5;
+}
+
+void TestParamHubs::pinOfAllStacks()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(int, refusedStack);
+    QFETCH(double, taughtX);
+    for (int n = 1; n <= 29; ++n) {
+        SetS32(*m_sim, 1032 + 20 * n + 4, 10000 + n);
+        SetS32(*m_sim, 1032 + 20 * n + 8, 2000);
+    }
+    SetS32(*m_sim, 1032 + 20 * 12 + 4, 1000); // 10.00 mm: a shift of -10.50 leaves the travel
+    const int refusedAt = 1032 + 20 * refusedStack + 4;
+    if (refusedStack > 0) {
+        // The controller does not take that one write.
+        const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
+        m_sim->Responder().On(kTypeParamWrite, 1, [usual, refusedAt](const ReceivedFrame& f) {
+            const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+            return offset == refusedAt ? QList<QByteArray>() : usual(f);
+        });
+    }
+    FakeOrient(1, taughtX, -0.5);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    m_sim->ClearReceived();
+    QStringList texts;
+    AnswerDialogs(&texts, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
+    page->m_pBtnPinOffsWholeCalib->click();
+    ModalDriver::CancelAll();
+
+    const bool outside = taughtX < -10;
+    if (outside) {
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("参数设置不在范围内")) && texts[0].contains("12"),
+                 qPrintable(texts[0]));
+    } else {
+        QCOMPARE(texts.size(), refusedStack > 0 ? 2 : 1);
+        QVERIFY(texts[0].contains(QStringLiteral("0.50")));
+    }
+    if (!confirmed || outside) {
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+        return;
+    }
+    QCOMPARE(WrittenOffsets(*m_sim).size(), 58 + (refusedStack > 0 ? 2 : 0)); // a refused write is tried again
+    for (int n = 1; n <= 29; ++n) {
+        const qint32 x = SimS32(*m_sim, 1032 + 20 * n + 4);
+        const qint32 before = n == 12 ? 1000 : 10000 + n;
+        QCOMPARE(x, n == refusedStack ? before : before + 50);
+        QCOMPARE(SimS32(*m_sim, 1032 + 20 * n + 8), 1950);
+    }
+    if (refusedStack > 0)
+        QCOMPARE(texts[1], QStringLiteral("以下料栈的拉针位置写入失败: 7"));
+}
+
+void TestParamHubs::save_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("acknowledged") << true << false << true << QString();
+    QTest::newRow("refused") << true << true << false << "控制器未确认保存，参数未保存";
+    QTest::newRow("offline") << false << false << false << "机器离线，参数未保存";
+}
+
+void TestParamHubs::save()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, refused);
+    QFETCH(bool, saved);
+    QFETCH(QString, tip);
+    auto* page = Open<FormParamSetSysInner>(kPageSysInner);
+    QVERIFY(page);
+    // A value changed on the controller, then the save.
+    const boost::any value(qint32(12345));
+    QVERIFY(g_pMachine->SendWMachineParam(QStringLiteral("PCBOriginX"), 1, value, true) > 0);
+    m_link.window->m_bInnerParamSaved = false;
+    m_store->refuse = refused;
+    g_bOnline = online;
+    QStringList texts;
+    AnswerDialogs(&texts);
+    page->m_pBtnSave->click();
+    ModalDriver::CancelAll();
+    g_bOnline = true;
+    QCOMPARE(texts, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(m_link.window->m_bInnerParamSaved, saved);
+    QCOMPARE(m_store->SysStores(), saved ? 1 : 0);
+    QCOMPARE(QFile::exists(SimStore::SysFile()), saved);
+
+    // The controller started again in the same place has what was stored.
+    CtrlSim restarted;
+    restarted.Tables().SizeFrom(g_pMachine->Dictionary());
+    SimStore store(restarted, {});
+    QCOMPARE(store.Load(), saved);
+    QCOMPARE(SimS32(restarted, AddressOf("PCBOriginX")), saved ? 12345 : 0);
+}
+
+void TestParamHubs::factorySave_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("texts");
+    const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
+    QTest::newRow("acknowledged") << true << true << false << QStringList{question, "保存出厂设置已完成"};
+    QTest::newRow("refused") << true << true << true
+                             << QStringList{question, "控制器未确认保存，出厂设置未保存"};
+    QTest::newRow("offline") << true << false << false << QStringList{question, "机器离线，出厂设置未保存"};
+    QTest::newRow("cancelled") << false << true << false << QStringList{question};
+}
+
+void TestParamHubs::factorySave()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(bool, online);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, texts);
+    auto* page = Open<FormParamSetSysInner>(kPageSysInner);
+    QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = false;
+    m_store->refuse = refused;
+    g_bOnline = online;
+    m_sim->ClearReceived();
+    QStringList shown;
+    AnswerDialogs(&shown, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
+    page->m_pBtnSaveFactory->click();
+    ModalDriver::CancelAll();
+    g_bOnline = true;
+    QCOMPARE(shown, texts);
+    const bool stored = confirmed && online && !refused;
+    QCOMPARE(m_store->FactoryStores(), stored ? 1 : 0);
+    QCOMPARE(QFile::exists(SimStore::FactoryFile()), stored);
+    if (!confirmed || !online)
+        QCOMPARE(Commands(*m_sim), QStringList());
+    // The factory save leaves the save question to the save key.
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+}
+
+void TestParamHubs::saveKeyBlinksWhileUnsaved()
+{
+    auto* page = Open<FormParamSetSysInner>(kPageSysInner);
+    QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = false;
+    QList<QColor> colours;
+    for (int i = 0; i < 4; ++i) {
+        page->BlinkSave();
+        colours << page->m_pBtnSave->m_colorFill;
+    }
+    QVERIFY(colours.contains(kYellow) && colours.contains(kGrey));
+    QVERIFY(colours[0] != colours[1] && colours[1] != colours[2]);
+    page->m_pBtnSave->click(); // acknowledged
+    QVERIFY(m_link.window->m_bInnerParamSaved);
+    page->BlinkSave();
+    QCOMPARE(page->m_pBtnSave->m_colorFill, kGrey);
+    page->BlinkSave();
+    QCOMPARE(page->m_pBtnSave->m_colorFill, kGrey);
+}
+
+QTEST_MAIN(TestParamHubs)
+#include "tst_paramhubs.moc"

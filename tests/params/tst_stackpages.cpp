@@ -1,0 +1,417 @@
+// The feeder-stack and IC-stack pages over the main window and the
+// simulated controller: paging and edits on the stack rows, teaching with
+// the range check, and the initialisation of stacks 2 to 29 from stack 1
+// on its worker thread, read back from the controller's table.
+
+#include "../common/MainWindowOnLink.h"
+#include "ParamPageSupport.h"
+#include "calib/DlgStOriInit.h"
+#include "core/DebugBlock.h"
+#include "core/SystemSettings.h"
+#include "params/FormParamSetSysIC.h"
+#include "params/FormParamSetSysST.h"
+#include "params/ParamPagesRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "shell/DlgTip.h"
+#include "shell/DlgWaiting.h"
+#include "shell/OrientDialogRegistry.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+
+using namespace ParamPageSupport;
+
+namespace {
+
+int InhaleX(int n) { return 104 + 8 * n; }
+int StationX(int n) { return 1032 + 20 * n + 4; }
+
+QList<S_DebugBlock> MotionBlocks(const CtrlSim& sim)
+{
+    QList<S_DebugBlock> blocks;
+    for (const ReceivedFrame& f : sim.Received()) {
+        if (f.type == 0x80 && f.id == 7 && f.data.size() == int(sizeof(S_DebugBlock))) {
+            S_DebugBlock b;
+            memcpy(&b, f.data.constData(), sizeof b);
+            blocks << b;
+        }
+    }
+    return blocks;
+}
+
+} // namespace
+
+class TestStackPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void feederRowsAndPaging();
+    void feederEdit_data();
+    void feederEdit();
+    void feederTeach_data();
+    void feederTeach();
+    void initialisation_data();
+    void initialisation();
+    void initialisationReportsRefusedWrites();
+    void initialisationKeepsTheTravel();
+    void icRowsTeachAndMarks();
+
+private:
+    template <typename T>
+    T* Open(int pageId);
+    void FakeOrient(int result, double x, double y);
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    QList<OrientRequest> m_orients;
+};
+
+void TestStackPages::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss")));
+    RegisterParamPages();
+}
+
+void TestStackPages::init()
+{
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    m_orients.clear();
+}
+
+void TestStackPages::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_link.Close();
+    OrientDialogRegistry::Register({});
+}
+
+template <typename T>
+T* TestStackPages::Open(int pageId)
+{
+    if (!m_link.window->OpenPage(pageId))
+        return nullptr;
+    return qobject_cast<T*>(m_link.window->CurrentPageEntry().page);
+}
+
+void TestStackPages::FakeOrient(int result, double x, double y)
+{
+    OrientDialogRegistry::Register([this, result, x, y](QWidget*, const OrientRequest& r) {
+        m_orients << r;
+        OrientOutcome o;
+        o.result = result;
+        o.x = x;
+        o.y = y;
+        return o;
+    });
+}
+
+void TestStackPages::feederRowsAndPaging()
+{
+    SetS32(*m_sim, StationX(29), 12345);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("料栈原点设置"));
+    QCOMPARE(page->Rows().Count(), 120);
+    QCOMPARE(page->CaptionButton(0, 0)->text(), QStringLiteral("0"));
+    // Stack 0's pick offset can be neither typed nor taught; its tape pull can.
+    QVERIFY(!page->ValueButton(0, 0)->isEnabled() && !page->ValueButton(0, 1)->isEnabled());
+    QVERIFY(!page->CaptionButton(0, 0)->isEnabled());
+    QVERIFY(page->CaptionButton(0, 1)->isEnabled() && page->ValueButton(0, 2)->isEnabled());
+    QVERIFY(!page->m_pBtnUp->isEnabled() && !page->m_pBtnPageUp->isEnabled());
+    Screenshot(m_link.window, QStringLiteral("FormParamSetSysST"));
+    for (int expected : {6, 12, 18, 24, 24}) {
+        page->m_pBtnPageDown->click();
+        QCOMPARE(page->Rows().Top(), expected);
+    }
+    QVERIFY(!page->m_pBtnDown->isEnabled() && !page->m_pBtnPageDown->isEnabled());
+    QCOMPARE(page->CaptionButton(5, 1)->text(), QStringLiteral("29"));
+    QVERIFY(page->ValueButton(0, 0)->isEnabled());
+    // The page asks for its own blocks while shown.
+    QTRY_COMPARE(page->ValueButton(5, 2)->text(), QStringLiteral("123.45"));
+    page->m_pBtnUp->click();
+    QCOMPARE(page->Rows().Top(), 23);
+    page->m_pBtnDown->click();
+    QCOMPARE(page->Rows().Top(), 24);
+}
+
+void TestStackPages::feederEdit_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("written");
+    QTest::newRow("pick X of stack 5") << 5 << 0 << "1.5" << InhaleX(5) << true << 150;
+    QTest::newRow("tape Y at its maximum") << 2 << 3 << "463" << StationX(2) + 4 << true << 46300;
+    QTest::newRow("tape Y one unit beyond") << 2 << 3 << "463.01" << StationX(2) + 4 << false << 0;
+}
+
+void TestStackPages::feederEdit()
+{
+    QFETCH(int, row);
+    QFETCH(int, code);
+    QFETCH(QString, entry);
+    QFETCH(int, at);
+    QFETCH(bool, accepted);
+    QFETCH(int, written);
+    SetS32(*m_sim, at, 99);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = true;
+    m_sim->ClearReceived();
+    QString tip;
+    AnswerKeypad(entry, &tip);
+    page->EditParam(row, code);
+    QCOMPARE(WrittenOffsets(*m_sim), accepted ? QList<int>{at} : QList<int>());
+    QCOMPARE(SimS32(*m_sim, at), accepted ? written : 99);
+    QCOMPARE(tip, accepted ? QString() : QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !accepted);
+    // The stack's key of that group is marked, also after paging away and back.
+    page->m_pBtnPageDown->click();
+    page->m_pBtnPageUp->click();
+    QCOMPARE(page->CaptionButton(row, code / 2)->m_colorFill, QColor(0, 0, 255));
+    QCOMPARE(page->CaptionButton(row, 1 - code / 2)->m_colorFill, QColor(175, 175, 175));
+}
+
+void TestStackPages::feederTeach_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<int>("blockX");
+    QTest::addColumn<int>("blockY");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("pick offset") << 0 << 0.25 << 0.50 << 11150 << 5700 << 107 << true << 175 << 250;
+    QTest::newRow("pick offset below its range") << 0 << 0.25 << -2.50 << 11150 << 5700 << 107 << false << 0 << 0;
+    QTest::newRow("tape pull") << 1 << 0.25 << -0.50 << 10000 << 5000 << 108 << true << 10025 << 4950;
+}
+
+void TestStackPages::feederTeach()
+{
+    QFETCH(int, group);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    QFETCH(int, kind);
+    QFETCH(bool, accepted);
+    SetS32(*m_sim, StationX(5), 10000);
+    SetS32(*m_sim, StationX(5) + 4, 5000);
+    SetS32(*m_sim, InhaleX(5), 150);
+    SetS32(*m_sim, InhaleX(5) + 4, 200);
+    SetS32(*m_sim, 936, 1000); // PinX
+    SetS32(*m_sim, 940, 500);  // PinY
+    FakeOrient(1, dx, dy);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = true;
+    m_sim->ClearReceived();
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        tip = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    }, 3000);
+    page->CaptionButton(5, group)->click();
+    QCOMPARE(MotionBlocks(*m_sim).size(), 1);
+    QTEST(MotionBlocks(*m_sim).first().nX, "blockX");
+    QTEST(MotionBlocks(*m_sim).first().nY, "blockY");
+    QCOMPARE(int(MotionBlocks(*m_sim).first().nTool), 3);
+    QCOMPARE(m_orients.size(), 1);
+    QCOMPARE(m_orients[0].kind, kind);
+    QCOMPARE(m_orients[0].tool, group == 0 ? 1 : 4);
+    QCOMPARE(m_orients[0].stationNo, 5);
+    const int at = group == 0 ? InhaleX(5) : StationX(5);
+    if (accepted) {
+        QCOMPARE(tip, QString());
+        QTEST(SimS32(*m_sim, at), "x");
+        QTEST(SimS32(*m_sim, at + 4), "y");
+    } else {
+        QCOMPARE(tip, QStringLiteral("参数设置不在范围内"));
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    }
+    QCOMPARE(page->CaptionButton(5, group)->m_colorFill, QColor(0, 0, 255));
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+}
+
+void TestStackPages::initialisation_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<bool>("tape");
+    QTest::newRow("both") << true << true << true;
+    QTest::newRow("tape positions only") << true << false << true;
+    QTest::newRow("pick offsets only") << true << true << false;
+    QTest::newRow("cancelled") << false << true << true;
+}
+
+void TestStackPages::initialisation()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, pick);
+    QFETCH(bool, tape);
+    for (int n = 0; n < 30; ++n) {
+        SetS32(*m_sim, InhaleX(n), 11 + n);
+        SetS32(*m_sim, InhaleX(n) + 4, 22 + n);
+        SetS32(*m_sim, StationX(n), 33 + n);
+        SetS32(*m_sim, StationX(n) + 4, 44 + n);
+    }
+    SetS32(*m_sim, InhaleX(1), 150);
+    SetS32(*m_sim, InhaleX(1) + 4, 250);
+    SetS32(*m_sim, StationX(1), 20000);
+    SetS32(*m_sim, StationX(1) + 4, 5000);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    bool waited = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("料栈原点初始化"));
+        QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->isChecked() && !dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->isChecked());
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(tape);
+        if (pick && tape)
+            Screenshot(dlg, QStringLiteral("DlgStOriInit"));
+        ModalDriver::WhenModal([&](QWidget*) { waited = true; }, 3000);
+        ModalDriver::Press(dlg, accept ? QStringLiteral("确定") : QStringLiteral("取消"));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    page->m_pBtnStOriInit->click();
+    QVERIFY(finished.count() == 1 || finished.wait(10000));
+    // The waiting dialog closed at the worker's end, not at its 8 s limit.
+    Q_UNUSED(waited);
+    QVERIFY(clock.elapsed() < 6000);
+    QVERIFY(!page->IsInitialising());
+    QVERIFY(page->m_pBtnStOriInit->isEnabled());
+    for (int n = 0; n < 30; ++n) {
+        const bool set = accept && n >= 2;
+        QCOMPARE(SimS32(*m_sim, InhaleX(n)), set && pick ? 150 : n == 1 ? 150 : 11 + n);
+        QCOMPARE(SimS32(*m_sim, InhaleX(n) + 4), set && pick ? 250 : n == 1 ? 250 : 22 + n);
+        QCOMPARE(SimS32(*m_sim, StationX(n)), set && tape ? 20000 : n == 1 ? 20000 : 33 + n);
+        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), set && tape ? 5000 + 1300 * (n - 1) : n == 1 ? 5000 : 44 + n);
+    }
+    if (accept && tape)
+        QCOMPARE(SimS32(*m_sim, StationX(29) + 4), 41400);
+}
+
+void TestStackPages::initialisationReportsRefusedWrites()
+{
+    SetS32(*m_sim, StationX(1), 20000);
+    SetS32(*m_sim, StationX(1) + 4, 5000);
+    const int refusedAt = StationX(7) + 4;
+    const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
+    m_sim->Responder().On(kTypeParamWrite, 1, [usual, refusedAt](const ReceivedFrame& f) {
+        const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        return offset == refusedAt ? QList<QByteArray>() : usual(f);
+    });
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    QString report;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    bool busyWhileWaiting = false;
+    WhenDialog<DlgWaiting>([&](DlgWaiting*) {
+        // While it runs the key is off and a press starts nothing.
+        busyWhileWaiting = page->IsInitialising() && !page->m_pBtnStOriInit->isEnabled();
+        page->btnStOriInitClicked();
+    });
+    WhenDialog<DlgTip>([&](DlgTip* w) {
+        report = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QVERIFY(busyWhileWaiting);
+    QCOMPARE(report, QStringLiteral("以下料栈未能初始化: 7"));
+    for (int n = 2; n < 30; ++n) {
+        QCOMPARE(SimS32(*m_sim, StationX(n)), 20000);
+        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n == 7 ? 0 : 5000 + 1300 * (n - 1));
+    }
+}
+
+void TestStackPages::initialisationKeepsTheTravel()
+{
+    // From 300.00 mm, 13.00 mm a stack passes the 463.00 mm travel at stack 14.
+    SetS32(*m_sim, StationX(1), 20000);
+    SetS32(*m_sim, StationX(1) + 4, 30000);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    QString report;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    WhenDialog<DlgTip>([&](DlgTip* w) {
+        report = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QStringList beyond;
+    for (int n = 14; n < 30; ++n)
+        beyond << QString::number(n);
+    QCOMPARE(report, QStringLiteral("以下料栈未能初始化: ") + beyond.join(QStringLiteral(", ")));
+    for (int n = 2; n < 30; ++n)
+        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n < 14 ? 30000 + 1300 * (n - 1) : 0);
+}
+
+void TestStackPages::icRowsTeachAndMarks()
+{
+    SetS32(*m_sim, StationX(63), 25000);
+    SetS32(*m_sim, StationX(63) + 4, 12000);
+    FakeOrient(1, -0.50, 0.25);
+    auto* page = Open<FormParamSetSysIC>(kPageSysIC);
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("IC栈原点设置"));
+    QCOMPARE(page->CaptionButton(0)->text(), QStringLiteral("60"));
+    for (int r = 0; r < 6; ++r)
+        QCOMPARE(page->CaptionButton(r)->m_colorFill, QColor(175, 175, 175));
+    Screenshot(m_link.window, QStringLiteral("FormParamSetSysIC"));
+    for (int expected : {6, 12, 14}) {
+        page->m_pBtnPageDown->click();
+        QCOMPARE(page->Rows().Top(), expected);
+    }
+    QCOMPARE(page->CaptionButton(5)->text(), QStringLiteral("79"));
+    QVERIFY(!page->m_pBtnDown->isEnabled());
+    page->m_pBtnPageUp->click();
+    page->m_pBtnPageUp->click();
+    page->m_pBtnPageUp->click();
+    QCOMPARE(page->Rows().Top(), 0);
+
+    m_sim->ClearReceived();
+    page->CaptionButton(3)->click();
+    QCOMPARE(MotionBlocks(*m_sim).size(), 1);
+    QCOMPARE(MotionBlocks(*m_sim).first().nX, 25000);
+    QCOMPARE(MotionBlocks(*m_sim).first().nY, 12000);
+    QCOMPARE(m_orients.size(), 1);
+    QCOMPARE(m_orients[0].kind, 130);
+    QCOMPARE(m_orients[0].stationNo, 64);
+    QCOMPARE(SimS32(*m_sim, StationX(63)), 24950);
+    QCOMPARE(SimS32(*m_sim, StationX(63) + 4), 12025);
+    QCOMPARE(page->CaptionButton(3)->m_colorFill, QColor(0, 0, 255));
+    page->m_pBtnDown->click();
+    QCOMPARE(page->CaptionButton(2)->m_colorFill, QColor(0, 0, 255));
+    QCOMPARE(page->CaptionButton(3)->m_colorFill, QColor(175, 175, 175));
+}
+
+QTEST_MAIN(TestStackPages)
+#include "tst_stackpages.moc"

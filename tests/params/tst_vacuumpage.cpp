@@ -1,0 +1,184 @@
+// The vacuum-check page over the main window and the simulated controller:
+// the commands on show and on leaving, the head keys following the status
+// word (set while the nozzle sucks), the readings of table 4, the
+// threshold edits and the save, acknowledged and refused.
+
+#include "../common/MainWindowOnLink.h"
+#include "ParamPageSupport.h"
+#include "core/SystemSettings.h"
+#include "params/FormParamSetSysVacuum.h"
+#include "params/ParamPagesRegistration.h"
+#include "shell/AeroButton.h"
+#include "shell/AppFont.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimStore.h"
+#include "tools/ctrlsim/SimVacuum.h"
+
+#include <QTableWidget>
+
+using namespace ParamPageSupport;
+
+class TestVacuumPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandsAndReadings();
+    void thresholdEdit_data();
+    void thresholdEdit();
+    void save_data();
+    void save();
+
+private:
+    FormParamSetSysVacuum* OpenPage();
+
+    MainWindowOnLink m_link;
+    CtrlSim* m_sim = nullptr;
+    std::unique_ptr<SimMachine> m_ctrl;
+    std::unique_ptr<SimVacuum> m_vacuum;
+    std::unique_ptr<SimStore> m_store;
+};
+
+void TestVacuumPage::initTestCase()
+{
+    RegisterAppFont();
+    QApplication::setFont(QFont(QStringLiteral("wenquanyi"), 12));
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss")));
+    RegisterParamPages();
+}
+
+void TestVacuumPage::init()
+{
+    QVERIFY(m_link.Open());
+    m_sim = m_link.sim.get();
+    m_ctrl = std::make_unique<SimMachine>(*m_sim);
+    SimVacuumCommands vacuum;
+    vacuum.tst1 = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdTst1Vacuu"), 50));
+    vacuum.tst2 = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdTst2Vacuu"), 50));
+    m_vacuum = std::make_unique<SimVacuum>(*m_sim, *m_ctrl, vacuum);
+    SimStoreCommands store;
+    store.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    m_store = std::make_unique<SimStore>(*m_sim, store);
+    m_link.window->m_bVacuumParamSaved = true;
+}
+
+void TestVacuumPage::cleanup()
+{
+    ModalDriver::CancelAll();
+    m_store.reset();
+    m_vacuum.reset();
+    m_ctrl.reset();
+    m_link.Close();
+}
+
+FormParamSetSysVacuum* TestVacuumPage::OpenPage()
+{
+    if (!m_link.window->OpenPage(kPageSysVacuum))
+        return nullptr;
+    return qobject_cast<FormParamSetSysVacuum*>(m_link.window->CurrentPageEntry().page);
+}
+
+void TestVacuumPage::commandsAndReadings()
+{
+    m_vacuum->SetReadings(1, 1013, 350, 1000);
+    m_vacuum->SetReadings(2, 1012, 355, 995);
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("真空檢測页"));
+    QCOMPARE(Commands(*m_sim), (QStringList{"CmdPumpOpen", "CmdTst1Vacuu", "CmdTst2Blow"}));
+    // Head 1 sucks (its bit set), head 2 blows.
+    QTRY_COMPARE(page->m_pBtnVacuum1->text(), QStringLiteral("真空1-吸气"));
+    QCOMPARE(page->m_pBtnVacuum1->m_colorFill, QColor(0, 255, 0));
+    QCOMPARE(page->m_pBtnVacuum2->text(), QStringLiteral("真空2-吹气"));
+    QCOMPARE(page->m_pBtnVacuum2->m_colorFill, QColor(255, 255, 0));
+    // The readings come in through the main window's poll of table 4.
+    QTableWidget* table = page->findChild<QTableWidget*>();
+    QTRY_COMPARE(table->item(0, 1) ? table->item(0, 1)->text() : QString(), QStringLiteral("101.3"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("贴头1"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("35"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("35.5"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("99.5"));
+    Screenshot(m_link.window, QStringLiteral("FormParamSetSysVacuum"));
+
+    m_sim->ClearReceived();
+    page->m_pBtnVacuum1->click();
+    QCOMPARE(Commands(*m_sim), QStringList{"CmdTst1Blow"});
+    QTRY_COMPARE(page->m_pBtnVacuum1->text(), QStringLiteral("真空1-吹气"));
+    page->m_pBtnVacuum2->click();
+    QTRY_COMPARE(page->m_pBtnVacuum2->text(), QStringLiteral("真空2-吸气"));
+
+    m_sim->ClearReceived();
+    m_link.window->GoHome();
+    QTRY_COMPARE(Commands(*m_sim), QStringList{"CmdPumpClose"});
+}
+
+void TestVacuumPage::thresholdEdit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("written");
+    QTest::newRow("3.5") << "3.5" << true << 35;
+    QTest::newRow("the maximum") << "100" << true << 1000;
+    QTest::newRow("one unit beyond") << "100.1" << false << 0;
+}
+
+void TestVacuumPage::thresholdEdit()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, accepted);
+    QFETCH(int, written);
+    const int at = AddressOf("VacuuCheckPHead0_1");
+    SetS32(*m_sim, at, 12);
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->m_pBtnPH1TD2->text(), QStringLiteral("1.2"));
+    m_sim->ClearReceived();
+    QString tip;
+    QString prompt;
+    AnswerKeypad(entry, &tip, &prompt);
+    page->m_pBtnPH1TD2->click();
+    QCOMPARE(prompt.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')),
+             QStringLiteral("真空检测阈值1/2(0.00-100.00)"));
+    QCOMPARE(tip, accepted ? QString() : QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(SimS32(*m_sim, at), accepted ? written : 12);
+    QCOMPARE(m_link.window->m_bVacuumParamSaved, !accepted);
+    // The inner parameters are not this page's.
+    QVERIFY(m_link.window->m_bInnerParamSaved);
+}
+
+void TestVacuumPage::save_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("acknowledged") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestVacuumPage::save()
+{
+    QFETCH(bool, refused);
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    m_link.window->m_bVacuumParamSaved = false;
+    page->Refresh();
+    const QColor first = page->m_pBtnSave->m_colorFill;
+    page->Refresh();
+    QVERIFY(first != page->m_pBtnSave->m_colorFill); // flashing
+    m_store->refuse = refused;
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        tip = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    }, 5000);
+    page->m_pBtnSave->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(tip, refused ? QStringLiteral("系统文件保存失败") : QString());
+    QCOMPARE(m_link.window->m_bVacuumParamSaved, !refused);
+    QCOMPARE(m_store->SysStores(), refused ? 0 : 1);
+}
+
+QTEST_MAIN(TestVacuumPage)
+#include "tst_vacuumpage.moc"
