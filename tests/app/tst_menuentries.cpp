@@ -132,16 +132,25 @@ Outcome TestMenuEntries::Press(AeroButton* key)
     Outcome out;
     const int pageBefore = m_link.window->CurrentPageEntry().pageId;
     const int commandsBefore = CommandsReceived(*m_link.sim);
-    const auto pending = ModalDriver::WhenModal(
-        [&out](QWidget* dlg) {
-            out.what = QStringLiteral("dialog %1").arg(QLatin1String(dlg->metaObject()->className()));
-            if (auto* tip = qobject_cast<DlgTip*>(dlg))
-                out.tip = tip->m_strText;
-            BackOut(dlg);
-        },
-        3000);
+    // The first dialog tells what the key opened; it and any that follow
+    // (a wizard's next step) are backed out of.
+    std::function<void()> watch;
+    watch = [&out, &watch]() {
+        ModalDriver::WhenModal(
+            [&out, &watch](QWidget* dlg) {
+                if (out.what.isEmpty()) {
+                    out.what = QStringLiteral("dialog %1").arg(QLatin1String(dlg->metaObject()->className()));
+                    if (auto* tip = qobject_cast<DlgTip*>(dlg))
+                        out.tip = tip->m_strText;
+                }
+                watch();
+                BackOut(dlg);
+            },
+            3000);
+    };
+    watch();
     QTest::mouseClick(key, Qt::LeftButton);
-    ModalDriver::Cancel(pending);
+    ModalDriver::CancelAll();
     if (!out.what.isEmpty())
         return out;
     const int pageAfter = m_link.window->CurrentPageEntry().pageId;
