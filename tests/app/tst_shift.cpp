@@ -6,8 +6,8 @@
 // loaded, its board calibrated through the calibration dialog and run to
 // the end with every component measured; an alarm
 // raised by the controller and cleared; the run found on the statistics
-// page and the events on the history page; the program exported to a
-// stand-in disk. Each step checks what the controller received or what is
+// page and the events on the history page; the system parameters backed
+// up and restored; the program exported to a stand-in disk. Each step checks what the controller received or what is
 // on disk, not only what the screen shows.
 
 #include "app/PageRegistrations.h"
@@ -22,6 +22,8 @@
 #include "files/FormFileConvertView.h"
 #include "files/FormFileLoadOut.h"
 #include "files/FormFileMgr.h"
+#include "params/FormParamSetSysBackupRestore.h"
+#include "params/ParamBkRestoreThread.h"
 #include "program/ProgramFileEditMgr.h"
 #include "records/DlgAlarmDetail.h"
 #include "records/FormAlarm.h"
@@ -33,7 +35,10 @@
 #include "shell/AppFont.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
+#include "shell/DlgWaiting.h"
+#include "shell/DlgResetConfirm.h"
 #include "shell/FormMain.h"
+#include "shell/FormSysSet.h"
 #include "shell/ImageResources.h"
 #include "shell/OperatorDialogBoxes.h"
 #include "tests/common/MainWindowOnLink.h"
@@ -43,6 +48,7 @@
 #include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tools/ctrlsim/SimStore.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -157,6 +163,56 @@ void AnswerTeaching(CtrlSim& sim, qint32 dx, qint32 dy, Teaching* seen)
     });
 }
 
+// A 16-bit value of the controller's system table, by parameter name.
+int ControllerSys16(CtrlSim& sim, const QString& name)
+{
+    const int at = g_pMachine->Dictionary().Addr(name, 1);
+    const QByteArray bytes = at < 0 ? QByteArray() : sim.Tables().Bytes(1, at, 2);
+    return bytes.size() == 2 ? qFromLittleEndian<quint16>(bytes.constData()) : -1;
+}
+
+// The names of the commands of table 50 the controller received.
+QStringList CommandNames(CtrlSim& sim)
+{
+    QStringList names;
+    for (const ReceivedFrame& f : sim.Received()) {
+        if (f.type != 0x11 || f.id != 50 || f.data.size() < 2)
+            continue;
+        const int number = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        for (const QString& name : {QStringLiteral("CmdSaveToSysFile"), QStringLiteral("CmdMachineReset"),
+                                    QStringLiteral("CmdToOrigZeroV")})
+            if (g_pMachine->GetCmdNumber(name, 50) == number)
+                names << name;
+    }
+    return names;
+}
+
+// Answers a chain of dialogs: the question with OK, progress left to end
+// by itself, the closing tip with 确定, the home page's reset question with
+// 确认 ("reset" kept) and the wait for the origin with the controller's
+// arrival; the texts of the questions and tips are kept in order.
+void AnswerChain(QStringList* texts, SimMachine* controller)
+{
+    ModalDriver::WhenModal(
+        [texts, controller](QWidget* w) {
+            AnswerChain(texts, controller);
+            if (auto* tip = qobject_cast<DlgTip*>(w)) {
+                *texts << tip->m_strText;
+                ModalDriver::Press(w, QStringLiteral("确定"));
+            } else if (auto* confirm = qobject_cast<DlgConfirm*>(w)) {
+                *texts << confirm->m_strText;
+                ModalDriver::Press(w, QStringLiteral("确定"));
+            } else if (qobject_cast<DlgResetConfirm*>(w)) {
+                *texts << QStringLiteral("reset");
+                ModalDriver::Press(w, QStringLiteral("确认"));
+            } else if (qobject_cast<DlgWaiting*>(w)) {
+                QString reply;
+                RunSimCommand(*controller, QStringLiteral("arrive"), &reply);
+            }
+        },
+        20000);
+}
+
 // A 32-bit value of the controller's system table, by parameter name.
 qint32 ControllerSys(CtrlSim& sim, const QString& name)
 {
@@ -209,6 +265,7 @@ private slots:
     void runToTheEnd();
     void raiseAndClearAnAlarm();
     void runAndEventsInTheRecords();
+    void backUpAndRestoreTheSystemParameters();
     void exportProgramToDisk();
 
 private:
@@ -222,6 +279,7 @@ private:
 
     MainWindowOnLink m_link;
     std::unique_ptr<SimMachine> m_controller;
+    std::unique_ptr<SimStore> m_store;
     std::unique_ptr<SimProduction> m_production;
     qint64 m_now = 0;
 
@@ -260,6 +318,9 @@ void TestShift::initTestCase()
     QVERIFY(m_link.Open());
     m_controller = std::make_unique<SimMachine>(*m_link.sim);
     m_controller->FollowMoves(quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToSetPos"), 50)));
+    SimStoreCommands store;
+    store.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    m_store = std::make_unique<SimStore>(*m_link.sim, store);
     m_production = std::make_unique<SimProduction>(*m_link.sim, *m_controller);
     m_production->SetVisionPerComponent(true, 3000);
     m_production->Start(20);
@@ -272,6 +333,7 @@ void TestShift::cleanupTestCase()
     if (g_pMachine && !g_pMachine->IsStopped())
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
     m_production.reset();
+    m_store.reset();
     m_controller.reset();
     m_link.Close();
     delete g_StatisticMgr;
@@ -602,6 +664,74 @@ void TestShift::runAndEventsInTheRecords()
     QVERIFY2(raisedAt >= 0, qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY2(clearedAt > raisedAt, qPrintable(lines.join(QLatin1Char('\n'))));
     Window()->GoHome();
+}
+
+// Settings, the advanced code, Backup/restore: the controller's system
+// parameters backed up to the file; the run speed changed on the settings
+// page; the backup restored: the controller holds the backed-up speed
+// again, stores it and is reset, and the home page asks to send the
+// machine to its origin.
+void TestShift::backUpAndRestoreTheSystemParameters()
+{
+    const auto openBackupPage = [this]() -> FormParamSetSysBackupRestore* {
+        FromHome(&FormMain::m_pBtnSet);
+        auto* settings = qobject_cast<FormSysSet*>(Page());
+        if (!settings)
+            return nullptr;
+        ModalDriver::WhenModal([](QWidget* pad) {
+            ModalDriver::Type(pad, QStringLiteral("580317"));
+            ModalDriver::Press(pad, QStringLiteral("确定"));
+        });
+        QTest::mouseClick(settings->m_pBtnSysAdvanceSet, Qt::LeftButton);
+        if (PageId() != kPageSysAdvance)
+            return nullptr;
+        for (AeroButton* key : Page()->findChildren<AeroButton*>())
+            if (key->text() == QStringLiteral("备份/恢复"))
+                QTest::mouseClick(key, Qt::LeftButton);
+        return qobject_cast<FormParamSetSysBackupRestore*>(Page());
+    };
+
+    FormParamSetSysBackupRestore* page = openBackupPage();
+    QVERIFY(page);
+    const QByteArray backedUp = m_link.sim->Tables().Table(1);
+    const int speed = ControllerSys16(*m_link.sim, QStringLiteral("SpeedSet"));
+    QStringList texts;
+    AnswerChain(&texts, m_controller.get());
+    Click(page->m_pBtnBackupSysSet);
+    ModalDriver::CancelAll();
+    QCOMPARE(texts, QStringList({QStringLiteral("机器系统参数备份，确认则执行操作"), QStringLiteral("系统设置备份已完成")}));
+    const QByteArray file = ReadAll(ParamBkRestoreThread::BackupPath());
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(file, backedUp.left(file.size()));
+
+    // The run speed changed in the controller.
+    FromHome(&FormMain::m_pBtnSet);
+    auto* settings = qobject_cast<FormSysSet*>(Page());
+    QVERIFY(settings);
+    const QString typed = speed == 37 ? QStringLiteral("38") : QStringLiteral("37");
+    Enter(settings->m_pBtnRunSpeed, typed);
+    const int changed = ControllerSys16(*m_link.sim, QStringLiteral("SpeedSet"));
+    QVERIFY(changed != speed);
+
+    page = openBackupPage();
+    QVERIFY(page);
+    m_link.sim->ClearReceived();
+    texts.clear();
+    AnswerChain(&texts, m_controller.get());
+    Click(page->m_pBtnRestoreSysSet);
+    // The restore ends on the home page, whose reset question sends the
+    // machine to its origin.
+    QTRY_VERIFY(CommandNames(*m_link.sim).contains(QStringLiteral("CmdToOrigZeroV")));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    ModalDriver::CancelAll();
+    QCOMPARE(texts, QStringList({QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作"),
+                                 QStringLiteral("系统设置恢复已完成"), QStringLiteral("reset")}));
+    QCOMPARE(PageId(), int(kPageHome));
+    QCOMPARE(ControllerSys16(*m_link.sim, QStringLiteral("SpeedSet")), speed);
+    QCOMPARE(CommandNames(*m_link.sim),
+             QStringList({QStringLiteral("CmdSaveToSysFile"), QStringLiteral("CmdMachineReset"),
+                          QStringLiteral("CmdToOrigZeroV")}));
+    QVERIFY(m_store->SysStores() >= 1);
 }
 
 // The disk plugged in; Files, Export, the program copied to it.
