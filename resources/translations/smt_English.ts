@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>上/下视</source>
-        <translation>Up/Down</translation>
+        <translation>Up/Dn</translation>
     </message>
     <message>
         <source>L</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>坐标方式</source>
-        <translation>Coordinates</translation>
+        <translation>XY List</translation>
     </message>
     <message>
         <source>文件未转换，请先转换CSV文件</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>修改栈号</source>
-        <translation>Change Stack</translation>
+        <translation>Renumber</translation>
     </message>
     <message>
         <source>添加跳过</source>
@@ -2085,11 +2085,11 @@
     </message>
     <message>
         <source>生成单板</source>
-        <translation>Single Board</translation>
+        <translation>One Board</translation>
     </message>
     <message>
         <source>坐标方式</source>
-        <translation>Coordinates</translation>
+        <translation>XY List</translation>
     </message>
     <message>
         <source>阵列方式</source>
