@@ -1882,7 +1882,7 @@
     </message>
     <message>
         <source>使用系统料栈偏移</source>
-        <translation>System stack offsets in use</translation>
+        <translation>System Stack Offset</translation>
     </message>
     <message>
         <source>料栈所有器件对应的参数值均改变</source>
