@@ -320,6 +320,184 @@
     </message>
 </context>
 <context>
+    <name>DlgOrient</name>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>上/下视</source>
+        <translation>Up/Dn</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>拉针</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>自动对准</source>
+        <translation>Auto Align</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>视觉</source>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>Head 2</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>Head 1</translation>
+    </message>
+    <message>
+        <source>定位-</source>
+        <translation>Locate - </translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>No Target</translation>
+    </message>
+    <message>
+        <source>捕获目标</source>
+        <translation>Find Target</translation>
+    </message>
+    <message>
+        <source>无目标!</source>
+        <translation>No target found!</translation>
+    </message>
+    <message>
+        <source>图像采集失败</source>
+        <translation>Image capture failed</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>Machine Origin</translation>
+    </message>
+    <message>
+        <source>PCB原点</source>
+        <translation>PCB Origin</translation>
+    </message>
+    <message>
+        <source>下视摄像头校准</source>
+        <translation>Down Camera Calibration</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>贴头1位置设置</source>
+        <translation>Head 1 Position</translation>
+    </message>
+    <message>
+        <source>贴头2位置设置</source>
+        <translation>Head 2 Position</translation>
+    </message>
+    <message>
+        <source>贴头1校准</source>
+        <translation>Head 1 Calibration</translation>
+    </message>
+    <message>
+        <source>贴头2校准</source>
+        <translation>Head 2 Calibration</translation>
+    </message>
+    <message>
+        <source>贴头1到上视摄像头位置</source>
+        <translation>Head 1 to Up Camera</translation>
+    </message>
+    <message>
+        <source>贴头2到上视摄像头位置</source>
+        <translation>Head 2 to Up Camera</translation>
+    </message>
+    <message>
+        <source>IC栈</source>
+        <translation>IC Stack</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCBCalib</name>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB Calibration</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>依次点击按钮进行校准</source>
+        <translation>Press the buttons in turn to calibrate</translation>
+    </message>
+    <message>
+        <source>No Ec to calibrate.</source>
+        <translation>No components to calibrate.</translation>
+    </message>
+    <message>
+        <source>PCB校准失败</source>
+        <translation>PCB calibration failed</translation>
+    </message>
+</context>
+<context>
     <name>DlgParamAlphaSet</name>
     <message>
         <source>Dialog</source>
@@ -834,6 +1012,64 @@
     </message>
 </context>
 <context>
+    <name>DlgXYRateCalib</name>
+    <message>
+        <source>X/Y轴系数校准</source>
+        <translation>X/Y Scale Calibration</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>X轴零位</source>
+        <translation>X Zero</translation>
+    </message>
+    <message>
+        <source>X轴满度</source>
+        <translation>X Full</translation>
+    </message>
+    <message>
+        <source>Pcb原点</source>
+        <translation>PCB Origin</translation>
+    </message>
+    <message>
+        <source>Y轴零位</source>
+        <translation>Y Zero</translation>
+    </message>
+    <message>
+        <source>Y轴满度</source>
+        <translation>Y Full</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogInfo</name>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 event records could not be written to smt.db. They were saved to the file %2.</translation>
+    </message>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 event records could not be written to smt.db nor saved to the file %2. They are lost.</translation>
+    </message>
+</context>
+<context>
     <name>FileTransferPage</name>
     <message>
         <source>Confirmation</source>
@@ -1025,6 +1261,130 @@
     <message>
         <source>拉针位置</source>
         <translation>Pin Position</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditCsv</name>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditEc</name>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditPb</name>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditSt</name>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>This changes the value for every component of the stack.</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1607,581 @@
     </message>
     <message>
         <source>坐标方式</source>
-        <translation>Coordinates</translation>
+        <translation>XY List</translation>
     </message>
     <message>
         <source>文件未转换，请先转换CSV文件</source>
         <translation>File not converted. Convert the CSV file first.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditEC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>ID already in use</translation>
+    </message>
+    <message>
+        <source>器件坐标超出范围,请重新校准PCB坐标</source>
+        <translation>Component coordinates out of range. Calibrate the PCB again.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditIC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>First Part X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>First Part Y</translation>
+    </message>
+    <message>
+        <source>起始IC号</source>
+        <translation>First IC</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>Last Part X</translation>
+    </message>
+    <message>
+        <source>X方向数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>Last Part Y</translation>
+    </message>
+    <message>
+        <source>Y方向数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>首器件定位</source>
+        <translation>Locate First</translation>
+    </message>
+    <message>
+        <source>末器件定位</source>
+        <translation>Locate Last</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>起始IC号超出托盘范围,请先修改起始IC号</source>
+        <translation>The first IC lies outside the tray. Change the first IC first.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>坐标X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>坐标Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditPB</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>Panel ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>ID already in use</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditST</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>Stack ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>角度补偿</source>
+        <translation>Angle Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>器件高度</source>
+        <translation>Part Height</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>Tape Speed</translation>
+    </message>
+    <message>
+        <source>器件尺寸X</source>
+        <translation>Part Size X</translation>
+    </message>
+    <message>
+        <source>器件尺寸Y</source>
+        <translation>Part Size Y</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>单独贴装</source>
+        <translation>Place Alone</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>System Stack Offset</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>This changes the value for every component of the stack.</translation>
+    </message>
+    <message>
+        <source>料栈号超出范围,无法定位</source>
+        <translation>Stack number out of range. Cannot locate.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>Stack ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>器件名称</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>X尺寸</source>
+        <translation>Size X</translation>
+    </message>
+    <message>
+        <source>Y尺寸</source>
+        <translation>Size Y</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>Tape Speed</translation>
+    </message>
+    <message>
+        <source>IC托盘</source>
+        <translation>IC Tray</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>First Part X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>First Part Y</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>Last Part X</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>Last Part Y</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>起始IC</source>
+        <translation>First IC</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>Panel ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB Calibration</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>使用系统料栈</source>
+        <translation>System Stacks</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>Two Heads</translation>
+    </message>
+    <message>
+        <source>修改栈号</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>添加跳过</source>
+        <translation>Add Skip</translation>
+    </message>
+    <message>
+        <source>生成单板</source>
+        <translation>One Board</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>XY List</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>使用Mark点</source>
+        <translation>Use Marks</translation>
+    </message>
+    <message>
+        <source>使用器件</source>
+        <translation>Use Parts</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页面尚不可用</source>
+        <translation>The edit page of this record is not available yet</translation>
+    </message>
+    <message>
+        <source>PCB校准对话框尚不可用</source>
+        <translation>The PCB calibration dialog is not available yet</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>Delete the selected record? OK deletes it.</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件/托盘记录</source>
+        <translation>Delete this stack and its component and tray records?</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>Delete this stack and its component records?</translation>
+    </message>
+    <message>
+        <source>请确认贴头1,2是同一型号吸嘴！</source>
+        <translation>Make sure heads 1 and 2 carry the same nozzle type!</translation>
+    </message>
+    <message>
+        <source>生成单板文件</source>
+        <translation>Single board file name</translation>
+    </message>
+    <message>
+        <source>文件名不能为空</source>
+        <translation>The file name cannot be empty</translation>
+    </message>
+    <message>
+        <source>不能覆盖正在编辑的工作文件</source>
+        <translation>The work file being edited cannot be replaced</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖？</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>拼板类型切换，数据将丢失！</source>
+        <translation>Changing the panel type loses the panel data!</translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>change it, then save</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>Duplicate stack </translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>Component </translation>
+    </message>
+    <message>
+        <source>标识为空</source>
+        <translation>: no designator</translation>
+    </message>
+    <message>
+        <source>注释为空</source>
+        <translation>: no comment</translation>
+    </message>
+    <message>
+        <source>器件名称为空</source>
+        <translation>: no part name</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +2447,108 @@
     <message>
         <source>全自動视觉貼片機</source>
         <translation>Automatic Vision Pick-and-Place Machine</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVisual</name>
+    <message>
+        <source>摄像头:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>比例因子:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>实际尺寸X</source>
+        <translation>Real Size X</translation>
+    </message>
+    <message>
+        <source>实际尺寸Y</source>
+        <translation>Real Size Y</translation>
+    </message>
+    <message>
+        <source>搜寻检测结果</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>二值图</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>闭包</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>搜寻上视目标失败</source>
+        <translation>Up camera target not found</translation>
+    </message>
+    <message>
+        <source>搜寻下视目标失败</source>
+        <translation>Down camera target not found</translation>
+    </message>
+    <message>
+        <source>捕获目标:</source>
+        <translation>Target found:</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>离散值</source>
+        <translation>Closing size</translation>
+    </message>
+    <message>
+        <source>比例因子</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>No target</translation>
+    </message>
+    <message>
+        <source>因子范围错误</source>
+        <translation>Scale out of range</translation>
+    </message>
+</context>
+<context>
+    <name>FormRecordEditor</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>定位对话框尚不可用</source>
+        <translation>The locate dialog is not available yet</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +3024,29 @@
     </message>
 </context>
 <context>
+    <name>FormSysCompensate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>系统X偏移补偿</source>
+        <translation>System X Offset</translation>
+    </message>
+    <message>
+        <source>系统Y偏移补偿</source>
+        <translation>System Y Offset</translation>
+    </message>
+    <message>
+        <source>系统角度补偿</source>
+        <translation>System Angle Offset</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
     <name>FormSysSet</name>
     <message>
         <source>Form</source>
@@ -2102,6 +3157,37 @@
     </message>
 </context>
 <context>
+    <name>FormThresholdRegulate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+</context>
+<context>
     <name>FormWorkFile</name>
     <message>
         <source>Form</source>
@@ -2170,6 +3256,10 @@
     <message>
         <source>工作文件错误</source>
         <translation>Work file error</translation>
+    </message>
+    <message>
+        <source>新建文件%1失败：%2</source>
+        <translation>The file %1 could not be created: %2</translation>
     </message>
 </context>
 <context>
@@ -2329,12 +3419,31 @@
         <source>拼板文件错误或拼板序号不在范围内</source>
         <translation>Panel file error or board number out of range</translation>
     </message>
+    <message>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
+        <translation>The link to the controller is lost and the machine is offline. Check the link, then restart the program.</translation>
+    </message>
+    <message>
+        <source>控制器未应答暂停命令，请检查机器！</source>
+        <translation>The controller did not answer the pause command. Check the machine!</translation>
+    </message>
+    <message>
+        <source>控制器未应答停止命令，请检查机器！</source>
+        <translation>The controller did not answer the stop command. Check the machine!</translation>
+    </message>
 </context>
 <context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
         <translation>Serial port open failure!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileMgr</name>
+    <message>
+        <source>CAD 文件的器件数 %1 超过上限 %2，无法转换</source>
+        <translation>The CAD file has %1 components, more than the limit of %2. It cannot be converted.</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +3460,10 @@
         <source>程序%1执行失败，返回码%2</source>
         <translation>Program %1 failed, exit code %2</translation>
     </message>
+    <message>
+        <source>程序%1运行超时，已被终止</source>
+        <translation>Program %1 took too long and was stopped</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2365,6 +3478,28 @@
     <message>
         <source>参数设置不在范围内</source>
         <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSteps</name>
+    <message>
+        <source>记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。</source>
+        <translation>The record database smt.db was damaged. It was kept as %1 and a new record database was made.</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。</source>
+        <translation>The record database smt.db cannot be opened or written (%1). Events and production records may not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticMgr</name>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 production statistics records could not be written to smt.db. They were saved to the file %2.</translation>
+    </message>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 production statistics records could not be written to smt.db nor saved to the file %2. They are lost.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +3974,14 @@
         <source>manager</source>
         <translation>Manager</translation>
     </message>
+    <message>
+        <source>记录数据库无法写入</source>
+        <translation>Record database cannot be written</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入，或已损坏并被新文件替换。请检查存储器。</source>
+        <translation>The record database smt.db cannot be opened or written, or it was damaged and replaced by a new file. Check the storage.</translation>
+    </message>
 </context>
 <context>
     <name>dlgMachineCheck</name>
@@ -2853,6 +3996,10 @@
     <message>
         <source>initializing</source>
         <translation>initializing</translation>
+    </message>
+    <message>
+        <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>
+        <translation>The parameter database smt_param.db is missing or empty, so the machine parameters and commands are unknown. Restore the file, then restart the program.</translation>
     </message>
 </context>
 </TS>
