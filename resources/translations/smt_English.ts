@@ -736,6 +736,17 @@
     </message>
 </context>
 <context>
+    <name>DlgProgressTip</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>DlgResetConfirm</name>
     <message>
         <source>Dialog</source>
@@ -748,6 +759,33 @@
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStOriInit</name>
+    <message>
+        <source>料栈原点初始化</source>
+        <translation>Stack Origin Setup</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化取料偏移</source>
+        <translation>Pick offset from stack 1</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化拉带位置</source>
+        <translation>Tape position from stack 1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示：初始化后，所有料栈取料偏移等于料栈1取料偏移，拉带X等于料栈1拉带X，拉带Y以料栈1为起始点，依次递增13。</source>
+        <translation>Note: afterwards every stack has the pick offset and the tape X of stack 1; tape Y starts at that of stack 1 and grows by 13 from stack to stack.</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +2488,652 @@
     </message>
 </context>
 <context>
+    <name>FormParamSetSysAdvance</name>
+    <message>
+        <source>贴头2位置校正</source>
+        <translation>Calibrate Head 2</translation>
+    </message>
+    <message>
+        <source>贴头1位置校正</source>
+        <translation>Calibrate Head 1</translation>
+    </message>
+    <message>
+        <source>拉针整体偏移校正</source>
+        <translation>Move All Pins</translation>
+    </message>
+    <message>
+        <source>单个料栈拉针偏移校正</source>
+        <translation>Move One Pin</translation>
+    </message>
+    <message>
+        <source>上视摄像头位置校正</source>
+        <translation>Calibrate Up Camera</translation>
+    </message>
+    <message>
+        <source>使用3点校准</source>
+        <translation>3-Point Calibration</translation>
+    </message>
+    <message>
+        <source>真空检测设置</source>
+        <translation>Vacuum Check</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>System Stack Offset</translation>
+    </message>
+    <message>
+        <source>备份/恢复</source>
+        <translation>Backup/Restore</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>当前使用串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
+        <translation>Put the calibration plate on the up camera, its centre on the image centre</translation>
+    </message>
+    <message>
+        <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
+        <translation>Move the down camera over the up camera</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>Move head 1 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>Head 1 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>Move head 2 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>Head 2 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>料栈 %1</source>
+        <translation>stack %1</translation>
+    </message>
+    <message>
+        <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
+        <translation>Move the pin positions of stacks %1-%2 by X %3 mm, Y %4 mm? OK moves them.</translation>
+    </message>
+    <message>
+        <source>以下料栈的拉针位置写入失败: %1</source>
+        <translation>Pin positions not written for stacks: %1</translation>
+    </message>
+    <message>
+        <source>串口选择</source>
+        <translation>Serial Port</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysBackupRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备份系统设置</source>
+        <translation>Back Up Settings</translation>
+    </message>
+    <message>
+        <source>恢复系统设置</source>
+        <translation>Restore Settings</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory Settings</translation>
+    </message>
+    <message>
+        <source>USB导入/导出</source>
+        <translation>USB Import/Export</translation>
+    </message>
+    <message>
+        <source>机器系统参数备份，确认则执行操作</source>
+        <translation>Back up the system settings? OK backs them up.</translation>
+    </message>
+    <message>
+        <source>正在备份系统设置，请稍候……</source>
+        <translation>Backing up the system settings, please wait...</translation>
+    </message>
+    <message>
+        <source>系统设置备份已完成</source>
+        <translation>System settings backed up</translation>
+    </message>
+    <message>
+        <source>系统设置备份失败</source>
+        <translation>System settings backup failed</translation>
+    </message>
+    <message>
+        <source>恢复用户保存的系统参数设置，确认则执行操作</source>
+        <translation>Restore the saved system settings? OK restores them.</translation>
+    </message>
+    <message>
+        <source>恢复系统设置，请稍候……</source>
+        <translation>Restoring the system settings, please wait...</translation>
+    </message>
+    <message>
+        <source>系统设置恢复失败</source>
+        <translation>System settings restore failed</translation>
+    </message>
+    <message>
+        <source>没有系统设置备份文件，系统设置未改变</source>
+        <translation>No settings backup found; settings unchanged</translation>
+    </message>
+    <message>
+        <source>系统设置备份文件大小不对，系统设置未改变</source>
+        <translation>Settings backup has the wrong size; settings unchanged</translation>
+    </message>
+    <message>
+        <source>系统设置恢复已完成</source>
+        <translation>System settings restored</translation>
+    </message>
+    <message>
+        <source>系统参数恢复出厂设置，确认则执行操作</source>
+        <translation>Reset the system settings to factory settings? OK resets them.</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置已完成</source>
+        <translation>Factory settings restored</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysCoord</name>
+    <message>
+        <source>X坐标(mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y坐标(mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>机器行程</source>
+        <translation>Machine travel </translation>
+    </message>
+    <message>
+        <source>原点视觉校准位置</source>
+        <translation>Origin vision point </translation>
+    </message>
+    <message>
+        <source>下视摄像头坐标</source>
+        <translation>Down camera </translation>
+    </message>
+    <message>
+        <source>上视摄像头坐标</source>
+        <translation>Up camera </translation>
+    </message>
+    <message>
+        <source>贴头1坐标</source>
+        <translation>Head 1 </translation>
+    </message>
+    <message>
+        <source>贴头2坐标</source>
+        <translation>Head 2 </translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>Pin </translation>
+    </message>
+    <message>
+        <source>PCB原点坐标</source>
+        <translation>PCB origin </translation>
+    </message>
+    <message>
+        <source>X/Y轴校准系数</source>
+        <translation>Axis calibration </translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>Move head 1 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>Head 1 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>Move head 2 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>Head 2 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动拉针到标定位置</source>
+        <translation>Move the pin to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃拉针位置校正</source>
+        <translation>Pin calibration cancelled</translation>
+    </message>
+    <message>
+        <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
+        <translation>Up camera on: put the calibration plate on it, its centre on the camera centre</translation>
+    </message>
+    <message>
+        <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
+        <translation>Up light off: move the down camera over the plate, the plate centre on the image centre</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysIC</name>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>Pick X (mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>Pick Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysInner</name>
+    <message>
+        <source>坐标设置</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>料栈原点</source>
+        <translation>Stack Origin</translation>
+    </message>
+    <message>
+        <source>IC栈原点</source>
+        <translation>IC Stack Origin</translation>
+    </message>
+    <message>
+        <source>电机设置</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>使用编码器</source>
+        <translation>Use Encoder</translation>
+    </message>
+    <message>
+        <source>视觉标定</source>
+        <translation>Vision Calibration</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置</source>
+        <translation>Save as Factory</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>机器离线，参数未保存</source>
+        <translation>Machine offline; parameters not saved</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，参数未保存</source>
+        <translation>Controller did not confirm; parameters not saved</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置，确认则执行该操作</source>
+        <translation>Save the settings as factory settings? OK saves them.</translation>
+    </message>
+    <message>
+        <source>机器离线，出厂设置未保存</source>
+        <translation>Machine offline; factory settings not saved</translation>
+    </message>
+    <message>
+        <source>保存出厂设置已完成</source>
+        <translation>Factory settings saved</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，出厂设置未保存</source>
+        <translation>Controller did not confirm; factory settings not saved</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysMotor</name>
+    <message>
+        <source>脉冲数/转(ppmm)</source>
+        <translation>Pulses/rev (ppmm)</translation>
+    </message>
+    <message>
+        <source>速度(rpm)</source>
+        <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+        <source>加速度(Rps2)</source>
+        <translation>Accel. (Rps2)</translation>
+    </message>
+    <message>
+        <source>X、Y轴电机</source>
+        <translation>X/Y Motors</translation>
+    </message>
+    <message>
+        <source>Z轴电机</source>
+        <translation>Z Motors</translation>
+    </message>
+    <message>
+        <source>XYA电机脉冲/转</source>
+        <translation>X/Y motor pulses per revolution</translation>
+    </message>
+    <message>
+        <source>XYA电机速度</source>
+        <translation>X/Y motor speed</translation>
+    </message>
+    <message>
+        <source>XYA电机加速度</source>
+        <translation>X/Y motor acceleration</translation>
+    </message>
+    <message>
+        <source>ZHH电机脉冲数/转</source>
+        <translation>Z motor pulses per revolution</translation>
+    </message>
+    <message>
+        <source>ZHH电机速度</source>
+        <translation>Z motor speed</translation>
+    </message>
+    <message>
+        <source>ZHH电机加速度</source>
+        <translation>Z motor acceleration</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysOther</name>
+    <message>
+        <source>真空泵运行速度</source>
+        <translation>Vacuum pump speed</translation>
+    </message>
+    <message>
+        <source>吹气泵运行速度</source>
+        <translation>Blow pump speed</translation>
+    </message>
+    <message>
+        <source>贴器件延时</source>
+        <translation>Place delay</translation>
+    </message>
+    <message>
+        <source>吸器件延时</source>
+        <translation>Pick delay</translation>
+    </message>
+    <message>
+        <source>吸IC时延时</source>
+        <translation>IC pick delay</translation>
+    </message>
+    <message>
+        <source>真空检测延时</source>
+        <translation>Vacuum check delay</translation>
+    </message>
+    <message>
+        <source>视觉标定延时 </source>
+        <translation>Vision calibration delay</translation>
+    </message>
+    <message>
+        <source>拉带时拉针提前量</source>
+        <translation>Pin lead when pulling tape</translation>
+    </message>
+    <message>
+        <source>贴装时Z轴提前量</source>
+        <translation>Z lead when placing</translation>
+    </message>
+    <message>
+        <source>Z轴原点偏移</source>
+        <translation>Z axis origin offset</translation>
+    </message>
+    <message>
+        <source>拉针X摆动补偿</source>
+        <translation>Pin swing compensation X</translation>
+    </message>
+    <message>
+        <source>拉针Y摆动补偿</source>
+        <translation>Pin swing compensation Y</translation>
+    </message>
+    <message>
+        <source>贴头1摆动距离</source>
+        <translation>Head 1 swing distance</translation>
+    </message>
+    <message>
+        <source>贴头2摆动距离</source>
+        <translation>Head 2 swing distance</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值1</source>
+        <translation>Head 1 vacuum threshold 1</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值2</source>
+        <translation>Head 1 vacuum threshold 2</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值1</source>
+        <translation>Head 2 vacuum threshold 1</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值2</source>
+        <translation>Head 2 vacuum threshold 2</translation>
+    </message>
+    <message>
+        <source>视觉切换延时</source>
+        <translation>Vision switch delay</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysST</name>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>Pick X (mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>Pick Y (mm)</translation>
+    </message>
+    <message>
+        <source>拉带X(mm)</source>
+        <translation>Tape X (mm)</translation>
+    </message>
+    <message>
+        <source>拉带Y(mm)</source>
+        <translation>Tape Y (mm)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>取料坐标</source>
+        <translation>Pick position </translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>Pin position </translation>
+    </message>
+    <message>
+        <source>正在初始化料栈坐标...</source>
+        <translation>Initializing the stack coordinates...</translation>
+    </message>
+    <message>
+        <source>以下料栈未能初始化: %1</source>
+        <translation>Stacks not initialized: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysUsbBkRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>USB检测结果显示</source>
+        <translation>USB disk</translation>
+    </message>
+    <message>
+        <source>导出系统参数</source>
+        <translation>Export Parameters</translation>
+    </message>
+    <message>
+        <source>导入系统参数</source>
+        <translation>Import Parameters</translation>
+    </message>
+    <message>
+        <source>导出系统配置</source>
+        <translation>Export Configuration</translation>
+    </message>
+    <message>
+        <source>导入系统配置</source>
+        <translation>Import Configuration</translation>
+    </message>
+    <message>
+        <source>检测到U盘</source>
+        <translation>USB disk found</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No USB disk found</translation>
+    </message>
+    <message>
+        <source>导出完成！</source>
+        <translation>Export done</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>导入完成！</source>
+        <translation>Import done</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>导出系统参数到U盘，确认则执行该操作</source>
+        <translation>Export the system parameters to the USB disk? OK exports them.</translation>
+    </message>
+    <message>
+        <source>(未检测到U盘)</source>
+        <translation>(no USB disk found)</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统参数，确认则执行该操作</source>
+        <translation>Import the system parameters from the USB disk? OK imports them.</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统配置，确认则执行该操作</source>
+        <translation>Import the system configuration from the USB disk? OK imports it.</translation>
+    </message>
+    <message>
+        <source>导出系统配置到U盘，确认则执行该操作</source>
+        <translation>Export the system configuration to the USB disk? OK exports it.</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVacuum</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>常压值</source>
+        <translation>Open Air</translation>
+    </message>
+    <message>
+        <source>真空值</source>
+        <translation>Vacuum</translation>
+    </message>
+    <message>
+        <source>当前气压值</source>
+        <translation>Pressure Now</translation>
+    </message>
+    <message>
+        <source>温馨提示：阈值调节方法请参考帮助信息</source>
+        <translation>Tip: how to set the thresholds is told in the help.</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>Head 1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>Head 2</translation>
+    </message>
+    <message>
+        <source>阈值1</source>
+        <translation>Threshold 1</translation>
+    </message>
+    <message>
+        <source>阈值2</source>
+        <translation>Threshold 2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>Vacuum 1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>Vacuum 2</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>Vacuum </translation>
+    </message>
+    <message>
+        <source>吸气</source>
+        <translation>Suck</translation>
+    </message>
+    <message>
+        <source>吹气</source>
+        <translation>Blow</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head </translation>
+    </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>System file could not be saved</translation>
+    </message>
+    <message>
+        <source>真空检测阈值</source>
+        <translation>Vacuum threshold </translation>
+    </message>
+</context>
+<context>
     <name>FormParamSetSysVisual</name>
     <message>
         <source>摄像头:</source>
@@ -3406,6 +4090,13 @@
     </message>
 </context>
 <context>
+    <name>HubButtons</name>
+    <message>
+        <source>此页面在本版本中尚未提供</source>
+        <translation>This page is not in this version</translation>
+    </message>
+</context>
+<context>
     <name>Machine</name>
     <message>
         <source>无可用的拼板</source>
@@ -3437,6 +4128,13 @@
     <message>
         <source>Serial port open failure!</source>
         <translation>Serial port open failure!</translation>
+    </message>
+</context>
+<context>
+    <name>ParamEdit</name>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
     </message>
 </context>
 <context>

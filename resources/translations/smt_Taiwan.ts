@@ -736,6 +736,17 @@
     </message>
 </context>
 <context>
+    <name>DlgProgressTip</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>DlgResetConfirm</name>
     <message>
         <source>Dialog</source>
@@ -748,6 +759,33 @@
     <message>
         <source>确认</source>
         <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStOriInit</name>
+    <message>
+        <source>料栈原点初始化</source>
+        <translation>料棧原點初始化</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化取料偏移</source>
+        <translation>根據料棧1初始化取料偏移</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化拉带位置</source>
+        <translation>根據料棧1初始化拉帶位置</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>提示：初始化后，所有料栈取料偏移等于料栈1取料偏移，拉带X等于料栈1拉带X，拉带Y以料栈1为起始点，依次递增13。</source>
+        <translation>提示：初始化後，所有料棧取料偏移等於料棧1取料偏移，拉帶X等於料棧1拉帶X，拉帶Y以料棧1為起始點，依次遞增13。</translation>
     </message>
 </context>
 <context>
@@ -2450,6 +2488,652 @@
     </message>
 </context>
 <context>
+    <name>FormParamSetSysAdvance</name>
+    <message>
+        <source>贴头2位置校正</source>
+        <translation>貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>贴头1位置校正</source>
+        <translation>貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>拉针整体偏移校正</source>
+        <translation>拉針整體偏移校正</translation>
+    </message>
+    <message>
+        <source>单个料栈拉针偏移校正</source>
+        <translation>單個料棧拉針偏移校正</translation>
+    </message>
+    <message>
+        <source>上视摄像头位置校正</source>
+        <translation>上視攝像頭位置校正</translation>
+    </message>
+    <message>
+        <source>使用3点校准</source>
+        <translation>使用3點校準</translation>
+    </message>
+    <message>
+        <source>真空检测设置</source>
+        <translation>真空檢測設置</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>使用系統料棧偏移</translation>
+    </message>
+    <message>
+        <source>备份/恢复</source>
+        <translation>備份/恢復</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>当前使用串口</source>
+        <translation>當前使用串口</translation>
+    </message>
+    <message>
+        <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
+        <translation>將標定板放置在上視攝像頭上，保證圖像和板中心重合</translation>
+    </message>
+    <message>
+        <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
+        <translation>將下視攝像頭移動到指定位置(上視攝像頭位置)</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>移動貼頭1到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>放棄貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>移動貼頭2到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>放棄貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>料栈 %1</source>
+        <translation>料棧 %1</translation>
+    </message>
+    <message>
+        <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
+        <translation>料棧%1-%2的拉針位置都將移動 X %3 mm, Y %4 mm，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>以下料栈的拉针位置写入失败: %1</source>
+        <translation>以下料棧的拉針位置寫入失敗: %1</translation>
+    </message>
+    <message>
+        <source>串口选择</source>
+        <translation>串口選擇</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysBackupRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备份系统设置</source>
+        <translation>備份系統設置</translation>
+    </message>
+    <message>
+        <source>恢复系统设置</source>
+        <translation>恢復系統設置</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢復出廠設置</translation>
+    </message>
+    <message>
+        <source>USB导入/导出</source>
+        <translation>USB導入/導出</translation>
+    </message>
+    <message>
+        <source>机器系统参数备份，确认则执行操作</source>
+        <translation>機器系統參數備份，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>正在备份系统设置，请稍候……</source>
+        <translation>正在備份系統設置，請稍候……</translation>
+    </message>
+    <message>
+        <source>系统设置备份已完成</source>
+        <translation>系統設置備份已完成</translation>
+    </message>
+    <message>
+        <source>系统设置备份失败</source>
+        <translation>系統設置備份失敗</translation>
+    </message>
+    <message>
+        <source>恢复用户保存的系统参数设置，确认则执行操作</source>
+        <translation>恢復用戶保存的系統參數設置，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>恢复系统设置，请稍候……</source>
+        <translation>恢復系統設置，請稍候……</translation>
+    </message>
+    <message>
+        <source>系统设置恢复失败</source>
+        <translation>系統設置恢復失敗</translation>
+    </message>
+    <message>
+        <source>没有系统设置备份文件，系统设置未改变</source>
+        <translation>沒有系統設置備份文件，系統設置未改變</translation>
+    </message>
+    <message>
+        <source>系统设置备份文件大小不对，系统设置未改变</source>
+        <translation>系統設置備份文件大小不對，系統設置未改變</translation>
+    </message>
+    <message>
+        <source>系统设置恢复已完成</source>
+        <translation>系統設置恢復已完成</translation>
+    </message>
+    <message>
+        <source>系统参数恢复出厂设置，确认则执行操作</source>
+        <translation>系統參數恢復出廠設置，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置已完成</source>
+        <translation>恢復出廠設置已完成</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysCoord</name>
+    <message>
+        <source>X坐标(mm)</source>
+        <translation>X座標(mm)</translation>
+    </message>
+    <message>
+        <source>Y坐标(mm)</source>
+        <translation>Y座標(mm)</translation>
+    </message>
+    <message>
+        <source>机器行程</source>
+        <translation>機器行程</translation>
+    </message>
+    <message>
+        <source>原点视觉校准位置</source>
+        <translation>原點視覺校準位置</translation>
+    </message>
+    <message>
+        <source>下视摄像头坐标</source>
+        <translation>下視攝像頭座標</translation>
+    </message>
+    <message>
+        <source>上视摄像头坐标</source>
+        <translation>上視攝像頭座標</translation>
+    </message>
+    <message>
+        <source>贴头1坐标</source>
+        <translation>貼頭1座標</translation>
+    </message>
+    <message>
+        <source>贴头2坐标</source>
+        <translation>貼頭2座標</translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>拉針座標</translation>
+    </message>
+    <message>
+        <source>PCB原点坐标</source>
+        <translation>PCB原點座標</translation>
+    </message>
+    <message>
+        <source>X/Y轴校准系数</source>
+        <translation>X/Y軸校準係數</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>移動貼頭1到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>放棄貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>移動貼頭2到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>放棄貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>移动拉针到标定位置</source>
+        <translation>移動拉針到標定位置</translation>
+    </message>
+    <message>
+        <source>放弃拉针位置校正</source>
+        <translation>放棄拉針位置校正</translation>
+    </message>
+    <message>
+        <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
+        <translation>上視攝像頭打開 放置標定板  使得標定板中心和上視中心重合</translation>
+    </message>
+    <message>
+        <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
+        <translation>關閉上視燈 將下視攝像頭移動至標定板上方  使得標定板中心和圖像中心重合</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysIC</name>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>取料X(mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>取料Y(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysInner</name>
+    <message>
+        <source>坐标设置</source>
+        <translation>座標設置</translation>
+    </message>
+    <message>
+        <source>料栈原点</source>
+        <translation>料棧原點</translation>
+    </message>
+    <message>
+        <source>IC栈原点</source>
+        <translation>IC棧原點</translation>
+    </message>
+    <message>
+        <source>电机设置</source>
+        <translation>電機設置</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>語言設置</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>其他設置</translation>
+    </message>
+    <message>
+        <source>使用编码器</source>
+        <translation>使用編碼器</translation>
+    </message>
+    <message>
+        <source>视觉标定</source>
+        <translation>視覺標定</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置</source>
+        <translation>保存出廠默認設置</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>机器离线，参数未保存</source>
+        <translation>機器離線，參數未保存</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，参数未保存</source>
+        <translation>控制器未確認保存，參數未保存</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置，确认则执行该操作</source>
+        <translation>保存出廠默認設置，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>机器离线，出厂设置未保存</source>
+        <translation>機器離線，出廠設置未保存</translation>
+    </message>
+    <message>
+        <source>保存出厂设置已完成</source>
+        <translation>保存出廠設置已完成</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，出厂设置未保存</source>
+        <translation>控制器未確認保存，出廠設置未保存</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysMotor</name>
+    <message>
+        <source>脉冲数/转(ppmm)</source>
+        <translation>脈衝數/轉(ppmm)</translation>
+    </message>
+    <message>
+        <source>速度(rpm)</source>
+        <translation>速度(rpm)</translation>
+    </message>
+    <message>
+        <source>加速度(Rps2)</source>
+        <translation>加速度(Rps2)</translation>
+    </message>
+    <message>
+        <source>X、Y轴电机</source>
+        <translation>X、Y軸電機</translation>
+    </message>
+    <message>
+        <source>Z轴电机</source>
+        <translation>Z軸電機</translation>
+    </message>
+    <message>
+        <source>XYA电机脉冲/转</source>
+        <translation>XYA電機脈衝/轉</translation>
+    </message>
+    <message>
+        <source>XYA电机速度</source>
+        <translation>XYA電機速度</translation>
+    </message>
+    <message>
+        <source>XYA电机加速度</source>
+        <translation>XYA電機加速度</translation>
+    </message>
+    <message>
+        <source>ZHH电机脉冲数/转</source>
+        <translation>ZHH電機脈衝數/轉</translation>
+    </message>
+    <message>
+        <source>ZHH电机速度</source>
+        <translation>ZHH電機速度</translation>
+    </message>
+    <message>
+        <source>ZHH电机加速度</source>
+        <translation>ZHH電機加速度</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysOther</name>
+    <message>
+        <source>真空泵运行速度</source>
+        <translation>真空泵運行速度</translation>
+    </message>
+    <message>
+        <source>吹气泵运行速度</source>
+        <translation>吹氣泵運行速度</translation>
+    </message>
+    <message>
+        <source>贴器件延时</source>
+        <translation>貼器件延時</translation>
+    </message>
+    <message>
+        <source>吸器件延时</source>
+        <translation>吸器件延時</translation>
+    </message>
+    <message>
+        <source>吸IC时延时</source>
+        <translation>吸IC時延時</translation>
+    </message>
+    <message>
+        <source>真空检测延时</source>
+        <translation>真空檢測延時</translation>
+    </message>
+    <message>
+        <source>视觉标定延时 </source>
+        <translation>視覺標定延時 </translation>
+    </message>
+    <message>
+        <source>拉带时拉针提前量</source>
+        <translation>拉帶時拉針提前量</translation>
+    </message>
+    <message>
+        <source>贴装时Z轴提前量</source>
+        <translation>貼裝時Z軸提前量</translation>
+    </message>
+    <message>
+        <source>Z轴原点偏移</source>
+        <translation>Z軸原點偏移</translation>
+    </message>
+    <message>
+        <source>拉针X摆动补偿</source>
+        <translation>拉針X擺動補償</translation>
+    </message>
+    <message>
+        <source>拉针Y摆动补偿</source>
+        <translation>拉針Y擺動補償</translation>
+    </message>
+    <message>
+        <source>贴头1摆动距离</source>
+        <translation>貼頭1擺動距離</translation>
+    </message>
+    <message>
+        <source>贴头2摆动距离</source>
+        <translation>貼頭2擺動距離</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值1</source>
+        <translation>貼頭1真空檢測閾值1</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值2</source>
+        <translation>貼頭1真空檢測閾值2</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值1</source>
+        <translation>貼頭2真空檢測閾值1</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值2</source>
+        <translation>貼頭2真空檢測閾值2</translation>
+    </message>
+    <message>
+        <source>视觉切换延时</source>
+        <translation>視覺切換延時</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysST</name>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>取料X(mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>取料Y(mm)</translation>
+    </message>
+    <message>
+        <source>拉带X(mm)</source>
+        <translation>拉帶X(mm)</translation>
+    </message>
+    <message>
+        <source>拉带Y(mm)</source>
+        <translation>拉帶Y(mm)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>取料坐标</source>
+        <translation>取料座標</translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>拉針座標</translation>
+    </message>
+    <message>
+        <source>正在初始化料栈坐标...</source>
+        <translation>正在初始化料棧座標...</translation>
+    </message>
+    <message>
+        <source>以下料栈未能初始化: %1</source>
+        <translation>以下料棧未能初始化: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysUsbBkRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>USB检测结果显示</source>
+        <translation>USB檢測結果顯示</translation>
+    </message>
+    <message>
+        <source>导出系统参数</source>
+        <translation>導出系統參數</translation>
+    </message>
+    <message>
+        <source>导入系统参数</source>
+        <translation>導入系統參數</translation>
+    </message>
+    <message>
+        <source>导出系统配置</source>
+        <translation>導出系統配置</translation>
+    </message>
+    <message>
+        <source>导入系统配置</source>
+        <translation>導入系統配置</translation>
+    </message>
+    <message>
+        <source>检测到U盘</source>
+        <translation>檢測到U盤</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>未檢測到U盤</translation>
+    </message>
+    <message>
+        <source>导出完成！</source>
+        <translation>導出完成！</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>導出失敗！</translation>
+    </message>
+    <message>
+        <source>导入完成！</source>
+        <translation>導入完成！</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>導入失敗！</translation>
+    </message>
+    <message>
+        <source>导出系统参数到U盘，确认则执行该操作</source>
+        <translation>導出系統參數到U盤，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>(未检测到U盘)</source>
+        <translation>(未檢測到U盤)</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统参数，确认则执行该操作</source>
+        <translation>從U盤導入系統參數，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统配置，确认则执行该操作</source>
+        <translation>從U盤導入系統配置，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>导出系统配置到U盘，确认则执行该操作</source>
+        <translation>導出系統配置到U盤，確認則執行該操作</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVacuum</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>常压值</source>
+        <translation>常壓值</translation>
+    </message>
+    <message>
+        <source>真空值</source>
+        <translation>真空值</translation>
+    </message>
+    <message>
+        <source>当前气压值</source>
+        <translation>當前氣壓值</translation>
+    </message>
+    <message>
+        <source>温馨提示：阈值调节方法请参考帮助信息</source>
+        <translation>溫馨提示：閾值調節方法請參考幫助信息</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>貼頭1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>貼頭2</translation>
+    </message>
+    <message>
+        <source>阈值1</source>
+        <translation>閾值1</translation>
+    </message>
+    <message>
+        <source>阈值2</source>
+        <translation>閾值2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>真空1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>真空2</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>真空</translation>
+    </message>
+    <message>
+        <source>吸气</source>
+        <translation>吸氣</translation>
+    </message>
+    <message>
+        <source>吹气</source>
+        <translation>吹氣</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>系統文件保存失敗</translation>
+    </message>
+    <message>
+        <source>真空检测阈值</source>
+        <translation>真空檢測閾值</translation>
+    </message>
+</context>
+<context>
     <name>FormParamSetSysVisual</name>
     <message>
         <source>摄像头:</source>
@@ -3406,6 +4090,13 @@
     </message>
 </context>
 <context>
+    <name>HubButtons</name>
+    <message>
+        <source>此页面在本版本中尚未提供</source>
+        <translation>此頁面在本版本中尚未提供</translation>
+    </message>
+</context>
+<context>
     <name>Machine</name>
     <message>
         <source>无可用的拼板</source>
@@ -3437,6 +4128,13 @@
     <message>
         <source>Serial port open failure!</source>
         <translation>串口打開失敗!</translation>
+    </message>
+</context>
+<context>
+    <name>ParamEdit</name>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
     </message>
 </context>
 <context>
