@@ -3078,7 +3078,7 @@
     </message>
     <message>
         <source>温馨提示：阈值调节方法请参考帮助信息</source>
-        <translation>Tip: how to set the thresholds is told in the help.</translation>
+        <translation>Tip: the help tells how to set the thresholds.</translation>
     </message>
     <message>
         <source>贴头1</source>

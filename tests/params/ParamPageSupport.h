@@ -2,9 +2,10 @@
 // What the parameter page tests share: the commands and parameter writes
 // the simulated controller received, values of its system table, the
 // keypad driven to an entry, a modal dialog of a given class, and
-// screenshots.
+// screenshots in each language.
 
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
@@ -138,6 +139,22 @@ inline void Screenshot(QWidget* w, const QString& name)
 {
     QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
     w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(name));
+}
+
+// The languages the page pictures are taken in, one row each; the picture
+// tests build their pages inside a ScreenTranslator of the row's language
+// and name the pictures <page>_<language>.
+inline void PictureLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
+}
+
+inline void Screenshot(QWidget* w, const QString& name, const QString& language)
+{
+    QCoreApplication::processEvents();
+    Screenshot(w, name + QLatin1Char('_') + language);
 }
 
 } // namespace ParamPageSupport
