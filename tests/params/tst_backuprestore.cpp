@@ -306,7 +306,7 @@ void TestBackupRestore::pictures()
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
     QVERIFY(OpenPage());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"), language), QStringList());
 }
 
 QTEST_MAIN(TestBackupRestore)

@@ -406,7 +406,7 @@ void TestFormParamSetSysCoord::pictures()
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
     QVERIFY(OpenPage());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysCoord"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysCoord"), language), QStringList());
 }
 
 QTEST_MAIN(TestFormParamSetSysCoord)

@@ -217,9 +217,9 @@ void TestMotorProcess::pictures()
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
     QVERIFY(Open<FormParamSetSysMotor>(kPageSysMotor));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysMotor"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysMotor"), language), QStringList());
     QVERIFY(Open<FormParamSetSysOther>(kPageSysOther));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysOther"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysOther"), language), QStringList());
 }
 
 QTEST_MAIN(TestMotorProcess)

@@ -436,7 +436,7 @@ void TestParamHubs::pictures()
         QVERIFY(gate);
         gate->OpenGate(QString::fromLatin1(hub.code));
         QCOMPARE(QString::fromLatin1(m_link.window->CurrentPageEntry().page->metaObject()->className()), hub.name);
-        Screenshot(m_link.window, hub.name, language);
+        QCOMPARE(Picture(m_link.window, hub.name, language), QStringList());
         m_link.window->GoHome();
     }
 }

@@ -423,21 +423,23 @@ void TestStackPages::pictures()
     QVERIFY(translator.Loaded());
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysST"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysST"), language), QStringList());
     bool shown = false;
+    QStringList chinese;
     ModalDriver::WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<DlgStOriInit*>(w);
         QVERIFY(dlg);
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
-        Screenshot(dlg, QStringLiteral("DlgStOriInit"), language);
+        chinese = Picture(dlg, QStringLiteral("DlgStOriInit"), language);
         shown = true;
         ModalDriver::Press(dlg, QCoreApplication::translate("DlgStOriInit", "取消"));
     });
     page->m_pBtnStOriInit->click();
     QVERIFY(shown);
+    QCOMPARE(chinese, QStringList());
     QVERIFY(Open<FormParamSetSysIC>(kPageSysIC));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysIC"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysIC"), language), QStringList());
 }
 
 QTEST_MAIN(TestStackPages)

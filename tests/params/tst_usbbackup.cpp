@@ -228,7 +228,7 @@ void TestUsbBackup::pictures()
     FormParamSetSysUsbBkRestore* page = OpenPage();
     QVERIFY(page);
     QTRY_VERIFY(page->m_pBtnLoadOutSysParam->isEnabled());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysUsbBkRestore"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysUsbBkRestore"), language), QStringList());
 }
 
 QTEST_MAIN(TestUsbBackup)

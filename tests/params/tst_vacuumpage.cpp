@@ -197,7 +197,7 @@ void TestVacuumPage::pictures()
     QVERIFY(page);
     QTableWidget* table = page->findChild<QTableWidget*>();
     QTRY_VERIFY(table->item(1, 1) && !table->item(1, 1)->text().isEmpty());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysVacuum"), language);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysVacuum"), language), QStringList());
 }
 
 QTEST_MAIN(TestVacuumPage)
