@@ -56,7 +56,7 @@ def stands_for_itself(message):
 
 
 # Words opencc gets wrong in this machine's texts, and what they are.
-TRADITIONAL_FIXES = {"託盤": "托盤"}
+TRADITIONAL_FIXES = {"託盤": "托盤", "系數": "係數"}
 
 
 def to_traditional(texts):

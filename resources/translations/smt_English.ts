@@ -320,6 +320,184 @@
     </message>
 </context>
 <context>
+    <name>DlgOrient</name>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>上/下视</source>
+        <translation>Up/Dn</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>拉针</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>自动对准</source>
+        <translation>Auto Align</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>视觉</source>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>Head 2</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>Head 1</translation>
+    </message>
+    <message>
+        <source>定位-</source>
+        <translation>Locate - </translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>No Target</translation>
+    </message>
+    <message>
+        <source>捕获目标</source>
+        <translation>Find Target</translation>
+    </message>
+    <message>
+        <source>无目标!</source>
+        <translation>No target found!</translation>
+    </message>
+    <message>
+        <source>图像采集失败</source>
+        <translation>Image capture failed</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>Machine Origin</translation>
+    </message>
+    <message>
+        <source>PCB原点</source>
+        <translation>PCB Origin</translation>
+    </message>
+    <message>
+        <source>下视摄像头校准</source>
+        <translation>Down Camera Calibration</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>贴头1位置设置</source>
+        <translation>Head 1 Position</translation>
+    </message>
+    <message>
+        <source>贴头2位置设置</source>
+        <translation>Head 2 Position</translation>
+    </message>
+    <message>
+        <source>贴头1校准</source>
+        <translation>Head 1 Calibration</translation>
+    </message>
+    <message>
+        <source>贴头2校准</source>
+        <translation>Head 2 Calibration</translation>
+    </message>
+    <message>
+        <source>贴头1到上视摄像头位置</source>
+        <translation>Head 1 to Up Camera</translation>
+    </message>
+    <message>
+        <source>贴头2到上视摄像头位置</source>
+        <translation>Head 2 to Up Camera</translation>
+    </message>
+    <message>
+        <source>IC栈</source>
+        <translation>IC Stack</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCBCalib</name>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB Calibration</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>依次点击按钮进行校准</source>
+        <translation>Press the buttons in turn to calibrate</translation>
+    </message>
+    <message>
+        <source>No Ec to calibrate.</source>
+        <translation>No components to calibrate.</translation>
+    </message>
+    <message>
+        <source>PCB校准失败</source>
+        <translation>PCB calibration failed</translation>
+    </message>
+</context>
+<context>
     <name>DlgParamAlphaSet</name>
     <message>
         <source>Dialog</source>
@@ -558,6 +736,17 @@
     </message>
 </context>
 <context>
+    <name>DlgProgressTip</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>DlgResetConfirm</name>
     <message>
         <source>Dialog</source>
@@ -570,6 +759,33 @@
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStOriInit</name>
+    <message>
+        <source>料栈原点初始化</source>
+        <translation>Stack Origin Setup</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化取料偏移</source>
+        <translation>Pick offset from stack 1</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化拉带位置</source>
+        <translation>Tape position from stack 1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示：初始化后，所有料栈取料偏移等于料栈1取料偏移，拉带X等于料栈1拉带X，拉带Y以料栈1为起始点，依次递增13。</source>
+        <translation>Note: afterwards every stack has the pick offset and the tape X of stack 1; tape Y starts at that of stack 1 and grows by 13 from stack to stack.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1050,64 @@
     </message>
 </context>
 <context>
+    <name>DlgXYRateCalib</name>
+    <message>
+        <source>X/Y轴系数校准</source>
+        <translation>X/Y Scale Calibration</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>X轴零位</source>
+        <translation>X Zero</translation>
+    </message>
+    <message>
+        <source>X轴满度</source>
+        <translation>X Full</translation>
+    </message>
+    <message>
+        <source>Pcb原点</source>
+        <translation>PCB Origin</translation>
+    </message>
+    <message>
+        <source>Y轴零位</source>
+        <translation>Y Zero</translation>
+    </message>
+    <message>
+        <source>Y轴满度</source>
+        <translation>Y Full</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogInfo</name>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 event records could not be written to smt.db. They were saved to the file %2.</translation>
+    </message>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 event records could not be written to smt.db nor saved to the file %2. They are lost.</translation>
+    </message>
+</context>
+<context>
     <name>FileTransferPage</name>
     <message>
         <source>Confirmation</source>
@@ -1025,6 +1299,130 @@
     <message>
         <source>拉针位置</source>
         <translation>Pin Position</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditCsv</name>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditEc</name>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditPb</name>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditSt</name>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>This changes the value for every component of the stack.</translation>
     </message>
 </context>
 <context>
@@ -1247,11 +1645,581 @@
     </message>
     <message>
         <source>坐标方式</source>
-        <translation>Coordinates</translation>
+        <translation>XY List</translation>
     </message>
     <message>
         <source>文件未转换，请先转换CSV文件</source>
         <translation>File not converted. Convert the CSV file first.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditEC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>ID already in use</translation>
+    </message>
+    <message>
+        <source>器件坐标超出范围,请重新校准PCB坐标</source>
+        <translation>Component coordinates out of range. Calibrate the PCB again.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditIC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>First Part X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>First Part Y</translation>
+    </message>
+    <message>
+        <source>起始IC号</source>
+        <translation>First IC</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>Last Part X</translation>
+    </message>
+    <message>
+        <source>X方向数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>Last Part Y</translation>
+    </message>
+    <message>
+        <source>Y方向数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>首器件定位</source>
+        <translation>Locate First</translation>
+    </message>
+    <message>
+        <source>末器件定位</source>
+        <translation>Locate Last</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>起始IC号超出托盘范围,请先修改起始IC号</source>
+        <translation>The first IC lies outside the tray. Change the first IC first.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>坐标X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>坐标Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditPB</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>Panel ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>ID already in use</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditST</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>Stack ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>角度补偿</source>
+        <translation>Angle Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>器件高度</source>
+        <translation>Part Height</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>Tape Speed</translation>
+    </message>
+    <message>
+        <source>器件尺寸X</source>
+        <translation>Part Size X</translation>
+    </message>
+    <message>
+        <source>器件尺寸Y</source>
+        <translation>Part Size Y</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>Skip Part</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>Use Vision</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>No Vacuum Check</translation>
+    </message>
+    <message>
+        <source>单独贴装</source>
+        <translation>Place Alone</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>System Stack Offset</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>This changes the value for every component of the stack.</translation>
+    </message>
+    <message>
+        <source>料栈号超出范围,无法定位</source>
+        <translation>Stack number out of range. Cannot locate.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>Stack ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X Offset</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y Offset</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>器件名称</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>X尺寸</source>
+        <translation>Size X</translation>
+    </message>
+    <message>
+        <source>Y尺寸</source>
+        <translation>Size Y</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>Tape Speed</translation>
+    </message>
+    <message>
+        <source>IC托盘</source>
+        <translation>IC Tray</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>First Part X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>First Part Y</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>Last Part X</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>Last Part Y</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>起始IC</source>
+        <translation>First IC</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>Panel ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB Calibration</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>使用系统料栈</source>
+        <translation>System Stacks</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>Two Heads</translation>
+    </message>
+    <message>
+        <source>修改栈号</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>添加跳过</source>
+        <translation>Add Skip</translation>
+    </message>
+    <message>
+        <source>生成单板</source>
+        <translation>One Board</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>XY List</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>使用Mark点</source>
+        <translation>Use Marks</translation>
+    </message>
+    <message>
+        <source>使用器件</source>
+        <translation>Use Parts</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页面尚不可用</source>
+        <translation>The edit page of this record is not available yet</translation>
+    </message>
+    <message>
+        <source>PCB校准对话框尚不可用</source>
+        <translation>The PCB calibration dialog is not available yet</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>Delete the selected record? OK deletes it.</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件/托盘记录</source>
+        <translation>Delete this stack and its component and tray records?</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>Delete this stack and its component records?</translation>
+    </message>
+    <message>
+        <source>请确认贴头1,2是同一型号吸嘴！</source>
+        <translation>Make sure heads 1 and 2 carry the same nozzle type!</translation>
+    </message>
+    <message>
+        <source>生成单板文件</source>
+        <translation>Single board file name</translation>
+    </message>
+    <message>
+        <source>文件名不能为空</source>
+        <translation>The file name cannot be empty</translation>
+    </message>
+    <message>
+        <source>不能覆盖正在编辑的工作文件</source>
+        <translation>The work file being edited cannot be replaced</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖？</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>拼板类型切换，数据将丢失！</source>
+        <translation>Changing the panel type loses the panel data!</translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>change it, then save</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>Duplicate stack </translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>Component </translation>
+    </message>
+    <message>
+        <source>标识为空</source>
+        <translation>: no designator</translation>
+    </message>
+    <message>
+        <source>注释为空</source>
+        <translation>: no comment</translation>
+    </message>
+    <message>
+        <source>器件名称为空</source>
+        <translation>: no part name</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +2485,754 @@
     <message>
         <source>全自動视觉貼片機</source>
         <translation>Automatic Vision Pick-and-Place Machine</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysAdvance</name>
+    <message>
+        <source>贴头2位置校正</source>
+        <translation>Calibrate Head 2</translation>
+    </message>
+    <message>
+        <source>贴头1位置校正</source>
+        <translation>Calibrate Head 1</translation>
+    </message>
+    <message>
+        <source>拉针整体偏移校正</source>
+        <translation>Move All Pins</translation>
+    </message>
+    <message>
+        <source>单个料栈拉针偏移校正</source>
+        <translation>Move One Pin</translation>
+    </message>
+    <message>
+        <source>上视摄像头位置校正</source>
+        <translation>Calibrate Up Camera</translation>
+    </message>
+    <message>
+        <source>使用3点校准</source>
+        <translation>3-Point Calibration</translation>
+    </message>
+    <message>
+        <source>真空检测设置</source>
+        <translation>Vacuum Check</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>System Stack Offset</translation>
+    </message>
+    <message>
+        <source>备份/恢复</source>
+        <translation>Backup/Restore</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>当前使用串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
+        <translation>Put the calibration plate on the up camera, its centre on the image centre</translation>
+    </message>
+    <message>
+        <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
+        <translation>Move the down camera over the up camera</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>Move head 1 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>Head 1 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>Move head 2 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>Head 2 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>料栈 %1</source>
+        <translation>stack %1</translation>
+    </message>
+    <message>
+        <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
+        <translation>Move the pin positions of stacks %1-%2 by X %3 mm, Y %4 mm? OK moves them.</translation>
+    </message>
+    <message>
+        <source>以下料栈的拉针位置写入失败: %1</source>
+        <translation>Pin positions not written for stacks: %1</translation>
+    </message>
+    <message>
+        <source>串口选择</source>
+        <translation>Serial Port</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysBackupRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备份系统设置</source>
+        <translation>Back Up Settings</translation>
+    </message>
+    <message>
+        <source>恢复系统设置</source>
+        <translation>Restore Settings</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory Settings</translation>
+    </message>
+    <message>
+        <source>USB导入/导出</source>
+        <translation>USB Import/Export</translation>
+    </message>
+    <message>
+        <source>机器系统参数备份，确认则执行操作</source>
+        <translation>Back up the system settings? OK backs them up.</translation>
+    </message>
+    <message>
+        <source>正在备份系统设置，请稍候……</source>
+        <translation>Backing up the system settings, please wait...</translation>
+    </message>
+    <message>
+        <source>系统设置备份已完成</source>
+        <translation>System settings backed up</translation>
+    </message>
+    <message>
+        <source>系统设置备份失败</source>
+        <translation>System settings backup failed</translation>
+    </message>
+    <message>
+        <source>恢复用户保存的系统参数设置，确认则执行操作</source>
+        <translation>Restore the saved system settings? OK restores them.</translation>
+    </message>
+    <message>
+        <source>恢复系统设置，请稍候……</source>
+        <translation>Restoring the system settings, please wait...</translation>
+    </message>
+    <message>
+        <source>系统设置恢复失败</source>
+        <translation>System settings restore failed</translation>
+    </message>
+    <message>
+        <source>没有系统设置备份文件，系统设置未改变</source>
+        <translation>No settings backup found; settings unchanged</translation>
+    </message>
+    <message>
+        <source>系统设置备份文件大小不对，系统设置未改变</source>
+        <translation>Settings backup has the wrong size; settings unchanged</translation>
+    </message>
+    <message>
+        <source>系统设置恢复已完成</source>
+        <translation>System settings restored</translation>
+    </message>
+    <message>
+        <source>系统参数恢复出厂设置，确认则执行操作</source>
+        <translation>Reset the system settings to factory settings? OK resets them.</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置已完成</source>
+        <translation>Factory settings restored</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysCoord</name>
+    <message>
+        <source>X坐标(mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y坐标(mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>机器行程</source>
+        <translation>Machine travel </translation>
+    </message>
+    <message>
+        <source>原点视觉校准位置</source>
+        <translation>Origin vision point </translation>
+    </message>
+    <message>
+        <source>下视摄像头坐标</source>
+        <translation>Down camera </translation>
+    </message>
+    <message>
+        <source>上视摄像头坐标</source>
+        <translation>Up camera </translation>
+    </message>
+    <message>
+        <source>贴头1坐标</source>
+        <translation>Head 1 </translation>
+    </message>
+    <message>
+        <source>贴头2坐标</source>
+        <translation>Head 2 </translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>Pin </translation>
+    </message>
+    <message>
+        <source>PCB原点坐标</source>
+        <translation>PCB origin </translation>
+    </message>
+    <message>
+        <source>X/Y轴校准系数</source>
+        <translation>Axis calibration </translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>Move head 1 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>Head 1 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>Move head 2 to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>Head 2 calibration cancelled</translation>
+    </message>
+    <message>
+        <source>移动拉针到标定位置</source>
+        <translation>Move the pin to the calibration point</translation>
+    </message>
+    <message>
+        <source>放弃拉针位置校正</source>
+        <translation>Pin calibration cancelled</translation>
+    </message>
+    <message>
+        <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
+        <translation>Up camera on: put the calibration plate on it, its centre on the camera centre</translation>
+    </message>
+    <message>
+        <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
+        <translation>Up light off: move the down camera over the plate, the plate centre on the image centre</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysIC</name>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>Pick X (mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>Pick Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysInner</name>
+    <message>
+        <source>坐标设置</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>料栈原点</source>
+        <translation>Stack Origin</translation>
+    </message>
+    <message>
+        <source>IC栈原点</source>
+        <translation>IC Stack Origin</translation>
+    </message>
+    <message>
+        <source>电机设置</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>Other Settings</translation>
+    </message>
+    <message>
+        <source>使用编码器</source>
+        <translation>Use Encoder</translation>
+    </message>
+    <message>
+        <source>视觉标定</source>
+        <translation>Vision Calibration</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置</source>
+        <translation>Save as Factory</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>机器离线，参数未保存</source>
+        <translation>Machine offline; parameters not saved</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，参数未保存</source>
+        <translation>Controller did not confirm; parameters not saved</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置，确认则执行该操作</source>
+        <translation>Save the settings as factory settings? OK saves them.</translation>
+    </message>
+    <message>
+        <source>机器离线，出厂设置未保存</source>
+        <translation>Machine offline; factory settings not saved</translation>
+    </message>
+    <message>
+        <source>保存出厂设置已完成</source>
+        <translation>Factory settings saved</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，出厂设置未保存</source>
+        <translation>Controller did not confirm; factory settings not saved</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysMotor</name>
+    <message>
+        <source>脉冲数/转(ppmm)</source>
+        <translation>Pulses/rev (ppmm)</translation>
+    </message>
+    <message>
+        <source>速度(rpm)</source>
+        <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+        <source>加速度(Rps2)</source>
+        <translation>Accel. (Rps2)</translation>
+    </message>
+    <message>
+        <source>X、Y轴电机</source>
+        <translation>X/Y Motors</translation>
+    </message>
+    <message>
+        <source>Z轴电机</source>
+        <translation>Z Motors</translation>
+    </message>
+    <message>
+        <source>XYA电机脉冲/转</source>
+        <translation>X/Y motor pulses per revolution</translation>
+    </message>
+    <message>
+        <source>XYA电机速度</source>
+        <translation>X/Y motor speed</translation>
+    </message>
+    <message>
+        <source>XYA电机加速度</source>
+        <translation>X/Y motor acceleration</translation>
+    </message>
+    <message>
+        <source>ZHH电机脉冲数/转</source>
+        <translation>Z motor pulses per revolution</translation>
+    </message>
+    <message>
+        <source>ZHH电机速度</source>
+        <translation>Z motor speed</translation>
+    </message>
+    <message>
+        <source>ZHH电机加速度</source>
+        <translation>Z motor acceleration</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysOther</name>
+    <message>
+        <source>真空泵运行速度</source>
+        <translation>Vacuum pump speed</translation>
+    </message>
+    <message>
+        <source>吹气泵运行速度</source>
+        <translation>Blow pump speed</translation>
+    </message>
+    <message>
+        <source>贴器件延时</source>
+        <translation>Place delay</translation>
+    </message>
+    <message>
+        <source>吸器件延时</source>
+        <translation>Pick delay</translation>
+    </message>
+    <message>
+        <source>吸IC时延时</source>
+        <translation>IC pick delay</translation>
+    </message>
+    <message>
+        <source>真空检测延时</source>
+        <translation>Vacuum check delay</translation>
+    </message>
+    <message>
+        <source>视觉标定延时 </source>
+        <translation>Vision calibration delay</translation>
+    </message>
+    <message>
+        <source>拉带时拉针提前量</source>
+        <translation>Pin lead when pulling tape</translation>
+    </message>
+    <message>
+        <source>贴装时Z轴提前量</source>
+        <translation>Z lead when placing</translation>
+    </message>
+    <message>
+        <source>Z轴原点偏移</source>
+        <translation>Z axis origin offset</translation>
+    </message>
+    <message>
+        <source>拉针X摆动补偿</source>
+        <translation>Pin swing compensation X</translation>
+    </message>
+    <message>
+        <source>拉针Y摆动补偿</source>
+        <translation>Pin swing compensation Y</translation>
+    </message>
+    <message>
+        <source>贴头1摆动距离</source>
+        <translation>Head 1 swing distance</translation>
+    </message>
+    <message>
+        <source>贴头2摆动距离</source>
+        <translation>Head 2 swing distance</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值1</source>
+        <translation>Head 1 vacuum threshold 1</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值2</source>
+        <translation>Head 1 vacuum threshold 2</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值1</source>
+        <translation>Head 2 vacuum threshold 1</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值2</source>
+        <translation>Head 2 vacuum threshold 2</translation>
+    </message>
+    <message>
+        <source>视觉切换延时</source>
+        <translation>Vision switch delay</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysST</name>
+    <message>
+        <source>栈号</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>Pick X (mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>Pick Y (mm)</translation>
+    </message>
+    <message>
+        <source>拉带X(mm)</source>
+        <translation>Tape X (mm)</translation>
+    </message>
+    <message>
+        <source>拉带Y(mm)</source>
+        <translation>Tape Y (mm)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialize</translation>
+    </message>
+    <message>
+        <source>取料坐标</source>
+        <translation>Pick position </translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>Pin position </translation>
+    </message>
+    <message>
+        <source>正在初始化料栈坐标...</source>
+        <translation>Initializing the stack coordinates...</translation>
+    </message>
+    <message>
+        <source>以下料栈未能初始化: %1</source>
+        <translation>Stacks not initialized: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysUsbBkRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>USB检测结果显示</source>
+        <translation>USB disk</translation>
+    </message>
+    <message>
+        <source>导出系统参数</source>
+        <translation>Export Parameters</translation>
+    </message>
+    <message>
+        <source>导入系统参数</source>
+        <translation>Import Parameters</translation>
+    </message>
+    <message>
+        <source>导出系统配置</source>
+        <translation>Export Configuration</translation>
+    </message>
+    <message>
+        <source>导入系统配置</source>
+        <translation>Import Configuration</translation>
+    </message>
+    <message>
+        <source>检测到U盘</source>
+        <translation>USB disk found</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>No USB disk found</translation>
+    </message>
+    <message>
+        <source>导出完成！</source>
+        <translation>Export done</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>导入完成！</source>
+        <translation>Import done</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>导出系统参数到U盘，确认则执行该操作</source>
+        <translation>Export the system parameters to the USB disk? OK exports them.</translation>
+    </message>
+    <message>
+        <source>(未检测到U盘)</source>
+        <translation>(no USB disk found)</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统参数，确认则执行该操作</source>
+        <translation>Import the system parameters from the USB disk? OK imports them.</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统配置，确认则执行该操作</source>
+        <translation>Import the system configuration from the USB disk? OK imports it.</translation>
+    </message>
+    <message>
+        <source>导出系统配置到U盘，确认则执行该操作</source>
+        <translation>Export the system configuration to the USB disk? OK exports it.</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVacuum</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>常压值</source>
+        <translation>Open Air</translation>
+    </message>
+    <message>
+        <source>真空值</source>
+        <translation>Vacuum</translation>
+    </message>
+    <message>
+        <source>当前气压值</source>
+        <translation>Pressure Now</translation>
+    </message>
+    <message>
+        <source>温馨提示：阈值调节方法请参考帮助信息</source>
+        <translation>Tip: the help tells how to set the thresholds.</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>Head 1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>Head 2</translation>
+    </message>
+    <message>
+        <source>阈值1</source>
+        <translation>Threshold 1</translation>
+    </message>
+    <message>
+        <source>阈值2</source>
+        <translation>Threshold 2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>Vacuum 1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>Vacuum 2</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>Vacuum </translation>
+    </message>
+    <message>
+        <source>吸气</source>
+        <translation>Suck</translation>
+    </message>
+    <message>
+        <source>吹气</source>
+        <translation>Blow</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>Head </translation>
+    </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>System file could not be saved</translation>
+    </message>
+    <message>
+        <source>真空检测阈值</source>
+        <translation>Vacuum threshold </translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVisual</name>
+    <message>
+        <source>摄像头:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>比例因子:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>实际尺寸X</source>
+        <translation>Real Size X</translation>
+    </message>
+    <message>
+        <source>实际尺寸Y</source>
+        <translation>Real Size Y</translation>
+    </message>
+    <message>
+        <source>搜寻检测结果</source>
+        <translation>Search result</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>二值图</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <source>闭包</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>搜寻上视目标失败</source>
+        <translation>Up camera target not found</translation>
+    </message>
+    <message>
+        <source>搜寻下视目标失败</source>
+        <translation>Down camera target not found</translation>
+    </message>
+    <message>
+        <source>捕获目标:</source>
+        <translation>Target found:</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>离散值</source>
+        <translation>Closing size</translation>
+    </message>
+    <message>
+        <source>比例因子</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>No target</translation>
+    </message>
+    <message>
+        <source>因子范围错误</source>
+        <translation>Scale out of range</translation>
+    </message>
+</context>
+<context>
+    <name>FormRecordEditor</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+    <message>
+        <source>定位对话框尚不可用</source>
+        <translation>The locate dialog is not available yet</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +3708,29 @@
     </message>
 </context>
 <context>
+    <name>FormSysCompensate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>系统X偏移补偿</source>
+        <translation>System X Offset</translation>
+    </message>
+    <message>
+        <source>系统Y偏移补偿</source>
+        <translation>System Y Offset</translation>
+    </message>
+    <message>
+        <source>系统角度补偿</source>
+        <translation>System Angle Offset</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
     <name>FormSysSet</name>
     <message>
         <source>Form</source>
@@ -2102,6 +3841,37 @@
     </message>
 </context>
 <context>
+    <name>FormThresholdRegulate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>Locate</translation>
+    </message>
+</context>
+<context>
     <name>FormWorkFile</name>
     <message>
         <source>Form</source>
@@ -2170,6 +3940,10 @@
     <message>
         <source>工作文件错误</source>
         <translation>Work file error</translation>
+    </message>
+    <message>
+        <source>新建文件%1失败：%2</source>
+        <translation>The file %1 could not be created: %2</translation>
     </message>
 </context>
 <context>
@@ -2316,6 +4090,13 @@
     </message>
 </context>
 <context>
+    <name>HubButtons</name>
+    <message>
+        <source>此页面在本版本中尚未提供</source>
+        <translation>This page is not in this version</translation>
+    </message>
+</context>
+<context>
     <name>Machine</name>
     <message>
         <source>无可用的拼板</source>
@@ -2329,12 +4110,38 @@
         <source>拼板文件错误或拼板序号不在范围内</source>
         <translation>Panel file error or board number out of range</translation>
     </message>
+    <message>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
+        <translation>The link to the controller is lost and the machine is offline. Check the link, then restart the program.</translation>
+    </message>
+    <message>
+        <source>控制器未应答暂停命令，请检查机器！</source>
+        <translation>The controller did not answer the pause command. Check the machine!</translation>
+    </message>
+    <message>
+        <source>控制器未应答停止命令，请检查机器！</source>
+        <translation>The controller did not answer the stop command. Check the machine!</translation>
+    </message>
 </context>
 <context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
         <translation>Serial port open failure!</translation>
+    </message>
+</context>
+<context>
+    <name>ParamEdit</name>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileMgr</name>
+    <message>
+        <source>CAD 文件的器件数 %1 超过上限 %2，无法转换</source>
+        <translation>The CAD file has %1 components, more than the limit of %2. It cannot be converted.</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +4158,10 @@
         <source>程序%1执行失败，返回码%2</source>
         <translation>Program %1 failed, exit code %2</translation>
     </message>
+    <message>
+        <source>程序%1运行超时，已被终止</source>
+        <translation>Program %1 took too long and was stopped</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2365,6 +4176,28 @@
     <message>
         <source>参数设置不在范围内</source>
         <translation>Value out of range</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSteps</name>
+    <message>
+        <source>记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。</source>
+        <translation>The record database smt.db was damaged. It was kept as %1 and a new record database was made.</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。</source>
+        <translation>The record database smt.db cannot be opened or written (%1). Events and production records may not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticMgr</name>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 production statistics records could not be written to smt.db. They were saved to the file %2.</translation>
+    </message>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 production statistics records could not be written to smt.db nor saved to the file %2. They are lost.</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +4672,14 @@
         <source>manager</source>
         <translation>Manager</translation>
     </message>
+    <message>
+        <source>记录数据库无法写入</source>
+        <translation>Record database cannot be written</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入，或已损坏并被新文件替换。请检查存储器。</source>
+        <translation>The record database smt.db cannot be opened or written, or it was damaged and replaced by a new file. Check the storage.</translation>
+    </message>
 </context>
 <context>
     <name>dlgMachineCheck</name>
@@ -2853,6 +4694,10 @@
     <message>
         <source>initializing</source>
         <translation>initializing</translation>
+    </message>
+    <message>
+        <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>
+        <translation>The parameter database smt_param.db is missing or empty, so the machine parameters and commands are unknown. Restore the file, then restart the program.</translation>
     </message>
 </context>
 </TS>

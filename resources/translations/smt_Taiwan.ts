@@ -320,6 +320,184 @@
     </message>
 </context>
 <context>
+    <name>DlgOrient</name>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>上/下视</source>
+        <translation>上/下視</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>拉针</source>
+        <translation>拉針</translation>
+    </message>
+    <message>
+        <source>扩大</source>
+        <translation>擴大</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>自动对准</source>
+        <translation>自動對準</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>视觉</source>
+        <translation>視覺</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>貼頭2</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>下視</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>貼頭1</translation>
+    </message>
+    <message>
+        <source>定位-</source>
+        <translation>定位-</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>無目標</translation>
+    </message>
+    <message>
+        <source>捕获目标</source>
+        <translation>捕獲目標</translation>
+    </message>
+    <message>
+        <source>无目标!</source>
+        <translation>無目標!</translation>
+    </message>
+    <message>
+        <source>图像采集失败</source>
+        <translation>圖像採集失敗</translation>
+    </message>
+    <message>
+        <source>机器原点</source>
+        <translation>機器原點</translation>
+    </message>
+    <message>
+        <source>PCB原点</source>
+        <translation>PCB原點</translation>
+    </message>
+    <message>
+        <source>下视摄像头校准</source>
+        <translation>下視攝像頭校準</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>元器件</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>拼板</translation>
+    </message>
+    <message>
+        <source>贴头1位置设置</source>
+        <translation>貼頭1位置設置</translation>
+    </message>
+    <message>
+        <source>贴头2位置设置</source>
+        <translation>貼頭2位置設置</translation>
+    </message>
+    <message>
+        <source>贴头1校准</source>
+        <translation>貼頭1校準</translation>
+    </message>
+    <message>
+        <source>贴头2校准</source>
+        <translation>貼頭2校準</translation>
+    </message>
+    <message>
+        <source>贴头1到上视摄像头位置</source>
+        <translation>貼頭1到上視攝像頭位置</translation>
+    </message>
+    <message>
+        <source>贴头2到上视摄像头位置</source>
+        <translation>貼頭2到上視攝像頭位置</translation>
+    </message>
+    <message>
+        <source>IC栈</source>
+        <translation>IC棧</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCBCalib</name>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB校準</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>依次点击按钮进行校准</source>
+        <translation>依次點擊按鈕進行校準</translation>
+    </message>
+    <message>
+        <source>No Ec to calibrate.</source>
+        <translation>沒有可校準的器件。</translation>
+    </message>
+    <message>
+        <source>PCB校准失败</source>
+        <translation>PCB校準失敗</translation>
+    </message>
+</context>
+<context>
     <name>DlgParamAlphaSet</name>
     <message>
         <source>Dialog</source>
@@ -558,6 +736,17 @@
     </message>
 </context>
 <context>
+    <name>DlgProgressTip</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>DlgResetConfirm</name>
     <message>
         <source>Dialog</source>
@@ -570,6 +759,33 @@
     <message>
         <source>确认</source>
         <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>DlgStOriInit</name>
+    <message>
+        <source>料栈原点初始化</source>
+        <translation>料棧原點初始化</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化取料偏移</source>
+        <translation>根據料棧1初始化取料偏移</translation>
+    </message>
+    <message>
+        <source>根据料栈1初始化拉带位置</source>
+        <translation>根據料棧1初始化拉帶位置</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>提示：初始化后，所有料栈取料偏移等于料栈1取料偏移，拉带X等于料栈1拉带X，拉带Y以料栈1为起始点，依次递增13。</source>
+        <translation>提示：初始化後，所有料棧取料偏移等於料棧1取料偏移，拉帶X等於料棧1拉帶X，拉帶Y以料棧1為起始點，依次遞增13。</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1050,64 @@
     </message>
 </context>
 <context>
+    <name>DlgXYRateCalib</name>
+    <message>
+        <source>X/Y轴系数校准</source>
+        <translation>X/Y軸係數校準</translation>
+    </message>
+    <message>
+        <source>X:0.00</source>
+        <translation>X:0.00</translation>
+    </message>
+    <message>
+        <source>Y:0.00</source>
+        <translation>Y:0.00</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>X轴零位</source>
+        <translation>X軸零位</translation>
+    </message>
+    <message>
+        <source>X轴满度</source>
+        <translation>X軸滿度</translation>
+    </message>
+    <message>
+        <source>Pcb原点</source>
+        <translation>Pcb原點</translation>
+    </message>
+    <message>
+        <source>Y轴零位</source>
+        <translation>Y軸零位</translation>
+    </message>
+    <message>
+        <source>Y轴满度</source>
+        <translation>Y軸滿度</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogInfo</name>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 條事件記錄無法寫入 smt.db，已保存到文件 %2。</translation>
+    </message>
+    <message>
+        <source>%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 條事件記錄無法寫入 smt.db，也無法保存到文件 %2，記錄已丟失。</translation>
+    </message>
+</context>
+<context>
     <name>FileTransferPage</name>
     <message>
         <source>Confirmation</source>
@@ -1025,6 +1299,130 @@
     <message>
         <source>拉针位置</source>
         <translation>拉針位置</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditCsv</name>
+    <message>
+        <source>标识</source>
+        <translation>標識</translation>
+    </message>
+    <message>
+        <source>封装</source>
+        <translation>封裝</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>註釋</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditEc</name>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>跳過該器件</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>禁止真空檢測</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>啟用視覺</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditPb</name>
+    <message>
+        <source>编号</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X數量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y數量</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileConvertEditSt</name>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>進給量</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>跳過該器件</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>禁止真空檢測</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>啟用視覺</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>料棧所有器件對應的參數值均改變</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1650,576 @@
     <message>
         <source>文件未转换，请先转换CSV文件</source>
         <translation>文件未轉換，請先轉換CSV文件</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditEC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>器件ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>座標定位</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>跳過該器件</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>禁止真空檢測</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>啟用視覺</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>被使用了的ID</translation>
+    </message>
+    <message>
+        <source>器件坐标超出范围,请重新校准PCB坐标</source>
+        <translation>器件座標超出範圍,請重新校準PCB座標</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditIC</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>料棧號</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>首器件中心X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>首器件中心Y</translation>
+    </message>
+    <message>
+        <source>起始IC号</source>
+        <translation>起始IC號</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>末器件中心X</translation>
+    </message>
+    <message>
+        <source>X方向数量</source>
+        <translation>X方向數量</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>末器件中心Y</translation>
+    </message>
+    <message>
+        <source>Y方向数量</source>
+        <translation>Y方向數量</translation>
+    </message>
+    <message>
+        <source>首器件定位</source>
+        <translation>首器件定位</translation>
+    </message>
+    <message>
+        <source>末器件定位</source>
+        <translation>末器件定位</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>起始IC号超出托盘范围,请先修改起始IC号</source>
+        <translation>起始IC號超出托盤範圍,請先修改起始IC號</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>坐标X</source>
+        <translation>座標X</translation>
+    </message>
+    <message>
+        <source>坐标Y</source>
+        <translation>座標Y</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditPB</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>拼板ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X數量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y數量</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X間距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y間距</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>座標定位</translation>
+    </message>
+    <message>
+        <source>被使用了的ID</source>
+        <translation>被使用了的ID</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditST</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>料棧ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>角度补偿</source>
+        <translation>角度補償</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>器件高度</source>
+        <translation>器件高度</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>進給量</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>拉帶速度</translation>
+    </message>
+    <message>
+        <source>器件尺寸X</source>
+        <translation>器件尺寸X</translation>
+    </message>
+    <message>
+        <source>器件尺寸Y</source>
+        <translation>器件尺寸Y</translation>
+    </message>
+    <message>
+        <source>坐标定位</source>
+        <translation>座標定位</translation>
+    </message>
+    <message>
+        <source>跳过该器件</source>
+        <translation>跳過該器件</translation>
+    </message>
+    <message>
+        <source>启用视觉</source>
+        <translation>啟用視覺</translation>
+    </message>
+    <message>
+        <source>禁止真空检测</source>
+        <translation>禁止真空檢測</translation>
+    </message>
+    <message>
+        <source>单独贴装</source>
+        <translation>單獨貼裝</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>使用系統料棧偏移</translation>
+    </message>
+    <message>
+        <source>料栈所有器件对应的参数值均改变</source>
+        <translation>料棧所有器件對應的參數值均改變</translation>
+    </message>
+    <message>
+        <source>料栈号超出范围,无法定位</source>
+        <translation>料棧號超出範圍,無法定位</translation>
+    </message>
+</context>
+<context>
+    <name>FormFileEditView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>元器件</source>
+        <translation>元器件</translation>
+    </message>
+    <message>
+        <source>器件ID</source>
+        <translation>器件ID</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>料栈</source>
+        <translation>料棧</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>标识</source>
+        <translation>標識</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>料栈ID</source>
+        <translation>料棧ID</translation>
+    </message>
+    <message>
+        <source>X偏移</source>
+        <translation>X偏移</translation>
+    </message>
+    <message>
+        <source>Y偏移</source>
+        <translation>Y偏移</translation>
+    </message>
+    <message>
+        <source>进给量</source>
+        <translation>進給量</translation>
+    </message>
+    <message>
+        <source>器件名称</source>
+        <translation>器件名稱</translation>
+    </message>
+    <message>
+        <source>X尺寸</source>
+        <translation>X尺寸</translation>
+    </message>
+    <message>
+        <source>Y尺寸</source>
+        <translation>Y尺寸</translation>
+    </message>
+    <message>
+        <source>拉带速度</source>
+        <translation>拉帶速度</translation>
+    </message>
+    <message>
+        <source>IC托盘</source>
+        <translation>IC托盤</translation>
+    </message>
+    <message>
+        <source>料栈号</source>
+        <translation>料棧號</translation>
+    </message>
+    <message>
+        <source>首器件中心X</source>
+        <translation>首器件中心X</translation>
+    </message>
+    <message>
+        <source>首器件中心Y</source>
+        <translation>首器件中心Y</translation>
+    </message>
+    <message>
+        <source>末器件中心X</source>
+        <translation>末器件中心X</translation>
+    </message>
+    <message>
+        <source>末器件中心Y</source>
+        <translation>末器件中心Y</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X數量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y數量</translation>
+    </message>
+    <message>
+        <source>起始IC</source>
+        <translation>起始IC</translation>
+    </message>
+    <message>
+        <source>拼板</source>
+        <translation>拼板</translation>
+    </message>
+    <message>
+        <source>拼板ID</source>
+        <translation>拼板ID</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y座標</translation>
+    </message>
+    <message>
+        <source>PCB校准</source>
+        <translation>PCB校準</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>使用系统料栈</source>
+        <translation>使用系統料棧</translation>
+    </message>
+    <message>
+        <source>使用双贴头</source>
+        <translation>使用雙貼頭</translation>
+    </message>
+    <message>
+        <source>修改栈号</source>
+        <translation>修改棧號</translation>
+    </message>
+    <message>
+        <source>添加跳过</source>
+        <translation>添加跳過</translation>
+    </message>
+    <message>
+        <source>生成单板</source>
+        <translation>生成單板</translation>
+    </message>
+    <message>
+        <source>坐标方式</source>
+        <translation>座標方式</translation>
+    </message>
+    <message>
+        <source>阵列方式</source>
+        <translation>陣列方式</translation>
+    </message>
+    <message>
+        <source>使用Mark点</source>
+        <translation>使用Mark點</translation>
+    </message>
+    <message>
+        <source>使用器件</source>
+        <translation>使用器件</translation>
+    </message>
+    <message>
+        <source>该记录的编辑页面尚不可用</source>
+        <translation>該記錄的編輯頁面尚不可用</translation>
+    </message>
+    <message>
+        <source>PCB校准对话框尚不可用</source>
+        <translation>PCB校準對話框尚不可用</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>删除当前选中的记录，确认则执行操作！</source>
+        <translation>刪除當前選中的記錄，確認則執行操作！</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件/托盘记录</source>
+        <translation>刪除該料棧及其對應的器件/托盤記錄</translation>
+    </message>
+    <message>
+        <source>删除该料栈及其对应的器件记录</source>
+        <translation>刪除該料棧及其對應的器件記錄</translation>
+    </message>
+    <message>
+        <source>请确认贴头1,2是同一型号吸嘴！</source>
+        <translation>請確認貼頭1,2是同一型號吸嘴！</translation>
+    </message>
+    <message>
+        <source>生成单板文件</source>
+        <translation>生成單板文件</translation>
+    </message>
+    <message>
+        <source>文件名不能为空</source>
+        <translation>文件名不能為空</translation>
+    </message>
+    <message>
+        <source>不能覆盖正在编辑的工作文件</source>
+        <translation>不能覆蓋正在編輯的工作文件</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖？</source>
+        <translation>文件已存在，是否覆蓋？</translation>
+    </message>
+    <message>
+        <source>拼板类型切换，数据将丢失！</source>
+        <translation>拼板類型切換，數據將丟失！</translation>
+    </message>
+    <message>
+        <source>请修改后再保存</source>
+        <translation>請修改後再保存</translation>
+    </message>
+    <message>
+        <source>存在相同的料栈</source>
+        <translation>存在相同的料棧</translation>
+    </message>
+    <message>
+        <source>器件</source>
+        <translation>器件</translation>
+    </message>
+    <message>
+        <source>标识为空</source>
+        <translation>標識為空</translation>
+    </message>
+    <message>
+        <source>注释为空</source>
+        <translation>註釋為空</translation>
+    </message>
+    <message>
+        <source>器件名称为空</source>
+        <translation>器件名稱為空</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X間距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y間距</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +2485,754 @@
     <message>
         <source>全自動视觉貼片機</source>
         <translation>全自動視覺貼片機</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysAdvance</name>
+    <message>
+        <source>贴头2位置校正</source>
+        <translation>貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>贴头1位置校正</source>
+        <translation>貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>拉针整体偏移校正</source>
+        <translation>拉針整體偏移校正</translation>
+    </message>
+    <message>
+        <source>单个料栈拉针偏移校正</source>
+        <translation>單個料棧拉針偏移校正</translation>
+    </message>
+    <message>
+        <source>上视摄像头位置校正</source>
+        <translation>上視攝像頭位置校正</translation>
+    </message>
+    <message>
+        <source>使用3点校准</source>
+        <translation>使用3點校準</translation>
+    </message>
+    <message>
+        <source>真空检测设置</source>
+        <translation>真空檢測設置</translation>
+    </message>
+    <message>
+        <source>使用系统料栈偏移</source>
+        <translation>使用系統料棧偏移</translation>
+    </message>
+    <message>
+        <source>备份/恢复</source>
+        <translation>備份/恢復</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>串口設置</translation>
+    </message>
+    <message>
+        <source>当前使用串口</source>
+        <translation>當前使用串口</translation>
+    </message>
+    <message>
+        <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
+        <translation>將標定板放置在上視攝像頭上，保證圖像和板中心重合</translation>
+    </message>
+    <message>
+        <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
+        <translation>將下視攝像頭移動到指定位置(上視攝像頭位置)</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>移動貼頭1到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>放棄貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>移動貼頭2到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>放棄貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>料栈 %1</source>
+        <translation>料棧 %1</translation>
+    </message>
+    <message>
+        <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
+        <translation>料棧%1-%2的拉針位置都將移動 X %3 mm, Y %4 mm，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>以下料栈的拉针位置写入失败: %1</source>
+        <translation>以下料棧的拉針位置寫入失敗: %1</translation>
+    </message>
+    <message>
+        <source>串口选择</source>
+        <translation>串口選擇</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysBackupRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备份系统设置</source>
+        <translation>備份系統設置</translation>
+    </message>
+    <message>
+        <source>恢复系统设置</source>
+        <translation>恢復系統設置</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢復出廠設置</translation>
+    </message>
+    <message>
+        <source>USB导入/导出</source>
+        <translation>USB導入/導出</translation>
+    </message>
+    <message>
+        <source>机器系统参数备份，确认则执行操作</source>
+        <translation>機器系統參數備份，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>正在备份系统设置，请稍候……</source>
+        <translation>正在備份系統設置，請稍候……</translation>
+    </message>
+    <message>
+        <source>系统设置备份已完成</source>
+        <translation>系統設置備份已完成</translation>
+    </message>
+    <message>
+        <source>系统设置备份失败</source>
+        <translation>系統設置備份失敗</translation>
+    </message>
+    <message>
+        <source>恢复用户保存的系统参数设置，确认则执行操作</source>
+        <translation>恢復用戶保存的系統參數設置，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>恢复系统设置，请稍候……</source>
+        <translation>恢復系統設置，請稍候……</translation>
+    </message>
+    <message>
+        <source>系统设置恢复失败</source>
+        <translation>系統設置恢復失敗</translation>
+    </message>
+    <message>
+        <source>没有系统设置备份文件，系统设置未改变</source>
+        <translation>沒有系統設置備份文件，系統設置未改變</translation>
+    </message>
+    <message>
+        <source>系统设置备份文件大小不对，系统设置未改变</source>
+        <translation>系統設置備份文件大小不對，系統設置未改變</translation>
+    </message>
+    <message>
+        <source>系统设置恢复已完成</source>
+        <translation>系統設置恢復已完成</translation>
+    </message>
+    <message>
+        <source>系统参数恢复出厂设置，确认则执行操作</source>
+        <translation>系統參數恢復出廠設置，確認則執行操作</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置已完成</source>
+        <translation>恢復出廠設置已完成</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysCoord</name>
+    <message>
+        <source>X坐标(mm)</source>
+        <translation>X座標(mm)</translation>
+    </message>
+    <message>
+        <source>Y坐标(mm)</source>
+        <translation>Y座標(mm)</translation>
+    </message>
+    <message>
+        <source>机器行程</source>
+        <translation>機器行程</translation>
+    </message>
+    <message>
+        <source>原点视觉校准位置</source>
+        <translation>原點視覺校準位置</translation>
+    </message>
+    <message>
+        <source>下视摄像头坐标</source>
+        <translation>下視攝像頭座標</translation>
+    </message>
+    <message>
+        <source>上视摄像头坐标</source>
+        <translation>上視攝像頭座標</translation>
+    </message>
+    <message>
+        <source>贴头1坐标</source>
+        <translation>貼頭1座標</translation>
+    </message>
+    <message>
+        <source>贴头2坐标</source>
+        <translation>貼頭2座標</translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>拉針座標</translation>
+    </message>
+    <message>
+        <source>PCB原点坐标</source>
+        <translation>PCB原點座標</translation>
+    </message>
+    <message>
+        <source>X/Y轴校准系数</source>
+        <translation>X/Y軸校準係數</translation>
+    </message>
+    <message>
+        <source>移动贴头1到校准位置</source>
+        <translation>移動貼頭1到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头1位置校正</source>
+        <translation>放棄貼頭1位置校正</translation>
+    </message>
+    <message>
+        <source>移动贴头2到校准位置</source>
+        <translation>移動貼頭2到校準位置</translation>
+    </message>
+    <message>
+        <source>放弃贴头2位置校正</source>
+        <translation>放棄貼頭2位置校正</translation>
+    </message>
+    <message>
+        <source>移动拉针到标定位置</source>
+        <translation>移動拉針到標定位置</translation>
+    </message>
+    <message>
+        <source>放弃拉针位置校正</source>
+        <translation>放棄拉針位置校正</translation>
+    </message>
+    <message>
+        <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
+        <translation>上視攝像頭打開 放置標定板  使得標定板中心和上視中心重合</translation>
+    </message>
+    <message>
+        <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
+        <translation>關閉上視燈 將下視攝像頭移動至標定板上方  使得標定板中心和圖像中心重合</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysIC</name>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>取料X(mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>取料Y(mm)</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysInner</name>
+    <message>
+        <source>坐标设置</source>
+        <translation>座標設置</translation>
+    </message>
+    <message>
+        <source>料栈原点</source>
+        <translation>料棧原點</translation>
+    </message>
+    <message>
+        <source>IC栈原点</source>
+        <translation>IC棧原點</translation>
+    </message>
+    <message>
+        <source>电机设置</source>
+        <translation>電機設置</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>語言設置</translation>
+    </message>
+    <message>
+        <source>其他设置</source>
+        <translation>其他設置</translation>
+    </message>
+    <message>
+        <source>使用编码器</source>
+        <translation>使用編碼器</translation>
+    </message>
+    <message>
+        <source>视觉标定</source>
+        <translation>視覺標定</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置</source>
+        <translation>保存出廠默認設置</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>机器离线，参数未保存</source>
+        <translation>機器離線，參數未保存</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，参数未保存</source>
+        <translation>控制器未確認保存，參數未保存</translation>
+    </message>
+    <message>
+        <source>保存出厂默认设置，确认则执行该操作</source>
+        <translation>保存出廠默認設置，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>机器离线，出厂设置未保存</source>
+        <translation>機器離線，出廠設置未保存</translation>
+    </message>
+    <message>
+        <source>保存出厂设置已完成</source>
+        <translation>保存出廠設置已完成</translation>
+    </message>
+    <message>
+        <source>控制器未确认保存，出厂设置未保存</source>
+        <translation>控制器未確認保存，出廠設置未保存</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysMotor</name>
+    <message>
+        <source>脉冲数/转(ppmm)</source>
+        <translation>脈衝數/轉(ppmm)</translation>
+    </message>
+    <message>
+        <source>速度(rpm)</source>
+        <translation>速度(rpm)</translation>
+    </message>
+    <message>
+        <source>加速度(Rps2)</source>
+        <translation>加速度(Rps2)</translation>
+    </message>
+    <message>
+        <source>X、Y轴电机</source>
+        <translation>X、Y軸電機</translation>
+    </message>
+    <message>
+        <source>Z轴电机</source>
+        <translation>Z軸電機</translation>
+    </message>
+    <message>
+        <source>XYA电机脉冲/转</source>
+        <translation>XYA電機脈衝/轉</translation>
+    </message>
+    <message>
+        <source>XYA电机速度</source>
+        <translation>XYA電機速度</translation>
+    </message>
+    <message>
+        <source>XYA电机加速度</source>
+        <translation>XYA電機加速度</translation>
+    </message>
+    <message>
+        <source>ZHH电机脉冲数/转</source>
+        <translation>ZHH電機脈衝數/轉</translation>
+    </message>
+    <message>
+        <source>ZHH电机速度</source>
+        <translation>ZHH電機速度</translation>
+    </message>
+    <message>
+        <source>ZHH电机加速度</source>
+        <translation>ZHH電機加速度</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysOther</name>
+    <message>
+        <source>真空泵运行速度</source>
+        <translation>真空泵運行速度</translation>
+    </message>
+    <message>
+        <source>吹气泵运行速度</source>
+        <translation>吹氣泵運行速度</translation>
+    </message>
+    <message>
+        <source>贴器件延时</source>
+        <translation>貼器件延時</translation>
+    </message>
+    <message>
+        <source>吸器件延时</source>
+        <translation>吸器件延時</translation>
+    </message>
+    <message>
+        <source>吸IC时延时</source>
+        <translation>吸IC時延時</translation>
+    </message>
+    <message>
+        <source>真空检测延时</source>
+        <translation>真空檢測延時</translation>
+    </message>
+    <message>
+        <source>视觉标定延时 </source>
+        <translation>視覺標定延時 </translation>
+    </message>
+    <message>
+        <source>拉带时拉针提前量</source>
+        <translation>拉帶時拉針提前量</translation>
+    </message>
+    <message>
+        <source>贴装时Z轴提前量</source>
+        <translation>貼裝時Z軸提前量</translation>
+    </message>
+    <message>
+        <source>Z轴原点偏移</source>
+        <translation>Z軸原點偏移</translation>
+    </message>
+    <message>
+        <source>拉针X摆动补偿</source>
+        <translation>拉針X擺動補償</translation>
+    </message>
+    <message>
+        <source>拉针Y摆动补偿</source>
+        <translation>拉針Y擺動補償</translation>
+    </message>
+    <message>
+        <source>贴头1摆动距离</source>
+        <translation>貼頭1擺動距離</translation>
+    </message>
+    <message>
+        <source>贴头2摆动距离</source>
+        <translation>貼頭2擺動距離</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值1</source>
+        <translation>貼頭1真空檢測閾值1</translation>
+    </message>
+    <message>
+        <source>贴头1真空检测阈值2</source>
+        <translation>貼頭1真空檢測閾值2</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值1</source>
+        <translation>貼頭2真空檢測閾值1</translation>
+    </message>
+    <message>
+        <source>贴头2真空检测阈值2</source>
+        <translation>貼頭2真空檢測閾值2</translation>
+    </message>
+    <message>
+        <source>视觉切换延时</source>
+        <translation>視覺切換延時</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysST</name>
+    <message>
+        <source>栈号</source>
+        <translation>棧號</translation>
+    </message>
+    <message>
+        <source>取料X(mm)</source>
+        <translation>取料X(mm)</translation>
+    </message>
+    <message>
+        <source>取料Y(mm)</source>
+        <translation>取料Y(mm)</translation>
+    </message>
+    <message>
+        <source>拉带X(mm)</source>
+        <translation>拉帶X(mm)</translation>
+    </message>
+    <message>
+        <source>拉带Y(mm)</source>
+        <translation>拉帶Y(mm)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>取料坐标</source>
+        <translation>取料座標</translation>
+    </message>
+    <message>
+        <source>拉针坐标</source>
+        <translation>拉針座標</translation>
+    </message>
+    <message>
+        <source>正在初始化料栈坐标...</source>
+        <translation>正在初始化料棧座標...</translation>
+    </message>
+    <message>
+        <source>以下料栈未能初始化: %1</source>
+        <translation>以下料棧未能初始化: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysUsbBkRestore</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>USB检测结果显示</source>
+        <translation>USB檢測結果顯示</translation>
+    </message>
+    <message>
+        <source>导出系统参数</source>
+        <translation>導出系統參數</translation>
+    </message>
+    <message>
+        <source>导入系统参数</source>
+        <translation>導入系統參數</translation>
+    </message>
+    <message>
+        <source>导出系统配置</source>
+        <translation>導出系統配置</translation>
+    </message>
+    <message>
+        <source>导入系统配置</source>
+        <translation>導入系統配置</translation>
+    </message>
+    <message>
+        <source>检测到U盘</source>
+        <translation>檢測到U盤</translation>
+    </message>
+    <message>
+        <source>未检测到U盘</source>
+        <translation>未檢測到U盤</translation>
+    </message>
+    <message>
+        <source>导出完成！</source>
+        <translation>導出完成！</translation>
+    </message>
+    <message>
+        <source>导出失败！</source>
+        <translation>導出失敗！</translation>
+    </message>
+    <message>
+        <source>导入完成！</source>
+        <translation>導入完成！</translation>
+    </message>
+    <message>
+        <source>导入失败！</source>
+        <translation>導入失敗！</translation>
+    </message>
+    <message>
+        <source>导出系统参数到U盘，确认则执行该操作</source>
+        <translation>導出系統參數到U盤，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>(未检测到U盘)</source>
+        <translation>(未檢測到U盤)</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统参数，确认则执行该操作</source>
+        <translation>從U盤導入系統參數，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>从U盘导入系统配置，确认则执行该操作</source>
+        <translation>從U盤導入系統配置，確認則執行該操作</translation>
+    </message>
+    <message>
+        <source>导出系统配置到U盘，确认则执行该操作</source>
+        <translation>導出系統配置到U盤，確認則執行該操作</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVacuum</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>常压值</source>
+        <translation>常壓值</translation>
+    </message>
+    <message>
+        <source>真空值</source>
+        <translation>真空值</translation>
+    </message>
+    <message>
+        <source>当前气压值</source>
+        <translation>當前氣壓值</translation>
+    </message>
+    <message>
+        <source>温馨提示：阈值调节方法请参考帮助信息</source>
+        <translation>溫馨提示：閾值調節方法請參考幫助信息</translation>
+    </message>
+    <message>
+        <source>贴头1</source>
+        <translation>貼頭1</translation>
+    </message>
+    <message>
+        <source>贴头2</source>
+        <translation>貼頭2</translation>
+    </message>
+    <message>
+        <source>阈值1</source>
+        <translation>閾值1</translation>
+    </message>
+    <message>
+        <source>阈值2</source>
+        <translation>閾值2</translation>
+    </message>
+    <message>
+        <source>真空1</source>
+        <translation>真空1</translation>
+    </message>
+    <message>
+        <source>真空2</source>
+        <translation>真空2</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>真空</translation>
+    </message>
+    <message>
+        <source>吸气</source>
+        <translation>吸氣</translation>
+    </message>
+    <message>
+        <source>吹气</source>
+        <translation>吹氣</translation>
+    </message>
+    <message>
+        <source>贴头</source>
+        <translation>貼頭</translation>
+    </message>
+    <message>
+        <source>系统文件保存失败</source>
+        <translation>系統文件保存失敗</translation>
+    </message>
+    <message>
+        <source>真空检测阈值</source>
+        <translation>真空檢測閾值</translation>
+    </message>
+</context>
+<context>
+    <name>FormParamSetSysVisual</name>
+    <message>
+        <source>摄像头:</source>
+        <translation>攝像頭:</translation>
+    </message>
+    <message>
+        <source>比例因子:</source>
+        <translation>比例因子:</translation>
+    </message>
+    <message>
+        <source>实际尺寸X</source>
+        <translation>實際尺寸X</translation>
+    </message>
+    <message>
+        <source>实际尺寸Y</source>
+        <translation>實際尺寸Y</translation>
+    </message>
+    <message>
+        <source>搜寻检测结果</source>
+        <translation>搜尋檢測結果</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>二值图</source>
+        <translation>二值圖</translation>
+    </message>
+    <message>
+        <source>闭包</source>
+        <translation>閉包</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>下視</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>上視</translation>
+    </message>
+    <message>
+        <source>搜寻上视目标失败</source>
+        <translation>搜尋上視目標失敗</translation>
+    </message>
+    <message>
+        <source>搜寻下视目标失败</source>
+        <translation>搜尋下視目標失敗</translation>
+    </message>
+    <message>
+        <source>捕获目标:</source>
+        <translation>捕獲目標:</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>离散值</source>
+        <translation>離散值</translation>
+    </message>
+    <message>
+        <source>比例因子</source>
+        <translation>比例因子</translation>
+    </message>
+    <message>
+        <source>无目标</source>
+        <translation>無目標</translation>
+    </message>
+    <message>
+        <source>因子范围错误</source>
+        <translation>因子範圍錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>FormRecordEditor</name>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+    <message>
+        <source>定位对话框尚不可用</source>
+        <translation>定位對話框尚不可用</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +3708,29 @@
     </message>
 </context>
 <context>
+    <name>FormSysCompensate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>系统X偏移补偿</source>
+        <translation>系統X偏移補償</translation>
+    </message>
+    <message>
+        <source>系统Y偏移补偿</source>
+        <translation>系統Y偏移補償</translation>
+    </message>
+    <message>
+        <source>系统角度补偿</source>
+        <translation>系統角度補償</translation>
+    </message>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+</context>
+<context>
     <name>FormSysSet</name>
     <message>
         <source>Form</source>
@@ -2102,6 +3841,37 @@
     </message>
 </context>
 <context>
+    <name>FormThresholdRegulate</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝像頭</translation>
+    </message>
+    <message>
+        <source>上视</source>
+        <translation>上視</translation>
+    </message>
+    <message>
+        <source>下视</source>
+        <translation>下視</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>圖像</translation>
+    </message>
+    <message>
+        <source>定位</source>
+        <translation>定位</translation>
+    </message>
+</context>
+<context>
     <name>FormWorkFile</name>
     <message>
         <source>Form</source>
@@ -2170,6 +3940,10 @@
     <message>
         <source>工作文件错误</source>
         <translation>工作文件錯誤</translation>
+    </message>
+    <message>
+        <source>新建文件%1失败：%2</source>
+        <translation>新建文件%1失敗：%2</translation>
     </message>
 </context>
 <context>
@@ -2316,6 +4090,13 @@
     </message>
 </context>
 <context>
+    <name>HubButtons</name>
+    <message>
+        <source>此页面在本版本中尚未提供</source>
+        <translation>此頁面在本版本中尚未提供</translation>
+    </message>
+</context>
+<context>
     <name>Machine</name>
     <message>
         <source>无可用的拼板</source>
@@ -2329,12 +4110,38 @@
         <source>拼板文件错误或拼板序号不在范围内</source>
         <translation>拼板文件錯誤或拼板序號不在範圍內</translation>
     </message>
+    <message>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
+        <translation>與控制器的連接已斷開，機器離線。請檢查連接後重新啟動程序。</translation>
+    </message>
+    <message>
+        <source>控制器未应答暂停命令，请检查机器！</source>
+        <translation>控制器未應答暫停命令，請檢查機器！</translation>
+    </message>
+    <message>
+        <source>控制器未应答停止命令，请检查机器！</source>
+        <translation>控制器未應答停止命令，請檢查機器！</translation>
+    </message>
 </context>
 <context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
         <translation>串口打開失敗!</translation>
+    </message>
+</context>
+<context>
+    <name>ParamEdit</name>
+    <message>
+        <source>参数设置不在范围内</source>
+        <translation>參數設置不在範圍內</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileMgr</name>
+    <message>
+        <source>CAD 文件的器件数 %1 超过上限 %2，无法转换</source>
+        <translation>CAD 文件的器件數 %1 超過上限 %2，無法轉換</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +4158,10 @@
         <source>程序%1执行失败，返回码%2</source>
         <translation>程序%1執行失敗，返回碼%2</translation>
     </message>
+    <message>
+        <source>程序%1运行超时，已被终止</source>
+        <translation>程序%1運行超時，已被終止</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2365,6 +4176,28 @@
     <message>
         <source>参数设置不在范围内</source>
         <translation>參數設置不在範圍內</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSteps</name>
+    <message>
+        <source>记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。</source>
+        <translation>記錄數據庫 smt.db 已損壞，已改名為 %1 保存，並新建了記錄數據庫。</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。</source>
+        <translation>記錄數據庫 smt.db 無法打開或寫入（%1），事件和生產記錄可能無法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticMgr</name>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，已保存到文件 %2。</source>
+        <translation>%1 條生產統計記錄無法寫入 smt.db，已保存到文件 %2。</translation>
+    </message>
+    <message>
+        <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
+        <translation>%1 條生產統計記錄無法寫入 smt.db，也無法保存到文件 %2，記錄已丟失。</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +4672,14 @@
         <source>manager</source>
         <translation>管理員</translation>
     </message>
+    <message>
+        <source>记录数据库无法写入</source>
+        <translation>記錄數據庫無法寫入</translation>
+    </message>
+    <message>
+        <source>记录数据库 smt.db 无法打开或写入，或已损坏并被新文件替换。请检查存储器。</source>
+        <translation>記錄數據庫 smt.db 無法打開或寫入，或已損壞並被新文件替換。請檢查存儲器。</translation>
+    </message>
 </context>
 <context>
     <name>dlgMachineCheck</name>
@@ -2853,6 +4694,10 @@
     <message>
         <source>initializing</source>
         <translation>initializing</translation>
+    </message>
+    <message>
+        <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>
+        <translation>參數數據庫 smt_param.db 缺失或為空，機器參數和命令無法識別。請恢復該文件後重新啟動程序。</translation>
     </message>
 </context>
 </TS>

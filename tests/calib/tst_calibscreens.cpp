@@ -3,6 +3,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
 #include "program/ProgramFileEditMgr.h"
@@ -22,6 +23,7 @@ private slots:
     void cleanup();
     void pages_data();
     void pages();
+    void pcbCalibration_data();
     void pcbCalibration();
 
 private:
@@ -56,23 +58,39 @@ void TestCalibScreens::pages_data()
 {
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("name");
-    QTest::newRow("vision calibration") << int(kPageVisualCalib) << "FormParamSetSysVisual";
-    QTest::newRow("threshold") << int(kPageThreshold) << "FormThresholdRegulate";
-    QTest::newRow("system compensation") << int(kPageSysCompensate) << "FormSysCompensate";
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"Chinese", "English"}) {
+        QTest::addRow("vision calibration %s", language) << int(kPageVisualCalib) << "FormParamSetSysVisual" << language;
+        QTest::addRow("threshold %s", language) << int(kPageThreshold) << "FormThresholdRegulate" << language;
+        QTest::addRow("system compensation %s", language) << int(kPageSysCompensate) << "FormSysCompensate" << language;
+    }
 }
 
 void TestCalibScreens::pages()
 {
     QFETCH(int, pageId);
     QFETCH(QString, name);
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QVERIFY(m_link.window->OpenPage(pageId));
     QTest::qWait(300); // a few live images
-    const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(name);
+    const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language);
     QVERIFY(m_link.window->grab().save(file));
+}
+
+void TestCalibScreens::pcbCalibration_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
 }
 
 void TestCalibScreens::pcbCalibration()
 {
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     ProgramFileEditMgr program;
     program.AddEcAtPosition(QPoint(1000, 5000));
     program.AddEcAtPosition(QPoint(9000, 1000));
@@ -80,9 +98,9 @@ void TestCalibScreens::pcbCalibration()
     DlgPCBCalib dlg(m_link.window);
     dlg.SetProgramFileEditMgr(&program);
     bool saved = false;
-    ModalDriver::WhenModal([&saved](QWidget* w) {
+    ModalDriver::WhenModal([&saved, language](QWidget* w) {
         QTest::qWait(100);
-        saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgPCBCalib.png"));
+        saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgPCBCalib_%1.png").arg(language));
         w->close();
     });
     dlg.exec();

@@ -5,6 +5,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "calib/DlgOrient.h"
 #include "core/DebugBlock.h"
 #include "core/base/FixedPoint.h"
@@ -57,6 +58,7 @@ private slots:
     void toolModeAndPullTest();
     void upDownViewSharesTheLampFlag();
     void zoomIsUndoneOnLeaving();
+    void screens_data();
     void screens();
 
 private:
@@ -605,8 +607,18 @@ void TestDlgOrient::zoomIsUndoneOnLeaving()
 
 // Pictures of the dialog in vision and tool mode as the operator sees them,
 // with the program's style sheet, in <build>/screens/.
+void TestDlgOrient::screens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
+}
+
 void TestDlgOrient::screens()
 {
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QFile qss(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
     QVERIFY(qss.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
@@ -618,11 +630,11 @@ void TestDlgOrient::screens()
     dlg->m_pBtnTarget->click();
     QTRY_VERIFY(dlg->m_bTargetFound);
     QTest::qWait(100);
-    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_vision.png")));
+    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_vision_%1.png").arg(language)));
     dlg->m_pBtnVisual->click();
     QVERIFY(!dlg->m_bVisionMode);
     QCoreApplication::processEvents();
-    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_tool.png")));
+    QVERIFY(dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgOrient_tool_%1.png").arg(language)));
     Close(*dlg);
     qApp->setStyleSheet(QString());
 }

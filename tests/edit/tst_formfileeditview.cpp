@@ -12,6 +12,7 @@
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ private slots:
     void pcbReferencePoints();
     void saveBlinksWhileUnsaved();
     void roundTripKeepsTheFile();
+    void pictures_data();
     void pictures();
 
 private:
@@ -689,8 +691,18 @@ void TestFormFileEditView::roundTripKeepsTheFile()
     QCOMPARE(WithoutStamp(ReadAll(QStringLiteral("Files/trays.dpv"))), WithoutStamp(original));
 }
 
+void TestFormFileEditView::pictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
+}
+
 void TestFormFileEditView::pictures()
 {
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
     WriteProgram(QStringLiteral("Picture.dpv"), 12, 5, 2, 3, false);
     FormFileEditView* page = Open(QStringLiteral("Picture.dpv"));
@@ -699,7 +711,7 @@ void TestFormFileEditView::pictures()
     for (int tab = 0; tab < FormFileEditView::TAB_COUNT; ++tab) {
         SetTab(page, tab);
         QCoreApplication::processEvents();
-        const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/FormFileEditView_%1.png").arg(names[tab]);
+        const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/FormFileEditView_%1_%2.png").arg(names[tab], language);
         QVERIFY(m_bench.window->grab().toImage().save(file));
     }
 }

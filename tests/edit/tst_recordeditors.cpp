@@ -18,6 +18,7 @@
 #include "shell/AppFont.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ private slots:
     void stackTeachingStaysInsideTheSystemTable();
     void trayStartIsCheckedWhenTheTrayShrinks();
     void panelArrayModeAndMarkCount();
+    void pictures_data();
     void pictures();
 
 private:
@@ -602,8 +604,18 @@ void TestRecordEditors::panelArrayModeAndMarkCount()
     }
 }
 
+void TestRecordEditors::pictures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
+}
+
 void TestRecordEditors::pictures()
 {
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
     WriteProgram(QStringLiteral("Pic.dpv"), 3, 3, 1, 2, false);
     ProgramFileEditMgr* p = m_bench.Edit(QStringLiteral("Pic.dpv"));
@@ -616,7 +628,7 @@ void TestRecordEditors::pictures()
     for (int tab = 0; tab < 5; ++tab) {
         QVERIFY(OpenEditor(tab, 0));
         QCoreApplication::processEvents();
-        const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(names[tab]);
+        const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(names[tab], language);
         QVERIFY(m_bench.window->grab().toImage().save(file));
         m_bench.window->GoBack();
         m_bench.window->GoBack();

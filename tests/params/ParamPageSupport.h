@@ -2,16 +2,21 @@
 // What the parameter page tests share: the commands and parameter writes
 // the simulated controller received, values of its system table, the
 // keypad driven to an entry, a modal dialog of a given class, and
-// screenshots.
+// screenshots in each language.
 
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QtEndian>
 #include <QtTest>
 
@@ -138,6 +143,60 @@ inline void Screenshot(QWidget* w, const QString& name)
 {
     QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
     w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/%1.png").arg(name));
+}
+
+// The languages the page pictures are taken in, one row each; the picture
+// tests build their pages inside a ScreenTranslator of the row's language
+// and name the pictures <page>_<language>.
+inline void PictureLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese");
+    QTest::newRow("English") << QStringLiteral("English");
+}
+
+// The texts on show in `w` (labels, keys, table cells and headers, text
+// boxes) that hold Chinese characters.
+inline QStringList ChineseOnShow(QWidget* w)
+{
+    static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]"));
+    QStringList texts;
+    auto keep = [&](const QString& text) {
+        if (text.contains(chinese))
+            texts << text;
+    };
+    if (w->isWindow() && w->parentWidget())
+        keep(w->windowTitle());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(w))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(child))
+            keep(label->text());
+        else if (auto* key = qobject_cast<QAbstractButton*>(child))
+            keep(key->text());
+        else if (auto* edit = qobject_cast<QTextEdit*>(child))
+            keep(edit->toPlainText());
+        else if (auto* table = qobject_cast<QTableWidget*>(child)) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (table->horizontalHeaderItem(c))
+                    keep(table->horizontalHeaderItem(c)->text());
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    if (table->item(r, c))
+                        keep(table->item(r, c)->text());
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+// Saves `w` as <name>_<language>.png; gives the texts still Chinese in an
+// English picture (none in the others).
+inline QStringList Picture(QWidget* w, const QString& name, const QString& language)
+{
+    QCoreApplication::processEvents();
+    Screenshot(w, name + QLatin1Char('_') + language);
+    return language == QLatin1String("English") ? ChineseOnShow(w) : QStringList();
 }
 
 } // namespace ParamPageSupport

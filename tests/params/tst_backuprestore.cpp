@@ -56,6 +56,8 @@ private slots:
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
+    void pictures_data();
+    void pictures();
 
 private:
     FormParamSetSysBackupRestore* OpenPage();
@@ -138,7 +140,6 @@ void TestBackupRestore::roundTrip()
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("系统参数备份恢复"));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"));
     QVERIFY(page->m_pBtnUSBBackupRestore->isEnabled());
 
     QCOMPARE(Run(page->m_pBtnBackupSysSet),
@@ -292,6 +293,20 @@ void TestBackupRestore::factoryRestore()
         QCOMPARE(Commands(*m_sim), QStringList());
         QVERIFY(!m_link.window->m_bResetRequest);
     }
+}
+
+void TestBackupRestore::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestBackupRestore::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    QVERIFY(OpenPage());
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"), language), QStringList());
 }
 
 QTEST_MAIN(TestBackupRestore)

@@ -40,6 +40,8 @@ private slots:
     void upCameraAddsTheTaughtOffset();
     void coefficientRowOpensTheAxisDialogAndRefreshes();
     void leavingTheCoordinatePageClosesTheMotors();
+    void pictures_data();
+    void pictures();
 
 private:
     FormParamSetSysCoord* OpenPage();
@@ -113,7 +115,6 @@ void TestFormParamSetSysCoord::rowsAndPaging()
     }
     QVERIFY(!page->m_pBtnUp->isEnabled() && !page->m_pBtnPageUp->isEnabled());
     QVERIFY(page->m_pBtnDown->isEnabled() && page->m_pBtnPageDown->isEnabled());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysCoord"));
 
     page->m_pBtnPageDown->click();
     QCOMPARE(page->Rows().Top(), 3);
@@ -392,6 +393,20 @@ void TestFormParamSetSysCoord::leavingTheCoordinatePageClosesTheMotors()
     m_link.window->m_bInnerParamSaved = true;
     m_link.window->GoHome();
     QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorClose")));
+}
+
+void TestFormParamSetSysCoord::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestFormParamSetSysCoord::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    QVERIFY(OpenPage());
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysCoord"), language), QStringList());
 }
 
 QTEST_MAIN(TestFormParamSetSysCoord)

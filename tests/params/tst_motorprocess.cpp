@@ -39,6 +39,8 @@ private slots:
     void processPaging();
     void processEdit_data();
     void processEdit();
+    void pictures_data();
+    void pictures();
 
 private:
     template <typename T>
@@ -103,8 +105,6 @@ void TestMotorProcess::motorEdit()
     auto* page = Open<FormParamSetSysMotor>(kPageSysMotor);
     QVERIFY(page);
     QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("电机设置"));
-    if (button == 0)
-        Screenshot(m_link.window, QStringLiteral("FormParamSetSysMotor"));
     const ParamItem& item = page->Rows().Item(button);
     const int at = int(item.offset);
     m_sim->Tables().Write(1, at, QByteArray("\x10\x00", 2));
@@ -134,7 +134,6 @@ void TestMotorProcess::processPaging()
     QVERIFY(page);
     QCOMPARE(page->Rows().Count(), 19);
     QCOMPARE(page->NameLabel(0)->text(), QStringLiteral("真空泵运行速度"));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysOther"));
     QVERIFY(!page->m_pBtnUp->isEnabled());
     for (int expected : {6, 12, 13, 13}) {
         page->m_pBtnPageDown->click();
@@ -205,6 +204,22 @@ void TestMotorProcess::processEdit()
             FixedPoint::FormatUnits(value, int(item.decimals)) + QLatin1Char(' ')));
     }
     QCOMPARE(m_link.window->m_bInnerParamSaved, !accepted);
+}
+
+void TestMotorProcess::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestMotorProcess::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    QVERIFY(Open<FormParamSetSysMotor>(kPageSysMotor));
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysMotor"), language), QStringList());
+    QVERIFY(Open<FormParamSetSysOther>(kPageSysOther));
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysOther"), language), QStringList());
 }
 
 QTEST_MAIN(TestMotorProcess)

@@ -50,6 +50,8 @@ private slots:
     void factorySave_data();
     void factorySave();
     void saveKeyBlinksWhileUnsaved();
+    void pictures_data();
+    void pictures();
 
 private:
     template <typename T>
@@ -151,9 +153,6 @@ void TestParamHubs::gateOpensTheHubs()
     QVERIFY(pageId == 25 ? bool(qobject_cast<FormParamSetSysAdvance*>(page))
                          : bool(qobject_cast<FormParamSetSysInner*>(page)));
     QCOMPARE(m_link.window->GetTitleText(), title);
-    QCoreApplication::processEvents();
-    Screenshot(m_link.window, pageId == 25 ? QStringLiteral("FormParamSetSysAdvance")
-                                           : QStringLiteral("FormParamSetSysInner"));
     if (pageId == 25) {
         auto* advance = static_cast<FormParamSetSysAdvance*>(page);
         QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
@@ -414,6 +413,32 @@ void TestParamHubs::saveKeyBlinksWhileUnsaved()
     QCOMPARE(page->m_pBtnSave->m_colorFill, kGrey);
     page->BlinkSave();
     QCOMPARE(page->m_pBtnSave->m_colorFill, kGrey);
+}
+
+void TestParamHubs::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestParamHubs::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    QFile::remove(AccessChallenge::DefaultSettingsPath());
+    const struct {
+        const char* code;
+        QString name;
+    } hubs[] = {{"580317", QStringLiteral("FormParamSetSysAdvance")},
+                {"61472953", QStringLiteral("FormParamSetSysInner")}};
+    for (const auto& hub : hubs) {
+        auto* gate = Open<FormSysSet>(kPageSysSet);
+        QVERIFY(gate);
+        gate->OpenGate(QString::fromLatin1(hub.code));
+        QCOMPARE(QString::fromLatin1(m_link.window->CurrentPageEntry().page->metaObject()->className()), hub.name);
+        QCOMPARE(Picture(m_link.window, hub.name, language), QStringList());
+        m_link.window->GoHome();
+    }
 }
 
 QTEST_MAIN(TestParamHubs)

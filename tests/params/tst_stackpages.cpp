@@ -60,6 +60,8 @@ private slots:
     void initialisationReportsRefusedWrites();
     void initialisationKeepsTheTravel();
     void icRowsTeachAndMarks();
+    void pictures_data();
+    void pictures();
 
 private:
     template <typename T>
@@ -126,7 +128,6 @@ void TestStackPages::feederRowsAndPaging()
     QVERIFY(!page->CaptionButton(0, 0)->isEnabled());
     QVERIFY(page->CaptionButton(0, 1)->isEnabled() && page->ValueButton(0, 2)->isEnabled());
     QVERIFY(!page->m_pBtnUp->isEnabled() && !page->m_pBtnPageUp->isEnabled());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysST"));
     for (int expected : {6, 12, 18, 24, 24}) {
         page->m_pBtnPageDown->click();
         QCOMPARE(page->Rows().Top(), expected);
@@ -280,8 +281,6 @@ void TestStackPages::initialisation()
         QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->isChecked() && !dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->isChecked());
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(tape);
-        if (pick && tape)
-            Screenshot(dlg, QStringLiteral("DlgStOriInit"));
         ModalDriver::WhenModal([&](QWidget*) { waited = true; }, 3000);
         ModalDriver::Press(dlg, accept ? QStringLiteral("确定") : QStringLiteral("取消"));
     });
@@ -385,7 +384,6 @@ void TestStackPages::icRowsTeachAndMarks()
     QCOMPARE(page->CaptionButton(0)->text(), QStringLiteral("60"));
     for (int r = 0; r < 6; ++r)
         QCOMPARE(page->CaptionButton(r)->m_colorFill, QColor(175, 175, 175));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysIC"));
     for (int expected : {6, 12, 14}) {
         page->m_pBtnPageDown->click();
         QCOMPARE(page->Rows().Top(), expected);
@@ -411,6 +409,37 @@ void TestStackPages::icRowsTeachAndMarks()
     page->m_pBtnDown->click();
     QCOMPARE(page->CaptionButton(2)->m_colorFill, QColor(0, 0, 255));
     QCOMPARE(page->CaptionButton(3)->m_colorFill, QColor(175, 175, 175));
+}
+
+void TestStackPages::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestStackPages::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysST"), language), QStringList());
+    bool shown = false;
+    QStringList chinese;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        chinese = Picture(dlg, QStringLiteral("DlgStOriInit"), language);
+        shown = true;
+        ModalDriver::Press(dlg, QCoreApplication::translate("DlgStOriInit", "取消"));
+    });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(shown);
+    QCOMPARE(chinese, QStringList());
+    QVERIFY(Open<FormParamSetSysIC>(kPageSysIC));
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysIC"), language), QStringList());
 }
 
 QTEST_MAIN(TestStackPages)

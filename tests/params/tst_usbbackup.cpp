@@ -50,6 +50,8 @@ private slots:
     void copies();
     void diskGoneAtThePress();
     void copyFailingPartWayKeepsTheTarget();
+    void pictures_data();
+    void pictures();
 
 private:
     FormParamSetSysUsbBkRestore* OpenPage();
@@ -121,7 +123,6 @@ void TestUsbBackup::keysFollowTheDisk()
     QLabel* label = page->findChild<QLabel*>(QStringLiteral("label_usbCheck"));
     QCOMPARE(label->text(), QStringLiteral("检测到U盘"));
     QVERIFY(page->m_pBtnLoadOutSysParam->isEnabled() && page->m_pBtnLoadInSysINI->isEnabled());
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysUsbBkRestore"));
     QVERIFY(QDir(DiskDir()).removeRecursively());
     QTRY_COMPARE(label->text(), QStringLiteral("未检测到U盘"));
     QVERIFY(!page->m_pBtnLoadOutSysParam->isEnabled() && !page->m_pBtnLoadInSysINI->isEnabled());
@@ -212,6 +213,22 @@ void TestUsbBackup::copyFailingPartWayKeepsTheTarget()
     QVERIFY(page);
     QCOMPARE(Press(page->m_pBtnLoadInSysParam).value(1), QStringLiteral("导入失败！"));
     QCOMPARE(ReadFile(QStringLiteral("SysParams/sys_params.smt")), old);
+}
+
+void TestUsbBackup::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestUsbBackup::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    FormParamSetSysUsbBkRestore* page = OpenPage();
+    QVERIFY(page);
+    QTRY_VERIFY(page->m_pBtnLoadOutSysParam->isEnabled());
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysUsbBkRestore"), language), QStringList());
 }
 
 QTEST_MAIN(TestUsbBackup)

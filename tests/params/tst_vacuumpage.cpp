@@ -31,6 +31,8 @@ private slots:
     void thresholdEdit();
     void save_data();
     void save();
+    void pictures_data();
+    void pictures();
 
 private:
     FormParamSetSysVacuum* OpenPage();
@@ -102,7 +104,6 @@ void TestVacuumPage::commandsAndReadings()
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("35.5"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("99.5"));
-    Screenshot(m_link.window, QStringLiteral("FormParamSetSysVacuum"));
 
     m_sim->ClearReceived();
     page->m_pBtnVacuum1->click();
@@ -178,6 +179,25 @@ void TestVacuumPage::save()
     QCOMPARE(tip, refused ? QStringLiteral("系统文件保存失败") : QString());
     QCOMPARE(m_link.window->m_bVacuumParamSaved, !refused);
     QCOMPARE(m_store->SysStores(), refused ? 0 : 1);
+}
+
+void TestVacuumPage::pictures_data()
+{
+    PictureLanguages();
+}
+
+void TestVacuumPage::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    m_vacuum->SetReadings(1, 1013, 350, 1000);
+    m_vacuum->SetReadings(2, 1012, 355, 995);
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    QTableWidget* table = page->findChild<QTableWidget*>();
+    QTRY_VERIFY(table->item(1, 1) && !table->item(1, 1)->text().isEmpty());
+    QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysVacuum"), language), QStringList());
 }
 
 QTEST_MAIN(TestVacuumPage)
