@@ -4,11 +4,11 @@
 // converted into a program; one component and one stack edited and the
 // stack's pick position taught through the teaching dialog; the program
 // loaded, its board calibrated through the calibration dialog and run to
-// the end with every component measured; an alarm
-// raised by the controller and cleared; the run found on the statistics
-// page and the events on the history page; the system parameters backed
-// up and restored; the program exported to a stand-in disk. Each step checks what the controller received or what is
-// on disk, not only what the screen shows.
+// the end with every component measured; an alarm raised by the controller
+// and cleared; the run found on the statistics page and the events on the
+// history page; the system parameters backed up and restored; the program
+// exported to a stand-in disk. Each step checks what the controller
+// received or what is on disk, not only what the screen shows.
 
 #include "app/PageRegistrations.h"
 #include "calib/DlgOrient.h"
