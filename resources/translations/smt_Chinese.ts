@@ -2486,6 +2486,10 @@
         <source>全自動视觉貼片機</source>
         <translation>全自动视觉贴片机</translation>
     </message>
+    <message>
+        <source>该页面尚未提供</source>
+        <translation>该页面尚未提供</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysAdvance</name>
@@ -3429,6 +3433,10 @@
         <source>无可用的拼板</source>
         <translation>无可用的拼板</translation>
     </message>
+    <message>
+        <source>PCB校准对话框尚不可用</source>
+        <translation>PCB校准对话框尚不可用</translation>
+    </message>
 </context>
 <context>
     <name>FormSetSystemSkin</name>
@@ -3820,6 +3828,14 @@
         <source>记录清除失败</source>
         <translation>记录清除失败</translation>
     </message>
+    <message>
+        <source>系统补偿页尚未提供</source>
+        <translation>系统补偿页尚未提供</translation>
+    </message>
+    <message>
+        <source>该设置页尚未提供</source>
+        <translation>该设置页尚未提供</translation>
+    </message>
 </context>
 <context>
     <name>FormSysUpdateSet</name>
@@ -3944,6 +3960,10 @@
     <message>
         <source>新建文件%1失败：%2</source>
         <translation>新建文件%1失败：%2</translation>
+    </message>
+    <message>
+        <source>工作文件编辑页尚未提供</source>
+        <translation>工作文件编辑页尚未提供</translation>
     </message>
 </context>
 <context>

@@ -2486,6 +2486,10 @@
         <source>全自動视觉貼片機</source>
         <translation>Automatic Vision Pick-and-Place Machine</translation>
     </message>
+    <message>
+        <source>该页面尚未提供</source>
+        <translation>This page is not available</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysAdvance</name>
@@ -3429,6 +3433,10 @@
         <source>无可用的拼板</source>
         <translation>No usable board</translation>
     </message>
+    <message>
+        <source>PCB校准对话框尚不可用</source>
+        <translation>PCB calibration is not available</translation>
+    </message>
 </context>
 <context>
     <name>FormSetSystemSkin</name>
@@ -3820,6 +3828,14 @@
         <source>记录清除失败</source>
         <translation>Records could not be cleared</translation>
     </message>
+    <message>
+        <source>系统补偿页尚未提供</source>
+        <translation>Compensation page not available</translation>
+    </message>
+    <message>
+        <source>该设置页尚未提供</source>
+        <translation>This settings page is not available</translation>
+    </message>
 </context>
 <context>
     <name>FormSysUpdateSet</name>
@@ -3944,6 +3960,10 @@
     <message>
         <source>新建文件%1失败：%2</source>
         <translation>The file %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>工作文件编辑页尚未提供</source>
+        <translation>The edit page is not available</translation>
     </message>
 </context>
 <context>
