@@ -9,10 +9,12 @@
 //     SimManual manual(sim, machine, numbers);   // numbers from the dictionary
 
 #include "tools/ctrlsim/FrameResponder.h"
+#include <memory>
 
 #include <QtGlobal>
 
 class CtrlSim;
+class SimCommandHook;
 class SimMachine;
 
 // Numbers of the manual commands in command table 50; 0 for one that is
@@ -40,5 +42,5 @@ private:
     CtrlSim& m_sim;
     SimMachine& m_machine;
     SimManualCommands m_commands;
-    FrameResponder::Answer m_previous;
+    std::unique_ptr<SimCommandHook> m_hook; // last: it goes first
 };

@@ -1,6 +1,7 @@
 #include "tools/ctrlsim/SimMotion.h"
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimCommandHook.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QDateTime>
@@ -37,18 +38,6 @@ qint32 Get32(const QByteArray& bytes, int at)
     return qint32(p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24);
 }
 
-// The commands of a single-command frame: number and first value byte.
-QList<QPair<quint16, quint8>> CommandValues(const QByteArray& data)
-{
-    QList<QPair<quint16, quint8>> commands;
-    const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    for (int at = 0; at + 3 <= data.size(); at += 3 + p[at + 2]) {
-        const quint8 value = p[at + 2] > 0 && at + 3 < data.size() ? p[at + 3] : 0;
-        commands << qMakePair(quint16(p[at] | p[at + 1] << 8), value);
-    }
-    return commands;
-}
-
 void ToolOffset(int tool, qint32* dx, qint32* dy)
 {
     switch (tool) {
@@ -74,27 +63,14 @@ SimMotion::SimMotion(CtrlSim& sim, const CommandNumbers& numbers)
 {
     for (const char* name : kNames)
         m_numbers.insert(QByteArray(name), numbers ? numbers(name) : -1);
-    FrameResponder& responder = m_sim.Responder();
-    m_previous = responder.Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
-    const FrameResponder::Answer before = m_previous;
-    responder.On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
-                 [this, before](const ReceivedFrame& frame) {
-                     QList<QByteArray> answers =
-                         before ? before(frame) : FrameResponder::AnswerSingleCommand(frame);
-                     for (const auto& command : CommandValues(frame.data))
-                         answers += Answer(command.first, command.second);
-                     return answers;
-                 });
+    m_hook = std::make_unique<SimCommandHook>(
+        m_sim, [this](quint16 number, quint8 value) { return Answer(number, value); });
     m_thread = std::thread([this] { Run(); });
 }
 
 SimMotion::~SimMotion()
 {
-    if (m_previous)
-        m_sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
-                             m_previous);
-    else
-        m_sim.Responder().Remove(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
+    m_hook.reset(); // no command reaches the head once it stops
     {
         std::lock_guard<std::mutex> wake(m_wakeLock);
         m_running = false;

@@ -18,6 +18,7 @@
 //     motion.SetHeadObserver([&](int x, int y) { camera.SetHeadPosition(x, y); });
 
 #include "tools/ctrlsim/FrameResponder.h"
+#include <memory>
 
 #include <QMap>
 #include <QMutex>
@@ -30,6 +31,7 @@
 #include <thread>
 
 class CtrlSim;
+class SimCommandHook;
 
 class SimMotion
 {
@@ -90,7 +92,7 @@ private:
 
     CtrlSim& m_sim;
     QMap<QByteArray, int> m_numbers;
-    FrameResponder::Answer m_previous;
+    std::unique_ptr<SimCommandHook> m_hook;
     HeadObserver m_observer;
 
     mutable QMutex m_lock;

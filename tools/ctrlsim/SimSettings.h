@@ -9,11 +9,13 @@
 // The command numbers and parameter places come from the dictionary.
 
 #include "tools/ctrlsim/FrameResponder.h"
+#include <memory>
 
 #include <QList>
 #include <QtGlobal>
 
 class CtrlSim;
+class SimCommandHook;
 class ParamDictionary;
 class SimMachine;
 class SimTables;
@@ -45,5 +47,5 @@ private:
     CtrlSim& m_sim;
     SimMachine& m_machine;
     QList<SimSwitch> m_switches;
-    FrameResponder::Answer m_previous;
+    std::unique_ptr<SimCommandHook> m_hook; // last: it goes first
 };

@@ -1,6 +1,7 @@
 #include "tools/ctrlsim/SimVacuum.h"
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimCommandHook.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QtEndian>
@@ -14,30 +15,11 @@ SimVacuum::SimVacuum(CtrlSim& sim, SimMachine& machine, SimVacuumCommands comman
     , m_machine(machine)
     , m_commands(commands)
 {
-    FrameResponder& responder = m_sim.Responder();
-    m_previous = responder.Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
-    const FrameResponder::Answer before = m_previous;
-    responder.On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
-                 [this, before](const ReceivedFrame& frame) {
-                     QList<QByteArray> answers =
-                         before ? before(frame) : FrameResponder::AnswerSingleCommand(frame);
-                     const auto* p = reinterpret_cast<const uchar*>(frame.data.constData());
-                     for (int at = 0; at + 3 <= frame.data.size(); at += 3 + p[at + 2]) {
-                         const quint8 value = p[at + 2] > 0 && at + 3 < frame.data.size() ? p[at + 3] : 0;
-                         answers += Reports(quint16(p[at] | p[at + 1] << 8), value);
-                     }
-                     return answers;
-                 });
+    m_hook = std::make_unique<SimCommandHook>(
+        m_sim, [this](quint16 number, quint8 value) { return Reports(number, value); });
 }
 
-SimVacuum::~SimVacuum()
-{
-    if (m_previous)
-        m_sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
-                             m_previous);
-    else
-        m_sim.Responder().Remove(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
-}
+SimVacuum::~SimVacuum() = default;
 
 QList<QByteArray> SimVacuum::Reports(quint16 number, quint8 value)
 {

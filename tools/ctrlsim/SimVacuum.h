@@ -8,10 +8,12 @@
 // puts that back.
 
 #include "tools/ctrlsim/FrameResponder.h"
+#include <memory>
 
 #include <QtGlobal>
 
 class CtrlSim;
+class SimCommandHook;
 class SimMachine;
 
 struct SimVacuumCommands
@@ -37,5 +39,5 @@ private:
     CtrlSim& m_sim;
     SimMachine& m_machine;
     SimVacuumCommands m_commands;
-    FrameResponder::Answer m_previous;
+    std::unique_ptr<SimCommandHook> m_hook; // last: it goes first
 };
