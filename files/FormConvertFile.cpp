@@ -96,10 +96,7 @@ void FormConvertFile::btnConvertClicked()
     }
     if (!g_pMachine || !g_pFormSmt)
         return;
-    delete g_pMachine->m_pConvertMgr;
-    g_pMachine->m_pConvertMgr = new ProgramFileEditMgr(m_vecFiles[k].fileName, true);
-    g_pFormSmt->m_nConvertState = 0;
-    g_pFormSmt->OpenPage(kPageFileConvertView);
+    g_pFormSmt->OpenConversion(m_vecFiles[k].fileName);
 }
 
 void FormConvertFile::btnDelClicked()

@@ -187,8 +187,5 @@ void FormWorkFile::btnConvertClicked()
     }
     if (!g_pMachine || !g_pFormSmt)
         return;
-    delete g_pMachine->m_pConvertMgr;
-    g_pMachine->m_pConvertMgr = new ProgramFileEditMgr(m_vecFiles[i].fileName, true);
-    g_pFormSmt->m_nConvertState = 0;
-    g_pFormSmt->OpenPage(kPageFileConvertView);
+    g_pFormSmt->OpenConversion(m_vecFiles[i].fileName);
 }

@@ -90,6 +90,9 @@ public:
     void OpenAlarmPage();
     void OpenSystemSkinPage();
     void OpenSysCompensatePage();
+    // A new conversion of the CAD list `csvFileName` of "Files" (the one the
+    // machine held goes), shown on the conversion page's first tab.
+    void OpenConversion(const QString& csvFileName);
 
     QString GetTitleText() const;
     void SetTitleText(const QString& text);

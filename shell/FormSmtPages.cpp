@@ -4,6 +4,8 @@
 
 #include "shell/FormSmt.h"
 
+#include "core/Machine.h"
+#include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/PageRegistry.h"
@@ -198,3 +200,13 @@ void FormSmt::OpenSysAdvancePage() { OpenPage(kPageSysAdvance); }
 void FormSmt::OpenAlarmPage() { OpenPage(kPageAlarm); }
 void FormSmt::OpenSystemSkinPage() { OpenPage(kPageSystemSkin); }
 void FormSmt::OpenSysCompensatePage() { OpenPage(kPageSysCompensate); }
+
+void FormSmt::OpenConversion(const QString& csvFileName)
+{
+    if (!g_pMachine)
+        return;
+    delete g_pMachine->m_pConvertMgr;
+    g_pMachine->m_pConvertMgr = new ProgramFileEditMgr(csvFileName, true);
+    m_nConvertState = 0;
+    OpenPage(kPageFileConvertView);
+}
