@@ -292,15 +292,17 @@ bool FormFileEditView::SaveProgram()
         return false;
     }
 
-    // The flag is set only once everything is on disk; each writer tells
-    // the operator itself when it fails.
+    // Every writer runs whatever another one returned, so a file of
+    // "SysParams" that cannot be written never keeps the program from its
+    // file. The flag is set only once all of them are on disk; each writer
+    // tells the operator itself when it fails.
     const bool sysOffsetsInUse =
         ui->tabWidget->currentIndex() == TAB_ST && g_pMachine && g_pMachine->IsSysSTBiasOpen();
     bool written = true;
     if (sysOffsetsInUse || program->SysStackOffsetsChanged())
         written = program->WriteSysSTOffsetInfo();
-    written = written && program->WriteSysFeedTypeInfo();
-    written = written && program->WriteProgramFileInfo(program->GetProgramFileName());
+    written = program->WriteSysFeedTypeInfo() && written;
+    written = program->WriteProgramFileInfo(program->GetProgramFileName()) && written;
     SetWorkFileSaved(written);
     return written;
 }

@@ -64,13 +64,16 @@ public:
     void PushPageHistory(S_PageEntry entry);
     void PlacePageWidget();
     // Back: the page below the current one, after the current page was
-    // closed; a page that refuses to close (its closeEvent ignored) is
-    // returned itself and stays.
+    // closed; a page that refuses to close (its closeEvent ignored), and
+    // the program edit or conversion page whose save the operator asked
+    // for did not happen, is returned itself and stays.
     S_PageEntry LeavePage();
     void GoBack();
     // Main: empties the history from the top and returns the home page;
     // stops at a page that refuses to close and returns that one.
-    S_PageEntry ClearPageHistory();
+    // `keepUnsaved` (the Main key): stops as well at the program edit or
+    // conversion page whose save the operator asked for did not happen.
+    S_PageEntry ClearPageHistory(bool keepUnsaved = false);
     // The window is being closed: pages leave without asking the operator.
     bool IsClosingDown() const { return m_bClosedDown; }
     void GoHome();
@@ -221,12 +224,15 @@ private:
     void ShutDown();
     void ClosePagesForShutDown();
 
-    // The questions on leaving a page by Back (`back`) or Main.
-    void SaveOnLeaving(const S_PageEntry& entry, bool back);
-    // Asks `question` once and saves on OK; saved, failed or declined, the
-    // change counts as handled afterwards.
+    // The questions on leaving a page by Back (`back`) or Main. False when
+    // the page is to stay: `keepUnsaved` and a save of the program edit or
+    // conversion page that the operator asked for was refused or failed.
+    bool SaveOnLeaving(const S_PageEntry& entry, bool back, bool keepUnsaved);
+    // Asks `question` and saves on OK; saved or declined, the change counts
+    // as handled afterwards. A refused or failed save does too, unless
+    // `keepUnsaved`: then the flag stays false and the answer is false.
     template <typename Save>
-    void AskToSave(bool& savedFlag, const QString& question, Save save);
+    bool AskToSave(bool& savedFlag, const QString& question, Save save, bool keepUnsaved);
     // Closes the page of a removed entry; deleted once control is back in
     // the event loop, since the page's own slot may have led here.
     static void DisposePage(QWidget* page);

@@ -73,9 +73,9 @@ S_PageEntry FormSmt::LeavePage()
     if (left.pageId == kPageHome)
         return left;
     if (left.page) {
-        SaveOnLeaving(left, true);
-        if (!left.page->close()) {
-            // The page refused (a run it must not drop): it stays shown.
+        // A save the operator asked for that did not happen, or a page that
+        // refused (a run it must not drop): the page stays shown.
+        if (!SaveOnLeaving(left, true, true) || !left.page->close()) {
             m_history.removeLast(); // ShowPage appends it again
             return left;
         }
@@ -95,15 +95,15 @@ void FormSmt::GoBack()
     ShowPage(LeavePage());
 }
 
-S_PageEntry FormSmt::ClearPageHistory()
+S_PageEntry FormSmt::ClearPageHistory(bool keepUnsaved)
 {
     while (!m_history.isEmpty()) {
         const S_PageEntry entry = m_history.takeLast();
         if (entry.page) {
-            SaveOnLeaving(entry, false);
-            // A page that refuses to close stays, with the pages below it;
-            // ShowPage appends it again.
-            if (!entry.page->close())
+            // A page whose asked-for save did not happen, or that refuses
+            // to close, stays with the pages below it; ShowPage appends it
+            // again.
+            if (!SaveOnLeaving(entry, false, keepUnsaved) || !entry.page->close())
                 return entry;
             entry.page->deleteLater();
         }
@@ -123,57 +123,55 @@ void FormSmt::OnClickedBtnBefore()
 
 void FormSmt::OnClickedBtnMain()
 {
-    GoHome();
+    ShowPage(ClearPageHistory(true));
 }
 
 template <typename Save>
-void FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save)
+bool FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save, bool keepUnsaved)
 {
-    if (!savedFlag) {
-        DlgConfirm dlg(this);
-        dlg.m_strText = question;
-        // The save shows its own refusal or failure; the page is left
-        // either way.
-        if (dlg.exec() == 1)
-            save();
-    }
+    if (savedFlag)
+        return true;
+    DlgConfirm dlg(this);
+    dlg.m_strText = question;
+    // The save shows its own refusal or failure.
+    if (dlg.exec() == 1 && !save() && keepUnsaved)
+        return false; // still unsaved: the next Back or Main asks again
     savedFlag = true;
+    return true;
 }
 
-void FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back)
+bool FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back, bool keepUnsaved)
 {
     PageSaver& saver = Saver();
     switch (entry.pageId) {
     case kPageFileEditView:
         if (back)
-            AskToSave(m_bWorkFileSaved, tr("工作文件未保存,是否保存？"),
-                      [&] { return saver.SaveWorkFile(this, true); });
-        else
-            AskToSave(m_bWorkFileSaved, tr("是否保存工作文件的改动？"),
-                      [&] { return saver.SaveWorkFile(this, false); });
-        break;
+            return AskToSave(m_bWorkFileSaved, tr("工作文件未保存,是否保存？"),
+                             [&] { return saver.SaveWorkFile(this, true); }, keepUnsaved);
+        return AskToSave(m_bWorkFileSaved, tr("是否保存工作文件的改动？"),
+                         [&] { return saver.SaveWorkFile(this, false); }, keepUnsaved);
     case kPageFileEditEC:
         saver.OpenMotors();
-        break;
+        return true;
     case kPageFileConvertView: {
         // Main asks as Back does, so no caller of GoHome drops a conversion;
         // a change after a save is asked about as well.
         bool saved = m_bConvertFileSaved && !m_bConvertFileChanged;
-        AskToSave(saved, tr("转换文件未保存,是否保存？"), [&] { return saver.SaveConvertFile(this); });
+        if (!AskToSave(saved, tr("转换文件未保存,是否保存？"), [&] { return saver.SaveConvertFile(this); },
+                       keepUnsaved))
+            return false;
         m_bConvertFileSaved = true;
         m_bConvertFileChanged = false;
-        break;
+        return true;
     }
     case kPageSysVacuum:
-        AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
-                  [&] { return saver.SaveSysParams(this); });
-        break;
+        return AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
+                         [&] { return saver.SaveSysParams(this); }, false);
     case kPageSysInner:
-        AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
-                  [&] { return saver.SaveSysParams(this); });
-        break;
+        return AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
+                         [&] { return saver.SaveSysParams(this); }, false);
     default:
-        break;
+        return true;
     }
 }
 

@@ -2,8 +2,9 @@
 // The saves the main window offers when the operator leaves a page with
 // unsaved changes by Back or Main. Each returns true only when the change
 // is stored; the operator is shown why it was not (a refusal as a tip over
-// `parent`, a failed file write by the writer's own box). The page is left
-// either way. The files are written whatever the link
+// `parent`, a failed file write by the writer's own box). The program edit
+// and conversion pages then stay; the others are left either way. The
+// files are written whatever the link
 // does; only the controller's own save needs it. The default works on
 // g_pMachine; tests install their own with FormSmt::SetPageSaver.
 

@@ -136,6 +136,7 @@ public:
         QDir(QStringLiteral("Files")).removeRecursively();
         QDir(QStringLiteral("SysParams")).removeRecursively();
         QFile::remove(QStringLiteral("Files"));
+        QFile::remove(QStringLiteral("SysParams"));
         if (!QDir().mkpath(QStringLiteral("Files")) || !QDir().mkpath(QStringLiteral("SysParams")))
             return false;
         SetMessageSink(&sink);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -45,6 +46,7 @@ private slots:
     void saveRefusesDuplicateStackIds_data();
     void saveRefusesDuplicateStackIds();
     void failedWriteLeavesTheProgramUnsaved();
+    void unwritableSysParamsStillWritesTheProgram();
     void cutWriteKeepsTheOldFile();
     void changedSystemOffsetsAreWrittenFromAnyTab();
     void singleBoardCopyGuard_data();
@@ -52,6 +54,8 @@ private slots:
     void stackNumberEntry_data();
     void stackNumberEntry();
     void leavingUnsavedAsksAndSavesThisProgram();
+    void leavingStaysWhenTheSaveDidNotHappen_data();
+    void leavingStaysWhenTheSaveDidNotHappen();
     void headerSortsMarkTheProgramUnsaved();
     void pcbReferencePoints();
     void saveBlinksWhileUnsaved();
@@ -401,6 +405,35 @@ void TestFormFileEditView::failedWriteLeavesTheProgramUnsaved()
     QVERIFY(QFile::exists(FilePath(QStringLiteral("Lost"))));
 }
 
+// The system stack files cannot be written: the program is written all
+// the same, and stays unsaved until every file is.
+void TestFormFileEditView::unwritableSysParamsStillWritesTheProgram()
+{
+    WriteProgram(QStringLiteral("Heads.dpv"), 2, 1, 0, 1, false);
+    FormFileEditView* page = Open(QStringLiteral("Heads.dpv"));
+    QVERIFY(page);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    Click(page->m_pBtnCalib); // dual heads: the second component takes head 2
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    QVERIFY(QDir(QStringLiteral("SysParams")).removeRecursively());
+    QFile blocker(QStringLiteral("SysParams"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Click(page->m_pBtnSave);
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    QVERIFY(!m_bench.sink.messages.isEmpty());
+    ProgramFileEditMgr reread(QStringLiteral("Heads.dpv"), false);
+    S_EComponent c;
+    reread.GetEcRecord(c, 1);
+    QCOMPARE(int(c.PHead), 2);
+
+    QVERIFY(QFile::remove(QStringLiteral("SysParams")));
+    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+    Click(page->m_pBtnSave);
+    QVERIFY(m_bench.window->m_bWorkFileSaved);
+}
+
 // A save cut short (here by a file size limit, as by a full disk) leaves
 // the file on disk as it was and the program marked unsaved.
 void TestFormFileEditView::cutWriteKeepsTheOldFile()
@@ -576,6 +609,75 @@ void TestFormFileEditView::leavingUnsavedAsksAndSavesThisProgram()
     S_EComponent c;
     reread.GetEcRecord(c, 1);
     QCOMPARE(int(c.PHead), 2);
+}
+
+void TestFormFileEditView::leavingStaysWhenTheSaveDidNotHappen_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("refused by the checks") << true;
+    QTest::newRow("the write fails") << false;
+}
+
+// Back, OK, and the save is refused or fails: the page stays with the
+// program as edited and unsaved, and the next Back asks again; Cancel then
+// leaves without writing.
+void TestFormFileEditView::leavingStaysWhenTheSaveDidNotHappen()
+{
+    QFETCH(bool, refused);
+    WriteProgram(QStringLiteral("Keep.dpv"), 2, 2, 0, 1, false);
+    const QByteArray before = ReadAll(FilePath(QStringLiteral("Keep")));
+    QPointer<FormFileEditView> page = Open(QStringLiteral("Keep.dpv"));
+    QVERIFY(page);
+    ModalDriver::Answer({QStringLiteral("确定")});
+    Click(page->m_pBtnCalib); // dual heads: the second component takes head 2
+    QString folder = QStringLiteral("Files");
+    if (refused) {
+        S_Station s;
+        m_bench.Program()->GetStackRecord(s, 1);
+        s.ID = 1;
+        m_bench.Program()->SetStackRecord(s, 1);
+    } else {
+        folder = QStringLiteral("Files.away");
+        QVERIFY(QDir().rename(QStringLiteral("Files"), folder));
+        QFile blocker(QStringLiteral("Files"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    m_bench.sink.messages.clear();
+
+    QString question;
+    QString tip;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        question = DialogText(dlg);
+        if (refused)
+            AnswerKeeping(&tip);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    m_bench.window->GoBack();
+    QCOMPARE(question, QStringLiteral("工作文件未保存,是否保存？"));
+    if (refused)
+        QCOMPARE(tip, QStringLiteral("保存失败，(存在相同的料栈或标识，注释有空值)"));
+    else
+        QVERIFY(!m_bench.sink.messages.isEmpty());
+    QCOMPARE(m_bench.window->CurrentPageEntry().page, page.data());
+    QCOMPARE(m_bench.window->CurrentPageId(), int(kPageFileEditView));
+    QVERIFY(page->isVisible());
+    QVERIFY(!m_bench.window->m_bWorkFileSaved);
+    S_EComponent c;
+    m_bench.Program()->GetEcRecord(c, 1);
+    QCOMPARE(int(c.PHead), 2);
+    QCOMPARE(ReadAll(folder + QStringLiteral("/Keep.dpv")), before);
+
+    question.clear();
+    AnswerKeeping(&question, QStringLiteral("取消"));
+    m_bench.window->GoBack();
+    QCOMPARE(question, QStringLiteral("工作文件未保存,是否保存？"));
+    QCOMPARE(m_bench.window->CurrentPageId(), int(kPageHome));
+    QTRY_VERIFY(page.isNull());
+    QCOMPARE(ReadAll(folder + QStringLiteral("/Keep.dpv")), before);
+    if (!refused) {
+        QVERIFY(QFile::remove(QStringLiteral("Files")));
+        QVERIFY(QDir().rename(folder, QStringLiteral("Files")));
+    }
 }
 
 void TestFormFileEditView::headerSortsMarkTheProgramUnsaved()

@@ -11,6 +11,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
 
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -78,6 +79,8 @@ private slots:
     void saveNamesThenRewrites();
     void saveGuards();
     void editsAfterASaveAreAskedAbout();
+    void leavingStaysWhenTheSaveDidNotHappen_data();
+    void leavingStaysWhenTheSaveDidNotHappen();
     void stackNumber();
     void screens_data();
     void screens();
@@ -293,6 +296,102 @@ void TestConvertView::editsAfterASaveAreAskedAbout()
     S_EComponent ec;
     saved.GetEcRecord(ec, 1);
     QCOMPARE(ec.PHead, quint16(2));
+}
+
+void TestConvertView::leavingStaysWhenTheSaveDidNotHappen_data()
+{
+    // name: what is typed on the keyboard (null: the keyboard is
+    // cancelled); the tip or question that follows and its answer.
+    QTest::addColumn<bool>("duplicate");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("two stacks under one id") << true << QString() << QString::fromUtf8("保存失败，存在相同的料栈")
+                                             << false;
+    QTest::newRow("keyboard cancelled") << false << QString() << QString() << false;
+    QTest::newRow("empty name") << false << QString("") << QString::fromUtf8("保存失败，文件名不能为空")
+                                << false;
+    QTest::newRow("overwrite declined") << false << QString("other")
+                                        << QString::fromUtf8("文件已存在,是否覆盖原文件？(other.dpv)") << false;
+    QTest::newRow("write fails") << false << QString("board") << QString::fromUtf8("保存失败，文件未写入(board.dpv)")
+                                 << true;
+}
+
+// Back, OK, and the save is refused, cancelled or fails: the page stays
+// with the conversion as corrected and unsaved, and the next Back asks
+// again; Cancel then leaves without writing.
+void TestConvertView::leavingStaysWhenTheSaveDidNotHappen()
+{
+    QFETCH(bool, duplicate);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(bool, blocked);
+    QVERIFY(Converted(6));
+    QPointer<FormFileConvertView> page = m_page;
+    ProgramFileEditMgr* conv = g_pMachine->m_pConvertMgr;
+    Tabs()->setCurrentIndex(FormFileConvertView::kTabComponents);
+    m_page->m_pBtnFun4->click(); // two heads
+    if (duplicate) {
+        S_Station b;
+        conv->GetStackRecord(b, 1);
+        b.ID = 1;
+        conv->SetStackRecord(b, 1);
+    }
+    WriteFile(QStringLiteral("Files/other.dpv"), "another program");
+    if (blocked) {
+        QDir().rename(QStringLiteral("Files"), QStringLiteral("Files.away"));
+        WriteFile(QStringLiteral("Files"), "a file where the folder was");
+    }
+
+    QString question;
+    QString seen;
+    ModalDriver::WhenModal([&](QWidget* confirm) {
+        question = qobject_cast<DlgConfirm*>(confirm)->m_strText;
+        if (duplicate) {
+            Reply(kOk, &seen);
+        } else {
+            ModalDriver::WhenModal([&](QWidget* kb) {
+                if (name.isNull()) {
+                    ModalDriver::Press(kb, kCancel);
+                    return;
+                }
+                // A tip is closed; the overwrite question is declined.
+                ModalDriver::WhenModal([&](QWidget* w) {
+                    auto* overwrite = qobject_cast<DlgConfirm*>(w);
+                    seen = overwrite ? overwrite->m_strText : qobject_cast<DlgTip*>(w)->m_strText;
+                    ModalDriver::Press(w, overwrite ? kCancel : kOk);
+                });
+                ModalDriver::Entry(kb)->setText(name);
+                ModalDriver::Press(kb, kOk);
+            });
+        }
+        ModalDriver::Press(confirm, kOk);
+    });
+    m_window->GoBack();
+    QCOMPARE(question, QString::fromUtf8("转换文件未保存,是否保存？"));
+    QCOMPARE(seen, shown);
+    QCOMPARE(m_window->CurrentPageEntry().page, static_cast<QWidget*>(page.data()));
+    QCOMPARE(m_window->CurrentPageId(), int(kPageFileConvertView));
+    QVERIFY(page->isVisible());
+    QVERIFY(!m_window->m_bConvertFileSaved);
+    QCOMPARE(g_pMachine->m_pConvertMgr, conv);
+    S_EComponent ec;
+    conv->GetEcRecord(ec, 1);
+    QCOMPARE(ec.PHead, quint16(2));
+
+    question.clear();
+    Reply(kCancel, &question);
+    m_window->GoBack();
+    QCOMPARE(question, QString::fromUtf8("转换文件未保存,是否保存？"));
+    QCOMPARE(m_window->CurrentPageId(), int(kPageHome));
+    QTRY_VERIFY(page.isNull());
+    m_page = nullptr;
+    if (blocked) {
+        QFile::remove(QStringLiteral("Files"));
+        QDir().rename(QStringLiteral("Files.away"), QStringLiteral("Files"));
+    }
+    QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"board.csv", "other.dpv"}));
+    QCOMPARE(ReadFile(QStringLiteral("Files/other.dpv")), QByteArray("another program"));
 }
 
 void TestConvertView::stackNumber()

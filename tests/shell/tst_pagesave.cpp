@@ -1,6 +1,7 @@
 // Leaving a page with unsaved changes by Back or Main: the question, asked
-// once, and the save; a refused or failed save (shown by the save itself)
-// still leaves the page.
+// once, and the save. A refused or failed save (shown by the save itself)
+// keeps the program edit and conversion pages on screen, unsaved; other
+// pages, and GoHome from elsewhere, are left all the same.
 
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -117,50 +120,52 @@ void TestPageSave::cleanup()
 
 void TestPageSave::leavingAsks_data()
 {
+    // how: "back" (the Back key), "main" (the Main key) or "home" (GoHome
+    // from elsewhere: the restart, a language or skin change).
     QTest::addColumn<int>("pageId");
-    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QList<bool>>("results");
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("saves");
+    QTest::addColumn<bool>("stays");
 
     const QString back4 = QStringLiteral("工作文件未保存,是否保存？");
     const QString main4 = QStringLiteral("是否保存工作文件的改动？");
     const QString inner = QStringLiteral("是否保存系统内部参数的改动？");
     const QString vacuum = QStringLiteral("是否保存真空检测参数的改动？");
     const QString convert = QStringLiteral("转换文件未保存,是否保存？");
+    using L = QList<bool>;
 
-    QTest::newRow("back 4 yes") << 4 << true << QList<bool>{true} << QList<bool>{true} << back4 << 1 << 1;
-    QTest::newRow("back 4 no") << 4 << true << QList<bool>{false} << QList<bool>{} << back4 << 1 << 0;
-    QTest::newRow("back 4 refused: asked once")
-        << 4 << true << QList<bool>{true, false} << QList<bool>{false} << back4 << 1 << 1;
-    QTest::newRow("back 4 failed: asked once")
-        << 4 << true << QList<bool>{true, true} << QList<bool>{false, true} << back4 << 1 << 1;
-    QTest::newRow("main 4 yes") << 4 << false << QList<bool>{true} << QList<bool>{true} << main4 << 1 << 1;
-    QTest::newRow("main 4 failed: asked once")
-        << 4 << false << QList<bool>{true, false} << QList<bool>{false} << main4 << 1 << 1;
-    QTest::newRow("back 29 yes") << 29 << true << QList<bool>{true} << QList<bool>{true} << inner << 1 << 1;
-    QTest::newRow("main 29 no") << 29 << false << QList<bool>{false} << QList<bool>{} << inner << 1 << 0;
+    QTest::newRow("back 4 yes") << 4 << "back" << L{true} << L{true} << back4 << 1 << 1 << false;
+    QTest::newRow("back 4 no") << 4 << "back" << L{false} << L{} << back4 << 1 << 0 << false;
+    QTest::newRow("back 4 refused: stays") << 4 << "back" << L{true} << L{false} << back4 << 1 << 1 << true;
+    QTest::newRow("main 4 yes") << 4 << "main" << L{true} << L{true} << main4 << 1 << 1 << false;
+    QTest::newRow("main 4 failed: stays") << 4 << "main" << L{true} << L{false} << main4 << 1 << 1 << true;
+    QTest::newRow("home 4 failed: leaves") << 4 << "home" << L{true, true} << L{false} << main4 << 1 << 1 << false;
+    QTest::newRow("back 29 yes") << 29 << "back" << L{true} << L{true} << inner << 1 << 1 << false;
+    QTest::newRow("main 29 no") << 29 << "main" << L{false} << L{} << inner << 1 << 0 << false;
     QTest::newRow("main 29 failed: asked once")
-        << 29 << false << QList<bool>{true, true} << QList<bool>{false, true} << inner << 1 << 1;
+        << 29 << "main" << L{true, true} << L{false, true} << inner << 1 << 1 << false;
     QTest::newRow("back 26 failed: asked once")
-        << 26 << true << QList<bool>{true, false} << QList<bool>{false} << vacuum << 1 << 1;
-    QTest::newRow("back 15 failed: asked once")
-        << 15 << true << QList<bool>{true, true} << QList<bool>{false} << convert << 1 << 1;
-    QTest::newRow("back 15 yes") << 15 << true << QList<bool>{true} << QList<bool>{true} << convert << 1 << 1;
-    QTest::newRow("main 15 no") << 15 << false << QList<bool>{false} << QList<bool>{} << convert << 1 << 0;
+        << 26 << "back" << L{true, false} << L{false} << vacuum << 1 << 1 << false;
+    QTest::newRow("back 15 failed: stays") << 15 << "back" << L{true} << L{false} << convert << 1 << 1 << true;
+    QTest::newRow("main 15 refused: stays") << 15 << "main" << L{true} << L{false} << convert << 1 << 1 << true;
+    QTest::newRow("back 15 yes") << 15 << "back" << L{true} << L{true} << convert << 1 << 1 << false;
+    QTest::newRow("main 15 no") << 15 << "main" << L{false} << L{} << convert << 1 << 0 << false;
 }
 
 void TestPageSave::leavingAsks()
 {
     QFETCH(int, pageId);
-    QFETCH(bool, back);
+    QFETCH(QString, how);
     QFETCH(QList<bool>, answers);
     QFETCH(QList<bool>, results);
     QFETCH(QString, question);
     QFETCH(int, questions);
     QFETCH(int, saves);
+    QFETCH(bool, stays);
 
     QPointer<QWidget> below = new QWidget;
     QPointer<QWidget> page = new QWidget;
@@ -175,21 +180,43 @@ void TestPageSave::leavingAsks()
     FlagOf(m_window, pageId) = false;
     m_saver.results = results;
 
-    Answerer answerer(answers);
-    if (back)
-        m_window->GoBack();
-    else
-        m_window->GoHome();
+    auto leave = [&] {
+        if (how == QLatin1String("back"))
+            m_window->GoBack();
+        else if (how == QLatin1String("main"))
+            m_window->OnClickedBtnMain();
+        else
+            m_window->GoHome();
+    };
+    const int leftTo = how == QLatin1String("back") ? 2 : 1;
 
-    QCOMPARE(answerer.questions.size(), questions);
-    for (const QString& q : answerer.questions)
+    auto answerer = std::make_unique<Answerer>(answers);
+    leave();
+    const QStringList asked = answerer->questions;
+    answerer.reset();
+
+    QCOMPARE(asked.size(), questions);
+    for (const QString& q : asked)
         QCOMPARE(q, question);
     QCOMPARE(m_saver.saves, saves);
     if (pageId == 4 && saves > 0)
-        QCOMPARE(m_saver.checked.first(), back); // Back checks the program, Main does not
+        QCOMPARE(m_saver.checked.first(), how == QLatin1String("back")); // Back checks the program, Main does not
+    if (stays) {
+        // The save asked for did not happen: the page stays, still unsaved,
+        // and the next leave asks again; Cancel then leaves without a save.
+        QVERIFY(!FlagOf(m_window, pageId));
+        QCOMPARE(m_window->CurrentPageId(), pageId);
+        QCOMPARE(m_window->CurrentPageEntry().page, page.data());
+        QVERIFY(page->isVisible());
+        QCOMPARE(m_window->History().size(), 2);
+        Answerer again({false});
+        leave();
+        QCOMPARE(again.questions, QStringList({question}));
+        QCOMPARE(m_saver.saves, saves);
+    }
     // Saved or declined: the change counts as handled and the page is gone.
     QVERIFY(FlagOf(m_window, pageId));
-    QCOMPARE(m_window->CurrentPageId(), back ? 2 : 1);
+    QCOMPARE(m_window->CurrentPageId(), leftTo);
     QTRY_VERIFY(page.isNull());
 }
 
@@ -219,7 +246,7 @@ void TestPageSave::componentEditorPowersTheMotors()
         if (back)
             m_window->GoBack();
         else
-            m_window->GoHome();
+            m_window->OnClickedBtnMain();
     }
     QCOMPARE(m_saver.motors, 2);
 }
