@@ -207,9 +207,12 @@ void FileTransferPage::CopyAll()
     m_fileNames.clear();
     for (int i = 0; i < m_pList->count(); ++i)
         m_fileNames.append(m_pList->item(i)->text());
+    // The run walks its own copy of the names: the timer empties the
+    // page's list when the disk goes while an overwrite question is open.
+    const QStringList names = m_fileNames;
     const QString root = DiskRootNow();
     bool done = false;
-    for (const QString& name : qAsConst(m_fileNames)) {
+    for (const QString& name : names) {
         const Outcome outcome = CopyNamed(name, root);
         if (outcome == Outcome::Copied) {
             done = true;

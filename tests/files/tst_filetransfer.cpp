@@ -61,6 +61,7 @@ private slots:
     void copyAll();
     void diskPulledBeforeThePress();
     void diskPulledMidCopyKeepsTheOldFile();
+    void diskPulledWhileAskingToOverwriteAll();
 
 private:
     template <typename Page>
@@ -298,6 +299,36 @@ void TestFileTransfer::diskPulledMidCopyKeepsTheOldFile()
     QCOMPARE(ReadFile(QStringLiteral("Files/big.dpv")), QByteArray("the program of yesterday"));
     QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"big.dpv"}));
     QTRY_VERIFY_WITH_TIMEOUT(Listed(page).isEmpty(), 1000);
+}
+
+void TestFileTransfer::diskPulledWhileAskingToOverwriteAll()
+{
+    // The page's timer empties its list while the first overwrite question
+    // of "copy all" is open; the run goes on with the names it started with
+    // and ends with the failure tip, copying nothing.
+    m_window = OpenWindow();
+    SetDisk(m_window, true);
+    for (const char* n : {"a.dpv", "b.dpv", "c.dpv"})
+        WriteFile(kDisk + QStringLiteral("/") + QLatin1String(n), "new");
+    WriteFile(QStringLiteral("Files/a.dpv"), "old");
+    auto* page = Open<FormFileLoadIn>(kPageFileLoadIn);
+    QCOMPARE(Listed(page).size(), 3);
+    QStringList questions;
+    QString tip;
+    bool emptied = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        questions << qobject_cast<DlgConfirm*>(w)->m_strText;
+        SetDisk(m_window, false);
+        emptied = QTest::qWaitFor([&] { return page->m_fileNames.isEmpty() && Listed(page).isEmpty(); }, 2000);
+        TakeTip(&tip);
+        ModalDriver::Press(w, QString::fromUtf8("确定"));
+    });
+    page->m_pBtnCopyAll->click();
+    QVERIFY(emptied);
+    QCOMPARE(questions, QStringList({QString::fromUtf8("文件已存在,是否覆盖原文件？(a.dpv)")}));
+    QCOMPARE(tip, QString::fromUtf8("导入失败"));
+    QCOMPARE(ReadFile(QStringLiteral("Files/a.dpv")), QByteArray("old"));
+    QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"a.dpv"}));
 }
 
 QTEST_MAIN(TestFileTransfer)
