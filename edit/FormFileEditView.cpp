@@ -1,5 +1,5 @@
-// The program edit page: construction, show and hide, the Save blink, the
-// tabs, the per-tab buttons, the cursor and the paging.
+// The program edit page: construction, show, the tabs, the per-tab
+// buttons, the cursor and the view over the panel records of an array.
 
 #include "edit/FormFileEditView.h"
 
@@ -14,36 +14,14 @@
 
 #include <QIcon>
 #include <QTableWidget>
-#include <QTimerEvent>
 
 #include <algorithm>
 
 bool FormFileEditView::s_bEcSortAscending = true;
 bool FormFileEditView::s_bStSortAscending = true;
-bool FormFileEditView::s_bBlinkPhase = false;
-
-namespace {
-
-const QColor kFaceGrey(175, 175, 175);
-const QColor kFaceYellow(255, 255, 0);
-
-AeroButton* MakeButton(const char* icon, const QString& text)
-{
-    if (!icon)
-        return new AeroButton(text);
-    return new AeroButton(QIcon(QString::fromLatin1(icon)), text);
-}
-
-void SetFace(AeroButton* button, const QColor& colour)
-{
-    button->m_colorFill = colour;
-    button->update();
-}
-
-} // namespace
 
 FormFileEditView::FormFileEditView(QWidget* parent)
-    : QWidget(parent)
+    : ProgramTablesPage(parent)
     , ui(new Ui::FormFileEditView)
 {
     m_vecPickedEc.clear();
@@ -54,8 +32,7 @@ FormFileEditView::FormFileEditView(QWidget* parent)
 
 FormFileEditView::~FormFileEditView()
 {
-    for (AeroButton* b : {m_pBtnNew, m_pBtnInsert, m_pBtnDelete, m_pBtnEdit, m_pBtnCalib, m_pBtnType,
-                          m_pBtnSave, m_pBtnPageUp, m_pBtnUp, m_pBtnDown, m_pBtnPageDown})
+    for (AeroButton* b : {m_pBtnNew, m_pBtnInsert, m_pBtnDelete, m_pBtnEdit, m_pBtnCalib, m_pBtnType})
         delete b;
     delete ui;
 }
@@ -63,6 +40,25 @@ FormFileEditView::~FormFileEditView()
 ProgramFileEditMgr* FormFileEditView::Program()
 {
     return g_pMachine ? g_pMachine->m_pEditMgr : nullptr;
+}
+
+ProgramFileEditMgr* FormFileEditView::Manager() const
+{
+    return Program();
+}
+
+QTableWidget* FormFileEditView::TableOfKind(int kind) const
+{
+    for (int tab = 0; tab < TAB_COUNT; ++tab) {
+        if (TabKind(tab) == kind)
+            return m_pTables[tab];
+    }
+    return nullptr;
+}
+
+bool FormFileEditView::IsWorkSaved() const
+{
+    return !g_pFormSmt || g_pFormSmt->m_bWorkFileSaved;
 }
 
 int FormFileEditView::TabKind(int tab)
@@ -92,28 +88,18 @@ void FormFileEditView::InitView()
 
 void FormFileEditView::InitButtons()
 {
-    m_pBtnNew = MakeButton("://image/add.png", tr("添加"));
-    m_pBtnInsert = MakeButton("://image/insert.png", tr("插入"));
-    m_pBtnDelete = MakeButton("://image/delete.png", tr("删除"));
-    m_pBtnEdit = MakeButton("://image/edit.png", tr("编辑"));
-    m_pBtnCalib = MakeButton(nullptr, tr("校准"));
-    m_pBtnType = MakeButton(nullptr, QStringLiteral("type"));
-    m_pBtnSave = MakeButton("://image/save.png", tr("保存"));
-    m_pBtnPageUp = MakeButton("://image/allow_page_up.png", QString());
-    m_pBtnUp = MakeButton("://image/allow_up.png", QString());
-    m_pBtnDown = MakeButton("://image/allow_down.png", QString());
-    m_pBtnPageDown = MakeButton("://image/allow_page_down.png", QString());
+    m_pBtnNew = MakeKey("://image/add.png", tr("添加"));
+    m_pBtnInsert = MakeKey("://image/insert.png", tr("插入"));
+    m_pBtnDelete = MakeKey("://image/delete.png", tr("删除"));
+    m_pBtnEdit = MakeKey("://image/edit.png", tr("编辑"));
+    m_pBtnCalib = MakeKey(nullptr, tr("校准"));
+    m_pBtnType = MakeKey(nullptr, QStringLiteral("type"));
     m_pBtnNew->setObjectName(QStringLiteral("btnNew"));
     m_pBtnInsert->setObjectName(QStringLiteral("btnInsert"));
     m_pBtnDelete->setObjectName(QStringLiteral("btnDelete"));
     m_pBtnEdit->setObjectName(QStringLiteral("btnEdit"));
     m_pBtnCalib->setObjectName(QStringLiteral("btnCalib"));
     m_pBtnType->setObjectName(QStringLiteral("btnType"));
-    m_pBtnSave->setObjectName(QStringLiteral("btnSave"));
-    m_pBtnPageUp->setObjectName(QStringLiteral("btnPageUp"));
-    m_pBtnUp->setObjectName(QStringLiteral("btnUp"));
-    m_pBtnDown->setObjectName(QStringLiteral("btnDown"));
-    m_pBtnPageDown->setObjectName(QStringLiteral("btnPageDown"));
 
     ui->verticalLayout_new->addWidget(m_pBtnNew);
     ui->verticalLayout_insert->addWidget(m_pBtnInsert);
@@ -121,14 +107,9 @@ void FormFileEditView::InitButtons()
     ui->verticalLayout_edit->addWidget(m_pBtnEdit);
     ui->verticalLayout_calib->addWidget(m_pBtnCalib);
     ui->verticalLayout_type->addWidget(m_pBtnType);
-    ui->verticalLayout_save->addWidget(m_pBtnSave);
-    ui->verticalLayout_pageUp->addWidget(m_pBtnPageUp);
-    ui->verticalLayout_up->addWidget(m_pBtnUp);
-    ui->verticalLayout_down->addWidget(m_pBtnDown);
-    ui->verticalLayout_pageDown->addWidget(m_pBtnPageDown);
-    for (AeroButton* b : {m_pBtnNew, m_pBtnInsert, m_pBtnDelete, m_pBtnEdit, m_pBtnCalib, m_pBtnType,
-                          m_pBtnSave, m_pBtnPageUp, m_pBtnUp, m_pBtnDown, m_pBtnPageDown})
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    CreateSaveKey(ui->verticalLayout_save);
+    CreatePagingKeys(ui->verticalLayout_pageUp, ui->verticalLayout_up, ui->verticalLayout_down,
+                     ui->verticalLayout_pageDown);
 
     m_pTables[TAB_EC] = ui->table_EC;
     m_pTables[TAB_ST] = ui->table_ST;
@@ -143,10 +124,6 @@ void FormFileEditView::InitButtons()
     connect(m_pBtnCalib, &QAbstractButton::clicked, this, &FormFileEditView::btnCalibClicked);
     connect(m_pBtnType, &QAbstractButton::clicked, this, &FormFileEditView::btnTypeClicked);
     connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormFileEditView::btnSaveClicked);
-    connect(m_pBtnPageUp, &QAbstractButton::clicked, this, &FormFileEditView::btnPageUpClicked);
-    connect(m_pBtnUp, &QAbstractButton::clicked, this, &FormFileEditView::btnUpClicked);
-    connect(m_pBtnDown, &QAbstractButton::clicked, this, &FormFileEditView::btnDownClicked);
-    connect(m_pBtnPageDown, &QAbstractButton::clicked, this, &FormFileEditView::btnPageDownClicked);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormFileEditView::OnTcnSelchangeTab1);
     for (QTableWidget* t : m_pTables)
         connect(t, &QTableWidget::cellClicked, this, &FormFileEditView::cellClicked);
@@ -171,7 +148,7 @@ void FormFileEditView::InitIcTrays()
 
 void FormFileEditView::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ProgramTablesPage::showEvent(event);
     UpdateTitle();
     InitTables();
     RefreshTable();
@@ -179,29 +156,6 @@ void FormFileEditView::showEvent(QShowEvent* event)
     UpdateButtons();
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(1);
-    if (m_nTimerId <= 0)
-        m_nTimerId = startTimer(500);
-}
-
-void FormFileEditView::hideEvent(QHideEvent* event)
-{
-    if (m_nTimerId > 0) {
-        killTimer(m_nTimerId);
-        m_nTimerId = 0;
-    }
-    QWidget::hideEvent(event);
-}
-
-void FormFileEditView::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_nTimerId)
-        return;
-    if (!g_pFormSmt || g_pFormSmt->m_bWorkFileSaved) {
-        SetFace(m_pBtnSave, kFaceGrey);
-        return;
-    }
-    s_bBlinkPhase = !s_bBlinkPhase;
-    SetFace(m_pBtnSave, s_bBlinkPhase ? kFaceGrey : kFaceYellow);
 }
 
 void FormFileEditView::UpdateTitle()
@@ -369,19 +323,7 @@ void FormFileEditView::UpdateTabButtons()
 
 void FormFileEditView::UpdateButtons()
 {
-    ProgramFileEditMgr* program = Program();
-    if (program) {
-        const int kind = CurrentKind();
-        const int count = ViewRowCount(kind);
-        const int cursor = program->GetCursor(kind);
-        const int start = program->GetPageStart(kind);
-        const int last = ViewLastPageStart(kind);
-        m_pBtnUp->setEnabled(!(cursor == 0 && start == 0));
-        m_pBtnDown->setEnabled(start + cursor < count - 1);
-        m_pBtnPageUp->setEnabled(start > 0);
-        m_pBtnPageDown->setEnabled(start < last);
-    }
-    UpdateTabButtons();
+    UpdatePagingKeys();
 }
 
 void FormFileEditView::OnListSelChange()
@@ -419,59 +361,6 @@ void FormFileEditView::cellClicked(int row, int)
     UpdateButtons();
 }
 
-void FormFileEditView::SelectCursorRow(int kind)
-{
-    ProgramFileEditMgr* program = Program();
-    if (!program)
-        return;
-    for (int tab = 0; tab < TAB_COUNT; ++tab) {
-        if (TabKind(tab) == kind) {
-            QTableWidget* table = m_pTables[tab];
-            table->selectRow(program->GetCursor(kind));
-            table->setFocus();
-            return;
-        }
-    }
-}
-
-void FormFileEditView::btnPageDownClicked()
-{
-    const int kind = CurrentKind();
-    ViewPageDown(kind);
-    RefreshTable();
-    SelectCursorRow(kind);
-    UpdateButtons();
-}
-
-void FormFileEditView::btnPageUpClicked()
-{
-    const int kind = CurrentKind();
-    ViewPageUp(kind);
-    RefreshTable();
-    SelectCursorRow(kind);
-    UpdateButtons();
-}
-
-void FormFileEditView::btnDownClicked()
-{
-    const int kind = CurrentKind();
-    if (ViewCursorDown(kind) == 1)
-        RefreshTable();
-    else
-        SelectCursorRow(kind);
-    UpdateButtons();
-}
-
-void FormFileEditView::btnUpClicked()
-{
-    const int kind = CurrentKind();
-    if (ViewCursorUp(kind) == 1)
-        RefreshTable();
-    else
-        SelectCursorRow(kind);
-    UpdateButtons();
-}
-
 // --- the view over every panel record of an array panel --------------------
 
 bool FormFileEditView::IsArrayPanelKind(int kind)
@@ -480,40 +369,29 @@ bool FormFileEditView::IsArrayPanelKind(int kind)
     return program && kind == TABLE_PB && program->GetPanelType() == PANEL_ARRAY;
 }
 
-int FormFileEditView::ViewRowCount(int kind)
+int FormFileEditView::ViewRowCount(int kind) const
 {
     ProgramFileEditMgr* program = Program();
-    if (!program)
-        return 0;
-    return IsArrayPanelKind(kind) ? program->GetPanelCount() : program->GetTableCount(kind);
+    if (!program || !IsArrayPanelKind(kind))
+        return ProgramTablesPage::ViewRowCount(kind);
+    return program->GetPanelCount();
 }
 
-int FormFileEditView::ViewLastPageStart(int kind)
+int FormFileEditView::ViewLastPageStart(int kind) const
 {
     ProgramFileEditMgr* program = Program();
-    if (!program)
-        return 0;
-    if (!IsArrayPanelKind(kind))
-        return program->GetLastPageStart(kind);
+    if (!program || !IsArrayPanelKind(kind))
+        return ProgramTablesPage::ViewLastPageStart(kind);
     const int n = program->GetPanelCount();
     const int rows = ProgramFileEditMgr::PAGE_ROWS;
     return ((n + rows - 1) / rows) * rows - rows;
 }
 
-int FormFileEditView::ViewCursorUp(int kind)
-{
-    // Moving up never looks at the row count.
-    ProgramFileEditMgr* program = Program();
-    return program ? program->CursorUp(kind) : -1;
-}
-
 int FormFileEditView::ViewCursorDown(int kind)
 {
     ProgramFileEditMgr* program = Program();
-    if (!program)
-        return -1;
-    if (!IsArrayPanelKind(kind))
-        return program->CursorDown(kind);
+    if (!program || !IsArrayPanelKind(kind))
+        return ProgramTablesPage::ViewCursorDown(kind);
     const int rows = ProgramFileEditMgr::PAGE_ROWS;
     const int n = ViewRowCount(kind);
     const int start = program->GetPageStart(kind);
@@ -529,19 +407,13 @@ int FormFileEditView::ViewCursorDown(int kind)
     return 1;
 }
 
-int FormFileEditView::ViewPageUp(int kind)
+void FormFileEditView::ViewPageDown(int kind)
 {
     ProgramFileEditMgr* program = Program();
-    return program ? program->PageUp(kind) : -1;
-}
-
-int FormFileEditView::ViewPageDown(int kind)
-{
-    ProgramFileEditMgr* program = Program();
-    if (!program)
-        return 0;
-    if (!IsArrayPanelKind(kind))
-        return program->PageDown(kind);
+    if (!program || !IsArrayPanelKind(kind)) {
+        ProgramTablesPage::ViewPageDown(kind);
+        return;
+    }
     const int last = ViewLastPageStart(kind);
     const int start = program->GetPageStart(kind);
     if (start < last) {
@@ -551,7 +423,6 @@ int FormFileEditView::ViewPageDown(int kind)
         if (program->GetCursor(kind) >= n - next)
             program->SetCursor(kind, n - next - 1);
     }
-    return 0;
 }
 
 void FormFileEditView::ViewToLastRow(int kind)

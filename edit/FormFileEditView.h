@@ -6,16 +6,16 @@
 // once; only Save (which New, Insert and Delete end with) writes files.
 //
 // Implemented in:
-//   FormFileEditView.cpp        construction, show, blink, tabs, buttons, paging
+//   FormFileEditView.cpp        construction, show, tabs, buttons, paging
 //   FormFileEditViewTables.cpp  the five tables and the header sorts
 //   FormFileEditViewPcb.cpp     the PCB reference points
 //   FormFileEditViewOps.cpp     New, Insert, Delete, Edit, Calib, Type, Save
 
 #include "core/base/Tool.h"
 #include "program/ProgramRecords.h"
+#include "shell/ProgramTablesPage.h"
 
 #include <QVector>
-#include <QWidget>
 
 class AeroButton;
 class ProgramFileEditMgr;
@@ -23,7 +23,7 @@ class QTableWidget;
 class QTableWidgetItem;
 namespace Ui { class FormFileEditView; }
 
-class FormFileEditView : public QWidget
+class FormFileEditView : public ProgramTablesPage
 {
     Q_OBJECT
 
@@ -50,21 +50,13 @@ public:
     AeroButton* m_pBtnEdit = nullptr;
     AeroButton* m_pBtnCalib = nullptr;
     AeroButton* m_pBtnType = nullptr;
-    AeroButton* m_pBtnSave = nullptr;
-    AeroButton* m_pBtnPageUp = nullptr;
-    AeroButton* m_pBtnUp = nullptr;
-    AeroButton* m_pBtnDown = nullptr;
-    AeroButton* m_pBtnPageDown = nullptr;
     QTableWidget* m_pTables[TAB_COUNT] = {};
-    int m_nTimerId = 0;
     // Components already taken as PCB reference points.
     QVector<S32> m_vecPickedEc;
 
     // Direction of the next header sort of the component and stack tables.
     static bool s_bEcSortAscending;
     static bool s_bStSortAscending;
-    // The Save blink phase.
-    static bool s_bBlinkPhase;
 
 private slots:
     void btnNewClicked();
@@ -74,10 +66,6 @@ private slots:
     void btnCalibClicked();
     void btnTypeClicked();
     void btnSaveClicked();
-    void btnPageUpClicked();
-    void btnUpClicked();
-    void btnDownClicked();
-    void btnPageDownClicked();
     void OnTcnSelchangeTab1();
     void OnListSelChange();
     void cellClicked(int row, int column);
@@ -86,12 +74,13 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     static ProgramFileEditMgr* Program();
-    int CurrentKind() const;
+    ProgramFileEditMgr* Manager() const override;
+    int CurrentKind() const override;
+    QTableWidget* TableOfKind(int kind) const override;
+    bool IsWorkSaved() const override;
 
     void InitView();
     // The page title with the program's name; on the stack tab, while the
@@ -99,30 +88,27 @@ private:
     void UpdateTitle();
     void InitButtons();
     void InitIcTrays();
-    void UpdateTabButtons();
+    void UpdateTabButtons() override;
     void UpdateButtons();
     void SyncCursor();
     void SetCursorFromTable(int kind);
-    void SelectCursorRow(int kind);
     void FindNearestComponent(int corner, S_EComponent& rec);
     int GetArrayOffset(int which, S32 offset[2]) const;
 
     // Rows the view pages through: the panel records of an array panel
     // (the edit manager counts them as one row), else the table's count.
-    static int ViewRowCount(int kind);
+    int ViewRowCount(int kind) const override;
     static bool IsArrayPanelKind(int kind);
     // The edit manager's paging, over every panel record in array mode.
-    static int ViewCursorUp(int kind);
-    static int ViewCursorDown(int kind);
-    static int ViewPageUp(int kind);
-    static int ViewPageDown(int kind);
-    static int ViewLastPageStart(int kind);
+    int ViewCursorDown(int kind) override;
+    void ViewPageDown(int kind) override;
+    int ViewLastPageStart(int kind) const override;
     // Page start and cursor on the last row of the view.
-    static void ViewToLastRow(int kind);
+    void ViewToLastRow(int kind);
 
     // Tables.
     void InitTables();
-    void RefreshTable();
+    void RefreshTable() override;
     void FillEcTable();
     void FillStTable();
     void FillIcTable();
@@ -130,10 +116,6 @@ private:
     void FillPbCoordTable();
     void FillPbArrayTable();
     void FillPcbTable();
-    void SetPbHeaders();
-    // Rows to show of a paged table and a fresh row's height.
-    int PageRows(int count, int kind) const;
-    void InsertTableRow(QTableWidget* table, int row);
 
     // Operations.
     void ChangeStackNumber();

@@ -243,7 +243,7 @@ void FormFileEditView::btnTypeClicked()
             return;
         program->SetPanelType(program->GetPanelType() == PANEL_COORD ? PANEL_ARRAY : PANEL_COORD);
         program->ResetView(TABLE_PB);
-        SetPbHeaders();
+        SetPanelHeaders(ui->table_PB);
         SetWorkFileSaved(false);
         break;
     case TAB_PCB:

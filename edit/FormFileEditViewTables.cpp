@@ -33,14 +33,6 @@ QString HundredthsText(qint64 v)
     return Tool::DoubleToText(double(v) / 100.0, 2);
 }
 
-QTableWidgetItem* Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    item->setForeground(QBrush(Qt::blue));
-    return item;
-}
-
 // Background of a component or stack row by its flags; invalid for none.
 QColor FlagsBackground(quint16 flags)
 {
@@ -57,16 +49,6 @@ QColor FlagsBackground(quint16 flags)
     return QColor();
 }
 
-void SetRowCells(QTableWidget* table, int row, const QStringList& texts, const QColor& back)
-{
-    for (int c = 0; c < texts.size(); ++c) {
-        QTableWidgetItem* item = Cell(texts[c]);
-        if (back.isValid())
-            item->setBackground(back);
-        table->setItem(row, c, item);
-    }
-}
-
 void MarkBad(QTableWidget* table, int row, int column)
 {
     QTableWidgetItem* item = table->item(row, column);
@@ -78,44 +60,15 @@ void MarkBad(QTableWidget* table, int row, int column)
 
 void FormFileEditView::InitTables()
 {
-    const int h = ui->table_EC->height() / 10;
-    for (QTableWidget* t : m_pTables) {
-        t->verticalHeader()->hide();
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setSelectionBehavior(QAbstractItemView::SelectRows);
-        t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->horizontalHeader()->setFixedHeight(h);
-    }
+    const int w = ui->table_EC->width() - 2;
+    const int h = ui->table_EC->height();
+    static const QVector<int> weights[TAB_COUNT] = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 2, 2}, {1, 1, 1, 1, 2, 1, 1}, {1, 2, 2, 2, 2, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 2, 2, 2}};
+    for (int tab = 0; tab < TAB_COUNT; ++tab)
+        SetUpTable(m_pTables[tab], weights[tab], w, h);
     ui->table_EC->horizontalHeader()->setMinimumSectionSize(56);
     ui->table_EC->setFocusPolicy(Qt::WheelFocus);
-
-    const int w = ui->table_EC->width() - 2;
-    struct Widths {
-        QTableWidget* table;
-        QVector<int> weights;
-        int divisor;
-    };
-    const Widths widths[] = {
-        {ui->table_EC, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2}, 12},
-        {ui->table_ST, {1, 1, 1, 1, 2, 1, 1}, 8},
-        {ui->table_IC, {1, 2, 2, 2, 2, 1, 1, 1}, 12},
-        {ui->table_PB, {1, 1, 1, 1, 1}, 5},
-        {ui->table_PCB, {1, 2, 2, 2}, 7},
-    };
-    for (const Widths& set : widths) {
-        for (int c = 0; c < set.weights.size(); ++c)
-            set.table->setColumnWidth(c, w * set.weights[c] / set.divisor);
-    }
-    SetPbHeaders();
-}
-
-void FormFileEditView::SetPbHeaders()
-{
-    ProgramFileEditMgr* program = Program();
-    if (program && program->GetPanelType() == PANEL_ARRAY)
-        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X间距"), tr("Y间距"), tr("X数量"), tr("Y数量")});
-    else
-        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X坐标"), tr("Y坐标"), QString(), QString()});
+    SetPanelHeaders(ui->table_PB);
 }
 
 void FormFileEditView::RefreshTable()
@@ -123,9 +76,7 @@ void FormFileEditView::RefreshTable()
     const int tab = ui->tabWidget->currentIndex();
     if (tab < 0 || tab >= TAB_COUNT)
         return;
-    QTableWidget* table = m_pTables[tab];
-    for (int r = table->rowCount() - 1; r >= 0; --r)
-        table->removeRow(r);
+    ClearRows(m_pTables[tab]);
     switch (tab) {
     case TAB_EC: FillEcTable(); break;
     case TAB_ST: FillStTable(); break;
@@ -136,20 +87,6 @@ void FormFileEditView::RefreshTable()
     }
 }
 
-int FormFileEditView::PageRows(int count, int kind) const
-{
-    ProgramFileEditMgr* program = Program();
-    if (!program)
-        return 0;
-    return std::max(std::min(count - program->GetPageStart(kind), int(ProgramFileEditMgr::PAGE_ROWS)), 0);
-}
-
-void FormFileEditView::InsertTableRow(QTableWidget* table, int row)
-{
-    table->insertRow(row);
-    table->setRowHeight(row, (table->height() - 5) / 10);
-}
-
 void FormFileEditView::FillEcTable()
 {
     ProgramFileEditMgr* program = Program();
@@ -158,17 +95,15 @@ void FormFileEditView::FillEcTable()
     if (!program)
         return;
     const int start = program->GetPageStart(TABLE_EC);
-    const int rows = PageRows(program->GetTableCount(TABLE_EC), TABLE_EC);
+    const int rows = PageRows(TABLE_EC, program->GetTableCount(TABLE_EC));
     for (int r = 0; r < rows; ++r) {
-        InsertTableRow(table, r);
         S_EComponent ec;
         program->GetEcRecord(ec, start + r);
-        SetRowCells(table, r,
-                    {IntText(ec.ID), IntText(ec.PHead), IntText(ec.STNo), HundredthsText(ec.X),
-                     HundredthsText(ec.Y), HundredthsText(ec.Angle), HundredthsText(ec.Height),
-                     IntText(ec.Speed), Tool::FromLocal8Bit(ec.Explain, sizeof ec.Explain),
-                     Tool::FromLocal8Bit(ec.Note, sizeof ec.Note)},
-                    FlagsBackground(ec.Skip));
+        AppendRow(table,
+                  {IntText(ec.ID), IntText(ec.PHead), IntText(ec.STNo), HundredthsText(ec.X), HundredthsText(ec.Y),
+                   HundredthsText(ec.Angle), HundredthsText(ec.Height), IntText(ec.Speed),
+                   Tool::FromLocal8Bit(ec.Explain, sizeof ec.Explain), Tool::FromLocal8Bit(ec.Note, sizeof ec.Note)},
+                  FlagsBackground(ec.Skip));
         if (!g_pMachine)
             continue;
         if (!Machine::CheckEcPHead(ec.PHead))
@@ -196,9 +131,8 @@ void FormFileEditView::FillStTable()
         return;
     const bool sysOffsets = g_pMachine && g_pMachine->IsSysSTBiasOpen();
     const int start = program->GetPageStart(TABLE_ST);
-    const int rows = PageRows(program->GetTableCount(TABLE_ST), TABLE_ST);
+    const int rows = PageRows(TABLE_ST, program->GetTableCount(TABLE_ST));
     for (int r = 0; r < rows; ++r) {
-        InsertTableRow(table, r);
         S_Station st;
         program->GetStackRecord(st, start + r);
         S32 dx = st.DeltX;
@@ -209,11 +143,11 @@ void FormFileEditView::FillStTable()
             dx = sys.DetaX;
             dy = sys.DetaY;
         }
-        SetRowCells(table, r,
-                    {IntText(st.ID), HundredthsText(dx), HundredthsText(dy), IntText(st.FeedRates), st.Note,
-                     HundredthsText(st.Height), IntText(st.Speed), HundredthsText(st.SizeX),
-                     HundredthsText(st.SizeY), IntText(st.nPullStripSpeed)},
-                    FlagsBackground(quint16(st.Status)));
+        AppendRow(table,
+                  {IntText(st.ID), HundredthsText(dx), HundredthsText(dy), IntText(st.FeedRates), st.Note,
+                   HundredthsText(st.Height), IntText(st.Speed), HundredthsText(st.SizeX), HundredthsText(st.SizeY),
+                   IntText(st.nPullStripSpeed)},
+                  FlagsBackground(quint16(st.Status)));
     }
     SelectCursorRow(TABLE_ST);
 }
@@ -227,16 +161,13 @@ void FormFileEditView::FillIcTable()
     if (!program)
         return;
     const int start = program->GetPageStart(TABLE_ICTRAY);
-    const int rows = PageRows(program->GetTableCount(TABLE_ICTRAY), TABLE_ICTRAY);
+    const int rows = PageRows(TABLE_ICTRAY, program->GetTableCount(TABLE_ICTRAY));
     for (int r = 0; r < rows; ++r) {
-        InsertTableRow(table, r);
         S_ICTray ic;
         program->GetIcTrayRecord(ic, start + r);
-        SetRowCells(table, r,
-                    {IntText(ic.ID), HundredthsText(ic.CenterX), HundredthsText(ic.CenterY),
-                     HundredthsText(ic.IntervalX), HundredthsText(ic.IntervalY), IntText(ic.NumX),
-                     IntText(ic.NumY), IntText(ic.Start)},
-                    QColor());
+        AppendRow(table, {IntText(ic.ID), HundredthsText(ic.CenterX), HundredthsText(ic.CenterY),
+                          HundredthsText(ic.IntervalX), HundredthsText(ic.IntervalY), IntText(ic.NumX),
+                          IntText(ic.NumY), IntText(ic.Start)});
     }
     SelectCursorRow(TABLE_ICTRAY);
 }
@@ -258,12 +189,11 @@ void FormFileEditView::FillPbCoordTable()
     ProgramFileEditMgr* program = Program();
     QTableWidget* table = ui->table_PB;
     const int start = program->GetPageStart(TABLE_PB);
-    const int rows = PageRows(program->GetPanelCount(), TABLE_PB);
+    const int rows = PageRows(TABLE_PB, program->GetPanelCount());
     for (int r = 0; r < rows; ++r) {
-        InsertTableRow(table, r);
         S_Panel pb;
         program->GetPanelRecord(pb, start + r);
-        SetRowCells(table, r, {IntText(pb.ID), HundredthsText(pb.X), HundredthsText(pb.Y)}, QColor());
+        AppendRow(table, {IntText(pb.ID), HundredthsText(pb.X), HundredthsText(pb.Y)});
     }
 }
 
@@ -272,24 +202,23 @@ void FormFileEditView::FillPbArrayTable()
     ProgramFileEditMgr* program = Program();
     QTableWidget* table = ui->table_PB;
     const int start = program->GetPageStart(TABLE_PB);
-    const int rows = PageRows(program->GetPanelCount(), TABLE_PB);
+    const int rows = PageRows(TABLE_PB, program->GetPanelCount());
     for (int r = 0; r < rows; ++r) {
-        InsertTableRow(table, r);
         S_Panel pb;
         program->GetPanelRecord(pb, start + r);
         if (start + r == 0) {
-            SetRowCells(table, r,
-                        {IntText(pb.ID), HundredthsText(pb.X), HundredthsText(pb.Y), IntText(pb.NumX),
-                         IntText(pb.NumY)},
-                        QColor());
+            AppendRow(table, {IntText(pb.ID), HundredthsText(pb.X), HundredthsText(pb.Y), IntText(pb.NumX),
+                              IntText(pb.NumY)});
             continue;
         }
+        // A skipped board: black on yellow.
+        const int row = AppendRow(table);
         const QStringList texts = {QStringLiteral("Skip"), IntText(pb.ID), QString(), QString(), QString()};
         for (int c = 0; c < texts.size(); ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(QBrush(Qt::yellow));
-            table->setItem(r, c, item);
+            table->setItem(row, c, item);
         }
     }
 }
@@ -301,10 +230,9 @@ void FormFileEditView::FillPcbTable()
     if (!program)
         return;
     for (int i = 0; i < g_nCalibType && i < 3; ++i) {
-        InsertTableRow(table, i);
         S_CalibPoint pt;
         program->GetCalibPoint(i, pt);
-        SetRowCells(table, i, {IntText(pt.ID), HundredthsText(pt.X), HundredthsText(pt.Y), pt.Note}, QColor());
+        AppendRow(table, {IntText(pt.ID), HundredthsText(pt.X), HundredthsText(pt.Y), pt.Note});
     }
     SelectCursorRow(TABLE_CALIB);
 }

@@ -12,7 +12,6 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -21,24 +20,16 @@ namespace {
 // Kept across pages for the life of the program.
 bool s_bStackAscending = true;
 bool s_bComponentAscending = true;
-bool s_bBlinkPhase = false;
 
 QString Mm(S32 hundredths)
 {
     return Tool::DoubleToText(hundredths / 100.0, 2);
 }
 
-AeroButton* MakeButton(const char* icon, const QString& text)
-{
-    if (!icon)
-        return new AeroButton(text);
-    return new AeroButton(QIcon(QString::fromLatin1(icon)), text);
-}
-
 } // namespace
 
 FormFileConvertView::FormFileConvertView(QWidget* parent)
-    : QWidget(parent)
+    : ProgramTablesPage(parent)
     , ui(new Ui::FormFileConvertView)
 {
     ui->setupUi(this);
@@ -68,6 +59,37 @@ ProgramFileEditMgr* FormFileConvertView::Conversion()
     return g_pMachine ? g_pMachine->m_pConvertMgr : nullptr;
 }
 
+ProgramFileEditMgr* FormFileConvertView::Manager() const
+{
+    return Conversion();
+}
+
+int FormFileConvertView::CurrentKind() const
+{
+    return KindOfTab(CurrentTab());
+}
+
+QTableWidget* FormFileConvertView::TableOfKind(int kind) const
+{
+    switch (kind) {
+    case TABLE_CSV: return m_pTables[kTabCsv];
+    case TABLE_ST: return m_pTables[kTabStacks];
+    case TABLE_PB: return m_pTables[kTabPanel];
+    case TABLE_EC: return m_pTables[kTabComponents];
+    default: return nullptr;
+    }
+}
+
+void FormFileConvertView::RefreshTable()
+{
+    RefreshCurrentTable();
+}
+
+bool FormFileConvertView::IsWorkSaved() const
+{
+    return !g_pFormSmt || (g_pFormSmt->m_bConvertFileSaved && !g_pFormSmt->m_bConvertFileChanged);
+}
+
 S32 FormFileConvertView::KindOfTab(int tab)
 {
     switch (tab) {
@@ -85,31 +107,21 @@ int FormFileConvertView::CurrentTab() const
 
 void FormFileConvertView::BuildButtons()
 {
-    m_pBtnEdit = MakeButton("://image/edit.png", tr("编辑"));
-    m_pBtnDel = MakeButton("://image/delete.png", tr("删除"));
-    m_pBtnFun3 = MakeButton("://image/convertset.png", tr("转换设置"));
-    m_pBtnFun4 = MakeButton("://image/Transition.png", tr("转换"));
-    m_pBtnFun5 = MakeButton("://image/adjustangle.png", tr("IC角度补偿"));
-    m_pBtnFun6 = MakeButton(nullptr, QString());
-    m_pBtnSave = MakeButton("://image/save.png", tr("保存"));
-    m_pBtnPageUp = MakeButton("://image/allow_page_up.png", QString());
-    m_pBtnUp = MakeButton("://image/allow_up.png", QString());
-    m_pBtnDown = MakeButton("://image/allow_down.png", QString());
-    m_pBtnPageDown = MakeButton("://image/allow_page_down.png", QString());
+    m_pBtnEdit = MakeKey("://image/edit.png", tr("编辑"));
+    m_pBtnDel = MakeKey("://image/delete.png", tr("删除"));
+    m_pBtnFun3 = MakeKey("://image/convertset.png", tr("转换设置"));
+    m_pBtnFun4 = MakeKey("://image/Transition.png", tr("转换"));
+    m_pBtnFun5 = MakeKey("://image/adjustangle.png", tr("IC角度补偿"));
+    m_pBtnFun6 = MakeKey(nullptr, QString());
     ui->verticalLayout->addWidget(m_pBtnEdit);
     ui->verticalLayout_2->addWidget(m_pBtnDel);
     ui->verticalLayout_3->addWidget(m_pBtnFun3);
     ui->verticalLayout_4->addWidget(m_pBtnFun4);
     ui->verticalLayout_9->addWidget(m_pBtnFun5);
     ui->verticalLayout_11->addWidget(m_pBtnFun6);
-    ui->verticalLayout_5->addWidget(m_pBtnSave);
-    ui->horizontalLayout_4->addWidget(m_pBtnPageUp);
-    ui->horizontalLayout_5->addWidget(m_pBtnUp);
-    ui->horizontalLayout_6->addWidget(m_pBtnDown);
-    ui->horizontalLayout_7->addWidget(m_pBtnPageDown);
-    for (AeroButton* b : {m_pBtnEdit, m_pBtnDel, m_pBtnFun3, m_pBtnFun4, m_pBtnFun5, m_pBtnFun6, m_pBtnSave,
-                          m_pBtnPageUp, m_pBtnUp, m_pBtnDown, m_pBtnPageDown})
-        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    CreateSaveKey(ui->verticalLayout_5);
+    CreatePagingKeys(ui->horizontalLayout_4, ui->horizontalLayout_5, ui->horizontalLayout_6,
+                     ui->horizontalLayout_7);
     m_pBtnFun6->hide();
 
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormFileConvertView::OnTcnSelchangeTab1);
@@ -126,17 +138,13 @@ void FormFileConvertView::BuildButtons()
     connect(m_pBtnFun5, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun5Clicked);
     connect(m_pBtnFun6, &QAbstractButton::clicked, this, &FormFileConvertView::btnFun6Clicked);
     connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormFileConvertView::btnSaveClicked);
-    connect(m_pBtnPageUp, &QAbstractButton::clicked, this, &FormFileConvertView::btnPageUpClicked);
-    connect(m_pBtnUp, &QAbstractButton::clicked, this, &FormFileConvertView::btnUpClicked);
-    connect(m_pBtnDown, &QAbstractButton::clicked, this, &FormFileConvertView::btnDownClicked);
-    connect(m_pBtnPageDown, &QAbstractButton::clicked, this, &FormFileConvertView::btnPageDownClicked);
 }
 
-// --- show, hide, blink ------------------------------------------------------------
+// --- show ---------------------------------------------------------------------------
 
 void FormFileConvertView::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ProgramTablesPage::showEvent(event);
     ProgramFileEditMgr* conv = Conversion();
     if (g_pFormSmt) {
         g_pFormSmt->SetPageTitle(kPageFileConvertView, conv ? conv->GetProgramFileName() : QString());
@@ -147,28 +155,6 @@ void FormFileConvertView::showEvent(QShowEvent* event)
     RefreshCurrentTable();
     UpdateTabButtons();
     UpdateNavButtons();
-    m_nTimerId = startTimer(500);
-}
-
-void FormFileConvertView::hideEvent(QHideEvent* event)
-{
-    if (m_nTimerId > 0) {
-        killTimer(m_nTimerId);
-        m_nTimerId = 0;
-    }
-    QWidget::hideEvent(event);
-}
-
-void FormFileConvertView::timerEvent(QTimerEvent*)
-{
-    const bool saved = !g_pFormSmt || (g_pFormSmt->m_bConvertFileSaved && !g_pFormSmt->m_bConvertFileChanged);
-    if (saved) {
-        m_pBtnSave->m_colorFill = QColor(175, 175, 175, 255);
-    } else {
-        s_bBlinkPhase = !s_bBlinkPhase;
-        m_pBtnSave->m_colorFill = s_bBlinkPhase ? QColor(175, 175, 175, 255) : QColor(255, 255, 0, 255);
-    }
-    m_pBtnSave->update();
 }
 
 // --- tables -------------------------------------------------------------------------
@@ -177,63 +163,27 @@ void FormFileConvertView::InitTables()
 {
     const int tab = g_pFormSmt ? g_pFormSmt->m_nConvertState : 0;
     QTableWidget* measure = m_pTables[std::clamp(tab, 0, 3)];
-    const int h = measure->height();
-    const int w = measure->width() - 4;
     static const QVector<int> weights[4] = {{1, 2, 2, 2, 2, 1, 1, 2},
                                             {1, 2, 2, 1, 3, 1, 1, 1, 1, 1},
                                             {1, 1, 1, 2, 2, 1, 1, 1, 1, 3, 2},
                                             {1, 1, 1, 1, 1}};
-    for (int t = 0; t < 4; ++t) {
-        QTableWidget* table = m_pTables[t];
-        table->verticalHeader()->hide();
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->horizontalHeader()->setFixedHeight(h / 10);
-        int sum = 0;
-        for (int v : weights[t])
-            sum += v;
-        for (int c = 0; c < weights[t].size(); ++c)
-            table->setColumnWidth(c, w * weights[t][c] / sum);
-    }
-    SetPanelHeaders();
-}
-
-void FormFileConvertView::SetPanelHeaders()
-{
-    ProgramFileEditMgr* conv = Conversion();
-    if (conv && conv->GetPanelType() == PANEL_ARRAY)
-        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X间距"), tr("Y间距"), tr("X数量"), tr("Y数量")});
-    else
-        ui->table_PB->setHorizontalHeaderLabels({tr("序号"), tr("X坐标"), tr("Y坐标"), QString(), QString()});
+    for (int t = 0; t < 4; ++t)
+        SetUpTable(m_pTables[t], weights[t], measure->width() - 4, measure->height());
+    SetPanelHeaders(ui->table_PB);
 }
 
 template <typename Texts>
 void FormFileConvertView::FillRows(S32 kind, int count, Texts texts)
 {
     ProgramFileEditMgr* conv = Conversion();
-    QTableWidget* table = m_pTables[kind == TABLE_CSV ? kTabCsv
-                                    : kind == TABLE_ST ? kTabStacks
-                                    : kind == TABLE_PB ? kTabPanel
-                                                       : kTabComponents];
-    for (int r = table->rowCount() - 1; r >= 0; --r)
-        table->removeRow(r);
+    QTableWidget* table = TableOfKind(kind);
+    ClearRows(table);
     if (!conv)
         return;
     const S32 start = conv->GetPageStart(kind);
-    const int rows = std::min(count - start, S32(9));
-    const int h = (table->height() - 5) / 10;
-    for (int i = 0; i < rows; ++i) {
-        table->insertRow(i);
-        table->setRowHeight(i, h);
-        const QStringList cells = texts(start + i);
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setForeground(Qt::blue);
-            table->setItem(i, c, item);
-        }
-    }
+    const int rows = PageRows(kind, count);
+    for (int i = 0; i < rows; ++i)
+        AppendRow(table, texts(start + i));
     SelectCursorRow(kind);
 }
 
@@ -319,19 +269,6 @@ void FormFileConvertView::RefreshCurrentTable()
     }
 }
 
-void FormFileConvertView::SelectCursorRow(S32 kind)
-{
-    ProgramFileEditMgr* conv = Conversion();
-    if (!conv || kind == TABLE_ICTRAY || kind == TABLE_CALIB)
-        return;
-    QTableWidget* table = m_pTables[kind == TABLE_CSV ? kTabCsv
-                                    : kind == TABLE_ST ? kTabStacks
-                                    : kind == TABLE_PB ? kTabPanel
-                                                       : kTabComponents];
-    table->selectRow(conv->GetCursor(kind));
-    table->setFocus();
-}
-
 void FormFileConvertView::SyncCursorFromTable()
 {
     ProgramFileEditMgr* conv = Conversion();
@@ -383,7 +320,7 @@ void FormFileConvertView::UpdateTabButtons()
             set(m_pBtnFun4, tr("坐标方式"), "://image/coord.png");
         m_pBtnFun5->hide();
         m_pBtnSave->show();
-        SetPanelHeaders();
+        SetPanelHeaders(ui->table_PB);
         break;
     }
     default:
@@ -393,70 +330,11 @@ void FormFileConvertView::UpdateTabButtons()
 
 void FormFileConvertView::UpdateNavButtons()
 {
-    ProgramFileEditMgr* conv = Conversion();
-    if (conv) {
-        const S32 kind = KindOfTab(CurrentTab());
-        const S32 n = conv->GetTableCount(kind);
-        const S32 cur = conv->GetCursor(kind);
-        const S32 s = conv->GetPageStart(kind);
-        m_pBtnUp->setEnabled(!(cur == 0 && s == 0));
-        m_pBtnDown->setEnabled(s + cur < n - 1);
-        m_pBtnPageUp->setEnabled(s > 0);
-        m_pBtnPageDown->setEnabled(s < conv->GetLastPageStart(kind));
-    }
-    UpdateTabButtons();
+    UpdatePagingKeys();
 }
 
 void FormFileConvertView::OnListSelChange()
 {
-    UpdateNavButtons();
-}
-
-void FormFileConvertView::btnPageDownClicked()
-{
-    ProgramFileEditMgr* conv = Conversion();
-    const S32 kind = KindOfTab(CurrentTab());
-    if (conv)
-        conv->PageDown(kind);
-    RefreshCurrentTable();
-    SelectCursorRow(kind);
-    UpdateNavButtons();
-}
-
-void FormFileConvertView::btnPageUpClicked()
-{
-    ProgramFileEditMgr* conv = Conversion();
-    const S32 kind = KindOfTab(CurrentTab());
-    if (conv)
-        conv->PageUp(kind);
-    RefreshCurrentTable();
-    SelectCursorRow(kind);
-    UpdateNavButtons();
-}
-
-void FormFileConvertView::btnDownClicked()
-{
-    ProgramFileEditMgr* conv = Conversion();
-    const S32 kind = KindOfTab(CurrentTab());
-    if (!conv)
-        return;
-    if (conv->CursorDown(kind) != 0)
-        RefreshCurrentTable();
-    else
-        SelectCursorRow(kind);
-    UpdateNavButtons();
-}
-
-void FormFileConvertView::btnUpClicked()
-{
-    ProgramFileEditMgr* conv = Conversion();
-    const S32 kind = KindOfTab(CurrentTab());
-    if (!conv)
-        return;
-    if (conv->CursorUp(kind) != 0)
-        RefreshCurrentTable();
-    else
-        SelectCursorRow(kind);
     UpdateNavButtons();
 }
 

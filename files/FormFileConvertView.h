@@ -4,19 +4,19 @@
 // in a table of nine rows a page over the conversion that the machine
 // holds. Its keys set the options, convert, edit, renumber, turn, assign
 // heads, change the panel and save the result as a program.
-// FormFileConvertView.cpp: tables, paging, tabs, sorting and the blink;
+// FormFileConvertView.cpp: tables, tabs and sorting (the paging and the
+// Save blink are the program tables' own);
 // FormFileConvertOps.cpp: the operations of the keys.
 
 #include "program/ProgramRecords.h"
-
-#include <QWidget>
+#include "shell/ProgramTablesPage.h"
 
 class AeroButton;
 class ProgramFileEditMgr;
 class QTableWidget;
 namespace Ui { class FormFileConvertView; }
 
-class FormFileConvertView : public QWidget
+class FormFileConvertView : public ProgramTablesPage
 {
     Q_OBJECT
 
@@ -39,13 +39,7 @@ public:
     AeroButton* m_pBtnFun4 = nullptr;
     AeroButton* m_pBtnFun5 = nullptr;
     AeroButton* m_pBtnFun6 = nullptr;
-    AeroButton* m_pBtnSave = nullptr;
-    AeroButton* m_pBtnPageUp = nullptr;
-    AeroButton* m_pBtnUp = nullptr;
-    AeroButton* m_pBtnDown = nullptr;
-    AeroButton* m_pBtnPageDown = nullptr;
     QTableWidget* m_pTables[4] = {};
-    int m_nTimerId = 0;
     S_ConvertSet m_convertSet;
     bool m_bConverted = false;
 
@@ -55,10 +49,6 @@ public slots:
     void OnListSelChange();
     void OnSTHeaderClicked(int column);
     void OnECHeaderClicked(int column);
-    void btnPageUpClicked();
-    void btnUpClicked();
-    void btnDownClicked();
-    void btnPageDownClicked();
     void btnEditClicked();
     void btnDelClicked();
     void btnFun3Clicked();
@@ -68,14 +58,17 @@ public slots:
     void btnSaveClicked();
 
 protected:
-    void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
+    ProgramFileEditMgr* Manager() const override;
+    int CurrentKind() const override;
+    QTableWidget* TableOfKind(int kind) const override;
+    void RefreshTable() override;
+    bool IsWorkSaved() const override;
+
     void BuildButtons();
     void InitTables();
-    void SetPanelHeaders();
     void RefreshCurrentTable();
     void FillCsvTable();
     void FillStackTable();
@@ -87,10 +80,9 @@ private:
     // its items from `texts` (record index, column).
     template <typename Texts>
     void FillRows(S32 kind, int count, Texts texts);
-    void UpdateTabButtons();
+    void UpdateTabButtons() override;
     void UpdateNavButtons();
     void SyncCursorFromTable();
-    void SelectCursorRow(S32 kind);
     void ChangeStackNumber();
     // Confirms a turn of the current stack's components ("料栈:3,器件:R0603 ...").
     bool ConfirmStackTurn(const QString& what);

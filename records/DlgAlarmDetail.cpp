@@ -2,13 +2,10 @@
 
 #include "core/EventLogInfo.h"
 #include "core/base/Tool.h"
+#include "records/AlarmClearLog.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "ui_DlgAlarmDetail.h"
-
-namespace {
-constexpr int kAlarmClearedEvent = 4;
-} // namespace
 
 DlgAlarmDetail::DlgAlarmDetail(QWidget* parent)
     : FramedDialog(parent)
@@ -48,12 +45,7 @@ void DlgAlarmDetail::BtnCloseClicked()
         return;
     // Other threads only append, so the index still names the shown alarm.
     S_AlarmInfo alarm;
-    if (g_pEventLogInfo->RemoveAlarmAt(m_nAlarmIndex, &alarm)) {
-        S_EventLog log;
-        log.type = 4;
-        log.content = kAlarmClearedEvent;
-        log.val = alarm.code;
-        g_pEventLogInfo->AddLog(log);
-    }
+    if (g_pEventLogInfo->RemoveAlarmAt(m_nAlarmIndex, &alarm))
+        LogAlarmCleared(alarm.code);
     accept();
 }

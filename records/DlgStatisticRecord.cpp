@@ -4,6 +4,7 @@
 #include "records/RecordsReader.h"
 #include "records/StatisticRows.h"
 #include "shell/AeroButton.h"
+#include "shell/TableCell.h"
 #include "ui_DlgStatisticRecord.h"
 
 #include <QHeaderView>
@@ -18,13 +19,7 @@ QMutex& ReadLock()
     return lock;
 }
 
-QTableWidgetItem* Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setForeground(QColor(Qt::blue));
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
+using TableCells::Cell;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/EventLogInfo.h"
 #include "core/base/Tool.h"
 #include "core/base/UserRights.h"
+#include "records/AlarmClearLog.h"
 #include "records/DlgAlarmDetail.h"
 #include "records/FormAlarmHistory.h"
 #include "shell/AeroButton.h"
@@ -19,8 +20,6 @@
 
 namespace {
 constexpr int kRefreshMs = 500;
-// System event: an alarm was cleared; its value is the alarm id.
-constexpr int kAlarmClearedEvent = 4;
 } // namespace
 
 FormAlarm::FormAlarm(QWidget* parent)
@@ -209,12 +208,7 @@ void FormAlarm::btnClearAllAlarnClicked()
     if (confirm.exec() != 1)
         return;
     S_AlarmInfo alarm;
-    while (g_pEventLogInfo->TakeFirstAlarm(&alarm)) {
-        S_EventLog log;
-        log.type = 4;
-        log.content = kAlarmClearedEvent;
-        log.val = alarm.code;
-        g_pEventLogInfo->AddLog(log);
-    }
+    while (g_pEventLogInfo->TakeFirstAlarm(&alarm))
+        LogAlarmCleared(alarm.code);
     RefreshAlarmButtons();
 }

@@ -8,6 +8,7 @@
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
+#include "shell/TableCell.h"
 #include "ui_FormStatistic.h"
 
 #include <QHeaderView>
@@ -22,13 +23,7 @@ QMutex& ReadLock()
     return lock;
 }
 
-QTableWidgetItem* Cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setForeground(QColor(Qt::blue));
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
+using TableCells::Cell;
 
 } // namespace
 

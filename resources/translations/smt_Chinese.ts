@@ -1600,22 +1600,6 @@
         <translation>转换</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X间距</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y间距</translation>
-    </message>
-    <message>
         <source>该记录的编辑页尚未提供</source>
         <translation>该记录的编辑页尚未提供</translation>
     </message>
@@ -2102,10 +2086,6 @@
         <translation>校准</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-    <message>
         <source>使用系统料栈</source>
         <translation>使用系统料栈</translation>
     </message>
@@ -2212,14 +2192,6 @@
     <message>
         <source>器件名称为空</source>
         <translation>器件名称为空</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X间距</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y间距</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4153,41 @@
     <message>
         <source>程序%1运行超时，已被终止</source>
         <translation>程序%1运行超时，已被终止</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTablesPage</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X间距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y间距</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X数量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y数量</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X坐标</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y坐标</translation>
     </message>
 </context>
 <context>

@@ -1600,22 +1600,6 @@
         <translation>Convert</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X Pitch</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y Pitch</translation>
-    </message>
-    <message>
         <source>该记录的编辑页尚未提供</source>
         <translation>The edit page of this record is not available yet</translation>
     </message>
@@ -2102,10 +2086,6 @@
         <translation>Calibrate</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>使用系统料栈</source>
         <translation>System Stacks</translation>
     </message>
@@ -2212,14 +2192,6 @@
     <message>
         <source>器件名称为空</source>
         <translation>: no part name</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X Pitch</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y Pitch</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4153,41 @@
     <message>
         <source>程序%1运行超时，已被终止</source>
         <translation>Program %1 took too long and was stopped</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTablesPage</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X Pitch</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y Pitch</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X Count</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y Count</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>

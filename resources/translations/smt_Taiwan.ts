@@ -1600,22 +1600,6 @@
         <translation>轉換</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>序号</source>
-        <translation>序號</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X間距</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y間距</translation>
-    </message>
-    <message>
         <source>该记录的编辑页尚未提供</source>
         <translation>該記錄的編輯頁尚未提供</translation>
     </message>
@@ -2102,10 +2086,6 @@
         <translation>校準</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-    <message>
         <source>使用系统料栈</source>
         <translation>使用系統料棧</translation>
     </message>
@@ -2212,14 +2192,6 @@
     <message>
         <source>器件名称为空</source>
         <translation>器件名稱為空</translation>
-    </message>
-    <message>
-        <source>X间距</source>
-        <translation>X間距</translation>
-    </message>
-    <message>
-        <source>Y间距</source>
-        <translation>Y間距</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4153,41 @@
     <message>
         <source>程序%1运行超时，已被终止</source>
         <translation>程序%1運行超時，已被終止</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTablesPage</name>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>X间距</source>
+        <translation>X間距</translation>
+    </message>
+    <message>
+        <source>Y间距</source>
+        <translation>Y間距</translation>
+    </message>
+    <message>
+        <source>X数量</source>
+        <translation>X數量</translation>
+    </message>
+    <message>
+        <source>Y数量</source>
+        <translation>Y數量</translation>
+    </message>
+    <message>
+        <source>X坐标</source>
+        <translation>X座標</translation>
+    </message>
+    <message>
+        <source>Y坐标</source>
+        <translation>Y座標</translation>
     </message>
 </context>
 <context>
