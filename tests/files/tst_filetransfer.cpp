@@ -304,8 +304,9 @@ void TestFileTransfer::diskPulledMidCopyKeepsTheOldFile()
 void TestFileTransfer::diskPulledWhileAskingToOverwriteAll()
 {
     // The page's timer empties its list while the first overwrite question
-    // of "copy all" is open; the run goes on with the names it started with
-    // and ends with the failure tip, copying nothing.
+    // of "copy all" is open; the overwrite is declined, so the run goes on
+    // with the names it started with, finds the disk gone and ends with the
+    // failure tip, copying nothing.
     m_window = OpenWindow();
     SetDisk(m_window, true);
     for (const char* n : {"a.dpv", "b.dpv", "c.dpv"})
@@ -321,7 +322,7 @@ void TestFileTransfer::diskPulledWhileAskingToOverwriteAll()
         SetDisk(m_window, false);
         emptied = QTest::qWaitFor([&] { return page->m_fileNames.isEmpty() && Listed(page).isEmpty(); }, 2000);
         TakeTip(&tip);
-        ModalDriver::Press(w, QString::fromUtf8("确定"));
+        ModalDriver::Press(w, QString::fromUtf8("取消"));
     });
     page->m_pBtnCopyAll->click();
     QVERIFY(emptied);
