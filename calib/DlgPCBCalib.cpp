@@ -6,6 +6,7 @@
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
+#include "program/CornerComponent.h"
 #include "program/ProgramFileMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgTip.h"
@@ -15,15 +16,10 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
 enum { kCommandTable = 50, kMoveToXY = 3, kOrientCaptionKind = 118, kToolHead1 = 1 };
 enum { kMarkPoints = 1 };
-// Corner search bounds, 0.01 mm.
-constexpr qint32 kFarCoordinate = 99999;
-constexpr double kFarDistance = 99999.0;
 
 qint32 Hundredths(double mm)
 {
@@ -123,45 +119,7 @@ int DlgPCBCalib::FindNearestComponent(int k, S_EComponent* out)
 {
     if (!m_pProgram)
         return -1;
-    const int count = m_pProgram->GetEcCount(false);
-    if (count <= 0)
-        return -1;
-    qint32 maxX = 0, maxY = 0, minX = kFarCoordinate, minY = kFarCoordinate;
-    S_EComponent ec;
-    for (int i = 0; i < count; ++i) {
-        if (m_pProgram->GetEcRecord(ec, i) < 0)
-            continue;
-        maxX = qMax(maxX, ec.X);
-        maxY = qMax(maxY, ec.Y);
-        minX = qMin(minX, ec.X);
-        minY = qMin(minY, ec.Y);
-    }
-    qint64 targetX = 0;
-    qint64 targetY = 0;
-    switch (k) {
-    case 1: targetX = minX; targetY = maxY; break;
-    case 2: targetX = maxX; targetY = minY; break;
-    case 3: targetX = minX; targetY = minY; break;
-    default: break;
-    }
-    double best = kFarDistance;
-    int found = -1;
-    for (int i = 0; i < count; ++i) {
-        if (m_usedComponents.contains(i) || m_pProgram->GetEcRecord(ec, i) < 0)
-            continue;
-        // In 64 bits: far coordinates must not wrap the squares.
-        const qint64 dx = ec.X - targetX;
-        const qint64 dy = ec.Y - targetY;
-        const double d = std::sqrt(double(dx * dx + dy * dy));
-        if (Tool::CompareDouble(d, best, 4) == -1) {
-            best = d;
-            found = i;
-            *out = ec;
-        }
-    }
-    if (found >= 0)
-        m_usedComponents.append(found);
-    return found;
+    return CornerComponent::FindNearest(*m_pProgram, k, &m_usedComponents, out);
 }
 
 void DlgPCBCalib::btn1Clicked()

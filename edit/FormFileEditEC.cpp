@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
+#include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
@@ -183,7 +184,7 @@ void FormFileEditEC::EnterCoordinate(bool y)
     f.name = (y ? ui->label_CoordY : ui->label_CoordX)->text();
     f.limits = ParamLimits(y ? QStringLiteral("ECTargetY") : QStringLiteral("ECTargetX"));
     // The board reaches as far as the machine from its origin on.
-    f.limits.max = double(float((y ? kMachineMaxY - origin[1] : kMachineMaxX - origin[0]) / 100.0));
+    f.limits.max = FixedPoint::FromUnits(qint64(y ? kMachineMaxY : kMachineMaxX) - (y ? origin[1] : origin[0]), 2);
     AeroButton* button = y ? m_pBtnCoordY : m_pBtnCoordX;
     qint64 n = 0;
     if (!EnterScaled(button, f, &n))
@@ -211,11 +212,8 @@ void FormFileEditEC::btnAngleClicked()
     f.name = ui->label_Angle->text();
     f.format = QStringLiteral("%1(%2-%3)");
     f.minus = true;
-    // The prompt shows the definition; the angle itself stays within a
-    // half turn either way, whatever the definition allows.
-    f.promptOwnLimits = true;
-    f.prompt = ParamLimits(QStringLiteral("ECPlaceAngle"));
-    f.limits = {-180.0, 180.0, f.prompt.decimals};
+    // Within a half turn either way, whatever the definition allows.
+    f.limits = {-180.0, 180.0, ParamLimits(QStringLiteral("ECPlaceAngle")).decimals};
     qint64 n = 0;
     if (!EnterScaled(m_pBtnAngle, f, &n))
         return;

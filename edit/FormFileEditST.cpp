@@ -291,8 +291,6 @@ void FormFileEditST::btnAngleCPClicked()
     f.format = QStringLiteral("%1(%2-%3)");
     f.limits = {-180.0, 180.0, 2};
     f.minus = true;
-    f.promptOwnLimits = true;
-    f.prompt = f.limits;
     qint64 n = 0;
     if (!g_pMachine || !EnterScaled(m_pBtnAngleCP, f, &n) || !ConfirmStackWide())
         return;

@@ -93,7 +93,9 @@ private:
     void SyncCursor();
     void SetCursorFromTable(int kind);
     void FindNearestComponent(int corner, S_EComponent& rec);
-    int GetArrayOffset(int which, S32 offset[2]) const;
+    // The shift of reference point 1 (along Y) or 2 (along X) to the last
+    // board of an array, in 0.01 mm; -1 when there is none.
+    int GetArrayOffset(int which, qint64 offset[2]) const;
 
     // Rows the view pages through: the panel records of an array panel
     // (the edit manager counts them as one row), else the table's count.

@@ -6,6 +6,7 @@
 
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DlgConfirm.h"
@@ -193,12 +194,12 @@ void FormFileEditView::ChangeStackNumber()
     const int old = st.ID;
 
     DlgParamNumSet pad(this);
-    pad.m_strPrompt = QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈号")).arg(1).arg(29).arg(60).arg(99);
+    pad.m_strPrompt = StackIds::Prompt(tr("料栈号"));
     pad.SetValue(Tool::FilterNumberText(QString::number(old)));
     if (pad.exec() != 1)
         return;
     const int v = EnteredInt(pad);
-    if (v < 1 || (v > 29 && v < 60) || v > 99) {
+    if (!StackIds::Accepts(v)) {
         ShowTip(this, tr("参数设置不在范围内"));
         return;
     }

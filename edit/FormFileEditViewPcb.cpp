@@ -3,9 +3,20 @@
 
 #include "edit/FormFileEditView.h"
 
+#include "program/CornerComponent.h"
 #include "program/ProgramFileEditMgr.h"
 
-#include <algorithm>
+#include <climits>
+
+namespace {
+
+// A coordinate of 64-bit arithmetic brought into its 32-bit field.
+S32 Saturated(qint64 v)
+{
+    return S32(qBound<qint64>(INT32_MIN, v, INT32_MAX));
+}
+
+} // namespace
 
 void FormFileEditView::UseMarkPoints()
 {
@@ -36,11 +47,11 @@ void FormFileEditView::UseComponentPoints()
 
     for (int corner = 1; corner <= 3; ++corner) {
         FindNearestComponent(corner, ec);
-        S32 offset[2] = {0, 0};
+        qint64 offset[2] = {0, 0};
         const bool shifted = corner < 3 && GetArrayOffset(corner, offset) >= 0;
         S_CalibPoint& pt = calib.Points[corner - 1];
-        pt.X = shifted ? ec.X + offset[0] : ec.X;
-        pt.Y = shifted ? ec.Y + offset[1] : ec.Y;
+        pt.X = shifted ? Saturated(ec.X + offset[0]) : ec.X;
+        pt.Y = shifted ? Saturated(ec.Y + offset[1]) : ec.Y;
         pt.Note = Tool::FromLocal8Bit(ec.Explain, sizeof ec.Explain);
     }
     program->SetPcbCalib(calib);
@@ -48,48 +59,11 @@ void FormFileEditView::UseComponentPoints()
 
 void FormFileEditView::FindNearestComponent(int corner, S_EComponent& rec)
 {
-    ProgramFileEditMgr* program = Program();
-    const int n = program ? program->GetEcCount(false) : 0;
-    if (n < 1)
-        return;
-    S32 minX = 99999, minY = 99999, maxX = 0, maxY = 0;
-    for (int i = 0; i < n; ++i) {
-        S_EComponent ec;
-        program->GetEcRecord(ec, i);
-        minX = std::min(minX, ec.X);
-        minY = std::min(minY, ec.Y);
-        maxX = std::max(maxX, ec.X);
-        maxY = std::max(maxY, ec.Y);
-    }
-    S32 tx = 0, ty = 0;
-    switch (corner) {
-    case 1: tx = minX; ty = maxY; break;
-    case 2: tx = maxX; ty = minY; break;
-    case 3: tx = minX; ty = minY; break;
-    default: break;
-    }
-    double best = 99999.0;
-    int found = -1;
-    S_EComponent bestRec;
-    for (int i = 0; i < n; ++i) {
-        if (m_vecPickedEc.contains(i))
-            continue;
-        S_EComponent ec;
-        program->GetEcRecord(ec, i);
-        const double d = ComponentDistance(ec.X, ec.Y, tx, ty);
-        if (Tool::CompareDouble(d, best, 4) < 0) {
-            best = d;
-            found = i;
-            bestRec = ec;
-        }
-    }
-    if (found >= 0) {
-        m_vecPickedEc.append(found);
-        rec = bestRec;
-    }
+    if (ProgramFileEditMgr* program = Program())
+        CornerComponent::FindNearest(*program, corner, &m_vecPickedEc, &rec);
 }
 
-int FormFileEditView::GetArrayOffset(int which, S32 offset[2]) const
+int FormFileEditView::GetArrayOffset(int which, qint64 offset[2]) const
 {
     offset[0] = 0;
     offset[1] = 0;
@@ -98,12 +72,13 @@ int FormFileEditView::GetArrayOffset(int which, S32 offset[2]) const
         return -1;
     S_Panel array;
     program->GetPanelRecord(array, 0);
+    // In 64 bits: a far pitch times many boards must not wrap.
     if (which == 1 && array.NumY > 0) {
-        offset[1] = array.Y * (array.NumY - 1);
-        return (array.NumY - 1) * array.NumX;
+        offset[1] = qint64(array.Y) * (array.NumY - 1);
+        return int(qMin<qint64>(qint64(array.NumY - 1) * array.NumX, INT_MAX));
     }
     if (which == 2 && array.NumX > 0) {
-        offset[0] = array.X * (array.NumX - 1);
+        offset[0] = qint64(array.X) * (array.NumX - 1);
         return array.NumX - 1;
     }
     return -1;

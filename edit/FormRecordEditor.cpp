@@ -17,15 +17,6 @@
 
 namespace {
 
-// A bound kept as a 32-bit float, in units at `decimals` places, taken
-// from its shortest decimal text (12.7f is 12.70).
-qint64 BoundUnits(double bound, int decimals)
-{
-    qint64 units = 0;
-    FixedPoint::ParseUnits(QString::number(double(float(bound)), 'g', 7), decimals, &units);
-    return units;
-}
-
 QString Shortest(qint64 v)
 {
     return QString::number(v);
@@ -191,10 +182,13 @@ bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint
 {
     if (!g_pMachine || !HasRecord())
         return false;
+    // The prompt shows the very units the entry is checked against.
+    const int decimals = field.limits.decimals;
+    const qint64 lo = FixedPoint::BoundToUnits(field.limits.min, decimals);
+    const qint64 hi = FixedPoint::BoundToUnits(field.limits.max, decimals);
     DlgParamNumSet pad(this);
-    const Limits& shown = field.promptOwnLimits ? field.prompt : field.limits;
-    pad.m_strPrompt = field.format.arg(field.name, Tool::DoubleToText(shown.min, field.promptDecimals),
-                                       Tool::DoubleToText(shown.max, field.promptDecimals));
+    pad.m_strPrompt = field.format.arg(field.name, FixedPoint::FormatUnitsAtLeast(lo, decimals, field.promptDecimals),
+                                       FixedPoint::FormatUnitsAtLeast(hi, decimals, field.promptDecimals));
     pad.m_strValue = button->text();
     pad.m_nAllowMinus = field.minus ? 1 : 0;
     if (field.keypadDecimals > 0)
@@ -202,9 +196,7 @@ bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint
     if (pad.exec() != 1)
         return false;
     qint64 n = 0;
-    const qint64 lo = BoundUnits(field.limits.min, field.limits.decimals);
-    const qint64 hi = BoundUnits(field.limits.max, field.limits.decimals);
-    if (!FixedPoint::ParseUnits(pad.GetValueText(), field.limits.decimals, &n) || n < lo || n > hi) {
+    if (!FixedPoint::ParseUnits(pad.GetValueText(), decimals, &n) || n < lo || n > hi) {
         ShowOutOfRange();
         return false;
     }

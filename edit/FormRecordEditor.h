@@ -85,8 +85,9 @@ protected:
 
     // A keypad entry of a decimal value in [min, max], both at `decimals`
     // places, a bound itself included. `format` has %1 name, %2 min, %3 max;
-    // bounds are shown with two decimals. The keypad starts with the
-    // button's caption. False (a tip when out of range) or *units.
+    // the prompt shows the bounds checked, with two decimals or as many as
+    // they hold. The keypad starts with the button's caption. False (a tip
+    // when out of range) or *units.
     struct Scaled
     {
         QString name;
@@ -95,11 +96,8 @@ protected:
         bool minus = false;
         // Digits the keypad takes after the point; 0 keeps its default.
         int keypadDecimals = 0;
-        // Limits the prompt shows in place of the checked ones.
-        bool promptOwnLimits = false;
-        // Decimals of the limits in the prompt.
+        // Decimals the prompt shows at least.
         int promptDecimals = 2;
-        Limits prompt;
     };
     bool EnterScaled(AeroButton* button, const Scaled& field, qint64* units);
     // A keypad entry of a whole number in [min, max]; `format` has %1 name,

@@ -1,6 +1,7 @@
 #include "files/FormFileConvertEditSt.h"
 
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
@@ -13,8 +14,6 @@
 namespace {
 const qint16 kStatusMask = EC_SKIP | EC_NO_VACUUM_CHECK | EC_USE_VISION;
 const qint64 kFeedPitches[] = {2, 4, 8, 12, 16, 24};
-const int kStackWideFields[] = {ProgramFileEditMgr::FIELD_HEAD, ProgramFileEditMgr::FIELD_HEIGHT,
-                                ProgramFileEditMgr::FIELD_SPEED, ProgramFileEditMgr::FIELD_STATUS};
 } // namespace
 
 FormFileConvertEditSt::FormFileConvertEditSt(QWidget* parent)
@@ -33,11 +32,6 @@ FormFileConvertEditSt::FormFileConvertEditSt(QWidget* parent)
     m_pBtnUseVision = AddSwitch(6, 5, tr("启用视觉"));
     if (ProgramFileEditMgr* program = Program())
         InitRecord(program->GetTableCount(TABLE_ST));
-}
-
-bool FormFileConvertEditSt::IsStackId(qint64 id)
-{
-    return (id >= 1 && id <= 30) || (id >= 60 && id <= 99);
 }
 
 void FormFileConvertEditSt::ConnectFields()
@@ -77,11 +71,16 @@ void FormFileConvertEditSt::StoreRecord()
 {
     // Only the three switches are kept of the status.
     m_stack.Status &= kStatusMask;
-    ProgramFileEditMgr* program = Program();
-    program->SetStackRecord(m_stack, m_nIndex);
+    Program()->SetStackRecord(m_stack, m_nIndex);
+}
+
+void FormFileConvertEditSt::CommitStackWide(int field)
+{
+    if (!HasRecord())
+        return;
+    CommitRecord();
     // Every component of the stack, on whichever row it stands.
-    for (int field : kStackWideFields)
-        program->ApplyStackFieldToComponents(m_stack, field);
+    Program()->ApplyStackFieldToComponents(m_stack, field);
 }
 
 bool FormFileConvertEditSt::ConfirmStackWide()
@@ -94,16 +93,16 @@ bool FormFileConvertEditSt::ConfirmStackWide()
 void FormFileConvertEditSt::btnStationClicked()
 {
     qint64 v = 0;
-    if (!EnterInteger(m_pBtnStation, m_pLabelStation->text(), 1, 99, &v, QStringLiteral("%1(%2-30,60-%3)")))
+    if (!EnterInteger(m_pBtnStation, StackIds::Prompt(tr("料栈号")), StackIds::kFirstFeeder, StackIds::kLastOther,
+                      &v, QStringLiteral("%1")))
         return;
-    if (!IsStackId(v)) {
+    if (!StackIds::Accepts(v)) {
         ShowOutOfRange();
         return;
     }
     m_stack.ID = S32(v);
     m_pBtnStation->setText(QString::number(v));
-    // The components named after the stack come from it under its new id,
-    // then take its values with the commit.
+    // The components named after the stack come with it under its new id.
     Program()->SetStationByNote(m_stack.Note, m_stack.ID);
     CommitRecord();
     ShowRecord();
@@ -160,7 +159,7 @@ void FormFileConvertEditSt::btnPHeadClicked()
         return;
     m_stack.PHead = S32(v);
     m_pBtnPHead->setText(QString::number(v));
-    CommitRecord();
+    CommitStackWide(ProgramFileEditMgr::FIELD_HEAD);
 }
 
 void FormFileConvertEditSt::btnHeightClicked()
@@ -173,7 +172,7 @@ void FormFileConvertEditSt::btnHeightClicked()
         return;
     m_stack.Height = S32(v);
     m_pBtnHeight->setText(Hundredths(v));
-    CommitRecord();
+    CommitStackWide(ProgramFileEditMgr::FIELD_HEIGHT);
 }
 
 void FormFileConvertEditSt::btnSpeedClicked()
@@ -186,7 +185,7 @@ void FormFileConvertEditSt::btnSpeedClicked()
         return;
     m_stack.Speed = S32(v);
     m_pBtnSpeed->setText(QString::number(v));
-    CommitRecord();
+    CommitStackWide(ProgramFileEditMgr::FIELD_SPEED);
 }
 
 void FormFileConvertEditSt::Toggle(qint16 bit)
@@ -195,7 +194,7 @@ void FormFileConvertEditSt::Toggle(qint16 bit)
         return;
     m_stack.Status ^= bit;
     ShowFields();
-    CommitRecord();
+    CommitStackWide(ProgramFileEditMgr::FIELD_STATUS);
 }
 
 void FormFileConvertEditSt::btnSkipClicked()

@@ -1,8 +1,9 @@
 #pragma once
 // The converted stack editor (page 18): one stack of the converted program,
-// its id, offsets, feed pitch, head, height, speed and three switches. The
-// head, height, speed and switches of a stack are its components' too: each
-// accepted change reaches every component of the stack at once.
+// its id, offsets, feed pitch, head, height, speed and three switches. An
+// accepted change of the head, height, speed or a switch passes that one
+// field to every component of the stack at once; the other fields, and
+// showing a stack, pass nothing (a component keeps a head of its own).
 
 #include "files/ConvertRecordEditor.h"
 
@@ -24,9 +25,6 @@ public:
     AeroButton* m_pBtnForbidVC = nullptr;
     AeroButton* m_pBtnUseVision = nullptr;
 
-    // The stack ids an entry takes: those the conversion page renumbers to.
-    static bool IsStackId(qint64 id);
-
 private slots:
     void btnStationClicked();
     void btnXClicked();
@@ -47,6 +45,8 @@ private:
     void EnterOffset(bool y);
     // The question before a value that every component of the stack takes.
     bool ConfirmStackWide();
+    // Commits the stack, then passes `field` to its components.
+    void CommitStackWide(int field);
     void Toggle(qint16 bit);
 
     QLabel* m_pLabelStation = nullptr;

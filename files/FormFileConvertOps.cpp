@@ -7,6 +7,7 @@
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/ConversionWriter.h"
 #include "shell/DlgConfirm.h"
@@ -213,13 +214,13 @@ void FormFileConvertView::ChangeStackNumber()
     conv->GetStackRecord(st, conv->GetCurrentIndex(TABLE_ST));
     const S32 old = st.ID;
     DlgParamNumSet pad(this);
-    pad.m_strPrompt = QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈号")).arg(1).arg(30).arg(60).arg(99);
+    pad.m_strPrompt = StackIds::Prompt(tr("料栈号"));
     pad.SetValue(Tool::FilterNumberText(QString::number(old)));
     if (pad.exec() != 1)
         return;
     bool number = false;
     const int v = pad.GetValueText().toInt(&number);
-    if (!number || !((v >= 1 && v <= 30) || (v >= 60 && v <= 99))) {
+    if (!number || !StackIds::Accepts(v)) {
         Tip(this, tr("参数设置不在范围内"));
         return;
     }

@@ -159,14 +159,16 @@ bool ParamRows::EntryUnits(const QString& text, int decimals, qint64* units)
 
 QString ParamRows::Prompt(const ParamItem& item)
 {
+    const int decimals = int(item.decimals);
     return QStringLiteral("%1(%2-%3)")
-        .arg(item.label, FixedPoint::FormatUnits(BoundUnits(item.range.fMin, 2), 2),
-             FixedPoint::FormatUnits(BoundUnits(item.range.fMax, 2), 2));
+        .arg(item.label, FixedPoint::FormatUnitsAtLeast(MinUnits(item), decimals, 2),
+             FixedPoint::FormatUnitsAtLeast(MaxUnits(item), decimals, 2));
 }
 
 QString ParamRows::GeneralPrompt(const ParamItem& item)
 {
+    const int decimals = int(item.decimals);
     return QStringLiteral("%1(%2-%3)")
-        .arg(item.label, QString::number(double(item.range.fMin), 'g', 6),
-             QString::number(double(item.range.fMax), 'g', 6));
+        .arg(item.label, QString::number(FixedPoint::FromUnits(MinUnits(item), decimals), 'g', 6),
+             QString::number(FixedPoint::FromUnits(MaxUnits(item), decimals), 'g', 6));
 }

@@ -76,11 +76,11 @@ public:
     // entry that holds no digit ("", ".", "-") as 0. False for anything
     // else that is not a number.
     static bool EntryUnits(const QString& text, int decimals, qint64* units);
-    // The range as the keypad's prompt shows it: "label(min-max)", both with
-    // two decimals.
+    // The range as the keypad's prompt shows it: "label(min-max)", the
+    // bounds Accepts checks, with two decimals or as many as they hold.
     static QString Prompt(const ParamItem& item);
-    // The same with the bounds in the general format of at most six
-    // significant digits (3000, 0.5, 1e+06).
+    // The same bounds in the general format of at most six significant
+    // digits (3000, 0.5, 1e+06).
     static QString GeneralPrompt(const ParamItem& item);
     // Appends an item built by the caller (one the dictionary does not hold).
     void Append(const ParamItem& item) { m_items.append(item); }

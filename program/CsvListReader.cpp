@@ -34,6 +34,17 @@ S32 wholeDegrees(const QString& cell)
     return S32(FixedPoint::ToUnits(v, 0));
 }
 
+// A coordinate cell in millimetres: its digits, sign and point read as a
+// plain decimal, exactly, and cut to hundredths ("12.34999999" is 12.34,
+// never 12.35); 0 for a cell that holds no number.
+double millimetres(const QString& cell)
+{
+    qint64 hundredths = 0;
+    if (!FixedPoint::ParseUnits(Tool::FilterNumberText(cell), 2, &hundredths))
+        return 0.0;
+    return FixedPoint::FromUnits(hundredths, 2);
+}
+
 } // namespace
 
 QStringList SplitLine(const QString& line)
@@ -74,7 +85,7 @@ bool Parse(const QByteArray& bytes, QVector<S_CsvRow>& rows)
         row.Designator = cells[0].left(TEXT_CHARS);
         row.Footprint = cells[1];
         for (int i = 0; i < 6; ++i)
-            row.Coord[i] = number(Tool::FilterNumberText(cells[2 + i]));
+            row.Coord[i] = millimetres(cells[2 + i]);
         row.Layer = cells[8];
         row.Angle = wholeDegrees(cells[9]);
         row.Comment = cells[10].left(TEXT_CHARS);

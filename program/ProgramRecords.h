@@ -165,7 +165,7 @@ struct S_CsvRow
 {
     QString Designator = QLatin1String("");
     QString Footprint = QLatin1String("");
-    double Coord[6] = {0, 0, 0, 0, 0, 0}; // mm; the first two are X and Y
+    double Coord[6] = {0, 0, 0, 0, 0, 0}; // mm in whole hundredths; the first two are X and Y
     QString Layer = QLatin1String("");    // "T" top, "B" bottom
     S32 Angle = 0;                        // whole degrees
     QString Comment = QLatin1String("");

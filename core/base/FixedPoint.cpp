@@ -136,6 +136,23 @@ QString FormatUnits(qint64 units, int decimals)
     return negative ? QLatin1Char('-') + s : s;
 }
 
+QString FormatUnitsAtLeast(qint64 units, int decimals, int shown)
+{
+    decimals = qBound(0, decimals, 9);
+    shown = qBound(0, shown, 9);
+    while (decimals > shown && units % 10 == 0) {
+        units /= 10;
+        --decimals;
+    }
+    if (decimals >= shown)
+        return FormatUnits(units, decimals);
+    const qint64 scale = Scale(shown - decimals);
+    const qint64 limit = std::numeric_limits<qint64>::max() / scale;
+    if (units > limit || units < -limit)
+        return FormatUnits(units, decimals);
+    return FormatUnits(units * scale, shown);
+}
+
 int Compare(double a, double b, int decimals)
 {
     const qint64 ua = ToUnits(a, decimals);

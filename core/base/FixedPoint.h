@@ -48,6 +48,13 @@ bool ParseUnits(const QString& text, int decimals, qint64* units);
 // point ("-1.15"); no point for 0 decimals.
 QString FormatUnits(qint64 units, int decimals);
 
+// The units (at `decimals` places) as a decimal text with `shown` digits
+// after the point, or with as many more as the units need, so that no
+// digit a check counts is hidden: 999 at two decimals shown with two is
+// "9.99", 1500 at three shown with two is "1.50", 1005 at three shown with
+// two is "1.005"; with 0 shown the text is the shortest ("100", "9.9").
+QString FormatUnitsAtLeast(qint64 units, int decimals, int shown);
+
 // Compares two decimal values at the given precision: both are converted to
 // units first, so a bound itself is accepted and one unit beyond it is not.
 // Returns -1, 0 or 1.

@@ -1385,6 +1385,10 @@
         <translation>料栈</translation>
     </message>
     <message>
+        <source>料栈号</source>
+        <translation>料栈号</translation>
+    </message>
+    <message>
         <source>X偏移</source>
         <translation>X偏移</translation>
     </message>

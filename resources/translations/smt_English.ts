@@ -1385,6 +1385,10 @@
         <translation>Stack</translation>
     </message>
     <message>
+        <source>料栈号</source>
+        <translation>Stack No.</translation>
+    </message>
+    <message>
         <source>X偏移</source>
         <translation>X Offset</translation>
     </message>

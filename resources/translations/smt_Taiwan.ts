@@ -1385,6 +1385,10 @@
         <translation>料棧</translation>
     </message>
     <message>
+        <source>料栈号</source>
+        <translation>料棧號</translation>
+    </message>
+    <message>
         <source>X偏移</source>
         <translation>X偏移</translation>
     </message>

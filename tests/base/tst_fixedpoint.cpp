@@ -12,6 +12,8 @@ private slots:
     void parseUnits();
     void formatUnits_data();
     void formatUnits();
+    void boundTextHidesNoDigit_data();
+    void boundTextHidesNoDigit();
     void compareAtPrecision_data();
     void compareAtPrecision();
     void boundsAreInRange();
@@ -131,6 +133,32 @@ void TstFixedPoint::formatUnits()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FixedPoint::FormatUnits(units, decimals), text);
+}
+
+void TstFixedPoint::boundTextHidesNoDigit_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("9.99 at 2 shown with 2") << qint64(999) << 2 << 2 << "9.99";
+    QTest::newRow("whole at 0 shown with 2") << qint64(405) << 0 << 2 << "405.00";
+    QTest::newRow("zeros dropped down to 2") << qint64(1500) << 4 << 2 << "0.15";
+    QTest::newRow("a digit beyond 2 kept") << qint64(1005) << 3 << 2 << "1.005";
+    QTest::newRow("negative kept to its last digit") << qint64(-12340) << 4 << 2 << "-1.234";
+    QTest::newRow("shortest") << qint64(9900) << 3 << 0 << "9.9";
+    QTest::newRow("shortest whole") << qint64(10000) << 2 << 0 << "100";
+    QTest::newRow("shortest zero") << qint64(0) << 2 << 0 << "0";
+}
+
+void TstFixedPoint::boundTextHidesNoDigit()
+{
+    QFETCH(qint64, units);
+    QFETCH(int, decimals);
+    QFETCH(int, shown);
+    QFETCH(QString, text);
+    QCOMPARE(FixedPoint::FormatUnitsAtLeast(units, decimals, shown), text);
 }
 
 void TstFixedPoint::compareAtPrecision_data()

@@ -57,6 +57,7 @@ private slots:
     void leavingStaysWhenTheSaveDidNotHappen_data();
     void leavingStaysWhenTheSaveDidNotHappen();
     void headerSortsMarkTheProgramUnsaved();
+    void pcbReferencePoints_data();
     void pcbReferencePoints();
     void saveBlinksWhileUnsaved();
     void roundTripKeepsTheFile();
@@ -704,9 +705,26 @@ void TestFormFileEditView::headerSortsMarkTheProgramUnsaved()
 // Component reference points on an array of 3 x 2 boards, pitch (80, 50)
 // mm: point 1 nearest (smallest X, largest Y) moved to the last row of
 // boards, point 2 nearest (largest X, smallest Y) moved to the last column,
-// point 3 nearest (smallest X, smallest Y); then the mark points.
+// point 3 nearest (smallest X, smallest Y); then the mark points. A shift
+// beyond 32 bits is computed in 64 and ends at the field's limit.
+void TestFormFileEditView::pcbReferencePoints_data()
+{
+    QTest::addColumn<int>("pitchX");
+    QTest::addColumn<int>("pitchY");
+    QTest::addColumn<int>("numX");
+    QTest::addColumn<int>("numY");
+    QTest::addColumn<int>("point1Y");
+    QTest::addColumn<int>("point2X");
+    QTest::newRow("3 x 2 boards") << 8000 << 5000 << 3 << 2 << 4000 + 5000 << 5000 + 16000;
+    QTest::newRow("far pitches") << -20000000 << 20000000 << 300 << 200 << int(INT32_MAX) << int(INT32_MIN);
+}
+
 void TestFormFileEditView::pcbReferencePoints()
 {
+    QFETCH(int, pitchX);
+    QFETCH(int, pitchY);
+    QFETCH(int, numX);
+    QFETCH(int, numY);
     WriteProgram(QStringLiteral("Ref.dpv"), 4, 1, 0, 0, true);
     ProgramFileEditMgr* p = m_bench.Edit(QStringLiteral("Ref.dpv"));
     const QPoint at[] = {{1000, 1000}, {5000, 900}, {900, 4000}, {3000, 3000}};
@@ -719,10 +737,10 @@ void TestFormFileEditView::pcbReferencePoints()
     }
     S_Panel def;
     p->GetPanelRecord(def, 0);
-    def.X = 8000;
-    def.Y = 5000;
-    def.NumX = 3;
-    def.NumY = 2;
+    def.X = pitchX;
+    def.Y = pitchY;
+    def.NumX = numX;
+    def.NumY = numY;
     p->SetPanelRecord(def, 0);
     QVERIFY(m_bench.window->OpenPage(kPageFileEditView));
     FormFileEditView* page = Page();
@@ -735,9 +753,9 @@ void TestFormFileEditView::pcbReferencePoints()
     p->GetPcbCalib(calib);
     QCOMPARE(int(calib.nType), 0);
     QCOMPARE(calib.Points[0].X, 900);
-    QCOMPARE(calib.Points[0].Y, 4000 + 5000);
+    QTEST(int(calib.Points[0].Y), "point1Y");
     QCOMPARE(calib.Points[0].Note, QStringLiteral("R3"));
-    QCOMPARE(calib.Points[1].X, 5000 + 16000);
+    QTEST(int(calib.Points[1].X), "point2X");
     QCOMPARE(calib.Points[1].Y, 900);
     QCOMPARE(calib.Points[2].X, 1000);
     QCOMPARE(calib.Points[2].Note, QStringLiteral("R1"));

@@ -16,6 +16,7 @@
 #include "edit/FormFileEditView.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgParamNumSet.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "tests/common/ScreenTranslator.h"
@@ -64,6 +65,8 @@ private slots:
     void navigation();
     void fieldLimits_data();
     void fieldLimits();
+    void promptsShowTheCheckedBounds_data();
+    void promptsShowTheCheckedBounds();
     void componentCommitKeepsTheOtherFlagBits();
     void componentStackNamesTheComment();
     void stackEditsReachTheComponentsOnlyAfterOk();
@@ -80,8 +83,10 @@ private:
     QWidget* OpenEditor(int tab, int row);
     static void Click(AeroButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // Types `entry` into the keypad `button` opens; answers the tip or
-    // confirmation that may follow with `followKey`, keeping its text.
-    QString Enter(AeroButton* button, const QString& entry, const QString& followKey = QStringLiteral("确定"));
+    // confirmation that may follow with `followKey`, keeping its text. The
+    // keypad's prompt goes to `prompt` when given.
+    QString Enter(AeroButton* button, const QString& entry, const QString& followKey = QStringLiteral("确定"),
+                  QString* prompt = nullptr);
     void SetStatusBits(quint32 bits)
     {
         QByteArray word(4, '\0');
@@ -132,11 +137,14 @@ QWidget* TestRecordEditors::OpenEditor(int tab, int row)
     return m_bench.window->CurrentPageEntry().page;
 }
 
-QString TestRecordEditors::Enter(AeroButton* button, const QString& entry, const QString& followKey)
+QString TestRecordEditors::Enter(AeroButton* button, const QString& entry, const QString& followKey,
+                                 QString* prompt)
 {
     auto follow = std::make_shared<QString>();
     auto pending = std::make_shared<ModalDriver::Pending>();
     ModalDriver::WhenModal([&, follow, pending, followKey](QWidget* dlg) {
+        if (auto* pad = qobject_cast<DlgParamNumSet*>(dlg); pad && prompt)
+            *prompt = pad->m_strPrompt;
         ModalDriver::Entry(dlg)->clear();
         ModalDriver::Type(dlg, entry);
         *pending = AnswerKeeping(follow.get(), followKey);
@@ -382,6 +390,66 @@ void TestRecordEditors::fieldLimits()
         QCOMPARE(value(), before);
         QVERIFY(m_bench.window->m_bWorkFileSaved);
     }
+}
+
+// Each keypad prompt shows the bounds its check uses: the maximum it
+// shows is taken, one hundredth beyond is not. A dictionary bound held as a
+// float (9.99f) and a reach computed from the PCB origin show exactly.
+void TestRecordEditors::promptsShowTheCheckedBounds_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("beyond");
+
+    auto row = [](const char* name, int tab, const char* field, const char* prompt, const char* max,
+                  const char* beyond) {
+        QTest::newRow(name) << tab << QString::fromLatin1(field) << QString::fromUtf8(prompt)
+                            << QString::fromLatin1(max) << QString::fromLatin1(beyond);
+    };
+    row("component height", 0, "height", "高度(0.00-9.99mm)", "9.99", "10");
+    row("component X from the origin", 0, "x", "X坐标(0.00-354.99mm)", "354.99", "355");
+    row("component Y from the origin", 0, "y", "Y坐标(0.00-462.99mm)", "462.99", "463");
+    row("component angle", 0, "angle", "角度(-180.00-180.00)", "180", "180.01");
+    row("stack height", 1, "height", "器件高度(0.00-9.99mm)", "9.99", "10");
+    row("stack offset", 1, "offsetX", "X偏移(-20.00-20.00mm)", "20", "20.01");
+    row("panel offset", 3, "offsetX", "X偏移(0.00-405.00)", "405", "405.01");
+}
+
+void TestRecordEditors::promptsShowTheCheckedBounds()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    QFETCH(QString, prompt);
+    QFETCH(QString, max);
+    QFETCH(QString, beyond);
+
+    WriteProgram(QStringLiteral("Prompts.dpv"), 3, 2, 1, 2, false);
+    m_bench.Edit(QStringLiteral("Prompts.dpv"));
+    g_pMachine->GetPcbOriginPtr()[0] = 5001;
+    g_pMachine->GetPcbOriginPtr()[1] = 1;
+    QWidget* editor = OpenEditor(tab, 0);
+    QVERIFY(editor);
+    AeroButton* button = nullptr;
+    if (auto* ec = qobject_cast<FormFileEditEC*>(editor)) {
+        button = field == QLatin1String("height") ? ec->m_pBtnHeight
+               : field == QLatin1String("x")      ? ec->m_pBtnCoordX
+               : field == QLatin1String("y")      ? ec->m_pBtnCoordY
+                                                  : ec->m_pBtnAngle;
+    } else if (auto* st = qobject_cast<FormFileEditST*>(editor)) {
+        button = field == QLatin1String("height") ? st->m_pBtnHeight : st->m_pBtnOffsetX;
+    } else if (auto* pb = qobject_cast<FormFileEditPB*>(editor)) {
+        button = pb->m_pBtnOffsetX;
+    }
+    QVERIFY(button);
+    QString shown;
+    QCOMPARE(Enter(button, beyond, QStringLiteral("确定"), &shown), QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(shown, prompt);
+    shown.clear();
+    QVERIFY(Enter(button, max, QStringLiteral("确定"), &shown) != QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(shown, prompt);
+    QCOMPARE(Tool::FilterNumberText(button->text()).toDouble(), max.toDouble());
 }
 
 void TestRecordEditors::componentCommitKeepsTheOtherFlagBits()

@@ -5,6 +5,7 @@
 
 #include "FilesFixture.h"
 #include "core/Machine.h"
+#include "core/base/Tool.h"
 #include "files/FormFileConvertEditCsv.h"
 #include "files/FormFileConvertEditEc.h"
 #include "files/FormFileConvertEditPb.h"
@@ -16,6 +17,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -85,6 +87,9 @@ private slots:
     void fieldLimits_data();
     void fieldLimits();
     void stackValuesReachEveryComponentOfTheStack();
+    void stackPassesOnlyTheFieldChanged();
+    void promptsShowTheCheckedBounds_data();
+    void promptsShowTheCheckedBounds();
     void stackIds_data();
     void stackIds();
     void componentStackNamesTheComment_data();
@@ -583,18 +588,134 @@ void TestConvertEditors::stackValuesReachEveryComponentOfTheStack()
         QCOMPARE(int(c.Skip), int(EC_NO_VACUUM_CHECK));
 }
 
+// Components with a head, speed and height of their own ("使用双贴头1"
+// gives heads 1 and 2 in turn): opening the stack copies nothing; X, Y,
+// feed and id pass nothing; head, height, speed and a switch pass that
+// one field.
+void TestConvertEditors::stackPassesOnlyTheFieldChanged()
+{
+    QVERIFY(Converted(24));
+    Conv()->AssignDualHeads();
+    const S32 id = StackAt(*Conv(), 0).ID;
+    for (int i = 0, n = 0; i < Conv()->GetTableCount(TABLE_EC); ++i) {
+        S_EComponent c;
+        Conv()->GetEcRecord(c, i);
+        if (c.STNo != id)
+            continue;
+        c.Speed = quint16(50 + n);
+        c.Height = quint16(100 + n);
+        ++n;
+        Conv()->SetEcRecord(c, i);
+    }
+    // head speed height status, one text a component
+    auto fields = [](S32 stack) {
+        QStringList out;
+        for (const S_EComponent& c : ComponentsOf(*Conv(), stack))
+            out << QStringLiteral("%1 %2 %3 %4").arg(c.PHead).arg(c.Speed).arg(c.Height).arg(c.Skip);
+        return out;
+    };
+    const QStringList before = fields(id);
+    QCOMPARE(before.size(), 6);
+    QVERIFY(before.filter(QRegularExpression(QStringLiteral("^1 "))).size() > 0);
+    QVERIFY(before.filter(QRegularExpression(QStringLiteral("^2 "))).size() > 0);
+
+    auto* st = qobject_cast<FormFileConvertEditSt*>(OpenEditor(FormFileConvertView::kTabStacks, 0));
+    QVERIFY(st);
+    QCOMPARE(fields(id), before);
+    QCOMPARE(Enter(st->m_pBtnX, QStringLiteral("1.5")), QString());
+    QCOMPARE(Enter(st->m_pBtnY, QStringLiteral("-2")), QString());
+    QCOMPARE(Enter(st->m_pBtnFeedRates, QStringLiteral("8")), QString());
+    QCOMPARE(StackAt(*Conv(), 0).DeltX, 150);
+    QVERIFY(m_window->m_bConvertFileChanged);
+    QCOMPARE(fields(id), before);
+    QCOMPARE(Enter(st->m_pBtnStation, QStringLiteral("60")), QString());
+    QCOMPARE(fields(60), before);
+
+    auto column = [&](int n) {
+        QStringList out;
+        for (const QString& f : fields(60))
+            out << f.section(QLatin1Char(' '), n, n);
+        return out;
+    };
+    auto Six = [](const QString& v) { return QVector<QString>(6, v).toList(); };
+    const QStringList heads = column(0), heights = column(2);
+    Enter(st->m_pBtnSpeed, QStringLiteral("40"));
+    QCOMPARE(column(1), Six(QStringLiteral("40")));
+    QCOMPARE(column(0), heads);
+    QCOMPARE(column(2), heights);
+    Enter(st->m_pBtnHeight, QStringLiteral("1.25"));
+    QCOMPARE(column(2), Six(QStringLiteral("125")));
+    QCOMPARE(column(0), heads);
+    Click(st->m_pBtnSkip);
+    QCOMPARE(column(3), Six(QString::number(int(st->m_stack.Status))));
+    QVERIFY(st->m_stack.Status & EC_SKIP);
+    QCOMPARE(column(0), heads);
+    Enter(st->m_pBtnPHead, QStringLiteral("2"));
+    QCOMPARE(column(0), Six(QStringLiteral("2")));
+    QCOMPARE(column(2), Six(QStringLiteral("125")));
+}
+
+// --- prompts -------------------------------------------------------------------
+
+// The prompt shows the bounds its check uses: the maximum shown is taken,
+// one hundredth (or one) beyond is not. 9.99 is held as a float.
+void TestConvertEditors::promptsShowTheCheckedBounds_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("beyond");
+    enum { Csv = 0, St = 1, Ec = 2, Pb = 3 };
+    auto row = [](const char* name, int tab, const char* field, const char* prompt, const char* max,
+                  const char* beyond) {
+        QTest::newRow(name) << tab << QString::fromLatin1(field) << QString::fromUtf8(prompt)
+                            << QString::fromLatin1(max) << QString::fromLatin1(beyond);
+    };
+    row("component height", Ec, "height", "高度(0.00-9.99mm)", "9.99", "10");
+    row("component angle", Ec, "angle", "角度(-180.00-180.00)", "180", "180.01");
+    row("stack height", St, "height", "高度(0.00-9.99mm)", "9.99", "10");
+    row("stack offset", St, "y", "Y偏移(-20.00-20.00mm)", "20", "20.01");
+    row("stack head", St, "head", "贴头(1-2)", "2", "3");
+    row("board offset", Pb, "y", "Y偏移(0.00-463.00)", "463", "463.01");
+    row("csv angle", Csv, "angle", "角度(-180-180)", "180", "181");
+}
+
+void TestConvertEditors::promptsShowTheCheckedBounds()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    QFETCH(QString, prompt);
+    QFETCH(QString, max);
+    QFETCH(QString, beyond);
+
+    QVERIFY(Converted(12));
+    QWidget* editor = OpenEditor(tab, 0);
+    QVERIFY(editor);
+    AeroButton* button = FieldButton(editor, tab, field);
+    QVERIFY(button);
+    QString shown;
+    QCOMPARE(Enter(button, beyond, kOk, &shown), kOutOfRange);
+    QCOMPARE(shown, prompt);
+    shown.clear();
+    QVERIFY(Enter(button, max, kOk, &shown) != kOutOfRange);
+    QCOMPARE(shown, prompt);
+    QCOMPARE(Tool::FilterNumberText(button->text()).toDouble(), max.toDouble());
+}
+
 // --- stack ids -----------------------------------------------------------------
 
 void TestConvertEditors::stackIds_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("accepted");
-    // The ids the conversion page renumbers to: 1 to 30 and 60 to 99.
+    // The ids the conversion page renumbers to: 1 to 29 (the feeder table's
+    // taught stacks) and 60 to 99.
     const struct {
         const char* entry;
         bool ok;
-    } cases[] = {{"1", true},   {"30", true},   {"60", true},  {"99", true},  {"0", false},
-                 {"31", false}, {"59", false}, {"100", false}, {"", false}};
+    } cases[] = {{"1", true},   {"29", true},   {"60", true},  {"99", true},  {"0", false},
+                 {"30", false}, {"59", false}, {"100", false}, {"", false}};
     for (const auto& c : cases)
         QTest::newRow(c.entry[0] ? c.entry : "empty") << QString::fromLatin1(c.entry) << c.ok;
 }
@@ -612,7 +733,7 @@ void TestConvertEditors::stackIds()
     QVERIFY(components > 0);
     QString prompt;
     const QString tip = Enter(st->m_pBtnStation, entry, kOk, &prompt);
-    QCOMPARE(prompt, QString::fromUtf8("料栈(1-30,60-99)"));
+    QCOMPARE(prompt, QString::fromUtf8("料栈号(1-29,60-99)"));
     if (!accepted) {
         QCOMPARE(tip, kOutOfRange);
         QCOMPARE(StackAt(*Conv(), 1).ID, before.ID);

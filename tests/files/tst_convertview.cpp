@@ -9,6 +9,7 @@
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
+#include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
 
 #include <QPointer>
@@ -398,14 +399,23 @@ void TestConvertView::stackNumber()
 {
     QVERIFY(Converted(6));
     ProgramFileEditMgr* conv = g_pMachine->m_pConvertMgr;
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* pad) {
-        Reply(kOk, &tip);
-        ModalDriver::Entry(pad)->setText(QStringLiteral("45"));
-        ModalDriver::Press(pad, kOk);
-    });
-    m_page->m_pBtnFun3->click();
-    QCOMPARE(tip, QString::fromUtf8("参数设置不在范围内"));
+    // Stacks 1 to 29 have a taught position in the feeder table, 60 to 99
+    // are the others; anything else is refused and changes nothing.
+    const QStringList ids = Column(Table(1), 0);
+    for (const char* entry : {"45", "30", "0", "59", "100", ""}) {
+        QString tip, prompt;
+        ModalDriver::WhenModal([&tip, &prompt, entry](QWidget* pad) {
+            prompt = qobject_cast<DlgParamNumSet*>(pad)->m_strPrompt;
+            Reply(kOk, &tip);
+            ModalDriver::Entry(pad)->setText(QString::fromLatin1(entry));
+            ModalDriver::Press(pad, kOk);
+        });
+        m_page->m_pBtnFun3->click();
+        QCOMPARE(prompt, QString::fromUtf8("料栈号(1-29,60-99)"));
+        QCOMPARE(tip, QString::fromUtf8("参数设置不在范围内"));
+        QCOMPARE(Column(Table(1), 0), ids);
+        QVERIFY(!m_window->m_bConvertFileChanged);
+    }
 
     // The first stack takes 60; then 60 takes the second stack's number:
     // the two exchange numbers, with their components.
@@ -426,6 +436,11 @@ void TestConvertView::stackNumber()
         conv->GetEcRecord(ec, i);
         QCOMPARE(conv->GetStackNote(ec.STNo), ec.NoteText());
     }
+    // The last stack of the feeder table is taken.
+    Table(1)->selectRow(0);
+    Reply(kOk, nullptr, QStringLiteral("29"));
+    m_page->m_pBtnFun3->click();
+    QCOMPARE(conv->GetStackNote(29), first.Note);
 }
 
 void TestConvertView::screens_data()

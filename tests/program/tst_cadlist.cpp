@@ -91,6 +91,34 @@ private slots:
         QCOMPARE(rows.size(), 4);
     }
 
+    // A coordinate cell is a decimal text: read exactly and cut to
+    // hundredths, so the component gets the digits written, never one more.
+    void coordinatesAreReadExactly_data()
+    {
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<int>("hundredths");
+        QTest::newRow("nines beyond the hundredths") << QByteArray("12.34999999") << 1234;
+        QTest::newRow("third decimal dropped") << QByteArray("12.345") << 1234;
+        QTest::newRow("a hundredth not held by a double") << QByteArray("0.29") << 29;
+        QTest::newRow("negative") << QByteArray("-0.29") << -29;
+        QTest::newRow("negative with nines") << QByteArray("-7.0199999") << -701;
+        QTest::newRow("unit kept out") << QByteArray("20.05mm") << 2005;
+        QTest::newRow("no number") << QByteArray("x") << 0;
+    }
+    void coordinatesAreReadExactly()
+    {
+        QFETCH(QByteArray, cell);
+        QFETCH(int, hundredths);
+        EditProgram p;
+        QVERIFY(CsvListReader::Parse("h\nR1,f," + cell + "," + cell + ",0,0,0,0,T,0,c\n", p.m_vecCsv));
+        QCOMPARE(p.m_vecCsv.size(), 1);
+        QCOMPARE(p.ConvertCsvToProgram(S_ConvertSet()), 0);
+        S_EComponent ec;
+        p.GetEcRecord(ec, 0);
+        QCOMPARE(int(ec.X), hundredths);
+        QCOMPARE(int(ec.Y), hundredths);
+    }
+
     void unreadableListsAreReported()
     {
         RecordingSink sink;
