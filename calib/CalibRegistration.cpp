@@ -47,5 +47,5 @@ void RegisterCalibPages()
 {
     PageRegistry::Register(kPageSysCompensate, [] { return new FormSysCompensate(nullptr); });
     PageRegistry::Register(kPageThreshold, [] { return new FormThresholdRegulate(nullptr); });
-    PageRegistry::Register(kPageVisualCalib, [] { return new FormParamSetSysVisual(nullptr); });
+    PageRegistry::Register(kPageSysVisual, [] { return new FormParamSetSysVisual(nullptr); });
 }

@@ -7,9 +7,6 @@
 
 void RegisterCalibDialogs();
 
-// The vision calibration page, opened from the factory settings.
-enum { kPageVisualCalib = 36 };
-
 // The calibration folder's pages (page registry): vision calibration (36),
 // camera threshold (38) and system compensation (42).
 void RegisterCalibPages();

@@ -92,9 +92,9 @@ DlgOrient::DlgOrient(QWidget* parent)
     if (g_pMachine)
         connect(g_pMachine, &Machine::EmergencyStop, this, &DlgOrient::OnEmergencyStop);
 
-    // From here on an arrival belongs to the move the caller just started.
-    if (WaitingLink* link = CurrentWaitingLink())
-        link->ClearAtTarget();
+    // An arrival reported before now is that of the caller's move (which
+    // forgot the earlier ones before it sent the block): the show sequence
+    // takes it and does not wait.
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(kDownCamera);
     ReadPosition();
@@ -295,8 +295,3 @@ void DlgOrient::ResetZoom()
         g_pFormSmt->m_vision.m_fZoom = 1.0f;
 }
 
-void DlgOrient::SendWaited(const char* command)
-{
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(50, QString::fromLatin1(command), true);
-}

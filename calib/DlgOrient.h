@@ -123,7 +123,6 @@ private:
     void ApplyGeometry();
     void ShowToolButton();
     void SendToolMotion(bool press);
-    void SendWaited(const char* command);
     void ResetZoom();
     void OnEmergencyStop();
 

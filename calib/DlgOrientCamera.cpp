@@ -4,7 +4,6 @@
 
 #include "calib/DlgOrient.h"
 
-#include "core/DebugBlock.h"
 #include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
@@ -12,6 +11,7 @@
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "vision/QImageLabel.h"
 
 #include <QIcon>
@@ -21,12 +21,6 @@ namespace {
 enum { kCommandTable = 50, kImageMs = 50, kWaitTicks = 20 };
 enum { kUpCamera = 0, kDownCamera = 1 };
 enum { kMoveToXY = 3 };
-
-// A length in millimetres as 0.01 mm, through the shared fixed-point rule.
-qint32 Hundredths(double mm)
-{
-    return qint32(qBound<qint64>(INT32_MIN, FixedPoint::ToUnits(mm, 2), INT32_MAX));
-}
 
 bool UsesUpCamera(int kind)
 {
@@ -103,14 +97,11 @@ void DlgOrient::btnAutoFindClicked()
         return;
     m_dCorrX += m_dCurX + fx;
     m_dCorrY += m_dCurY + fy;
+    using FixedPoint::Hundredths;
     const quint8* block = g_pMachine->Tables().CurPos();
-    S_DebugBlock move;
-    move.nX = Hundredths(m_dCurX) + FramePacker::GetS32(block) + Hundredths(fx);
-    move.nY = Hundredths(m_dCurY) + FramePacker::GetS32(block + 4) + Hundredths(fy);
-    move.nTool = kMoveToXY;
-    move.nOption = m_nSpeed;
-    if (g_pMachine->SendDebugFrame(&move) >= 0)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true);
+    MachineMoves::MoveTo(Hundredths(m_dCurX) + FramePacker::GetS32(block) + Hundredths(fx),
+                         Hundredths(m_dCurY) + FramePacker::GetS32(block + 4) + Hundredths(fy), kMoveToXY,
+                         m_nSpeed);
 }
 
 void DlgOrient::btnVisualClicked()
@@ -124,7 +115,7 @@ void DlgOrient::btnVisualClicked()
         if (m_nImageTimerId <= 0)
             m_nImageTimerId = startTimer(kImageMs);
         DlgWaiting::ForgetArrival();
-        SendWaited("CmdSetCurPosToDCamer");
+        MachineMoves::SendWaited("CmdSetCurPosToDCamer");
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
         m_pBtnTarget->show();
@@ -139,9 +130,9 @@ void DlgOrient::btnVisualClicked()
         // The wait below is for this tool move's arrival, not an earlier one.
         DlgWaiting::ForgetArrival();
         switch (m_nTool) {
-        case 1: SendWaited("CmdSetCurPosToTst1"); break;
-        case 2: SendWaited("CmdSetCurPosToTst2"); break;
-        case 4: SendWaited("CmdSetCurPosToPin"); break;
+        case 1: MachineMoves::SendWaited("CmdSetCurPosToTst1"); break;
+        case 2: MachineMoves::SendWaited("CmdSetCurPosToTst2"); break;
+        case 4: MachineMoves::SendWaited("CmdSetCurPosToPin"); break;
         default: break; // no tool position for the cameras or an unknown head
         }
         m_pBtnDevice->show();
@@ -173,7 +164,7 @@ void DlgOrient::SendToolMotion(bool press)
     default: break; // the cameras and an unknown head have no tool to move
     }
     if (command)
-        SendWaited(command);
+        MachineMoves::SendWaited(command);
 }
 
 void DlgOrient::btnFilmPullClicked()
@@ -182,13 +173,13 @@ void DlgOrient::btnFilmPullClicked()
         return;
     if (Kind(m_nKind).upDownToggle) {
         if (!s_bULampOn) {
-            SendWaited("CmdULampOn");
+            MachineMoves::SendWaited("CmdULampOn");
             m_bUpView = true;
             s_bULampOn = true;
             if (g_pFormSmt)
                 g_pFormSmt->SelectCamera(kUpCamera);
         } else {
-            SendWaited("CmdULampOff");
+            MachineMoves::SendWaited("CmdULampOff");
             m_bUpView = false;
             s_bULampOn = false;
             if (g_pFormSmt)

@@ -1,7 +1,6 @@
 #include "calib/DlgPCBCalib.h"
 
 #include "calib/DlgOrient.h"
-#include "core/DebugBlock.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
@@ -11,20 +10,19 @@
 #include "shell/AeroButton.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "ui_DlgPCBCalib.h"
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QTimer>
 
 namespace {
 
-enum { kCommandTable = 50, kMoveToXY = 3, kOrientCaptionKind = 118, kToolHead1 = 1 };
-enum { kMarkPoints = 1 };
+using FixedPoint::Hundredths;
 
-qint32 Hundredths(double mm)
-{
-    return qint32(qBound<qint64>(INT32_MIN, FixedPoint::ToUnits(mm, 2), INT32_MAX));
-}
+enum { kMoveToXY = 3, kOrientCaptionKind = 118, kToolHead1 = 1 };
+enum { kMarkPoints = 1 };
 
 } // namespace
 
@@ -148,14 +146,10 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
         return;
     const Point& p = m_programmed[k - 1];
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    S_DebugBlock move;
-    move.nX = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
-    move.nY = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));
-    move.nTool = kMoveToXY;
-    move.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&move) < 0)
+    const qint32 x = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
+    const qint32 y = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));
+    if (!MachineMoves::MoveTo(x, y, kMoveToXY))
         return;
-    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true);
 
     DlgOrient orient(this);
     orient.m_nKind = kOrientCaptionKind;
@@ -165,8 +159,8 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
         return;
     // The move's target is where the dialog's offset counts from; the
     // offset already holds every automatic centring once.
-    m_measured[k - 1].x = move.nX / 100.0 + orient.GetX();
-    m_measured[k - 1].y = move.nY / 100.0 + orient.GetY();
+    m_measured[k - 1].x = x / 100.0 + orient.GetX();
+    m_measured[k - 1].y = y / 100.0 + orient.GetY();
     button->setEnabled(false);
     ++m_nTaught;
     if (m_nTaught >= quint32(g_nCalibType))
@@ -175,7 +169,15 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
 
 void DlgPCBCalib::CompleteCalibration()
 {
-    S_CalibFactor& f = g_CalibFactor;
+    // The calibration in force is read and replaced under its lock: the
+    // link thread converts the components it sends with it.
+    S_CalibFactor f;
+    bool calibrated = false;
+    {
+        QMutexLocker lock(&PcbCalibLock());
+        f = g_CalibFactor;
+        calibrated = g_bPcbCalibrated;
+    }
     const bool three = g_nCalibType == 3;
     if (g_nCalibType == 2 || three) {
         f.PCBX1 = Hundredths(m_programmed[0].x);
@@ -192,12 +194,13 @@ void DlgPCBCalib::CompleteCalibration()
             f.SMTX3 = Hundredths(m_measured[2].x);
             f.SMTY3 = Hundredths(m_measured[2].y);
         }
-        g_bPcbCalibrated = true;
+        calibrated = true;
+        SetPcbCalibration(f, calibrated);
     }
     S_PcbCalib calib;
     if (m_pProgram)
         m_pProgram->GetPcbCalib(calib);
-    if (g_bPcbCalibrated && (g_nCalibType == 2 || three)) {
+    if (calibrated && (g_nCalibType == 2 || three)) {
         S_CalibFactor& b = calib.Factor;
         b.PCBX1 = f.PCBX1;
         b.PCBY1 = f.PCBY1;
@@ -216,7 +219,7 @@ void DlgPCBCalib::CompleteCalibration()
         b.DeltaAngle = f.DeltaAngle;
         calib.nFinished = 1;
         calib.nAlg = three ? 1 : 0;
-    } else if (!g_bPcbCalibrated) {
+    } else if (!calibrated) {
         calib.Factor.DeltaAngle = 0;
         calib.nFinished = 0;
         DlgTip tip(nullptr);

@@ -1,10 +1,10 @@
 #include "calib/DlgXYRateCalib.h"
 
-#include "core/DebugBlock.h"
 #include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "ui_DlgXYRateCalib.h"
 #include "vision/QImageLabel.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-enum { kCommandTable = 50, kPositionMs = 500, kImageMs = 50, kDownCamera = 1, kMoveToXY = 3 };
+enum { kPositionMs = 500, kImageMs = 50, kDownCamera = 1, kMoveToXY = 3 };
 enum { kOffsetX = 8, kOffsetY = 12 };
 
 } // namespace
@@ -141,30 +141,24 @@ void DlgXYRateCalib::OnEmergencyStop()
     m_jog.StopHeld();
 }
 
-void DlgXYRateCalib::SendWaited(const char* command)
-{
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
-}
-
 void DlgXYRateCalib::btnXAxisZeroClicked()
 {
-    SendWaited("CmdXAxisZero");
+    MachineMoves::SendWaited("CmdXAxisZero");
 }
 
 void DlgXYRateCalib::btnXAxisFullClicked()
 {
-    SendWaited("CmdXAxisFull");
+    MachineMoves::SendWaited("CmdXAxisFull");
 }
 
 void DlgXYRateCalib::btnYAxisZeroClicked()
 {
-    SendWaited("CmdYAxisZero");
+    MachineMoves::SendWaited("CmdYAxisZero");
 }
 
 void DlgXYRateCalib::btnYAxisFullClicked()
 {
-    SendWaited("CmdYAxisFull");
+    MachineMoves::SendWaited("CmdYAxisFull");
 }
 
 void DlgXYRateCalib::btnPCBOriginClicked()
@@ -172,13 +166,7 @@ void DlgXYRateCalib::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    S_DebugBlock move;
-    move.nX = origin[0];
-    move.nY = origin[1];
-    move.nTool = kMoveToXY;
-    move.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&move) >= 0)
-        SendWaited("CmdToSetPos");
+    MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
 }
 
 void DlgXYRateCalib::btnCloseClicked()

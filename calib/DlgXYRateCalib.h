@@ -60,7 +60,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    static void SendWaited(const char* command);
     void OnEmergencyStop();
 
     JogKeys m_jog;

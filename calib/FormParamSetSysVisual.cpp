@@ -1,8 +1,6 @@
 #include "calib/FormParamSetSysVisual.h"
 
-#include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
-#include "core/DebugBlock.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -10,6 +8,8 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
+#include "shell/PageEntry.h"
 #include "ui_FormParamSetSysVisual.h"
 #include "vision/QImageLabel.h"
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-enum { kCommandTable = 50, kSysTable = 1, kSlowMs = 500, kLiveMs = 50, kMoveToXY = 3 };
+enum { kSysTable = 1, kSlowMs = 500, kLiveMs = 50, kMoveToXY = 3 };
 enum { kUpCamera = 0, kDownCamera = 1, kOrientPcbOriginLook = 131, kToolHead1 = 1 };
 enum { kMaxThreshold = 255, kMaxKernel = 50, kFactorDecimals = 6 };
 const QColor kOn(78, 173, 224, 255);
@@ -57,8 +57,8 @@ FormParamSetSysVisual::~FormParamSetSysVisual()
     if (m_nTimerLive > 0)
         killTimer(m_nTimerLive);
     if (g_pMachine) {
-        SendWaited("CmdULampOff");
-        SendWaited("CmdPumpClose");
+        MachineMoves::SendWaited("CmdULampOff");
+        MachineMoves::SendWaited("CmdPumpClose");
     }
     delete m_pImageLabel;
     delete ui;
@@ -99,12 +99,6 @@ void FormParamSetSysVisual::CreateButtons()
     }
 }
 
-void FormParamSetSysVisual::SendWaited(const char* command)
-{
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
-}
-
 void FormParamSetSysVisual::ShowTip(const QString& text)
 {
     DlgTip tip(this);
@@ -116,7 +110,7 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (g_pFormSmt)
-        g_pFormSmt->SetPageTitle(kPageVisualCalib);
+        g_pFormSmt->SetPageTitle(kPageSysVisual);
     if (m_nTimerSlow <= 0)
         m_nTimerSlow = startTimer(kSlowMs);
     if (m_nTimerLive <= 0)
@@ -131,7 +125,7 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
     if (!g_pMachine)
         return;
     m_pBtnCamera->setText(m_bUpCamera ? tr("下视") : tr("上视"));
-    SendWaited("CmdULampOn");
+    MachineMoves::SendWaited("CmdULampOn");
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(m_bUpCamera ? kUpCamera : kDownCamera);
     m_pBtnMinus->setText(QStringLiteral("-%1").arg(m_nThresholdStep));
@@ -139,8 +133,8 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
     RefreshThreshold();
     RefreshMorphology();
     RefreshFactor();
-    SendWaited("CmdPumpOpen");
-    SendWaited("CmdTst1Vacuu");
+    MachineMoves::SendWaited("CmdPumpOpen");
+    MachineMoves::SendWaited("CmdTst1Vacuu");
 }
 
 void FormParamSetSysVisual::hideEvent(QHideEvent* event)
@@ -243,7 +237,7 @@ void FormParamSetSysVisual::btnCameraSelect()
         return;
     m_bUpCamera = !m_bUpCamera;
     m_pBtnCamera->setText(m_bUpCamera ? tr("下视") : tr("上视"));
-    SendWaited(m_bUpCamera ? "CmdULampOn" : "CmdULampOff");
+    MachineMoves::SendWaited(m_bUpCamera ? "CmdULampOn" : "CmdULampOff");
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(m_bUpCamera ? kUpCamera : kDownCamera);
     RefreshThreshold();
@@ -432,9 +426,9 @@ void FormParamSetSysVisual::btnCalibClicked()
     if (!g_pMachine)
         return;
     m_bLiveView = false;
-    SendWaited("CmdPst1ToUCamrPos");
+    MachineMoves::SendWaited("CmdPst1ToUCamrPos");
     if (!m_bUpCamera)
-        SendWaited("CmdSetCurPosToDCamer");
+        MachineMoves::SendWaited("CmdSetCurPosToDCamer");
     m_bLiveView = true;
 }
 
@@ -443,14 +437,8 @@ void FormParamSetSysVisual::btnOrientClicked()
     if (!g_pMachine)
         return;
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    S_DebugBlock move;
-    move.nX = origin[0];
-    move.nY = origin[1];
-    move.nTool = kMoveToXY;
-    move.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&move) < 0)
+    if (!MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
         return;
-    SendWaited("CmdToSetPos");
     m_bLiveView = false;
     DlgOrient orient(this);
     orient.m_nKind = kOrientPcbOriginLook;

@@ -89,5 +89,4 @@ private:
     void StoreFactor(double mmPerPixel, qint64 micro);
     void EditRealSize(AeroButton* key, const QString& name, double* size);
     void ShowTip(const QString& text);
-    static void SendWaited(const char* command);
 };

@@ -1,12 +1,12 @@
 #include "calib/FormThresholdRegulate.h"
 
 #include "calib/DlgOrient.h"
-#include "core/DebugBlock.h"
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 #include "ui_FormThresholdRegulate.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-enum { kCommandTable = 50, kSysTable = 1, kSlowMs = 500, kFastMs = 50, kMoveToXY = 3 };
+enum { kSysTable = 1, kSlowMs = 500, kFastMs = 50, kMoveToXY = 3 };
 enum { kOrientPcbOriginLook = 131, kToolHead1 = 1, kUpCamera = 0, kDownCamera = 1 };
 enum { kMaxThreshold = 255 };
 
@@ -47,18 +47,12 @@ FormThresholdRegulate::~FormThresholdRegulate()
     if (m_nFastTimer > 0)
         killTimer(m_nFastTimer);
     if (g_pMachine) {
-        SendWaited("CmdULampOff");
-        SendWaited("CmdPumpClose");
+        MachineMoves::SendWaited("CmdULampOff");
+        MachineMoves::SendWaited("CmdPumpClose");
     }
     delete m_pBtnThreshold;
     delete m_pBtnOrient;
     delete ui;
-}
-
-void FormThresholdRegulate::SendWaited(const char* command)
-{
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
 }
 
 void FormThresholdRegulate::showEvent(QShowEvent* event)
@@ -78,15 +72,15 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
     if (m_bUpCamera) {
         ui->radioBtn_UpV->setChecked(true);
         ui->radioBtn_DownV->setChecked(false);
-        SendWaited("CmdULampOn");
+        MachineMoves::SendWaited("CmdULampOn");
     } else {
         ui->radioBtn_UpV->setChecked(false);
         ui->radioBtn_DownV->setChecked(true);
     }
     RefreshThreshold();
-    SendWaited("CmdULampOn");
-    SendWaited("CmdPumpOpen");
-    SendWaited("CmdTst1Vacuu");
+    MachineMoves::SendWaited("CmdULampOn");
+    MachineMoves::SendWaited("CmdPumpOpen");
+    MachineMoves::SendWaited("CmdTst1Vacuu");
 }
 
 void FormThresholdRegulate::hideEvent(QHideEvent* event)
@@ -126,7 +120,7 @@ void FormThresholdRegulate::btnRadioUpCameraClicked()
     ui->radioBtn_DownV->setChecked(false);
     if (!g_pMachine)
         return;
-    SendWaited("CmdULampOn");
+    MachineMoves::SendWaited("CmdULampOn");
     RefreshThreshold();
 }
 
@@ -137,7 +131,7 @@ void FormThresholdRegulate::btnRadioDownCameraClicked()
     ui->radioBtn_DownV->setChecked(true);
     if (!g_pMachine)
         return;
-    SendWaited("CmdULampOff");
+    MachineMoves::SendWaited("CmdULampOff");
     RefreshThreshold();
 }
 
@@ -172,7 +166,7 @@ void FormThresholdRegulate::btnThresholdClicked()
 {
     m_bLive = false;
     DlgParamNumSet pad(this);
-    pad.m_strPrompt = tr("阈值") + QStringLiteral("(1-255)");
+    pad.m_strPrompt = QStringLiteral("阈值(1-255)");
     pad.SetValue(Tool::FilterNumberText(m_pBtnThreshold->text()));
     if (pad.exec() == 1) {
         bool ok = false;
@@ -192,18 +186,12 @@ void FormThresholdRegulate::btnOrientClicked()
     if (!g_pMachine)
         return;
     if (m_bUpCamera) {
-        SendWaited("CmdPst1ToUCamrPos");
+        MachineMoves::SendWaited("CmdPst1ToUCamrPos");
         return;
     }
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    S_DebugBlock move;
-    move.nX = origin[0];
-    move.nY = origin[1];
-    move.nTool = kMoveToXY;
-    move.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&move) < 0)
+    if (!MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
         return;
-    SendWaited("CmdToSetPos");
     m_bLive = false;
     DlgOrient orient(this);
     orient.m_nKind = kOrientPcbOriginLook;

@@ -45,5 +45,4 @@ private:
     // The threshold into the vision object and the controller parameter of
     // the camera (up when `up`).
     static void StoreThreshold(bool up, int t);
-    static void SendWaited(const char* command);
 };

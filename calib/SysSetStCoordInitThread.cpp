@@ -2,7 +2,6 @@
 
 #include "core/FramePacker.h"
 #include "core/Machine.h"
-#include "core/base/FixedPoint.h"
 
 #include <boost/any.hpp>
 
@@ -27,7 +26,13 @@ SysSetStCoordInitThread::SysSetStCoordInitThread(QObject* parent)
 
 SysSetStCoordInitThread::~SysSetStCoordInitThread()
 {
+    Stop();
     wait();
+}
+
+void SysSetStCoordInitThread::Stop()
+{
+    m_bStop = true;
 }
 
 QVector<int> SysSetStCoordInitThread::FailedStacks() const
@@ -36,20 +41,10 @@ QVector<int> SysSetStCoordInitThread::FailedStacks() const
     return m_failed;
 }
 
-bool SysSetStCoordInitThread::InRange(const QString& key, qint32 value)
-{
-    const S_ParamRange range = g_pMachine->GetParamRange(key, 1);
-    const int decimals = g_pMachine->GetParamDecimals(key, 1);
-    return value >= FixedPoint::FloatToUnits(range.fMin, decimals)
-           && value <= FixedPoint::FloatToUnits(range.fMax, decimals);
-}
-
 void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value)
 {
     const QString key = QString::fromLatin1(pattern).arg(stack);
-    // A position beyond the parameter's range is not sent; the stack is
-    // reported with those that failed.
-    if (InRange(key, value) && g_pMachine->SendWMachineParam(key, 1, boost::any(value), true) >= 0)
+    if (!m_bStop && g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop) >= 0)
         return;
     QMutexLocker lock(&m_lock);
     if (!m_failed.contains(stack))
@@ -77,5 +72,7 @@ void SysSetStCoordInitThread::run()
             Write("StationY_%1", n, y);
         }
     }
-    emit WaitingFinished();
+    // After a stop the owner is going; nobody waits for the end.
+    if (!m_bStop)
+        emit WaitingFinished();
 }

@@ -2,15 +2,21 @@
 // Sets feeder stacks 2 to 29 from stack 1 on a thread of its own: mode bit
 // 1 gives every stack stack 1's pick offset, bit 2 stack 1's tape-pull X
 // and a tape-pull Y 13.00 mm further per stack. Stacks 0 and 1 are never
-// written, nor a value beyond its parameter's range. Each write waits for its acknowledgement through the machine's
-// senders, which share the link's send lock with every other sender; a
-// write that fails is skipped and its stack remembered. WaitingFinished()
-// reaches the waiting dialog through the machine; finished() tells the
-// owner it may collect the result and delete the thread.
+// written. The values are written as computed; a position beyond travel is
+// the controller's to report when the stack record is sent. Each write
+// waits for its acknowledgement through the machine's senders, which share
+// the link's send lock with every other sender; a write that fails is
+// skipped and its stack remembered. Stop() abandons the write in flight at
+// once and sends no more; the stacks left unwritten are remembered too.
+// WaitingFinished() reaches the waiting dialog through the machine (not
+// after a stop); finished() tells the owner it may collect the result and
+// delete the thread.
 
 #include <QMutex>
 #include <QThread>
 #include <QVector>
+
+#include <atomic>
 
 class SysSetStCoordInitThread : public QThread
 {
@@ -20,11 +26,16 @@ public:
     enum Mode { PickOffsets = 1, TapePositions = 2 };
 
     explicit SysSetStCoordInitThread(QObject* parent = nullptr);
+    // Stops the worker and waits for it; that takes no longer than the
+    // abandoning of one write.
     ~SysSetStCoordInitThread() override;
 
     qint32 mode = 0;
 
-    // The stacks of which a write failed, in order, each once.
+    // Asks the worker to stop: any thread.
+    void Stop();
+
+    // The stacks of which a write failed or was not sent, in order, each once.
     QVector<int> FailedStacks() const;
 
 signals:
@@ -35,8 +46,8 @@ protected:
 
 private:
     void Write(const char* pattern, int stack, qint32 value);
-    static bool InRange(const QString& key, qint32 value);
 
+    std::atomic<bool> m_bStop{false};
     mutable QMutex m_lock;
     QVector<int> m_failed;
 };

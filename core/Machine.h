@@ -398,8 +398,10 @@ public:
     // lacks (logged).
     int SendRMachineParam(int table, const QString& name, quint16 count, bool wait);
     // Writes a raw tagged value of the parameter's type. -2 for a name the
-    // dictionary lacks or a value that cannot be packed.
-    int SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait);
+    // dictionary lacks or a value that cannot be packed. A waiting write
+    // ends at once with -14 when `abort` (may be null) becomes true.
+    int SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait,
+                          const std::atomic<bool>* abort = nullptr);
     // Writes the value the local copy holds; always waits.
     int SendWMachineParam(const QString& name, int table);
     // The jog speed ("CurDebugSpeed", table 7); waits for record 3.
@@ -464,7 +466,8 @@ private:
     int KnownCmdNumber(int table, const QString& name) const;
     // Without a wait: the write's result; with one: WaitingSend. -9 without
     // a link.
-    int SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine);
+    int SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine,
+                   const std::atomic<bool>* abort = nullptr);
     // Posts the frame among the outstanding sends and writes it, both under
     // the link's write-order lock so the line keeps the order of the wire.
     // The ticket (0 when the write failed; `written` holds its result).

@@ -46,7 +46,8 @@ int Machine::SendRMachineParam(int table, const QString& name, quint16 count, bo
     return SendOrWait(frame, len, wait, kWaitMs, nullptr);
 }
 
-int Machine::SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait)
+int Machine::SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait,
+                               const std::atomic<bool>* abort)
 {
     if (!g_bOnline)
         return SendOffline;
@@ -65,7 +66,7 @@ int Machine::SendWMachineParam(const QString& name, int table, const boost::any&
     const int len = FramePacker::Pack(kTypePatches, quint16(table), 0, payload, n + 3, frame, sizeof frame);
     if (len < 1)
         return SendNotBuilt;
-    return SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout);
+    return SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout, abort);
 }
 
 int Machine::SendWMachineParam(const QString& name, int table)

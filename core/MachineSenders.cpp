@@ -90,7 +90,8 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
     return SendNoAnswer;
 }
 
-int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine)
+int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, const char* timeoutLine,
+                        const std::atomic<bool>* abort)
 {
     MachineComm* comm = g_pMachineComm;
     if (!comm)
@@ -100,7 +101,7 @@ int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, con
         PostAndWrite(comm, frame, len, waitMs, false, &written);
         return written;
     }
-    return WaitingSend(frame, len, waitMs, timeoutLine);
+    return WaitingSend(frame, len, waitMs, timeoutLine, abort);
 }
 
 int Machine::SendNoWait(const quint8* frame, int len)

@@ -10,6 +10,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 
 #include <QIcon>
@@ -249,14 +250,8 @@ bool FormRecordEditor::Teach(qint32 x, qint32 y, const OrientRequest& request, q
         ShowTip(tr("定位对话框尚不可用"));
         return false;
     }
-    S_DebugBlock block;
-    block.nX = x;
-    block.nY = y;
-    block.nTool = 3;
-    block.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&block) < 0)
+    if (!MachineMoves::MoveTo(x, y, 3))
         return false;
-    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
     const OrientOutcome outcome = OrientDialogRegistry::Run(this, request);
     if (outcome.result != 1)
         return false;

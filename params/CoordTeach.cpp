@@ -1,11 +1,11 @@
 #include "params/CoordTeach.h"
 
-#include "core/DebugBlock.h"
 #include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "core/base/FixedPoint.h"
 #include "params/ParamEdit.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 
 namespace CoordTeach {
@@ -25,37 +25,6 @@ qint32 StationX(int stack)
 qint32 StationY(int stack)
 {
     return SysS32(kStationRecords + kStationRecordSize * stack + 8);
-}
-
-int Command(const char* name)
-{
-    if (!g_pMachine)
-        return Machine::SendOffline;
-    return g_pMachine->SendMachineSingleCmd(50, QString::fromLatin1(name), true);
-}
-
-bool MoveTo(qint32 x, qint32 y, int tool)
-{
-    if (!g_pMachine)
-        return false;
-    S_DebugBlock block;
-    block.nX = x;
-    block.nY = y;
-    block.nTool = quint8(tool);
-    block.nOption = 1;
-    if (g_pMachine->SendDebugFrame(&block) < 0)
-        return false;
-    Command("CmdToSetPos");
-    return true;
-}
-
-OrientOutcome Orient(QWidget* parent, int kind, int tool, int stationNo)
-{
-    OrientRequest request;
-    request.kind = kind;
-    request.tool = tool;
-    request.stationNo = stationNo;
-    return OrientDialogRegistry::Run(parent, request);
 }
 
 qint64 Units(double mm)
@@ -88,7 +57,7 @@ ToolFacts Facts(Tool tool)
     }
 }
 
-// Writes X and Y when both lie in their ranges.
+// Writes X and Y as taught (refused only when a field cannot hold one).
 bool WriteXY(QWidget* parent, const char* xKey, qint64 x, const char* yKey, qint64 y)
 {
     return ParamEdit::WriteTaught(parent, {{QString::fromLatin1(xKey), x},
@@ -103,11 +72,11 @@ bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QSt
     if (!g_pMachine)
         return false;
     const ToolFacts f = Facts(tool);
-    Command("CmdULampOn");
+    MachineMoves::SendWaited("CmdULampOn");
     ParamEdit::ShowTip(parent, instruction);
     bool written = false;
-    if (MoveTo(SysS32(kOriginDevX), SysS32(kOriginDevY), tool)) {
-        const OrientOutcome taught = Orient(parent, f.kind, tool);
+    if (MachineMoves::MoveTo(SysS32(kOriginDevX), SysS32(kOriginDevY), tool)) {
+        const OrientOutcome taught = OrientDialogRegistry::Run(parent, f.kind, tool);
         if (taught.result == 1) {
             const qint64 x = Units(SysS32(f.xOffset) / 100.0 - taught.x);
             const qint64 y = Units(SysS32(f.yOffset) / 100.0 - taught.y);
@@ -116,7 +85,7 @@ bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QSt
             ParamEdit::ShowTip(parent, abandon);
         }
     }
-    Command("CmdULampOff");
+    MachineMoves::SendWaited("CmdULampOff");
     return written;
 }
 
@@ -126,16 +95,16 @@ bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& fir
     if (!g_pMachine)
         return false;
     ParamEdit::ShowTip(parent, firstTip);
-    Command("CmdULampOn");
-    if (Orient(parent, 129, 1).result != 1) {
-        Command("CmdULampOff");
+    MachineMoves::SendWaited("CmdULampOn");
+    if (OrientDialogRegistry::Run(parent, 129, 1).result != 1) {
+        MachineMoves::SendWaited("CmdULampOff");
         return false;
     }
-    Command("CmdULampOff");
+    MachineMoves::SendWaited("CmdULampOff");
     ParamEdit::ShowTip(parent, secondTip);
-    if (!MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
+    if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
         return false;
-    const OrientOutcome taught = Orient(parent, 113, 3);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);
     if (taught.result != 1)
         return false;
     return WriteXY(parent, "OriginDevX", Units(taught.x + oldX), "OriginDevY",
@@ -146,9 +115,9 @@ bool TeachPcbOrigin(QWidget* parent, double oldX, double oldY)
 {
     if (!g_pMachine)
         return false;
-    if (!MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
+    if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
         return false;
-    const OrientOutcome taught = Orient(parent, 106, 1);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
     if (taught.result != 1)
         return false;
     return WriteXY(parent, "PCBOriginX", Units(taught.x + oldX), "PCBOriginY",

@@ -1,15 +1,14 @@
 #pragma once
 // The guided procedures that teach a machine coordinate with the camera:
 // a move to the stored position, the position-teaching dialog, and the
-// write of the corrected X and Y (range-checked like a typed value). The
-// machine coordinates page and the advanced settings page run them with
-// their own texts.
+// write of the corrected X and Y (as computed, without the range check of a
+// typed value). The machine coordinates page and the advanced settings page
+// run them with their own texts.
 
 #include <QString>
 #include <QtGlobal>
 
 class QWidget;
-struct OrientOutcome;
 
 namespace CoordTeach {
 
@@ -33,13 +32,6 @@ qint32 SysS32(int offset);
 qint32 StationX(int stack);
 qint32 StationY(int stack);
 
-// Named command of table 50, waiting for the acknowledgement.
-int Command(const char* name);
-// The move request for `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin)
-// to X/Y (0.01 mm), then "CmdToSetPos"; false when the move was refused.
-bool MoveTo(qint32 x, qint32 y, int tool);
-// The teaching dialog of `kind` for `tool` (and stack `stationNo`).
-OrientOutcome Orient(QWidget* parent, int kind, int tool, int stationNo = 1);
 
 // Millimetres to 0.01 mm through the shared fixed-point helper.
 qint64 Units(double mm);

@@ -31,7 +31,7 @@ QString StationKey(const char* axis, int stack)
 bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 {
     g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToPinPos"), quint8(stack), true);
-    const OrientOutcome taught = CoordTeach::Orient(parent, kPinKind, kPinTool, stack);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, kPinKind, kPinTool, stack);
     if (taught.result != 1)
         return false;
     *dx = taught.x;
@@ -100,20 +100,15 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
     const qint64 ux = CoordTeach::Units(dx);
     const qint64 uy = CoordTeach::Units(dy);
 
-    // Every stack's new position must lie in its range, or none is moved.
+    // Every stack's pin moves by the same displacement, written as computed;
+    // only a value its field cannot hold stops them all.
     QVector<ParamEdit::Taught> values;
-    QStringList outside;
     for (int n = kFirstStack; n <= kLastStack; ++n) {
-        const ParamEdit::Taught x{StationKey("X", n), ux + CoordTeach::StationX(n)};
-        const ParamEdit::Taught y{StationKey("Y", n), uy + CoordTeach::StationY(n)};
-        if (!ParamRows::Accepts(ParamRows::Describe(QString(), x.key, 1), x.units)
-            || !ParamRows::Accepts(ParamRows::Describe(QString(), y.key, 1), y.units))
-            outside << QString::number(n);
-        values << x << y;
+        values << ParamEdit::Taught{StationKey("X", n), ux + CoordTeach::StationX(n)}
+               << ParamEdit::Taught{StationKey("Y", n), uy + CoordTeach::StationY(n)};
     }
-    if (!outside.isEmpty()) {
-        ParamEdit::ShowTip(this, tr("参数设置不在范围内") + QStringLiteral(": ")
-                                     + tr("料栈 %1").arg(outside.join(QStringLiteral(", "))));
+    if (!ParamEdit::FitTheirFields(values)) {
+        ParamEdit::ShowRangeTip(this);
         return;
     }
 

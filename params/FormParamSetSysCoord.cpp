@@ -4,6 +4,7 @@
 #include "params/CoordTeach.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysCoord.h"
 
@@ -46,13 +47,13 @@ FormParamSetSysCoord::FormParamSetSysCoord(QWidget* parent)
     UpdateRowLabels();
     RefreshValues();
     if (g_pMachine)
-        CoordTeach::Command("CmdMotorOpen");
+        MachineMoves::SendWaited("CmdMotorOpen");
 }
 
 FormParamSetSysCoord::~FormParamSetSysCoord()
 {
     if (g_pMachine)
-        CoordTeach::Command("CmdMotorClose");
+        MachineMoves::SendWaited("CmdMotorClose");
     delete ui;
 }
 
@@ -88,7 +89,7 @@ bool FormParamSetSysCoord::IsReadOnlyKey(const QString& key) const
 void FormParamSetSysCoord::AfterEdit(int index, ParamEdit::Result)
 {
     if (IsKey(m_rows.Item(index).key, "X/YCalibConstX", "X/YCalibConstY"))
-        CoordTeach::Command("CmdUpdateCalibRate");
+        MachineMoves::SendWaited("CmdUpdateCalibRate");
 }
 
 void FormParamSetSysCoord::CaptionClicked(int row, int)

@@ -4,6 +4,7 @@
 #include "params/CoordTeach.h"
 #include "params/StackTeachMarks.h"
 #include "shell/AeroButton.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysIC.h"
@@ -24,7 +25,7 @@ FormParamSetSysIC::FormParamSetSysIC(QWidget* parent)
     RefreshValues();
     MarkLastTouched(m_nLastStack);
     if (g_pMachine)
-        CoordTeach::Command("CmdMotorOpen");
+        MachineMoves::SendWaited("CmdMotorOpen");
 }
 
 FormParamSetSysIC::~FormParamSetSysIC()
@@ -111,12 +112,12 @@ void FormParamSetSysIC::TeachPosition(int row)
         return;
     const double x = m_pValue[row][0]->text().toDouble();
     const double y = m_pValue[row][1]->text().toDouble();
-    if (!CoordTeach::MoveTo(qint32(CoordTeach::Units(x)), qint32(CoordTeach::Units(y)), 3))
+    if (!MachineMoves::MoveTo(qint32(CoordTeach::Units(x)), qint32(CoordTeach::Units(y)), 3))
         return;
     const int index = m_rows.Top() + row;
     m_nLastStack = index;
     // The dialog numbers the IC stacks from 61.
-    const OrientOutcome taught = CoordTeach::Orient(this, kIcKind, 1, kFirstStack + index + 1);
+    const OrientOutcome taught = OrientDialogRegistry::Run(this, kIcKind, 1, kFirstStack + index + 1);
     if (taught.result != 1)
         return;
     ParamEdit::WriteTaught(this, {{m_rows.Item(m_rows.ItemAt(row, 0)).key, CoordTeach::Units(taught.x + x)},

@@ -2,19 +2,25 @@
 
 #include "calib/DlgStOriInit.h"
 #include "calib/SysSetStCoordInitThread.h"
+#include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "params/CoordTeach.h"
 #include "params/StackTeachMarks.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
+#include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysST.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48, kStackBlockBytes = 240 };
+enum { kSystemEvent = 4 };
 } // namespace
 
 FormParamSetSysST::FormParamSetSysST(QWidget* parent)
@@ -30,15 +36,39 @@ FormParamSetSysST::FormParamSetSysST(QWidget* parent)
     RefreshValues();
     MarkLastTouched(m_nLastStack, m_nLastGroup);
     if (g_pMachine)
-        CoordTeach::Command("CmdMotorOpen");
+        MachineMoves::SendWaited("CmdMotorOpen");
     connect(m_pBtnStOriInit, &QAbstractButton::clicked, this, &FormParamSetSysST::btnStOriInitClicked);
 }
 
 FormParamSetSysST::~FormParamSetSysST()
 {
-    // The worker is joined by its destructor before the page goes.
-    m_pInitThread.reset();
+    // Leaving the page (or shutting down) while the worker writes: it is
+    // stopped, the write in flight abandoned, and the stacks it did not
+    // write are reported once the page has gone.
+    if (m_pInitThread) {
+        m_pInitThread->Stop();
+        m_pInitThread->wait();
+        const QVector<int> unwritten = m_pInitThread->FailedStacks();
+        m_pInitThread.reset();
+        if (!unwritten.isEmpty()) {
+            // Into the event history always; as a tip unless the program
+            // is shutting down, where nobody could answer it.
+            const QString text = UnwrittenText(unwritten);
+            if (g_pEventLogInfo)
+                g_pEventLogInfo->AddLogText(kSystemEvent, text);
+            if (g_pFormSmt && !g_pFormSmt->IsClosingDown())
+                QTimer::singleShot(0, qApp, [text] { ParamEdit::ShowTip(nullptr, text); });
+        }
+    }
     delete ui;
+}
+
+QString FormParamSetSysST::UnwrittenText(const QVector<int>& stacks)
+{
+    QStringList numbers;
+    for (int n : stacks)
+        numbers << QString::number(n);
+    return tr("以下料栈未能初始化: %1").arg(numbers.join(QStringLiteral(", ")));
 }
 
 void FormParamSetSysST::InitParamList()
@@ -154,10 +184,10 @@ void FormParamSetSysST::TeachPosition(int group, int row)
         startX += m_pValue[row][0]->text().toDouble() + toolPinX / 100.0;
         startY += m_pValue[row][1]->text().toDouble() + toolPinY / 100.0;
     }
-    if (!CoordTeach::MoveTo(qint32(CoordTeach::Units(startX)), qint32(CoordTeach::Units(startY)), 3))
+    if (!MachineMoves::MoveTo(qint32(CoordTeach::Units(startX)), qint32(CoordTeach::Units(startY)), 3))
         return;
-    const OrientOutcome taught = group == kPickGroup ? CoordTeach::Orient(this, kPickKind, 1, stack)
-                                                     : CoordTeach::Orient(this, kTapeKind, 4, stack);
+    const OrientOutcome taught = group == kPickGroup ? OrientDialogRegistry::Run(this, kPickKind, 1, stack)
+                                                     : OrientDialogRegistry::Run(this, kTapeKind, 4, stack);
     if (taught.result != 1)
         return;
     qint64 x = CoordTeach::Units(taught.x + startX);
@@ -196,6 +226,9 @@ void FormParamSetSysST::btnStOriInitClicked()
             Qt::QueuedConnection);
     m_pBtnStOriInit->setEnabled(false);
     m_bWaiting = true;
+    // The waiting dialog closes on the worker's end, not on an arrival
+    // reported before.
+    DlgWaiting::ForgetArrival();
     m_pInitThread->start(QThread::NormalPriority);
     waiting.exec();
     m_bWaiting = false;
@@ -219,11 +252,7 @@ void FormParamSetSysST::OnInitFinished()
     m_pInitThread.reset();
     m_pBtnStOriInit->setEnabled(true);
     RefreshValues();
-    if (!failed.isEmpty()) {
-        QStringList stacks;
-        for (int n : failed)
-            stacks << QString::number(n);
-        ParamEdit::ShowTip(this, tr("以下料栈未能初始化: %1").arg(stacks.join(QStringLiteral(", "))));
-    }
+    if (!failed.isEmpty())
+        ParamEdit::ShowTip(this, UnwrittenText(failed));
     emit InitialisationFinished();
 }

@@ -3,7 +3,8 @@
 // offset (InhaleX/Y) and the tape-pull position (StationX/Y), six stacks
 // to a window, each value typed or taught; the stack number keys teach.
 // 初始化 sets stacks 2 to 29 from stack 1 on a worker thread behind the
-// waiting dialog, without holding the page.
+// waiting dialog, without holding the page; leaving the page stops it at
+// once and reports the stacks it did not write.
 
 #include "params/ParamListPage.h"
 
@@ -53,6 +54,8 @@ protected:
 private:
     void PlaceButtons();
     void OnInitFinished();
+    // "以下料栈未能初始化: 2, 3, ..." for the stacks not written.
+    static QString UnwrittenText(const QVector<int>& stacks);
 
     std::unique_ptr<SysSetStCoordInitThread> m_pInitThread;
     bool m_bWaiting = false;

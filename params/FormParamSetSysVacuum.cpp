@@ -6,6 +6,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysVacuum.h"
 
@@ -23,12 +24,6 @@ const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kGrey(175, 175, 175);
 const char* const kTestKeys[] = {"PTstCon%1", "VTst%1", "PTstCur%1"};
-
-int Command(const char* name)
-{
-    return g_pMachine ? g_pMachine->SendMachineSingleCmd(50, QString::fromLatin1(name), true)
-                      : Machine::SendOffline;
-}
 } // namespace
 
 FormParamSetSysVacuum::FormParamSetSysVacuum(QWidget* parent)
@@ -76,7 +71,7 @@ FormParamSetSysVacuum::~FormParamSetSysVacuum()
 {
     if (m_nTimerId > 0)
         killTimer(m_nTimerId);
-    Command("CmdPumpClose");
+    MachineMoves::SendWaited("CmdPumpClose");
     delete ui;
 }
 
@@ -89,9 +84,9 @@ void FormParamSetSysVacuum::showEvent(QShowEvent* event)
         killTimer(m_nTimerId);
     m_nTimerId = startTimer(500);
     if (g_pMachine) {
-        Command("CmdPumpOpen");
-        Command("CmdTst1Vacuu");
-        Command("CmdTst2Blow");
+        MachineMoves::SendWaited("CmdPumpOpen");
+        MachineMoves::SendWaited("CmdTst1Vacuu");
+        MachineMoves::SendWaited("CmdTst2Blow");
     }
 }
 
@@ -176,13 +171,13 @@ void FormParamSetSysVacuum::RefreshTestTable()
 void FormParamSetSysVacuum::btnVacuum1Clicked()
 {
     if (g_pMachine)
-        Command(g_pMachine->IsTst1Vacuu() ? "CmdTst1Blow" : "CmdTst1Vacuu");
+        MachineMoves::SendWaited(g_pMachine->IsTst1Vacuu() ? "CmdTst1Blow" : "CmdTst1Vacuu");
 }
 
 void FormParamSetSysVacuum::btnVacuum2Clicked()
 {
     if (g_pMachine)
-        Command(g_pMachine->IsTst2Vacuu() ? "CmdTst2Blow" : "CmdTst2Vacuu");
+        MachineMoves::SendWaited(g_pMachine->IsTst2Vacuu() ? "CmdTst2Blow" : "CmdTst2Vacuu");
 }
 
 void FormParamSetSysVacuum::btnSaveClicked()
@@ -203,7 +198,8 @@ void FormParamSetSysVacuum::EditThreshold(const char* key, const char* suffix, A
     if (!g_pMachine)
         return;
     const ParamItem item = ParamRows::Describe(tr("真空检测阈值") + QLatin1String(suffix), QString::fromLatin1(key), 1);
-    const ParamEdit::Result result = ParamEdit::EditItem(this, item, button->text(), false);
+    const ParamEdit::Result result = ParamEdit::EditItem(this, item, button->text(), false,
+                                                         ParamRows::Prompt(item), ParamEdit::KeepKeypadDecimals);
     if ((result == ParamEdit::Written || result == ParamEdit::WriteFailed) && g_pFormSmt)
         g_pFormSmt->m_bVacuumParamSaved = false;
 }

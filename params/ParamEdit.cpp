@@ -37,14 +37,17 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
 }
 
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
-                const QString& prompt)
+                const QString& prompt, Preset preset)
 {
     if (!g_pMachine)
         return Cancelled;
     DlgParamNumSet pad(page);
     pad.m_strPrompt = prompt;
     pad.m_nAllowMinus = minusKey ? 1 : 0;
-    pad.SetValue(Tool::FilterNumberText(shown));
+    if (preset == KeepKeypadDecimals)
+        pad.m_strValue = shown;
+    else
+        pad.SetValue(Tool::FilterNumberText(shown));
     if (pad.exec() != 1 || !g_pMachine)
         return Cancelled;
     qint64 units = 0;
@@ -56,22 +59,29 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
     return WriteUnits(item, units);
 }
 
+bool FitTheirFields(const QVector<Taught>& values)
+{
+    for (const Taught& t : values) {
+        boost::any value;
+        if (!ParamRows::MakeValue(ParamRows::Describe(QString(), t.key, 1), t.units, &value))
+            return false;
+    }
+    return true;
+}
+
 int WriteTaught(QWidget* parent, const QVector<Taught>& values)
 {
     if (!g_pMachine)
         return -1;
-    QVector<ParamItem> items;
-    for (const Taught& t : values) {
-        const ParamItem item = ParamRows::Describe(QString(), t.key, 1);
-        if (!ParamRows::Accepts(item, t.units)) {
-            ShowRangeTip(parent);
-            return -1;
-        }
-        items << item;
+    // Taught positions are written as computed: the dictionary's range is
+    // for typed values.
+    if (!FitTheirFields(values)) {
+        ShowRangeTip(parent);
+        return -1;
     }
     int failed = 0;
-    for (int i = 0; i < values.size(); ++i)
-        if (WriteUnits(items[i], values[i].units) != Written)
+    for (const Taught& t : values)
+        if (WriteUnits(ParamRows::Describe(QString(), t.key, 1), t.units) != Written)
             ++failed;
     return failed;
 }

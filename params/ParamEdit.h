@@ -1,8 +1,8 @@
 #pragma once
 // Changing one controller parameter from a page: the keypad edit of a list
-// item, and the write of values a teaching procedure computed. Both refuse
-// a value outside the parameter's range with the range tip and write
-// nothing then.
+// item, which refuses a value outside the parameter's range with the range
+// tip, and the write of values a teaching procedure computed, which refuses
+// only a value its field cannot hold.
 
 #include "params/ParamItem.h"
 
@@ -25,9 +25,14 @@ enum Result {
 // digits of `shown`; `minusKey` enables its "-" key. An accepted entry in
 // range is written to the controller, waiting for the acknowledgement.
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey);
+// How the keypad is preset: with the digits of `shown`, whose decimals
+// become the keypad's limit (no point key for a whole number), or with
+// `shown` as it is while the keypad keeps its own three decimals and its
+// point key.
+enum Preset { ShownDecimals, KeepKeypadDecimals };
 // The same with the caller's prompt.
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
-                const QString& prompt);
+                const QString& prompt, Preset preset = ShownDecimals);
 
 // Writes the stored integer to the item's parameter, waiting for the
 // acknowledgement: Written, WriteFailed, or NotWritable for a value the
@@ -40,10 +45,14 @@ struct Taught
     qint64 units; // stored integer
 };
 
-// Checks every value against its parameter's range first; when one lies
-// outside, shows the range tip over `parent` and writes none. Otherwise
-// writes them in order. The number of writes that failed, or -1 when the
-// values were refused.
+// True when every value fits its table 1 parameter's field (its type, not
+// its range).
+bool FitTheirFields(const QVector<Taught>& values);
+
+// Writes taught values as computed, without the range check of a typed
+// value. When one does not fit its parameter's field, shows the range tip
+// over `parent` and writes none. Otherwise writes them in order. The
+// number of writes that failed, or -1 when the values were refused.
 int WriteTaught(QWidget* parent, const QVector<Taught>& values);
 
 // The range tip over `parent`.

@@ -5,6 +5,7 @@
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 
 #include <QEvent>
@@ -55,10 +56,10 @@ FormDebug::FormDebug(QWidget* parent)
     connect(m_pBtnToFar, &QAbstractButton::clicked, this, &FormDebug::btnToFarClicked);
 
     if (g_pMachine) {
-        SendWaited("CmdPumpOpen");
-        SendWaited("CmdMotorOpen");
-        SendWaited("CmdTst1Vacuu");
-        SendWaited("CmdTst2Blow");
+        MachineMoves::SendWaited("CmdPumpOpen");
+        MachineMoves::SendWaited("CmdMotorOpen");
+        MachineMoves::SendWaited("CmdTst1Vacuu");
+        MachineMoves::SendWaited("CmdTst2Blow");
         SendNotWaited("CmdSendRunStatusStart");
     }
 }
@@ -66,9 +67,9 @@ FormDebug::FormDebug(QWidget* parent)
 FormDebug::~FormDebug()
 {
     if (g_pMachine) {
-        SendWaited("CmdPumpClose");
-        SendWaited("CmdMotorClose");
-        SendWaited("CmdSendRunStatusEnd");
+        MachineMoves::SendWaited("CmdPumpClose");
+        MachineMoves::SendWaited("CmdMotorClose");
+        MachineMoves::SendWaited("CmdSendRunStatusEnd");
     }
     for (AeroButton* key : {m_pBtnHead1, m_pBtnHead2, m_pBtnVacuum1, m_pBtnVacuum2, m_pBtnRotate1,
                             m_pBtnRotate2, m_pBtnBlow1, m_pBtnBlow2, m_pBtnULight, m_pBtnDLight,
@@ -126,17 +127,11 @@ void FormDebug::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void FormDebug::SendWaited(const char* command)
-{
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
-}
-
 void FormDebug::GuardedCommand(const char* command)
 {
     if (!m_timeClick.Accept())
         return;
-    SendWaited(command);
+    MachineMoves::SendWaited(command);
 }
 
 void FormDebug::btnVacuum1Clicked() { GuardedCommand("CmdTst1Vacuu"); }
@@ -148,14 +143,14 @@ void FormDebug::btnULightClicked()
 {
     if (!m_timeClick.Accept() || !g_pMachine)
         return;
-    SendWaited(g_pMachine->IsULampOn() ? "CmdULampOff" : "CmdULampOn");
+    MachineMoves::SendWaited(g_pMachine->IsULampOn() ? "CmdULampOff" : "CmdULampOn");
 }
 
 void FormDebug::btnDLightClicked()
 {
     if (!m_timeClick.Accept() || !g_pMachine)
         return;
-    SendWaited(g_pMachine->IsDLampOn() ? "CmdDLampOff" : "CmdDLampOn");
+    MachineMoves::SendWaited(g_pMachine->IsDLampOn() ? "CmdDLampOff" : "CmdDLampOn");
 }
 
 // The film key works by its press and release.
@@ -178,7 +173,7 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
     if (hold && event->type() == QEvent::MouseButtonPress) {
         if (m_timeClick.Accept()) {
             m_bHoldPressed = true;
-            SendWaited(hold->press);
+            MachineMoves::SendWaited(hold->press);
         }
     } else if (hold && event->type() == QEvent::MouseButtonRelease) {
         // The release of an accepted press always stops what it started.
@@ -186,7 +181,7 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
             m_timeClick.Start();
             m_bHoldPressed = false;
             if (hold->release)
-                SendWaited(hold->release);
+                MachineMoves::SendWaited(hold->release);
         }
     }
     // The key still sees the event, so it shows its pressed look.

@@ -90,8 +90,6 @@ private:
     };
     const HoldKey* FindHoldKey(const QObject* watched) const;
     void CreateKeys();
-    // A waited command of table 50; nothing without a machine.
-    static void SendWaited(const char* command);
     // Guarded output or lamp key: the command when the guard lets it pass.
     void GuardedCommand(const char* command);
     // The number typed on the keypad (an empty or non-numeric entry reads

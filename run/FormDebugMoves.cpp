@@ -8,10 +8,11 @@
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "core/base/Tool.h"
-#include "run/OrientRunner.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
+#include "shell/MachineMoves.h"
+#include "shell/OrientDialogRegistry.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void FormDebug::btnMachineOriginClicked()
     if (!g_pMachine)
         return;
     DlgWaiting::ForgetArrival();
-    SendWaited("CmdToOrigZeroV");
+    MachineMoves::SendWaited("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
     waiting.m_nTickLimit = kOriginTickLimit;
@@ -116,10 +117,9 @@ void FormDebug::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    if (SendMotionBlock(origin[0], origin[1]) < 0)
+    if (!MachineMoves::MoveTo(origin[0], origin[1], 3))
         return;
-    SendWaited("CmdToSetPos");
-    RunOrientDialog(this, kOrientPcbOrigin, 0, kToolHead1);
+    OrientDialogRegistry::Run(this, kOrientPcbOrigin, kToolHead1, 0);
 }
 
 void FormDebug::btnSTTakePosClicked()
@@ -137,7 +137,7 @@ void FormDebug::btnSTTakePosClicked()
     if (SendMotionBlock(x, y) < 0)
         return;
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSTPos"), quint8(n), true);
-    RunOrientDialog(this, kOrientStack, n, kToolHead1);
+    OrientDialogRegistry::Run(this, kOrientStack, kToolHead1, n);
 }
 
 void FormDebug::btnPBeltPosClicked()
@@ -149,27 +149,27 @@ void FormDebug::btnPBeltPosClicked()
     if (!AskNumber(prompt, &IsTeachablePin, &n) || !g_pMachine)
         return;
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToPinPos"), quint8(n), true);
-    RunOrientDialog(this, kOrientPin, n, kToolPin);
+    OrientDialogRegistry::Run(this, kOrientPin, kToolPin, n);
 }
 
 void FormDebug::btnMoveClicked()
 {
     if (!g_pMachine)
         return;
-    SendWaited("CmdClearRefCoord");
+    MachineMoves::SendWaited("CmdClearRefCoord");
     g_pMachine->SendRMachineParam(kPositionTable, QStringLiteral("StartX"), 16, false);
-    RunOrientDialog(this, kOrientFree, 0, kToolHead1);
+    OrientDialogRegistry::Run(this, kOrientFree, kToolHead1, 0);
 }
 
 void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
 {
     if (!g_pMachine)
         return;
-    SendWaited(command);
-    SendWaited("CmdULampOn");
-    RunOrientDialog(this, kind, 0, tool);
+    MachineMoves::SendWaited(command);
+    MachineMoves::SendWaited("CmdULampOn");
+    OrientDialogRegistry::Run(this, kind, tool, 0);
     // The lamp goes off however the dialog ended.
-    SendWaited("CmdULampOff");
+    MachineMoves::SendWaited("CmdULampOff");
 }
 
 void FormDebug::btnPH1ToUPClicked()

@@ -26,3 +26,12 @@ OrientOutcome OrientDialogRegistry::Run(QWidget* parent, const OrientRequest& re
     const OrientDialogRunner runner = Current();
     return runner ? runner(parent, request) : OrientOutcome();
 }
+
+OrientOutcome OrientDialogRegistry::Run(QWidget* parent, int kind, int tool, int stationNo)
+{
+    OrientRequest request;
+    request.kind = kind;
+    request.tool = tool;
+    request.stationNo = stationNo;
+    return Run(parent, request);
+}

@@ -40,4 +40,7 @@ namespace OrientDialogRegistry {
 void Register(OrientDialogRunner runner);
 bool Has();
 OrientOutcome Run(QWidget* parent, const OrientRequest& request);
+// The same for the usual request: a kind, its reference tool and the stack
+// (or pin) number.
+OrientOutcome Run(QWidget* parent, int kind, int tool, int stationNo = 1);
 } // namespace OrientDialogRegistry

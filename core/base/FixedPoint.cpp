@@ -107,6 +107,12 @@ bool FitsS32(qint64 units)
     return units >= std::numeric_limits<qint32>::min() && units <= std::numeric_limits<qint32>::max();
 }
 
+qint32 Hundredths(double mm)
+{
+    return qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), ToUnits(mm, 2),
+                                 std::numeric_limits<qint32>::max()));
+}
+
 bool ToS32Units(double value, int decimals, qint32* out)
 {
     if (!std::isfinite(value))

@@ -36,6 +36,10 @@ bool ToS32Units(double value, int decimals, qint32* out);
 // True when `units` fits a signed 32-bit field.
 bool FitsS32(qint64 units);
 
+// A computed length in millimetres as 0.01 mm (ToUnits at two decimals)
+// for a 32-bit field, held at the field's limits beyond them.
+qint32 Hundredths(double mm);
+
 // units / 10^decimals.
 double FromUnits(qint64 units, int decimals);
 

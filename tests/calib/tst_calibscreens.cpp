@@ -60,7 +60,7 @@ void TestCalibScreens::pages_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("language");
     for (const char* language : {"Chinese", "English"}) {
-        QTest::addRow("vision calibration %s", language) << int(kPageVisualCalib) << "FormParamSetSysVisual" << language;
+        QTest::addRow("vision calibration %s", language) << int(kPageSysVisual) << "FormParamSetSysVisual" << language;
         QTest::addRow("threshold %s", language) << int(kPageThreshold) << "FormThresholdRegulate" << language;
         QTest::addRow("system compensation %s", language) << int(kPageSysCompensate) << "FormSysCompensate" << language;
     }

@@ -13,6 +13,7 @@
 #include "shell/AppFont.h"
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
+#include "shell/MachineMoves.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -184,16 +185,10 @@ QList<S_DebugBlock> TestDlgOrient::MotionBlocks() const
     return blocks;
 }
 
-// A caller's positioning move: the block, then the move command.
+// A caller's positioning move, as every caller makes it.
 void TestDlgOrient::MoveTo(qint32 x, qint32 y)
 {
-    S_DebugBlock block;
-    block.nX = x;
-    block.nY = y;
-    block.nTool = 3;
-    block.nOption = 1;
-    QVERIFY(g_pMachine->SendDebugFrame(&block) >= 0);
-    QVERIFY(g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true) >= 0);
+    QVERIFY(MachineMoves::MoveTo(x, y, 3));
 }
 
 void TestDlgOrient::kinds_data()
@@ -301,30 +296,40 @@ void TestDlgOrient::kinds()
 void TestDlgOrient::showWaitsForTheArrival_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("moving");
-    QTest::addColumn<bool>("arrivalBeforeShow");
-    QTest::addColumn<bool>("staleArrival");
+    QTest::addColumn<bool>("staleArrival");     // reported before the caller's move
+    QTest::addColumn<bool>("moving");           // the caller's move
+    QTest::addColumn<bool>("arrivalBeforeBuild"); // the move's arrival, before the dialog is built
+    QTest::addColumn<bool>("arrivalBeforeShow");  // the move's arrival, once the dialog is built
     QTest::addColumn<bool>("waits");
-    QTest::newRow("move under way") << 106 << true << false << false << true;
-    QTest::newRow("arrived before the show") << 106 << true << true << false << false;
-    QTest::newRow("arrival of an earlier move") << 106 << false << false << true << true;
-    QTest::newRow("free move does not wait") << 127 << true << false << false << false;
-    QTest::newRow("locked kind does not wait") << 129 << true << false << false << false;
+    QTest::newRow("move under way") << 106 << false << true << false << false << true;
+    QTest::newRow("arrived before the dialog was built") << 106 << false << true << true << false << false;
+    QTest::newRow("arrived before the show") << 106 << false << true << false << true << false;
+    QTest::newRow("stale arrival before the move") << 106 << true << true << false << false << true;
+    QTest::newRow("free move does not wait") << 127 << false << true << false << false << false;
+    QTest::newRow("locked kind does not wait") << 129 << false << true << false << false << false;
 }
 
 void TestDlgOrient::showWaitsForTheArrival()
 {
     QFETCH(int, kind);
-    QFETCH(bool, moving);
-    QFETCH(bool, arrivalBeforeShow);
     QFETCH(bool, staleArrival);
+    QFETCH(bool, moving);
+    QFETCH(bool, arrivalBeforeBuild);
+    QFETCH(bool, arrivalBeforeShow);
     QFETCH(bool, waits);
     if (staleArrival) {
+        // For example the end of an automatic centring nobody waited for.
         m_ctrl->ReportArrival();
         QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
     }
     if (moving)
         MoveTo(15000, 5000);
+    if (moving && !arrivalBeforeBuild && !arrivalBeforeShow)
+        QVERIFY(!m_link.window->m_bAtTargetPos.load()); // the move forgot the stale arrival
+    if (arrivalBeforeBuild) {
+        QTRY_VERIFY(!m_motion->IsMoving());
+        QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
+    }
     auto dlg = std::make_unique<DlgOrient>(m_link.window);
     dlg->m_nKind = kind;
     if (arrivalBeforeShow) {

@@ -24,7 +24,11 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <QMutexLocker>
+
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -47,6 +51,50 @@ public:
     void ShowTip(const QString& text) override { tips << text; }
     bool AskConfirm(const QString&) override { return true; }
     QStringList tips;
+};
+
+// Reads the calibration in force the way the component thread does (under
+// its lock) for as long as it lives, and keeps every state it saw.
+class CalibrationReader
+{
+public:
+    struct Seen
+    {
+        S_CalibFactor factor;
+        bool calibrated = false;
+        bool operator==(const Seen& o) const
+        {
+            return std::memcmp(&factor, &o.factor, sizeof factor) == 0 && calibrated == o.calibrated;
+        }
+    };
+
+    CalibrationReader()
+        : m_thread([this] {
+            while (!m_stop) {
+                Seen now;
+                {
+                    QMutexLocker lock(&PcbCalibLock());
+                    now.factor = g_CalibFactor;
+                    now.calibrated = g_bPcbCalibrated;
+                }
+                if (m_seen.isEmpty() || !(m_seen.last() == now))
+                    m_seen << now;
+            }
+        })
+    {
+    }
+    // The states seen, in order; call once.
+    QList<Seen> Stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_seen;
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    QList<Seen> m_seen;
+    std::thread m_thread;
 };
 
 } // namespace
@@ -175,6 +223,9 @@ void TestDlgPcbCalib::calibrationFromTheCamera()
     before.Factor.DeltaAngle = 0.5;
     m_program->SetPcbCalib(before);
     g_CalibFactor.DeltaAngle = 1.25;
+    CalibrationReader::Seen initial;
+    initial.factor = g_CalibFactor;
+    CalibrationReader reader;
 
     DlgPCBCalib dlg(m_link.window);
     dlg.SetProgramFileEditMgr(m_program.get());
@@ -195,6 +246,16 @@ void TestDlgPcbCalib::calibrationFromTheCamera()
     });
     QCOMPARE(dlg.exec(), int(QDialog::Accepted));
     QCOMPARE(taught, points);
+    // The component thread saw the calibration before and after, never a
+    // part of the new one.
+    const QList<CalibrationReader::Seen> seen = reader.Stop();
+    CalibrationReader::Seen after;
+    after.factor = g_CalibFactor;
+    after.calibrated = true;
+    QVERIFY(!seen.isEmpty());
+    QVERIFY(seen.first() == initial);
+    QVERIFY(seen.last() == after);
+    QVERIFY2(seen.size() <= 2, qPrintable(QString::number(seen.size())));
 
     // Programmed points; measured points where the marks are, each centring
     // counted once.

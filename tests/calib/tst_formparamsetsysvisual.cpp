@@ -71,7 +71,7 @@ void TestFormParamSetSysVisual::cleanup()
 
 FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
 {
-    if (!m_link.window->OpenPage(kPageVisualCalib))
+    if (!m_link.window->OpenPage(kPageSysVisual))
         return nullptr;
     return qobject_cast<FormParamSetSysVisual*>(m_link.window->m_curPage.page);
 }

@@ -6,6 +6,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
 #include "calib/FormThresholdRegulate.h"
@@ -13,6 +14,7 @@
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimMotion.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
@@ -28,6 +30,7 @@ private slots:
     void showSendsTheLampPumpAndVacuum();
     void keypadEntry_data();
     void keypadEntry();
+    void keypadPromptIsNotTranslated();
     void hideStoresTheParameters();
     void downCameraPositioningOpensTheTeachingDialog();
 
@@ -148,6 +151,21 @@ void TestFormThresholdRegulate::keypadEntry()
     QCOMPARE(int(up ? vision.m_nThresholdDown : vision.m_nThresholdUp), up ? 100 : 130);
     QCOMPARE(Threshold(up), QByteArray(1, char(stored)) + QByteArray(1, '\0'));
     QVERIFY(page->m_bLive);
+}
+
+void TestFormThresholdRegulate::keypadPromptIsNotTranslated()
+{
+    ScreenTranslator english(QStringLiteral("English"));
+    QVERIFY(english.Loaded());
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    QString prompt;
+    ModalDriver::WhenModal([&prompt](QWidget* pad) {
+        prompt = pad->findChild<QLabel*>(QStringLiteral("label_text"))->text();
+        qobject_cast<QDialog*>(pad)->reject();
+    });
+    page->m_pBtnThreshold->click();
+    QCOMPARE(prompt, QStringLiteral("阈值\r\n(1-255)"));
 }
 
 void TestFormThresholdRegulate::hideStoresTheParameters()

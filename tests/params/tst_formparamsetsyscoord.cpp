@@ -273,7 +273,11 @@ void TestFormParamSetSysCoord::toolCalibration_data()
                                  << QStringList{"移动贴头2到校准位置", "放弃贴头2位置校正"};
     QTest::newRow("pin taught like head 2") << 3 << 1 << -1.0 << 0.0 << "PinX" << 116 << 4 << 1600
                                             << QStringList{"移动拉针到标定位置"};
-    QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
+    // Taught values are written as computed, beyond the dictionary's range
+    // too; only one its 32-bit field cannot hold is refused.
+    QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << 10500
+                                             << QStringList{"移动贴头1到校准位置"};
+    QTest::newRow("taught beyond the field") << 1 << 1 << -3.0e7 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
                                              << QStringList{"移动贴头1到校准位置", "参数设置不在范围内"};
 }
 

@@ -218,7 +218,10 @@ void TestParamHubs::pinOfOneStack_data()
     QTest::newRow("stack 30") << "30" << 0.5 << 0 << range;
     QTest::newRow("stack 257") << "257" << 0.5 << 0 << range;
     QTest::newRow("stack 29") << "29" << 0.5 << 29 << QStringList();
-    QTest::newRow("taught beyond the travel") << "7" << -20.0 << 0 << range;
+    // Taught values are written as computed, beyond the travel too; only
+    // one the 32-bit field cannot hold is refused.
+    QTest::newRow("taught beyond the travel") << "7" << -20.0 << 7 << QStringList();
+    QTest::newRow("taught beyond the field") << "7" << 3.0e7 << 0 << range;
 }
 
 void TestParamHubs::pinOfOneStack()
@@ -241,7 +244,7 @@ void TestParamHubs::pinOfOneStack()
     QCOMPARE(tip.isEmpty() ? QStringList() : QStringList{tip}, tips);
     if (stack > 0) {
         QCOMPARE(Commands(*m_sim), QStringList{"CmdToPinPos"});
-        QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 4), 1050);
+        QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 4), 1000 + qRound(taughtX * 100));
         QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 8), 1950);
     } else {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
@@ -257,6 +260,7 @@ void TestParamHubs::pinOfAllStacks_data()
     QTest::newRow("cancelled") << false << 0 << 0.5;
     QTest::newRow("stack 7 refused by the controller") << true << 7 << 0.5;
     QTest::newRow("one stack beyond the travel") << true << 0 << -10.5;
+    QTest::newRow("beyond the field") << true << 0 << 3.0e7;
 }
 
 void TestParamHubs::pinOfAllStacks()
@@ -287,11 +291,11 @@ void TestParamHubs::pinOfAllStacks()
     page->m_pBtnPinOffsWholeCalib->click();
     ModalDriver::CancelAll();
 
-    const bool outside = taughtX < -10;
+    // Only a shift the 32-bit fields cannot hold is refused; one that takes
+    // stack 12 beyond the travel is written as computed.
+    const bool outside = taughtX > 1e6;
     if (outside) {
-        QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].startsWith(QStringLiteral("参数设置不在范围内")) && texts[0].contains("12"),
-                 qPrintable(texts[0]));
+        QCOMPARE(texts, QStringList{QStringLiteral("参数设置不在范围内")});
     } else {
         QCOMPARE(texts.size(), refusedStack > 0 ? 2 : 1);
         QVERIFY(texts[0].contains(QStringLiteral("0.50")));
@@ -304,7 +308,7 @@ void TestParamHubs::pinOfAllStacks()
     for (int n = 1; n <= 29; ++n) {
         const qint32 x = SimS32(*m_sim, 1032 + 20 * n + 4);
         const qint32 before = n == 12 ? 1000 : 10000 + n;
-        QCOMPARE(x, n == refusedStack ? before : before + 50);
+        QCOMPARE(x, n == refusedStack ? before : before + qRound(taughtX * 100));
         QCOMPARE(SimS32(*m_sim, 1032 + 20 * n + 8), 1950);
     }
     if (refusedStack > 0)

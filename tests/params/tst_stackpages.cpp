@@ -18,6 +18,8 @@
 #include "shell/OrientDialogRegistry.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace ParamPageSupport;
@@ -40,6 +42,26 @@ QList<S_DebugBlock> MotionBlocks(const CtrlSim& sim)
     return blocks;
 }
 
+// Sees every waiting dialog that shows (its text) and hides, however briefly.
+class WaitingWatch : public QObject
+{
+public:
+    WaitingWatch() { qApp->installEventFilter(this); }
+    ~WaitingWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* w = qobject_cast<DlgWaiting*>(watched)) {
+            if (event->type() == QEvent::Show)
+                shown << w->m_strText;
+            else if (event->type() == QEvent::Hide)
+                ++hidden;
+        }
+        return false;
+    }
+    QStringList shown;
+    int hidden = 0;
+};
+
 } // namespace
 
 class TestStackPages : public QObject
@@ -58,7 +80,8 @@ private slots:
     void initialisation_data();
     void initialisation();
     void initialisationReportsRefusedWrites();
-    void initialisationKeepsTheTravel();
+    void initialisationWritesBeyondTheTravel();
+    void leavingStopsTheInitialisation();
     void icRowsTeachAndMarks();
     void pictures_data();
     void pictures();
@@ -154,6 +177,8 @@ void TestStackPages::feederEdit_data()
     QTest::newRow("pick X of stack 5") << 5 << 0 << "1.5" << InhaleX(5) << true << 150;
     QTest::newRow("tape Y at its maximum") << 2 << 3 << "463" << StationX(2) + 4 << true << 46300;
     QTest::newRow("tape Y one unit beyond") << 2 << 3 << "463.01" << StationX(2) + 4 << false << 0;
+    QTest::newRow("pick Y at its signed minimum") << 5 << 1 << "-463" << InhaleX(5) + 4 << true << -46300;
+    QTest::newRow("pick Y one unit below") << 5 << 1 << "-463.01" << InhaleX(5) + 4 << false << 0;
 }
 
 void TestStackPages::feederEdit()
@@ -194,8 +219,10 @@ void TestStackPages::feederTeach_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::newRow("pick offset") << 0 << 0.25 << 0.50 << 11150 << 5700 << 107 << true << 175 << 250;
-    QTest::newRow("pick offset below its range") << 0 << 0.25 << -2.50 << 11150 << 5700 << 107 << false << 0 << 0;
+    // From tape pull (100.00, 50.00), pick offset (1.50, -2.00) and the pin
+    // at (10.00, -5.00): the pick point lies below the pin.
+    QTest::newRow("pick offset") << 0 << 0.25 << -0.50 << 11150 << 4300 << 107 << true << 175 << -250;
+    QTest::newRow("pick offset beyond its field") << 0 << 0.25 << -3.0e7 << 11150 << 4300 << 107 << false << 0 << 0;
     QTest::newRow("tape pull") << 1 << 0.25 << -0.50 << 10000 << 5000 << 108 << true << 10025 << 4950;
 }
 
@@ -209,9 +236,9 @@ void TestStackPages::feederTeach()
     SetS32(*m_sim, StationX(5), 10000);
     SetS32(*m_sim, StationX(5) + 4, 5000);
     SetS32(*m_sim, InhaleX(5), 150);
-    SetS32(*m_sim, InhaleX(5) + 4, 200);
+    SetS32(*m_sim, InhaleX(5) + 4, -200);
     SetS32(*m_sim, 936, 1000); // PinX
-    SetS32(*m_sim, 940, 500);  // PinY
+    SetS32(*m_sim, 940, -500); // PinY
     FakeOrient(1, dx, dy);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
@@ -222,6 +249,8 @@ void TestStackPages::feederTeach()
         tip = TipText(w);
         ModalDriver::Press(w, QStringLiteral("确定"));
     }, 3000);
+    // The page shows the stored offsets, negative ones too.
+    QTRY_COMPARE(page->ValueButton(5, 1)->text(), QStringLiteral("-2.00"));
     page->CaptionButton(5, group)->click();
     QCOMPARE(MotionBlocks(*m_sim).size(), 1);
     QTEST(MotionBlocks(*m_sim).first().nX, "blockX");
@@ -242,6 +271,19 @@ void TestStackPages::feederTeach()
     }
     QCOMPARE(page->CaptionButton(5, group)->m_colorFill, QColor(0, 0, 255));
     QVERIFY(!m_link.window->m_bInnerParamSaved);
+    if (!accepted || group != 0)
+        return;
+    // The taught negative offset shows, and the keypad (its sign key
+    // offered by the signed range) takes it again.
+    QTRY_COMPARE(page->ValueButton(5, 1)->text(), QStringLiteral("-2.50"));
+    SetS32(*m_sim, InhaleX(5) + 4, 0);
+    m_sim->ClearReceived();
+    tip.clear();
+    AnswerKeypad(QStringLiteral("-2.50"), &tip);
+    page->EditParam(5, 1);
+    QCOMPARE(tip, QString());
+    QCOMPARE(WrittenOffsets(*m_sim), QList<int>{InhaleX(5) + 4});
+    QCOMPARE(SimS32(*m_sim, InhaleX(5) + 4), -250);
 }
 
 void TestStackPages::initialisation_data()
@@ -266,14 +308,16 @@ void TestStackPages::initialisation()
         SetS32(*m_sim, StationX(n), 33 + n);
         SetS32(*m_sim, StationX(n) + 4, 44 + n);
     }
-    SetS32(*m_sim, InhaleX(1), 150);
-    SetS32(*m_sim, InhaleX(1) + 4, 250);
+    // Stack 1's pick point lies left of and below its pin.
+    SetS32(*m_sim, InhaleX(1), -150);
+    SetS32(*m_sim, InhaleX(1) + 4, -250);
     SetS32(*m_sim, StationX(1), 20000);
     SetS32(*m_sim, StationX(1) + 4, 5000);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
-    bool waited = false;
+    // The waiting dialog may be up for only a moment (nothing to write).
+    WaitingWatch watch;
     ModalDriver::WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<DlgStOriInit*>(w);
         QVERIFY(dlg);
@@ -281,22 +325,23 @@ void TestStackPages::initialisation()
         QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->isChecked() && !dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->isChecked());
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(tape);
-        ModalDriver::WhenModal([&](QWidget*) { waited = true; }, 3000);
         ModalDriver::Press(dlg, accept ? QStringLiteral("确定") : QStringLiteral("取消"));
     });
     QElapsedTimer clock;
     clock.start();
     page->m_pBtnStOriInit->click();
     QVERIFY(finished.count() == 1 || finished.wait(10000));
-    // The waiting dialog closed at the worker's end, not at its 8 s limit.
-    Q_UNUSED(waited);
+    // The waiting dialog appeared and closed at the worker's end, not at
+    // its 8 s limit.
+    QCOMPARE(watch.shown, QStringList{QStringLiteral("正在初始化料栈坐标...")});
+    QCOMPARE(watch.hidden, 1);
     QVERIFY(clock.elapsed() < 6000);
     QVERIFY(!page->IsInitialising());
     QVERIFY(page->m_pBtnStOriInit->isEnabled());
     for (int n = 0; n < 30; ++n) {
         const bool set = accept && n >= 2;
-        QCOMPARE(SimS32(*m_sim, InhaleX(n)), set && pick ? 150 : n == 1 ? 150 : 11 + n);
-        QCOMPARE(SimS32(*m_sim, InhaleX(n) + 4), set && pick ? 250 : n == 1 ? 250 : 22 + n);
+        QCOMPARE(SimS32(*m_sim, InhaleX(n)), set && pick ? -150 : n == 1 ? -150 : 11 + n);
+        QCOMPARE(SimS32(*m_sim, InhaleX(n) + 4), set && pick ? -250 : n == 1 ? -250 : 22 + n);
         QCOMPARE(SimS32(*m_sim, StationX(n)), set && tape ? 20000 : n == 1 ? 20000 : 33 + n);
         QCOMPARE(SimS32(*m_sim, StationX(n) + 4), set && tape ? 5000 + 1300 * (n - 1) : n == 1 ? 5000 : 44 + n);
     }
@@ -344,9 +389,11 @@ void TestStackPages::initialisationReportsRefusedWrites()
     }
 }
 
-void TestStackPages::initialisationKeepsTheTravel()
+void TestStackPages::initialisationWritesBeyondTheTravel()
 {
-    // From 300.00 mm, 13.00 mm a stack passes the 463.00 mm travel at stack 14.
+    // From 300.00 mm, 13.00 mm a stack passes the 463.00 mm travel at stack
+    // 14: written all the same, as computed; the controller reports such a
+    // position when the stack record is sent.
     SetS32(*m_sim, StationX(1), 20000);
     SetS32(*m_sim, StationX(1) + 4, 30000);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
@@ -365,12 +412,52 @@ void TestStackPages::initialisationKeepsTheTravel()
     });
     page->m_pBtnStOriInit->click();
     QVERIFY(finished.count() == 1 || finished.wait(15000));
-    QStringList beyond;
-    for (int n = 14; n < 30; ++n)
-        beyond << QString::number(n);
-    QCOMPARE(report, QStringLiteral("以下料栈未能初始化: ") + beyond.join(QStringLiteral(", ")));
+    QCOMPARE(report, QString());
     for (int n = 2; n < 30; ++n)
-        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n < 14 ? 30000 + 1300 * (n - 1) : 0);
+        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), 30000 + 1300 * (n - 1));
+    QCOMPARE(SimS32(*m_sim, StationX(29) + 4), 66400);
+}
+
+void TestStackPages::leavingStopsTheInitialisation()
+{
+    // A silent controller: no write is answered.
+    m_sim->Responder().On(kTypeParamWrite, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    // The waiting dialog ends as at its limit, while the worker still writes.
+    WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(page->IsInitialising());
+    QString report;
+    WhenDialog<DlgTip>([&](DlgTip* w) {
+        report = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    m_link.window->m_bInnerParamSaved = true;
+    QPointer<FormParamSetSysST> leaving(page);
+    QElapsedTimer clock;
+    clock.start();
+    m_link.window->GoBack();
+    QTRY_VERIFY(leaving.isNull());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageHome));
+    QStringList all;
+    for (int n = 2; n < 30; ++n)
+        all << QString::number(n);
+    QTRY_COMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
+    // Only stack 2's first write went out (perhaps tried again) and was
+    // abandoned; no other followed.
+    const QList<int> written = WrittenOffsets(*m_sim);
+    QVERIFY(!written.isEmpty());
+    for (int offset : written)
+        QCOMPARE(offset, InhaleX(2));
 }
 
 void TestStackPages::icRowsTeachAndMarks()

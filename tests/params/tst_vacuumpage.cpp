@@ -10,6 +10,7 @@
 #include "params/ParamPagesRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgParamNumSet.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimStore.h"
 #include "tools/ctrlsim/SimVacuum.h"
@@ -29,6 +30,7 @@ private slots:
     void commandsAndReadings();
     void thresholdEdit_data();
     void thresholdEdit();
+    void thresholdKeypadKeepsThreeDecimals();
     void save_data();
     void save();
     void pictures_data();
@@ -149,6 +151,32 @@ void TestVacuumPage::thresholdEdit()
     QCOMPARE(m_link.window->m_bVacuumParamSaved, !accepted);
     // The inner parameters are not this page's.
     QVERIFY(m_link.window->m_bInnerParamSaved);
+}
+
+void TestVacuumPage::thresholdKeypadKeepsThreeDecimals()
+{
+    SetS32(*m_sim, AddressOf("VacuuCheckPHead1_0"), 12);
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->m_pBtnPH2TD1->text(), QStringLiteral("1.2"));
+    int decimals = -1;
+    bool pointKey = false;
+    bool signKey = true;
+    QString preset;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* pad = qobject_cast<DlgParamNumSet*>(w);
+        QVERIFY(pad);
+        decimals = pad->m_nDecimals;
+        pointKey = pad->m_pKeys[10]->isEnabled();
+        signKey = pad->m_pKeys[11]->isEnabled();
+        preset = ModalDriver::Entry(pad)->text();
+        ModalDriver::Press(pad, QStringLiteral("取消"));
+    });
+    page->m_pBtnPH2TD1->click();
+    QCOMPARE(decimals, 3);
+    QVERIFY(pointKey);
+    QVERIFY(!signKey);
+    QCOMPARE(preset, QStringLiteral("1.2"));
 }
 
 void TestVacuumPage::save_data()

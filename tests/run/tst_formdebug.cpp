@@ -6,9 +6,9 @@
 #include "core/FramePacker.h"
 #include "run/DebugPageRegistration.h"
 #include "run/FormDebug.h"
-#include "run/OrientRunner.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "shell/WaitingLink.h"
@@ -121,10 +121,12 @@ void TestFormDebug::init()
     SetWaitingLink(&m_waitingLink);
     m_orient.clear();
     m_orientResult = 1;
-    SetOrientRunner([this](QWidget* parent, int kind, int number, int tool) {
-        m_orient << OrientCall{kind, number, tool};
+    OrientDialogRegistry::Register([this](QWidget* parent, const OrientRequest& request) {
+        m_orient << OrientCall{request.kind, request.stationNo, request.tool};
         Q_ASSERT(parent == m_page.get());
-        return m_orientResult;
+        OrientOutcome outcome;
+        outcome.result = m_orientResult;
+        return outcome;
     });
     m_now = 0;
 }
@@ -133,7 +135,7 @@ void TestFormDebug::cleanup()
 {
     ModalDriver::CancelAll();
     m_page.reset();
-    SetOrientRunner(nullptr);
+    OrientDialogRegistry::Register(nullptr);
     SetWaitingLink(nullptr);
     m_manual.reset();
     m_ctrl.reset();
