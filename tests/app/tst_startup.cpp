@@ -1,8 +1,7 @@
 // The program's start-up as main runs it: the settings of the working
 // directory, then the main window against the simulated controller, and
 // its shut-down: the home page asks to confirm the reset and sends the
-// machine to its origin. Leaves a picture of the main window in
-// <build>/screens/.
+// machine to its origin (pictures of it: tst_operatorscreens).
 
 #include "../common/ModalDriver.h"
 #include "tests/program/ProgramTestSupport.h"
@@ -181,9 +180,6 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
             : 0;
     QCOMPARE(originSent, 1);
     QTest::qWait(600); // the clock's first tick
-
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    QVERIFY(g_pFormSmt->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/smt_home.png")));
 
     // Closing the window closes the machine down, the link still running.
     QPointer<FormSmt> window = g_pFormSmt;

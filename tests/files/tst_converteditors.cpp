@@ -15,6 +15,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
@@ -745,9 +746,7 @@ void TestConvertEditors::emptyTableShowsAnEmptyRecord()
 
 void TestConvertEditors::screens_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestConvertEditors::screens()

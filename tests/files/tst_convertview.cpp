@@ -10,6 +10,7 @@
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
@@ -331,9 +332,7 @@ void TestConvertView::stackNumber()
 
 void TestConvertView::screens_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestConvertView::screens()
