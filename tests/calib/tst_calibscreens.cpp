@@ -12,6 +12,7 @@
 #include "shell/PageEntry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QtTest>
 
 class TestCalibScreens : public QObject
@@ -100,13 +101,23 @@ void TestCalibScreens::pcbCalibration()
     DlgPCBCalib dlg(m_link.window);
     dlg.SetProgramFileEditMgr(&program);
     bool saved = false;
-    ModalDriver::WhenModal([&saved, language](QWidget* w) {
+    int inkAtEdge = -1;
+    ModalDriver::WhenModal([&saved, &inkAtEdge, language](QWidget* w) {
         QTest::qWait(100);
         saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgPCBCalib_%1.png").arg(language));
+        // Point 2's slanted note ends at its label's right edge: none of
+        // its blue reaches the last column, where it would be cut.
+        const QImage note = w->findChild<QLabel*>(QStringLiteral("label_2"))->grab().toImage();
+        inkAtEdge = 0;
+        for (int y = 0; y < note.height(); ++y) {
+            const QColor c = note.pixelColor(note.width() - 1, y);
+            inkAtEdge += c.blue() > 150 && c.red() < 150;
+        }
         w->close();
     });
     dlg.exec();
     QVERIFY(saved);
+    QCOMPARE(inkAtEdge, 0);
 }
 
 void TestCalibScreens::axisCalibration_data()
