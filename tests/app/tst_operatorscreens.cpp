@@ -5,8 +5,6 @@
 // into other folders or show the machine's state, and the help dialog go to
 // <build>/screens/ as <name>_<language>.png.
 
-#include "app/SerialStartup.h"
-#include "app/StartupSteps.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineCommTest.h"
@@ -18,6 +16,7 @@
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
+#include "tests/app/ProgramStart.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tools/ctrlsim/CtrlSim.h"
@@ -116,17 +115,10 @@ void TestOperatorScreens::screens()
     QCOMPARE(dictionary.Load(QStringLiteral("smt_param.db")), 0);
     sim.Tables().SizeFrom(dictionary);
     SimSettings::FillSystemTable(sim.Tables(), dictionary);
-    QVERIFY(sim.Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
-    {
-        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
-        serial.setValue(QStringLiteral("SerialComm/port"), sim.PortPath());
-        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
-    }
     QTranslator translator;
-    const S_SystemSettings settings = SetUpApplication(*qApp, translator);
+    S_SystemSettings settings;
+    QVERIFY(StartProgramSettings(sim, translator, &settings));
     QCOMPARE(g_nLanguage, ScreenTranslator::LanguageId(language));
-    g_strPort.clear();
-    OpenSerialLink();
 
     // The self-check, then the reset question, each pictured as it opens.
     SelfCheckPicture selfCheck(language);

@@ -5,6 +5,7 @@
 
 #include "../common/ModalDriver.h"
 #include "tests/program/ProgramTestSupport.h"
+#include "tests/app/ProgramStart.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/EventLogInfo.h"
@@ -125,16 +126,9 @@ void TestStartup::setUpWithSettingsFile()
 void TestStartup::mainWindowComesUpOnlineAndShutsDown()
 {
     CtrlSim sim;
-    QVERIFY(sim.Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
-    {
-        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
-        serial.setValue(QStringLiteral("SerialComm/port"), sim.PortPath());
-        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
-    }
     QTranslator translator;
-    const S_SystemSettings settings = SetUpApplication(*qApp, translator);
-    g_strPort.clear();
-    OpenSerialLink();
+    S_SystemSettings settings;
+    QVERIFY(StartProgramSettings(sim, translator, &settings));
 
     // The self-check runs first; then the home page asks about the reset.
     bool confirmed = false;
