@@ -13,6 +13,7 @@
 #include "shell/MachineMoves.h"
 #include "ui_DlgPCBCalib.h"
 
+#include <QFontMetrics>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QTimer>
@@ -77,6 +78,10 @@ void DlgPCBCalib::showEvent(QShowEvent* event)
         m_programmed[k].note = point.Note;
         labels[k]->setText(point.Note);
     }
+    // The notes are drawn slanted: the top of the last letter leans past
+    // its advance. Point 2's note ends at its label's right edge, so it
+    // keeps that lean inside the label.
+    ui->label_2->setIndent(int(std::ceil(QFontMetrics(ui->label_2->font()).ascent() * 0.25)));
 }
 
 void DlgPCBCalib::PickReferenceComponents()

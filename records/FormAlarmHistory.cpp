@@ -73,7 +73,9 @@ FormAlarmHistory::~FormAlarmHistory()
 
 QString FormAlarmHistory::LineText(const S_AlarmRow& row)
 {
-    return QStringLiteral("%1%2").arg(StampToDisplay(row.time), 20).arg(Tool::GetAlarmTitleText(row.code), 30);
+    // The title's field of 30 keeps one blank of its own, so a longer title
+    // still stands apart from the time.
+    return QStringLiteral("%1 %2").arg(StampToDisplay(row.time), 20).arg(Tool::GetAlarmTitleText(row.code), 29);
 }
 
 int FormAlarmHistory::LoadRows(int count, int offset, bool prepend)

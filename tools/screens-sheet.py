@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes index.html into a folder of screen pictures (build/screens/ after
 `make test`): a contact sheet that shows every picture there as a titled
-thumbnail, grouped by page, the languages of one picture side by side.
+thumbnail, grouped by page, the three languages of one picture side by side.
 
 Pictures are named <Page>[_<view>][_<Language>].png by the tests that take
 them (FormAlarm_English.png, FormFileConvertView_stacks_Chinese.png,
@@ -100,9 +100,9 @@ def page_html(folder, pages):
             out.append('<div class="row">')
             for language in sorted(languages, key=language_order):
                 out.append(cell(languages[language], language))
-            # A picture taken per language should be there in both.
-            if any(languages) and not all(l in languages for l in ("Chinese", "English")):
-                lacking = [l for l in ("Chinese", "English") if l not in languages]
+            # A picture taken per language should be there in all of them.
+            if any(languages) and not all(l in languages for l in LANGUAGES):
+                lacking = [l for l in LANGUAGES if l not in languages]
                 out.append(f'<p class="missing">no {" or ".join(lacking)} picture</p>')
             out.append("</div>")
         out.append("</section>")

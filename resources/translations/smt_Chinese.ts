@@ -2413,11 +2413,11 @@
     </message>
     <message>
         <source>英文</source>
-        <translation>英文</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>繁体中文</source>
-        <translation>繁体中文</translation>
+        <translation>繁體中文</translation>
     </message>
 </context>
 <context>
@@ -3573,11 +3573,11 @@
     </message>
     <message>
         <source>系統高級参数设置</source>
-        <translation>系統高級参数设置</translation>
+        <translation>系统高级参数设置</translation>
     </message>
     <message>
         <source>真空檢測页</source>
-        <translation>真空檢測页</translation>
+        <translation>真空检测页</translation>
     </message>
     <message>
         <source>系统参数备份恢复</source>

@@ -2394,7 +2394,7 @@
     </message>
     <message>
         <source>调试</source>
-        <translation>Test</translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>过滤</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message>
         <source>简体中文</source>
-        <translation>Simplified Chinese</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>英文</source>
@@ -2417,7 +2417,7 @@
     </message>
     <message>
         <source>繁体中文</source>
-        <translation>Traditional Chinese</translation>
+        <translation>繁體中文</translation>
     </message>
 </context>
 <context>
@@ -2479,11 +2479,11 @@
     </message>
     <message>
         <source>拉针整体偏移校正</source>
-        <translation>Move All Pins</translation>
+        <translation>Calibrate All Pin Offsets</translation>
     </message>
     <message>
         <source>单个料栈拉针偏移校正</source>
-        <translation>Move One Pin</translation>
+        <translation>Calibrate One Stack Pin Offset</translation>
     </message>
     <message>
         <source>上视摄像头位置校正</source>
@@ -2495,7 +2495,7 @@
     </message>
     <message>
         <source>真空检测设置</source>
-        <translation>Vacuum Check</translation>
+        <translation>Vacuum Check Settings</translation>
     </message>
     <message>
         <source>使用系统料栈偏移</source>
@@ -2578,7 +2578,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Factory Settings</translation>
+        <translation>Restore Factory Settings</translation>
     </message>
     <message>
         <source>USB导入/导出</source>
@@ -3577,7 +3577,7 @@
     </message>
     <message>
         <source>真空檢測页</source>
-        <translation>Vacuum Check</translation>
+        <translation>Vacuum Check Settings</translation>
     </message>
     <message>
         <source>系统参数备份恢复</source>

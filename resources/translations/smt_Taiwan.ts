@@ -2409,11 +2409,11 @@
     </message>
     <message>
         <source>简体中文</source>
-        <translation>簡體中文</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation>英文</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>繁体中文</source>

@@ -1,11 +1,11 @@
 // The program's start-up as main runs it: the settings of the working
 // directory, then the main window against the simulated controller, and
 // its shut-down: the home page asks to confirm the reset and sends the
-// machine to its origin. Leaves a picture of the main window in
-// <build>/screens/.
+// machine to its origin (pictures of it: tst_operatorscreens).
 
 #include "../common/ModalDriver.h"
 #include "tests/program/ProgramTestSupport.h"
+#include "tests/app/ProgramStart.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/EventLogInfo.h"
@@ -126,16 +126,9 @@ void TestStartup::setUpWithSettingsFile()
 void TestStartup::mainWindowComesUpOnlineAndShutsDown()
 {
     CtrlSim sim;
-    QVERIFY(sim.Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
-    {
-        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
-        serial.setValue(QStringLiteral("SerialComm/port"), sim.PortPath());
-        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
-    }
     QTranslator translator;
-    const S_SystemSettings settings = SetUpApplication(*qApp, translator);
-    g_strPort.clear();
-    OpenSerialLink();
+    S_SystemSettings settings;
+    QVERIFY(StartProgramSettings(sim, translator, &settings));
 
     // The self-check runs first; then the home page asks about the reset.
     bool confirmed = false;
@@ -181,9 +174,6 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
             : 0;
     QCOMPARE(originSent, 1);
     QTest::qWait(600); // the clock's first tick
-
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    QVERIFY(g_pFormSmt->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/smt_home.png")));
 
     // Closing the window closes the machine down, the link still running.
     QPointer<FormSmt> window = g_pFormSmt;

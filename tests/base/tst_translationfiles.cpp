@@ -186,14 +186,17 @@ void TstTranslationFiles::everyEntryTranslated()
     QCOMPARE(file.language, language);
     QVERIFY(file.entries.size() > 100);
 
-    // A Chinese text left in the English file is a source copied, not translated.
+    // A Chinese text left in the English file is a source copied, not translated;
+    // only the language page names each language in itself.
     static const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{ff00}-\\x{ffef}]"));
+    const QStringList endonyms = {QString::fromUtf8("简体中文"), QString::fromUtf8("繁體中文")};
     QStringList open;
     QStringList untranslated;
     for (const TsEntry& e : file.entries) {
         if (e.Open())
             open << e.Name();
         else if (name == QLatin1String("English")
+                 && !(e.context == QLatin1String("FormLanguageSet") && endonyms.contains(e.translation))
                  && (e.translation.contains(chinese) || e.forms.join(QString()).contains(chinese)))
             untranslated << e.Name() + QStringLiteral(" -> ") + e.translation;
     }

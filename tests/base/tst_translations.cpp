@@ -13,6 +13,10 @@ private slots:
     void translatedTexts_data();
     void translatedTexts();
     void helpTableFollowsLanguage();
+    void languageKeysNameThemselves_data();
+    void languageKeysNameThemselves();
+    void keyTexts_data();
+    void keyTexts();
 
 private:
     bool install(const QString& file);
@@ -96,6 +100,60 @@ void TstTranslations::helpTableFollowsLanguage()
     QCOMPARE(g_HelpInfo.GetHelpText(HelpInfo::HelpIdOfPage(1)), QString());
     QCOMPARE(HelpInfo::HelpIdOfPage(3), 3);
     QCOMPARE(HelpInfo::HelpIdOfPage(42), 36);
+}
+
+void TstTranslations::languageKeysNameThemselves_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << int(Tool::LANGUAGE_CHINESE);
+    QTest::newRow("English") << int(Tool::LANGUAGE_ENGLISH);
+    QTest::newRow("Taiwan") << int(Tool::LANGUAGE_TAIWAN);
+}
+
+// A reader stuck in a language they cannot read still finds their own.
+void TstTranslations::languageKeysNameThemselves()
+{
+    QFETCH(int, language);
+    QVERIFY(install(Tool::GetLanguageFile(language)));
+    QCOMPARE(QCoreApplication::translate("FormLanguageSet", "简体中文"), QString::fromUtf8("简体中文"));
+    QCOMPARE(QCoreApplication::translate("FormLanguageSet", "繁体中文"), QString::fromUtf8("繁體中文"));
+    QCOMPARE(QCoreApplication::translate("FormLanguageSet", "英文"), QStringLiteral("English"));
+}
+
+void TstTranslations::keyTexts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("advanced title, Chinese") << "smt_Chinese" << "FormSmt" << QString::fromUtf8("系統高級参数设置")
+                                             << QString::fromUtf8("系统高级参数设置");
+    QTest::newRow("vacuum title, Chinese") << "smt_Chinese" << "FormSmt" << QString::fromUtf8("真空檢測页")
+                                           << QString::fromUtf8("真空检测页");
+    QTest::newRow("vacuum title") << "smt_English" << "FormSmt" << QString::fromUtf8("真空檢測页")
+                                  << "Vacuum Check Settings";
+    QTest::newRow("vacuum page key") << "smt_English" << "FormParamSetSysAdvance"
+                                     << QString::fromUtf8("真空检测设置") << "Vacuum Check Settings";
+    QTest::newRow("vacuum switch") << "smt_English" << "FormSysSet" << QString::fromUtf8("真空检测")
+                                   << "Vacuum Check";
+    QTest::newRow("all pins") << "smt_English" << "FormParamSetSysAdvance"
+                              << QString::fromUtf8("拉针整体偏移校正") << "Calibrate All Pin Offsets";
+    QTest::newRow("one stack's pin") << "smt_English" << "FormParamSetSysAdvance"
+                                     << QString::fromUtf8("单个料栈拉针偏移校正") << "Calibrate One Stack Pin Offset";
+    QTest::newRow("factory") << "smt_English" << "FormParamSetSysBackupRestore"
+                             << QString::fromUtf8("恢复出厂设置") << "Restore Factory Settings";
+    QTest::newRow("history type") << "smt_English" << "FormHistory" << QString::fromUtf8("调试") << "Debug";
+}
+
+void TstTranslations::keyTexts()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QVERIFY(install(file));
+    QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(), source.toUtf8().constData()), shown);
 }
 
 QTEST_GUILESS_MAIN(TstTranslations)

@@ -6,11 +6,13 @@
 #include "../common/ScreenTranslator.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
+#include "shell/DialogRegistry.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AppFont.h"
 #include "shell/PageEntry.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QtTest>
 
 class TestCalibScreens : public QObject
@@ -25,6 +27,8 @@ private slots:
     void pages();
     void pcbCalibration_data();
     void pcbCalibration();
+    void axisCalibration_data();
+    void axisCalibration();
 
 private:
     MainWindowOnLink m_link;
@@ -59,10 +63,11 @@ void TestCalibScreens::pages_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("language");
-    for (const char* language : {"Chinese", "English"}) {
-        QTest::addRow("vision calibration %s", language) << int(kPageSysVisual) << "FormParamSetSysVisual" << language;
-        QTest::addRow("threshold %s", language) << int(kPageThreshold) << "FormThresholdRegulate" << language;
-        QTest::addRow("system compensation %s", language) << int(kPageSysCompensate) << "FormSysCompensate" << language;
+    for (const QString& language : ScreenTranslator::Languages()) {
+        const QByteArray l = language.toLatin1();
+        QTest::addRow("vision calibration %s", l.constData()) << int(kPageSysVisual) << "FormParamSetSysVisual" << language;
+        QTest::addRow("threshold %s", l.constData()) << int(kPageThreshold) << "FormThresholdRegulate" << language;
+        QTest::addRow("system compensation %s", l.constData()) << int(kPageSysCompensate) << "FormSysCompensate" << language;
     }
 }
 
@@ -81,9 +86,7 @@ void TestCalibScreens::pages()
 
 void TestCalibScreens::pcbCalibration_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestCalibScreens::pcbCalibration()
@@ -98,12 +101,44 @@ void TestCalibScreens::pcbCalibration()
     DlgPCBCalib dlg(m_link.window);
     dlg.SetProgramFileEditMgr(&program);
     bool saved = false;
-    ModalDriver::WhenModal([&saved, language](QWidget* w) {
+    int inkAtEdge = -1;
+    ModalDriver::WhenModal([&saved, &inkAtEdge, language](QWidget* w) {
         QTest::qWait(100);
         saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgPCBCalib_%1.png").arg(language));
+        // Point 2's slanted note ends at its label's right edge: none of
+        // its blue reaches the last column, where it would be cut.
+        const QImage note = w->findChild<QLabel*>(QStringLiteral("label_2"))->grab().toImage();
+        inkAtEdge = 0;
+        for (int y = 0; y < note.height(); ++y) {
+            const QColor c = note.pixelColor(note.width() - 1, y);
+            inkAtEdge += c.blue() > 150 && c.red() < 150;
+        }
         w->close();
     });
     dlg.exec();
+    QVERIFY(saved);
+    QCOMPARE(inkAtEdge, 0);
+}
+
+void TestCalibScreens::axisCalibration_data()
+{
+    ScreenTranslator::AddLanguageRows();
+}
+
+// The X/Y axis calibration as the machine-coordinate page opens it.
+void TestCalibScreens::axisCalibration()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    RegisterCalibDialogs();
+    bool saved = false;
+    ModalDriver::WhenModal([&saved, language](QWidget* w) {
+        QTest::qWait(300); // a few live images
+        saved = w->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgXYRateCalib_%1.png").arg(language));
+        w->close();
+    });
+    DialogRegistry::Run(kDialogXYRateCalib, m_link.window);
     QVERIFY(saved);
 }
 

@@ -614,9 +614,7 @@ void TestDlgOrient::zoomIsUndoneOnLeaving()
 // with the program's style sheet, in <build>/screens/.
 void TestDlgOrient::screens_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestDlgOrient::screens()

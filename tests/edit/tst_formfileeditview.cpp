@@ -813,9 +813,7 @@ void TestFormFileEditView::roundTripKeepsTheFile()
 
 void TestFormFileEditView::pictures_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestFormFileEditView::pictures()

@@ -674,9 +674,7 @@ void TestRecordEditors::panelArrayModeAndMarkCount()
 
 void TestRecordEditors::pictures_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestRecordEditors::pictures()

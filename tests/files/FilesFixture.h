@@ -10,10 +10,10 @@
 #include "shell/ImageResources.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/OperatorLook.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTranslator>
 #include <QtTest>
 
 namespace FilesFixture {
@@ -92,27 +92,21 @@ inline ModalDriver::Pending TakeTip(QString* text)
     });
 }
 
-// For a picture: the style sheet the machine runs with and the language's
-// translation, both in force while the scope lasts.
+// For a picture: the style sheet the machine runs with and the language,
+// both in force while the scope lasts.
 class ScreenLanguage
 {
 public:
     explicit ScreenLanguage(const QString& language)
+        : m_language(language)
     {
         ApplyOperatorLook();
-        m_loaded = m_translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language));
-        QCoreApplication::installTranslator(&m_translator);
     }
-    ~ScreenLanguage()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        qApp->setStyleSheet(QString());
-    }
-    bool Loaded() const { return m_loaded; }
+    ~ScreenLanguage() { qApp->setStyleSheet(QString()); }
+    bool Loaded() const { return m_language.Loaded(); }
 
 private:
-    QTranslator m_translator;
-    bool m_loaded = false;
+    ScreenTranslator m_language;
 };
 
 inline bool SaveScreen(QWidget* widget, const QString& name, const QString& language)

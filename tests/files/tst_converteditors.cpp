@@ -16,6 +16,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -866,9 +867,7 @@ void TestConvertEditors::emptyTableShowsAnEmptyRecord()
 
 void TestConvertEditors::screens_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestConvertEditors::screens()

@@ -11,6 +11,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -445,9 +446,7 @@ void TestConvertView::stackNumber()
 
 void TestConvertView::screens_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestConvertView::screens()

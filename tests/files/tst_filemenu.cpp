@@ -106,10 +106,10 @@ void TestFileMenu::screens_data()
                  {kPageFileLoadIn, "FormFileLoadIn"},
                  {kPageFileLoadOut, "FormFileLoadOut"},
                  {kPageConvertFile, "FormConvertFile"}};
-    for (const char* language : {"Chinese", "English"})
+    for (const QString& language : ScreenTranslator::Languages())
         for (const auto& p : pages)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(p.name), QLatin1String(language))))
-                << QString::fromLatin1(language) << p.id << QString::fromLatin1(p.name);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(p.name), language)))
+                << language << p.id << QString::fromLatin1(p.name);
 }
 
 void TestFileMenu::screens()

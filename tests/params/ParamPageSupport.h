@@ -150,9 +150,7 @@ inline void Screenshot(QWidget* w, const QString& name)
 // and name the pictures <page>_<language>.
 inline void PictureLanguages()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << QStringLiteral("Chinese");
-    QTest::newRow("English") << QStringLiteral("English");
+    ScreenTranslator::AddLanguageRows();
 }
 
 // The texts on show in `w` (labels, keys, table cells and headers, text

@@ -1,6 +1,6 @@
 #pragma once
 // What the record page pictures need: the application font, the images and
-// the style sheet that `make run` uses, and a translator per language.
+// the style sheet that `make run` uses (the language: ScreenTranslator).
 
 #include "shell/AppFont.h"
 #include "shell/ImageResources.h"
@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTranslator>
 #include <QWidget>
 
 namespace ScreenSupport {
@@ -23,24 +22,6 @@ inline void SetUp()
         qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
     QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
 }
-
-// Installs the translator of "Chinese" or "English" while it lives.
-class Language
-{
-public:
-    explicit Language(const QString& language)
-    {
-        m_ok = m_translator.load(QStringLiteral(SMT_BINARY_DIR "/translations/smt_%1.qm").arg(language));
-        if (m_ok)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language() { QCoreApplication::removeTranslator(&m_translator); }
-    bool Ok() const { return m_ok; }
-
-private:
-    QTranslator m_translator;
-    bool m_ok = false;
-};
 
 inline bool Save(QWidget* widget, const QString& name)
 {

@@ -20,6 +20,7 @@
 #include "tests/records/ScreenSupport.h"
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -70,6 +71,8 @@ private slots:
     void keysFollowTheList();
     void clearAllNeedsTheRight();
     void detailOfAnAlarmAlreadyGone();
+    void historyLineKeepsTitleApart_data();
+    void historyLineKeepsTitleApart();
     void screenshots_data();
     void screenshots();
 
@@ -283,18 +286,40 @@ void TestAlarmPages::detailOfAnAlarmAlreadyGone()
     QCOMPARE(logged.count(), 0);
 }
 
-void TestAlarmPages::screenshots_data()
+void TestAlarmPages::historyLineKeepsTitleApart_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << "Chinese";
-    QTest::newRow("English") << "English";
+    QTest::addColumn<int>("code");
+    QTest::newRow("short title") << "English" << 81;
+    QTest::newRow("title of 35") << "English" << 205;
+    QTest::newRow("Chinese title") << "Chinese" << 205;
+}
+
+// The time fills 20 places; the title follows right-aligned in 30, and a
+// title of 30 or more still has one blank before it.
+void TestAlarmPages::historyLineKeepsTitleApart()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    const QString title = Tool::GetAlarmTitleText(code);
+    const QString line = FormAlarmHistory::LineText({QStringLiteral("20261214180007"), code});
+    const QString time = QStringLiteral(" 2026-12-14 18:00:07");
+    QCOMPARE(line.left(20), time);
+    QCOMPARE(line.mid(20), QString(qMax(1, 30 - title.size()), QLatin1Char(' ')) + title);
+}
+
+void TestAlarmPages::screenshots_data()
+{
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestAlarmPages::screenshots()
 {
     QFETCH(QString, language);
-    ScreenSupport::Language translator(language);
-    QVERIFY(translator.Ok());
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     const int before = RecordsDb::Count("SELECT count(*) FROM log WHERE type = 0");
     QVERIFY(Command(QStringLiteral("alarm 1 5 13")));
     for (int code : {81, 85, 205, 310})

@@ -13,6 +13,7 @@
 #include "shell/FormSmt.h"
 #include "shell/HomePageRegistration.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/records/RecordsDb.h"
@@ -437,16 +438,14 @@ void TestFormHistory::homePageEntriesOpenTheRecordPages()
 
 void TestFormHistory::screenshots_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << "Chinese";
-    QTest::newRow("English") << "English";
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestFormHistory::screenshots()
 {
     QFETCH(QString, language);
-    ScreenSupport::Language translator(language);
-    QVERIFY(translator.Ok());
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QString sql = QStringLiteral("BEGIN;");
     const QDateTime t(QDate(2026, 12, 14), QTime(8, 30, 0));
     const int kinds[][3] = {{4, 1, -9999}, {1, 1, -9999}, {2, 0, 1}, {3, 0, 80}, {0, 81, -9999},

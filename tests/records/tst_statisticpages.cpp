@@ -12,6 +12,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
+#include "tests/common/ScreenTranslator.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/records/RecordsDb.h"
@@ -351,16 +352,14 @@ void TestStatisticPages::filterKeypadLimits()
 
 void TestStatisticPages::screenshots_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("Chinese") << "Chinese";
-    QTest::newRow("English") << "English";
+    ScreenTranslator::AddLanguageRows();
 }
 
 void TestStatisticPages::screenshots()
 {
     QFETCH(QString, language);
-    ScreenSupport::Language translator(language);
-    QVERIFY(translator.Ok());
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     QList<S_Statistic> runs;
     for (int i = 0; i < 12; ++i) {
         S_Statistic r = Run(QStringLiteral("board_%1.dpv").arg(i % 3 + 1), 3 * i, 5 + i, 120 + 17 * i);

@@ -10,6 +10,7 @@
 #include "shell/AeroButton.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QDir>
 #include <QLabel>
@@ -48,6 +49,8 @@ private slots:
     void cleanup() { ModalDriver::CancelAll(); }
 
     void opensAtTheFirstTray();
+    void picture_data();
+    void picture();
     void trayChoice_data();
     void trayChoice();
     void startElement_data();
@@ -92,14 +95,27 @@ void TestDlgIcTrayStartSet::opensAtTheFirstTray()
     QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("5"));
     QVERIFY(!dlg.m_pBtnLeft->isEnabled());
     QVERIFY(dlg.m_pBtnRight->isEnabled());
-    const QString screens = QStringLiteral(SMT_BINARY_DIR "/screens");
-    QVERIFY(QDir().mkpath(screens));
-    QVERIFY(dlg.grab().save(screens + QStringLiteral("/dlg_ictraystartset.png")));
     dlg.btnRightClicked();
     QCOMPARE(dlg.m_pBtnStNo->text(), QStringLiteral("料栈号:66"));
     QCOMPARE(dlg.m_pBtnIcStart->text(), QStringLiteral("40"));
     QVERIFY(dlg.m_pBtnLeft->isEnabled());
     QVERIFY(!dlg.m_pBtnRight->isEnabled());
+}
+
+void TestDlgIcTrayStartSet::picture_data()
+{
+    ScreenTranslator::AddLanguageRows();
+}
+
+void TestDlgIcTrayStartSet::picture()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    DlgIcTrayStartSet dlg;
+    const QString screens = QStringLiteral(SMT_BINARY_DIR "/screens");
+    QVERIFY(QDir().mkpath(screens));
+    QVERIFY(dlg.grab().save(screens + QStringLiteral("/DlgIcTrayStartSet_%1.png").arg(language)));
 }
 
 void TestDlgIcTrayStartSet::trayChoice_data()

@@ -7,6 +7,7 @@
 #include "../common/EventLogChecks.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/ScreenTranslator.h"
 #include "run/EmergencyStopRegistration.h"
 #include "shell/HomePageRegistration.h"
 #include "shell/PageRegistry.h"
@@ -37,6 +38,8 @@ private slots:
     void cleanup();
 
     void oneDialogHandledAtTheOrigin();
+    void picture_data();
+    void picture();
     void originNotReachedLeavesTheStopUnhandled();
     void arrivalBeforeTheAcknowledgementCountsAsReached();
     void homeResetWithTheStopPressed_data();
@@ -109,8 +112,6 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
         for (const QPoint& at : {QPoint(2, shot.height() / 2), QPoint(shot.width() - 3, shot.height() / 2),
                                  QPoint(shot.width() / 2, 2), QPoint(shot.width() / 2, shot.height() - 3)})
             QCOMPARE(shot.pixelColor(at), frame);
-        QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
-        shot.save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgEmergencyStop.png"));
 
         // Released and pressed again: reported anew, but no second dialog.
         SetStop(false);
@@ -131,6 +132,38 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
     QCOMPARE(OriginCommands(), 1);
     QTRY_COMPARE(HandledValues(logged), QList<double>({0.0, 1.0}));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestEmergencyStop::picture_data()
+{
+    ScreenTranslator::AddLanguageRows();
+}
+
+void TestEmergencyStop::picture()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    SimManualCommands numbers;
+    numbers.toOrigin = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
+    SimManual manual(*m_sim, *m_ctrl, numbers);
+    bool saved = false;
+    bool done = false;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+        saved = dlg->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgEmergencyStop_%1.png").arg(language));
+        SetStop(false);
+        QAbstractButton* origin =
+            ModalDriver::FindButton(dlg, QCoreApplication::translate("DlgEmergencyStop", "机器原点"));
+        QVERIFY(origin);
+        QTRY_VERIFY(origin->isEnabled());
+        origin->click();
+        done = true;
+    });
+    QVERIFY(m_ctrl->RaiseEmergencyStop());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QVERIFY(saved);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestEmergencyStop::originNotReachedLeavesTheStopUnhandled()

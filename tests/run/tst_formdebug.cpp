@@ -17,7 +17,6 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
@@ -78,7 +77,6 @@ private slots:
     void headToUpCameraSwitchesLampOff_data();
     void headToUpCameraSwitchesLampOff();
     void fixedMoves();
-    void screenshot();
 
 private:
     // The page, opened, shown at time 0 of the test clock, with what its
@@ -514,14 +512,6 @@ void TestFormDebug::fixedMoves()
     QCOMPARE(m_orient.size(), 1);
     QCOMPARE(m_orient[0].kind, 127);
     QCOMPARE(m_orient[0].tool, 1);
-}
-
-void TestFormDebug::screenshot()
-{
-    OpenPage();
-    const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
-    QVERIFY(QDir().mkpath(dir));
-    QVERIFY(m_page->grab().save(dir + QStringLiteral("/FormDebug.png")));
 }
 
 QTEST_MAIN(TestFormDebug)

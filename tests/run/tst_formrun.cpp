@@ -3,6 +3,7 @@
 // the saved component, records that fail their check never sent (Run and
 // Step), and leaving the page while the machine runs.
 
+#include "tests/common/ScreenTranslator.h"
 #include "tests/common/OperatorLook.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
@@ -88,6 +89,8 @@ private slots:
     void invalidRecordIsNeverSent();
     void leavingWhileRunningAsksFirst();
     void pictureBesideTheTableKeepsEveryColumnInView();
+    void pictures_data();
+    void pictures();
 
 private:
     FormRun* OpenRunPage();
@@ -204,7 +207,7 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
             shot = true;
             m_page->StatusTick(); // counters and key states as the tick draws them
             QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
-            m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/run_page_midrun.png"));
+            m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_midrun.png"));
         }
     });
 
@@ -380,11 +383,30 @@ void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()
         QVERIFY2(key->width() >= key->height() - 2 * (key->height() / 5),
                  qPrintable(QStringLiteral("%1 x %2").arg(key->width()).arg(key->height())));
     QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
-    m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/run_page_picture.png"));
+    m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_picture.png"));
 
     m_page->btnVisualClicked();
     QTRY_VERIFY(!picture->isVisible());
     QTRY_VERIFY(columnsFit());
+}
+
+void TestFormRun::pictures_data()
+{
+    ScreenTranslator::AddLanguageRows();
+}
+
+// The run page with a program loaded, in each language.
+void TestFormRun::pictures()
+{
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    m_page->StatusTick();
+    QCoreApplication::processEvents();
+    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    QVERIFY(m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_%1.png").arg(language)));
 }
 
 QTEST_MAIN(TestFormRun)

@@ -15,6 +15,7 @@
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ private slots:
     void newInAReadOnlyDirectorySaysWhy();
     void editWaitsForTheEditPage();
     void newThenEditOpensTheEmptyProgram();
+    void screenshot_data();
     void screenshot();
 
 private:
@@ -370,15 +372,23 @@ void TestWorkFileList::newThenEditOpensTheEmptyProgram()
     QCOMPARE(machine.m_pEditMgr->GetPanelCount(), 1);
 }
 
+void TestWorkFileList::screenshot_data()
+{
+    ScreenTranslator::AddLanguageRows();
+}
+
 void TestWorkFileList::screenshot()
 {
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     FormWorkFile* page = Open();
     QVERIFY(page);
     Table(page)->setCurrentCell(2, 0);
     page->cellClicked(2, 1);
     const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
     QVERIFY(QDir().mkpath(dir));
-    QVERIFY(m_window->grab().save(dir + QStringLiteral("/workfile_page.png")));
+    QVERIFY(m_window->grab().save(dir + QStringLiteral("/FormWorkFile_%1.png").arg(language)));
 }
 
 QTEST_MAIN(TestWorkFileList)

@@ -15,6 +15,7 @@
 #include "shell/DlgWaiting.h"
 #include "shell/ImageResources.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -95,32 +96,49 @@ void TestDialogScreens::imagesAreCompiledIn()
 void TestDialogScreens::dialogs_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* n : {"DlgTip", "DlgConfirm", "DlgParamNumSet", "DlgParamAlphaSet", "DlgFileBrows",
-                          "DlgDateSet", "DlgTimeSet", "DlgWaiting", "AeroButton"})
-        QTest::newRow(n) << QString::fromLatin1(n);
+    QTest::addColumn<QString>("language");
+    for (const QString& language : ScreenTranslator::Languages())
+        for (const char* n : {"DlgTip", "DlgTip_longest", "DlgConfirm", "DlgParamNumSet", "DlgParamAlphaSet",
+                              "DlgFileBrows", "DlgDateSet", "DlgTimeSet", "DlgWaiting"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(n), language)))
+                << QString::fromLatin1(n) << language;
+    // The key's states need no language.
+    QTest::newRow("AeroButton") << QStringLiteral("AeroButton") << QString();
 }
 
+// Each dialog with a text the program gives it, in that text's language.
 void TestDialogScreens::dialogs()
 {
     QFETCH(QString, name);
+    QFETCH(QString, language);
+    ScreenTranslator translator(language.isEmpty() ? QStringLiteral("Chinese") : language);
+    QVERIFY(translator.Loaded());
+    const auto text = [](const char* context, const char* source) {
+        return QCoreApplication::translate(context, source);
+    };
     QScopedPointer<QDialog> dlg;
     if (name == "DlgTip") {
         auto* d = new DlgTip;
-        d->m_strText = QStringLiteral("请先停止机器运行！");
+        d->m_strText = text("FormSmt", "请先停止机器运行！");
+        dlg.reset(d);
+    } else if (name == "DlgTip_longest") {
+        // The longest message of the program.
+        auto* d = new DlgTip;
+        d->m_strText = text("dlgMachineCheck", "参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。");
         dlg.reset(d);
     } else if (name == "DlgConfirm") {
         auto* d = new DlgConfirm;
-        d->m_strText = QStringLiteral("退出程序并关机？");
+        d->m_strText = text("FormSmt", "退出程序并关机？");
         dlg.reset(d);
     } else if (name == "DlgParamNumSet") {
         auto* d = new DlgParamNumSet;
-        d->m_strPrompt = QStringLiteral("贴装高度(0-20.00mm)");
+        d->m_strPrompt = text("FormFileEditEC", "高度") + QStringLiteral("(0-20.00mm)");
         d->SetValue(QStringLiteral("12.50"));
         d->m_nAllowMinus = 1;
         dlg.reset(d);
     } else if (name == "DlgParamAlphaSet") {
         auto* d = new DlgParamAlphaSet;
-        d->m_strPrompt = QStringLiteral("文件重命名");
+        d->m_strPrompt = text("FormFileView", "文件重命名");
         d->m_strValue = QStringLiteral("new1");
         dlg.reset(d);
     } else if (name == "DlgFileBrows") {
@@ -128,7 +146,7 @@ void TestDialogScreens::dialogs()
         for (const char* f : {"board.dpv", "LED_panel.dpv", "test.dpv"})
             QFile(QString("Files/") + f).open(QIODevice::WriteOnly);
         auto* d = new DlgFileBrows;
-        d->m_strTitle = QStringLiteral("工作文件选择");
+        d->m_strTitle = text("DlgStatisticFilter", "工作文件选择");
         d->m_nMode = DlgFileBrows::ModeProgramFiles;
         d->m_strFileName = QStringLiteral("LED_panel.dpv");
         dlg.reset(d);
@@ -138,7 +156,7 @@ void TestDialogScreens::dialogs()
         dlg.reset(new DlgTimeSet);
     } else if (name == "DlgWaiting") {
         auto* d = new DlgWaiting;
-        d->m_strText = QStringLiteral("等待加载运行数据...");
+        d->m_strText = text("FormWorkFile", "等待加载运行数据...");
         d->m_nMode = DlgWaiting::ModeKeepCaption;
         d->m_nTickLimit = 3;
         dlg.reset(d);
@@ -167,12 +185,14 @@ void TestDialogScreens::dialogs()
     }
     QImage shot;
     ModalDriver::WhenModal([&](QWidget* w) {
+        QCoreApplication::processEvents(); // the layout settles at the size it was given
         shot = w->grab().toImage();
         static_cast<QDialog*>(w)->reject();
     });
     dlg->exec();
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(m_dir + "/" + name + ".png"));
+    const QString file = language.isEmpty() ? name : name + QLatin1Char('_') + language;
+    QVERIFY(shot.save(QStringLiteral("%1/%2.png").arg(m_dir, file)));
     // The common dialogs show their outline on all four sides.
     if (name != QLatin1String("AeroButton")) {
         const QColor frame(128, 166, 255);

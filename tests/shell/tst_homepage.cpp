@@ -1,7 +1,7 @@
 // The home page in the main window: each menu button opens the page
 // registered for its id and is disabled while none is, the clock and the
 // version, the texts after a language change, the reset question without a
-// machine. Leaves a picture of the home page in <build>/screens/.
+// machine (its pictures: tst_operatorscreens).
 
 #include "tests/common/OperatorLook.h"
 #include "../common/ModalDriver.h"
@@ -12,7 +12,6 @@
 #include "shell/HomePageRegistration.h"
 #include "shell/PageRegistry.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
@@ -42,7 +41,6 @@ private slots:
     void buttonOpensItsRegisteredPage();
     void clockVersionAndTexts();
     void resetQuestionWithoutMachineKeepsTheRequest();
-    void screenshot();
 
 private:
     // Hides and shows the home page again, as Main does after another page.
@@ -159,17 +157,6 @@ void TestHomePage::resetQuestionWithoutMachineKeepsTheRequest()
     // for the next show.
     QTRY_COMPARE(Home()->m_nResetTimer, 0);
     QVERIFY(m_window->m_bResetRequest);
-}
-
-void TestHomePage::screenshot()
-{
-    for (int id : kMenuPages)
-        PageRegistry::Register(id, [] { return new QWidget; });
-    ShowHomeAgain();
-    QTRY_VERIFY(!Label(Home(), "label_time")->text().isEmpty());
-    const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
-    QVERIFY(QDir().mkpath(dir));
-    QVERIFY(m_window->grab().toImage().save(dir + QStringLiteral("/home_page.png")));
 }
 
 QTEST_MAIN(TestHomePage)

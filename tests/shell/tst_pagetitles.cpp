@@ -7,7 +7,6 @@
 #include "shell/FormSmt.h"
 #include "tests/common/ModalDriver.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTextEdit>
@@ -120,9 +119,6 @@ void TestPageTitles::titleTakesTheProgramNameAsSuffix()
     ShowId(4);
     m_window->SetPageTitle(4, QStringLiteral("board1.dpv"));
     QCOMPARE(m_window->GetTitleText(), QStringLiteral("工作文件编辑board1.dpv"));
-    QCoreApplication::processEvents();
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    QVERIFY(m_window->grab().toImage().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormSmt_page4.png")));
 
     // An English title is kept apart from the name; none without a name.
     QTranslator english;
@@ -142,18 +138,14 @@ void TestPageTitles::infoShowsTheHelpOfTheCurrentPage()
     ShowId(24);
     QString shownText;
     QRect shownAt;
-    QImage shot;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         shownText = dlg->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText();
         shownAt = dlg->geometry();
         QCoreApplication::processEvents();
-        shot = dlg->grab().toImage();
         ModalDriver::Press(dlg, QStringLiteral("确定"));
     });
     QTest::mouseClick(m_window->m_pBtnInfo, Qt::LeftButton);
     QCOMPARE(shownText, QStringLiteral("Set system date and time."));
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    QVERIFY(shot.save(QStringLiteral(SMT_BINARY_DIR "/screens/DlgHelpInfo.png")));
     QCOMPARE(shownAt, m_window->geometry().adjusted(35, 90, -35, -30));
 
     // A page whose help id has no text opens the dialog empty.
