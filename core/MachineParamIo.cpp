@@ -90,8 +90,9 @@ int Machine::SendWMachineParam(const QString& name, int table, const boost::any&
     if (len < 1)
         return len;
     const int result = SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout);
-    // The copy keeps its old value: no longer the controller's.
-    if (table == kSysTableId)
+    // The copy keeps its old value: no longer the controller's once the
+    // frame went out.
+    if (table == kSysTableId && result != SendNoLink)
         m_held.Set(offset, GetParamSize(name, table), HeldBytes::NotHeld);
     return result;
 }
