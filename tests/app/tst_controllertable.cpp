@@ -6,13 +6,10 @@
 // backup made right after a first start is the controller's table byte for
 // byte.
 
-#include "../common/ModalDriver.h"
 #include "../common/SysStackDefaults.h"
-#include "app/SerialStartup.h"
-#include "app/StartupSteps.h"
+#include "StartAsMain.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
-#include "core/MachineCommTest.h"
 #include "core/ParamDictionary.h"
 #include "core/StatisticMgr.h"
 #include "params/ParamBkRestoreThread.h"
@@ -30,9 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QSettings>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -171,31 +166,8 @@ void TestControllerTable::StartProgram()
     m_store = std::make_unique<SimStore>(*m_sim, store);
     QVERIFY(m_store->Load());
     QCOMPARE(m_sim->Tables().Table(1), StoredTable());
-    {
-        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
-        serial.setValue(QStringLiteral("SerialComm/port"), m_sim->PortPath());
-        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
-    }
-    const S_SystemSettings settings = SetUpApplication(*qApp, m_translator);
-    g_strPort.clear();
-    OpenSerialLink();
     g_StatisticMgr = new StatisticMgr;
-
-    // The self-check, then the home page's reset question.
-    bool confirmed = false;
-    std::function<void()> answerReset = [&]() {
-        ModalDriver::WhenModal([&](QWidget* dlg) {
-            if (dlg->objectName() != QLatin1String("DlgResetConfirm")) {
-                answerReset();
-                return;
-            }
-            confirmed = true;
-            ModalDriver::Press(dlg, QStringLiteral("确认"));
-        });
-    };
-    answerReset();
-    CreateMainWindow(settings);
-    QVERIFY(confirmed);
+    QVERIFY(StartAsMain(m_sim->PortPath(), m_translator));
     QVERIFY(g_bOnline);
     QTRY_VERIFY_WITH_TIMEOUT(!g_pFormSmt->m_bResetRequest, kWait);
     // The first blocks asked for once online have come in.

@@ -6,6 +6,7 @@
 
 #include "../common/ModalDriver.h"
 #include "tests/program/ProgramTestSupport.h"
+#include "StartAsMain.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/EventLogInfo.h"
@@ -127,31 +128,8 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
 {
     CtrlSim sim;
     QVERIFY(sim.Start(QDir::current().absoluteFilePath(QStringLiteral("ctrl.tty"))));
-    {
-        QSettings serial(QStringLiteral("serial.ini"), QSettings::IniFormat);
-        serial.setValue(QStringLiteral("SerialComm/port"), sim.PortPath());
-        serial.setValue(QStringLiteral("SerialComm/baud"), 115200);
-    }
     QTranslator translator;
-    const S_SystemSettings settings = SetUpApplication(*qApp, translator);
-    g_strPort.clear();
-    OpenSerialLink();
-
-    // The self-check runs first; then the home page asks about the reset.
-    bool confirmed = false;
-    std::function<void()> answerReset = [&]() {
-        ModalDriver::WhenModal([&](QWidget* dlg) {
-            if (dlg->objectName() != QLatin1String("DlgResetConfirm")) {
-                answerReset();
-                return;
-            }
-            confirmed = true;
-            ModalDriver::Press(dlg, QStringLiteral("确认"));
-        });
-    };
-    answerReset();
-    CreateMainWindow(settings);
-    QVERIFY(confirmed);
+    QVERIFY(StartAsMain(sim.PortPath(), translator));
 
     QVERIFY(g_pFormSmt);
     QVERIFY(g_bOnline);
