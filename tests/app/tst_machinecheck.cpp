@@ -183,6 +183,8 @@ void TestMachineCheck::checkAfterARestartAsksForTheFirstBlocks()
     // gone, the controller counted as online.
     RunCheck();
     QVERIFY(g_bOnline);
+    // The first start's own reads have all arrived before the count starts.
+    QTRY_COMPARE(ReadRequests(m_sim->Received()).size(), 4);
     StopLinkAndDeleteMachine();
     g_pMachineComm->m_bChecked = false;
     m_sim->ClearReceived();
