@@ -7,6 +7,7 @@
 #include "program/ProgramFileLoadMgr.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 #include <QTimer>
 
 #include <cmath>
@@ -205,7 +206,9 @@ bool Machine::SetSysParamVal(const QString& name, double value, int table)
         qWarning() << "system parameter" << name << "cannot hold" << value;
         return false;
     }
+    QMutexLocker lock(&m_held.Lock());
     StoreLE(m_tables.SysTable() + offset, raw, width);
+    m_held.Set(offset, width, HeldBytes::Stored);
     return true;
 }
 
@@ -229,7 +232,9 @@ bool Machine::SetSysParamAny(const QString& name, const boost::any& value)
         qCDebug(lcMachine) << "SetSysParamAny:" << name << "holds a value of another type";
         return false;
     }
+    QMutexLocker lock(&m_held.Lock());
     StoreLE(m_tables.SysTable() + offset, static_cast<qint64>(number), width);
+    m_held.Set(offset, width, HeldBytes::Stored);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/AckWaiters.h"
 #include "core/DebugBlock.h"
 #include "core/FrameHandler.h"
+#include "core/HeldBytes.h"
 #include "core/MachineStatus.h"
 #include "core/ParamDictionary.h"
 #include "core/ParamTables.h"
@@ -26,6 +27,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class MachineBufClrThread;
 class MachineComm;
@@ -115,6 +117,26 @@ public:
 
     ParamTables& Tables() { return m_tables; }
     const ParamTables& Tables() const { return m_tables; }
+
+    // --- what the copy of the system table holds (MachineSysCopy.cpp) -----
+    // A byte of the copy is held when the controller sent it in this
+    // session or the program stored it there itself (SetSysParamVal,
+    // SetSysParamAny, StoreSysBytes). A write by name with a value
+    // (SendWMachineParam) leaves the copy as it is, so that parameter's
+    // bytes are not held until they are read back. The senders that send a
+    // part of the copy read the bytes of it not held first.
+    bool HoldsSysBytes(int offset, int count) const;
+    // Stores bytes into the copy as the program's own. False, nothing
+    // stored, for a range outside the copy.
+    bool StoreSysBytes(int offset, const quint8* bytes, int count);
+    // The bytes of the range are no longer taken for the controller's.
+    void ForgetSysBytes(int offset, int count);
+    // Reads the range afresh from the controller, at most 128 bytes a read
+    // request, each with the senders' tries and waits, and copies to `out`
+    // only bytes the controller sent since the call began. 0; -1 offline,
+    // -2 for a range outside the table, -9 without a link, -14 when a part
+    // stayed unanswered (alarm 90).
+    int ReadSysBytes(int offset, int count, quint8* out);
 
     // --- machine state ----------------------------------------------------
     // Decoded from the status word of table 2 (MachineStatus). Before the
@@ -412,8 +434,10 @@ public:
     int SendWMachineStationType(int stack);
     int SendWMachineStationTypes();
     // Uploads the system table copy in 24 chunks, each acknowledged before
-    // the next; stops at the first unanswered chunk (-14).
-    int SendWMachineSysTable();
+    // the next; stops at the first unanswered chunk (-14). `taken` (may be
+    // null) receives the offset up to which the controller acknowledged
+    // the chunks.
+    int SendWMachineSysTable(int* taken = nullptr);
     // Queues the end-of-program component for the component send thread.
     void QueueEndMarker();
 
@@ -473,9 +497,31 @@ private:
     // The ticket (0 when the write failed; `written` holds its result).
     AckWaiters::Ticket PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
                                     int* written);
-    int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int stack);
+    int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, const char* first, int width, int stack);
+    // Packs the write of `value` into the parameter's place: the frame
+    // length, or -2 (SendNotBuilt) when it cannot be packed.
+    int BuildParamWrite(const QString& name, int table, int offset, const boost::any& value, quint8* out,
+                        int size) const;
+    // A read request for `count` bytes of the system table at `offset`,
+    // waited for once (`waitMs`): WaitingSend's result.
+    int SendSysRead(int offset, int count, int waitMs);
+    // Reads the bytes of the range whose state is not in `mask`, a read
+    // request for each run of them waiting `waitMs`; each one that leaves
+    // its bytes unread uses up one of `*tries`. Once the range is all in
+    // `mask`, runs `whileHeld` under the copy's lock and returns 0; -14
+    // (alarm 90) when the tries ran out first, -9 without a link.
+    int FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
+                     const std::function<void()>& whileHeld);
+    // Sends the frame `build` makes from bytes [offset, offset + count) of
+    // the copy, after reading the bytes of it not held, all out of the
+    // senders' tries of `waitMs`. WaitingSend's result; -14 with nothing
+    // sent when the bytes could not be read; the build's own result when
+    // it made no frame.
+    int SendSysRange(int offset, int count, const std::function<int(quint8*, int)>& build, int waitMs,
+                     const char* timeoutLine);
 
     AckWaiters m_ackWaiters{m_tables.AckBlock()};
+    HeldBytes m_held{ParamTables::kSysTableSize};
 };
 
 // The single machine object; null until the start-up self-check built it.

@@ -12,6 +12,7 @@
 #include "core/base/SmtMessage.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <atomic>
 #include <cstdio>
@@ -95,8 +96,16 @@ void Machine::DispatchMessage(SmtMessage* message)
 
 int Machine::OnSysTable(int subKind, const quint8* data, int len)
 {
-    if (m_tables.ApplyTo(1, subKind, data, len) < 0)
-        return -1;
+    {
+        // What the controller sent is held from now on.
+        QMutexLocker lock(&m_held.Lock());
+        if (m_tables.ApplyTo(1, subKind, data, len, [this](int position, const quint8*, int count) {
+                m_held.Set(position, count, HeldBytes::Received);
+            }) < 0)
+            return -1;
+        if (subKind == ParamTables::WholeBlock)
+            m_held.Set(0, len, HeldBytes::Received);
+    }
     if (subKind == ParamTables::WholeBlock) {
         std::fputs("Parse_Table_Sys", stdout);
         std::fflush(stdout);

@@ -23,9 +23,22 @@ enum {
     kChunks = 24,
     kChunkBytes = 128,
     kChunkPauseMs = 10,
+    kChunkWaitMs = 1000, // a chunk waits as SendFrameWait does
+    kStacks = 100,
+    kInhaleBytes = 8,
+    kStationRecordBytes = 20,
 };
 
 const char kWriteTimeout[] = "SendWMachineParam :timeout";
+
+// A read request for `count` bytes of `table` from `offset`.
+int BuildReadFrame(int table, int offset, quint16 count, quint8* frame, int size)
+{
+    quint8 payload[4];
+    FramePacker::PutU16(payload, quint16(offset));
+    FramePacker::PutU16(payload + 2, count);
+    return FramePacker::Pack(kTypeRead, quint16(table), 0, payload, sizeof payload, frame, size);
+}
 
 } // namespace
 
@@ -36,14 +49,33 @@ int Machine::SendRMachineParam(int table, const QString& name, quint16 count, bo
     const int offset = KnownParamAddr(name, table, "SendRMachineParam");
     if (offset < 0)
         return SendNotBuilt;
-    quint8 payload[4];
-    FramePacker::PutU16(payload, quint16(offset));
-    FramePacker::PutU16(payload + 2, count);
     quint8 frame[kReadFrameLength] = {};
-    const int len = FramePacker::Pack(kTypeRead, quint16(table), 0, payload, sizeof payload, frame, sizeof frame);
+    const int len = BuildReadFrame(table, offset, count, frame, sizeof frame);
     if (len < 1)
         return SendOffline;
     return SendOrWait(frame, len, wait, kWaitMs, nullptr);
+}
+
+int Machine::SendSysRead(int offset, int count, int waitMs)
+{
+    quint8 frame[kReadFrameLength] = {};
+    const int len = BuildReadFrame(kSysTableId, offset, quint16(count), frame, sizeof frame);
+    if (len < 1)
+        return SendNotBuilt;
+    return WaitingSend(frame, len, waitMs, nullptr, nullptr, 1);
+}
+
+int Machine::BuildParamWrite(const QString& name, int table, int offset, const boost::any& value, quint8* out,
+                             int size) const
+{
+    quint8 payload[3 + ParamValue::kScratch] = {};
+    const int n = GetParamValBuf(GetParamType(name, table), value, payload + 3, ParamValue::kScratch);
+    if (n < 1)
+        return SendNotBuilt;
+    FramePacker::PutU16(payload, quint16(offset));
+    payload[2] = GetParamSize(name, table);
+    const int len = FramePacker::Pack(kTypePatches, quint16(table), 0, payload, n + 3, out, size);
+    return len < 1 ? int(SendNotBuilt) : len;
 }
 
 int Machine::SendWMachineParam(const QString& name, int table, const boost::any& value, bool wait,
@@ -54,26 +86,35 @@ int Machine::SendWMachineParam(const QString& name, int table, const boost::any&
     const int offset = KnownParamAddr(name, table, "SendWMachineParam");
     if (offset < 0)
         return SendNotBuilt;
-    const quint8 size = GetParamSize(name, table);
-    const int type = GetParamType(name, table);
-    quint8 payload[3 + ParamValue::kScratch] = {};
-    const int n = GetParamValBuf(type, value, payload + 3, ParamValue::kScratch);
-    if (n < 1)
-        return SendNotBuilt;
-    FramePacker::PutU16(payload, quint16(offset));
-    payload[2] = size;
     quint8 frame[100] = {};
-    const int len = FramePacker::Pack(kTypePatches, quint16(table), 0, payload, n + 3, frame, sizeof frame);
+    const int len = BuildParamWrite(name, table, offset, value, frame, sizeof frame);
     if (len < 1)
-        return SendNotBuilt;
-    return SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout, abort);
+        return len;
+    const int result = SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout, abort);
+    // The copy keeps its old value: no longer the controller's once the
+    // frame went out.
+    if (table == kSysTableId && result != SendNoLink)
+        m_held.Set(offset, GetParamSize(name, table), HeldBytes::NotHeld);
+    return result;
 }
 
 int Machine::SendWMachineParam(const QString& name, int table)
 {
-    boost::any value;
-    GetParamVal(name, table, value);
-    return SendWMachineParam(name, table, value, true);
+    if (table != kSysTableId) {
+        boost::any value;
+        GetParamVal(name, table, value);
+        return SendWMachineParam(name, table, value, true);
+    }
+    if (!g_bOnline)
+        return SendOffline;
+    const int offset = KnownParamAddr(name, table, "SendWMachineParam");
+    if (offset < 0)
+        return SendNotBuilt;
+    return SendSysRange(offset, GetParamSize(name, table), [&](quint8* out, int size) {
+        boost::any value;
+        GetParamVal(name, table, value);
+        return BuildParamWrite(name, table, offset, value, out, size);
+    }, kWaitMs, kWriteTimeout);
 }
 
 int Machine::SetDebugSpeed(const quint8* speed)
@@ -98,60 +139,74 @@ int Machine::SetDebugSpeed(const quint8* speed)
     return WaitingSend(frame, len, kWaitMs, kWriteTimeout);
 }
 
-int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, int stack)
+int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, const char* first, int width, int stack)
 {
     if (!g_bOnline)
         return SendOffline;
-    quint8 frame[64] = {};
-    const int len = (this->*build)(frame, sizeof frame, stack);
-    if (len < 1)
+    const int base = KnownParamAddr(QString::fromLatin1(first), kSysTableId, "SendStackFrame");
+    const int offset = base + width * stack;
+    if (base < 0 || stack < 0 || stack >= kStacks || offset + width > ParamTables::kSysTableSize)
         return SendOffline;
     if (!g_pMachineComm)
         return SendNoLink;
-    return WaitingSend(frame, len, kWaitMs,
-                       build == &Machine::BuildInhaleFrame ? "SendWMahcineParamInhale :timeout" : nullptr);
+    return SendSysRange(offset, width, [&](quint8* out, int size) { return (this->*build)(out, size, stack); },
+                        kWaitMs,
+                        build == &Machine::BuildInhaleFrame ? "SendWMahcineParamInhale :timeout" : nullptr);
 }
 
 int Machine::SendWMahcineParamInhale(int stack)
 {
-    return SendStackFrame(&Machine::BuildInhaleFrame, stack);
+    return SendStackFrame(&Machine::BuildInhaleFrame, "InhaleX_0", kInhaleBytes, stack);
 }
 
 int Machine::SendWMachineStationType(int stack)
 {
-    return SendStackFrame(&Machine::BuildStationTypeFrame, stack);
+    return SendStackFrame(&Machine::BuildStationTypeFrame, "StationType_0", kStationRecordBytes, stack);
 }
 
 int Machine::SendWMachineStationTypes()
 {
     if (!g_bOnline)
         return SendOffline;
-    std::vector<quint8> frame(2100, 0);
-    const int len = BuildStationTypesFrame(frame.data(), int(frame.size()));
-    if (len < 1)
+    const int base = KnownParamAddr(QStringLiteral("StationType_0"), kSysTableId, "SendWMachineStationTypes");
+    if (base < 0 || base + kStacks * kStationRecordBytes > ParamTables::kSysTableSize)
         return SendOffline;
     if (!g_pMachineComm)
         return SendNotBuilt;
-    return WaitingSend(frame.data(), len, kWaitMs, nullptr);
+    return SendSysRange(base, kStacks * kStationRecordBytes, [this](quint8* out, int size) {
+        return BuildStationTypesFrame(out, size);
+    }, kWaitMs, nullptr);
 }
 
-int Machine::SendWMachineSysTable()
+int Machine::SendWMachineSysTable(int* taken)
 {
+    if (taken)
+        *taken = 0;
     if (!g_bOnline)
         return SendOffline;
     int result = SendNotBuilt;
     for (int chunk = 0; chunk < kChunks; ++chunk) {
         const int offset = kChunkBytes * chunk;
         const int count = qMin(int(kChunkBytes), ParamTables::kSysTableSize - offset);
-        quint8 frame[300] = {};
-        const int len = FramePacker::PackPatch(kSysTableId, quint16(chunk), offset, m_tables.SysTable() + offset,
-                                               count, frame, sizeof frame);
-        if (len < 1)
-            return SendOffline;
-        result = SendFrameWait(frame, len);
+        if (!g_pMachineComm) {
+            result = SendNotBuilt; // as a missing link leaves every chunk
+            QThread::msleep(kChunkPauseMs);
+            continue;
+        }
+        result = SendSysRange(offset, count, [&](quint8* out, int size) {
+            return FramePacker::PackPatch(kSysTableId, quint16(chunk), offset, m_tables.SysTable() + offset, count,
+                                          out, size);
+        }, kChunkWaitMs, nullptr);
         if (result == SendNoAnswer) {
             qWarning() << "system table upload stopped: chunk" << chunk << "not acknowledged";
             return result;
+        }
+        if (result == SendNoLink) {
+            result = SendNotBuilt;
+        } else if (result < 1) {
+            return SendOffline;
+        } else if (taken) {
+            *taken = offset + count;
         }
         QThread::msleep(kChunkPauseMs);
     }

@@ -27,9 +27,13 @@ int ParamBkRestoreThread::BackupSysParams()
 {
     if (!g_pMachine)
         return NoMachine;
+    QByteArray image(kFileSize, '\0');
+    if (g_pMachine->ReadSysBytes(0, kFileSize, reinterpret_cast<quint8*>(image.data())) < 0) {
+        qWarning() << "system parameter backup not written: the controller did not give its table";
+        return NotRead;
+    }
     const QString path = BackupPath();
     QDir().mkpath(QFileInfo(path).path());
-    const QByteArray image(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kFileSize);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != kFileSize || !file.commit()) {
         qWarning() << "system parameter backup not written:" << file.errorString();
@@ -53,8 +57,31 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
         qWarning() << "system parameter backup of" << image.size() << "bytes refused";
         return BadBackup;
     }
-    memcpy(g_pMachine->Tables().SysTable() + kHeadSize, image.constData() + kHeadSize, kFileSize - kHeadSize);
+    // The download sends the whole table: what the file does not hold goes
+    // back as the controller holds it now.
+    quint8 head[kHeadSize];
+    quint8 tail[ParamTables::kSysTableSize - kFileSize];
+    if (g_pMachine->ReadSysBytes(0, kHeadSize, head) < 0
+        || g_pMachine->ReadSysBytes(kFileSize, int(sizeof tail), tail) < 0) {
+        qWarning() << "system parameters not restored: the controller did not give its table";
+        return NotRead;
+    }
+    m_before = QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()) + kHeadSize,
+                          kFileSize - kHeadSize);
+    g_pMachine->StoreSysBytes(kHeadSize, reinterpret_cast<const quint8*>(image.constData()) + kHeadSize,
+                              kFileSize - kHeadSize);
     return 0;
+}
+
+void ParamBkRestoreThread::KeepTakenChunks(int taken)
+{
+    // The chunks the controller did not take: as they were, and not held,
+    // since the one that failed may have been taken after all.
+    const int from = qMax(taken, int(kHeadSize));
+    if (from < kFileSize)
+        g_pMachine->StoreSysBytes(from, reinterpret_cast<const quint8*>(m_before.constData()) + (from - kHeadSize),
+                                  kFileSize - from);
+    g_pMachine->ForgetSysBytes(taken, ParamTables::kSysTableSize - taken);
 }
 
 void ParamBkRestoreThread::run()
@@ -69,10 +96,13 @@ void ParamBkRestoreThread::run()
     } else {
         failure = RestoreSysParams(QStringLiteral("sys_params"));
         if (failure == 0 && g_pMachine) {
-            if (g_pMachine->SendWMachineSysTable() < 0)
+            int taken = 0;
+            if (g_pMachine->SendWMachineSysTable(&taken) < 0) {
+                KeepTakenChunks(taken);
                 failure = DownloadFailed;
-            else if (!g_pMachine->SaveToSysFile())
+            } else if (!g_pMachine->SaveToSysFile()) {
                 failure = DownloadFailed;
+            }
         }
     }
     if (failure < 0)

@@ -1,13 +1,18 @@
 #pragma once
 // Backs the controller's system parameters up into "SysParams/sys_params.smt"
-// (bytes 0 to 3049 of the machine's system table copy, written in one
-// piece over a temporary file, so a failed write keeps the old backup), or
-// restores them: a file of exactly 3050 bytes is read back into the copy
-// (bytes 32 to 3049; the head stays) and the whole table is downloaded to
-// the controller, which is then asked to store it. A missing or wrong-sized
-// file changes nothing. Progress codes: 0 at the start, a negative Failure
-// when something failed, 10 at the end (always last).
+// (bytes 0 to 3049 of the controller's system table, read afresh from the
+// controller and written in one piece over a temporary file, so a failed
+// write keeps the old backup; when the controller does not give them, no
+// file is written), or restores them: a file of exactly 3050 bytes is read
+// back into the machine's copy (bytes 32 to 3049; the head and the last two
+// bytes are first read afresh from the controller) and the whole table is
+// downloaded to the controller, which is then asked to store it. Of a
+// download that stopped part way the copy keeps the chunks the controller
+// took and puts the others back as they were, no longer held. A missing or
+// wrong-sized file changes nothing. Progress codes: 0 at the start, a
+// negative Failure when something failed, 10 at the end (always last).
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 
@@ -19,6 +24,7 @@ public:
     enum Progress { Started = 0, Done = 10 };
     enum Failure {
         DownloadFailed = -1, // the controller did not take the table
+        NotRead = -1,        // the controller did not give its table
         WriteFailed = -2,    // the backup could not be written whole
         NoBackup = -3,       // there is no backup file
         BadBackup = -4,      // the backup file is not 3050 bytes
@@ -45,5 +51,10 @@ protected:
     void run() override;
 
 private:
+    // After a download that stopped at `taken` (bytes of the table the
+    // controller acknowledged).
+    void KeepTakenChunks(int taken);
+
     quint8 m_nMode = 1;
+    QByteArray m_before; // bytes 32 to 3049 of the copy before the restore
 };

@@ -100,6 +100,10 @@ void dlgMachineCheck::MachineCheckFinish(bool answered)
             pacer.Next();
         }
         g_bOnline = true;
+        // A first start set the machine up while still offline: the copy
+        // of the controller's table is filled now, once.
+        if (!m_bBlocksAsked)
+            AskFirstBlocks();
     } else {
         if (g_pEventLogInfo)
             g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
@@ -129,11 +133,9 @@ bool dlgMachineCheck::InitSys()
     comm->OpenPort();
     comm->Start();
 
-    // Written once each, not waited for; nothing goes out while offline.
-    g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 92, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("InhaleX_0"), 800, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("OriginDevX"), 128, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("StationType_0"), 2000, false);
+    // Nothing goes out while offline (a first start): then they follow once
+    // the check has found the controller.
+    m_bBlocksAsked = AskFirstBlocks();
     QThread::usleep(100);
 
     quint8 frame[32] = {};
@@ -141,4 +143,15 @@ bool dlgMachineCheck::InitSys()
     if (len < 1)
         return false;
     return g_pMachine->SendNoWait(frame, len) >= 0;
+}
+
+bool dlgMachineCheck::AskFirstBlocks()
+{
+    if (!g_pMachine || !g_bOnline)
+        return false;
+    g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 92, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("InhaleX_0"), 800, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("OriginDevX"), 128, false);
+    g_pMachine->SendRMachineParam(1, QStringLiteral("StationType_0"), 2000, false);
+    return true;
 }

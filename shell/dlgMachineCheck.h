@@ -33,8 +33,13 @@ public slots:
     bool InitSys();
 
 private:
+    // Asks for the first parameter blocks of the system table, each written
+    // once, not waited for; true when they went out (not offline).
+    static bool AskFirstBlocks();
+
     Ui::dlgMachineCheck* ui;
     MachineCheckThread* m_pCheckThread = nullptr;
     int m_nCheckStep = 1;
     bool m_bFinished = false;
+    bool m_bBlocksAsked = false; // by InitSys, while online from before
 };

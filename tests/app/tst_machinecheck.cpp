@@ -46,6 +46,19 @@ quint16 U16(const QByteArray& data, int at)
     return quint16(quint8(data[at]) | (quint8(data[at + 1]) << 8));
 }
 
+// The first blocks of the system table, each asked for once, in order.
+void ExpectFirstBlocks(const QList<ReceivedFrame>& frames)
+{
+    const QList<ReceivedFrame> reads = ReadRequests(frames);
+    QCOMPARE(reads.size(), 4);
+    const quint16 expected[4][2] = {{0, 92}, {104, 800}, {904, 128}, {1032, 2000}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(reads[i].id, quint16(1));
+        QCOMPARE(U16(reads[i].data, 0), expected[i][0]);
+        QCOMPARE(U16(reads[i].data, 2), expected[i][1]);
+    }
+}
+
 } // namespace
 
 class TestMachineCheck : public QObject
@@ -131,8 +144,17 @@ void TestMachineCheck::answerToTheThirdFrameGoesOnline()
     QCOMPARE(initBar, 10000);
     QTRY_COMPARE(CountCommand(m_sim->Received(), 2), 1);
     QCOMPARE(CountCommand(m_sim->Received(), 1), 3);
-    // Still offline while the machine was set up: no block was asked for.
-    QVERIFY(ReadRequests(m_sim->Received()).isEmpty());
+    // Offline while the machine was set up: the first blocks are asked for
+    // once the controller was found, after the closing command, and their
+    // answers fill the copy.
+    QTRY_COMPARE(ReadRequests(m_sim->Received()).size(), 4);
+    ExpectFirstBlocks(m_sim->Received());
+    QList<ReceivedFrame> frames = m_sim->Received();
+    while (!frames.isEmpty() && frames.first().type != kReadRequest)
+        frames.removeFirst();
+    QCOMPARE(CountCommand(frames, 2), 0);
+    QTRY_VERIFY(g_pMachine->HoldsSysBytes(0, 92));
+    QTRY_VERIFY(g_pMachine->HoldsSysBytes(104, 3032 - 104));
     QVERIFY(!g_pEventLogInfo->HasActiveAlarms());
 }
 
@@ -161,6 +183,8 @@ void TestMachineCheck::checkAfterARestartAsksForTheFirstBlocks()
     // gone, the controller counted as online.
     RunCheck();
     QVERIFY(g_bOnline);
+    // The first start's own reads have all arrived before the count starts.
+    QTRY_COMPARE(ReadRequests(m_sim->Received()).size(), 4);
     StopLinkAndDeleteMachine();
     g_pMachineComm->m_bChecked = false;
     m_sim->ClearReceived();
@@ -169,14 +193,9 @@ void TestMachineCheck::checkAfterARestartAsksForTheFirstBlocks()
     QVERIFY(g_bOnline);
     QTRY_COMPARE(CountCommand(m_sim->Received(), 2), 1);
 
-    const QList<ReceivedFrame> reads = ReadRequests(m_sim->Received());
-    QCOMPARE(reads.size(), 4);
-    const quint16 expected[4][2] = {{0, 92}, {104, 800}, {904, 128}, {1032, 2000}};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(reads[i].id, quint16(1));
-        QCOMPARE(U16(reads[i].data, 0), expected[i][0]);
-        QCOMPARE(U16(reads[i].data, 2), expected[i][1]);
-    }
+    // Sent while setting up, as the machine counted as online: not again.
+    QTest::qWait(200);
+    ExpectFirstBlocks(m_sim->Received());
 }
 
 void TestMachineCheck::missingParameterDatabaseIsReported_data()

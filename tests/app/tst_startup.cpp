@@ -131,20 +131,7 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
     QVERIFY(StartProgramSettings(sim, translator, &settings));
 
     // The self-check runs first; then the home page asks about the reset.
-    bool confirmed = false;
-    std::function<void()> answerReset = [&]() {
-        ModalDriver::WhenModal([&](QWidget* dlg) {
-            if (dlg->objectName() != QLatin1String("DlgResetConfirm")) {
-                answerReset();
-                return;
-            }
-            confirmed = true;
-            ModalDriver::Press(dlg, QStringLiteral("确认"));
-        });
-    };
-    answerReset();
-    CreateMainWindow(settings);
-    QVERIFY(confirmed);
+    QVERIFY(CreateMainWindowConfirmingReset(settings));
 
     QVERIFY(g_pFormSmt);
     QVERIFY(g_bOnline);

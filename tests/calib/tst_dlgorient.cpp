@@ -544,6 +544,9 @@ void TestDlgOrient::toolModeAndPullTest()
     dlg->m_nDevY = -20;
     dlg->m_nStationStep = 4;
     dlg->m_nStationType = 1;
+    // The controller's own tape-pull position of stack 7, never read here.
+    const QByteArray pullAt = QByteArray::fromHex("39300000a05b0000"); // 12345, 23456
+    QVERIFY(m_sim->Tables().Write(1, 1176, pullAt));
     m_sim->ClearReceived();
     dlg->m_pBtnVisual->click(); // into tool mode; waits for the tool's arrival
     QVERIFY(!dlg->m_bVisionMode);
@@ -568,6 +571,10 @@ void TestDlgOrient::toolModeAndPullTest()
     boost::any value;
     g_pMachine->GetParamVal(QStringLiteral("StationStep_7"), 1, value);
     QVERIFY(!value.empty());
+    // The record sent carries the dialog's offsets, step and speed and the
+    // controller's tape-pull position, read first.
+    QCOMPARE(m_sim->Tables().Bytes(1, 1172, 20),
+             QByteArray::fromHex("01009001") + pullAt + QByteArray::fromHex("96000000ecffffff"));
 
     dlg->m_pBtnVisual->click(); // back to vision mode
     QVERIFY(dlg->m_bVisionMode);

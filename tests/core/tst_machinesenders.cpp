@@ -22,6 +22,37 @@ QByteArray Le(quint32 v, int bytes)
         b += char((v >> (8 * i)) & 0xFF);
     return b;
 }
+
+// Stack 5 as the controller holds it: its station record (type, step,
+// tape-pull X and Y, pick offsets X and Y) at 1132 and its pick position
+// at 144.
+enum { kStack = 5, kRecordAt = 1132, kPickAt = 144 };
+QByteArray ControllerRecord()
+{
+    return Le(0x0102, 2) + Le(0x0304, 2) + Le(12345, 4) + Le(23456, 4) + Le(111, 4) + Le(222, 4);
+}
+QByteArray ControllerPick()
+{
+    return Le(5000, 4) + Le(6000, 4);
+}
+
+// Offsets and counts of read requests.
+using Spans = QList<QPair<int, int>>;
+Spans Reads(const QList<ReceivedFrame>& frames)
+{
+    Spans out;
+    for (const ReceivedFrame& f : frames)
+        out << qMakePair(int(quint8(f.data[0]) | quint8(f.data[1]) << 8), int(quint8(f.data[2]) | quint8(f.data[3]) << 8));
+    return out;
+}
+
+QByteArray Pattern()
+{
+    QByteArray table(ParamTables::kSysTableSize, '\0');
+    for (int i = 0; i < table.size(); ++i)
+        table[i] = char((i * 13 + 5) & 0xFF);
+    return table;
+}
 }
 
 class TestMachineSenders : public QObject
@@ -41,6 +72,13 @@ private slots:
     void uploadStopsAtAnUnansweredChunk();
     void moveToFarPos();
     void debugBlockWaitsForItsOwnRecord();
+    void recordSendersReadWhatTheCopyLacks_data();
+    void recordSendersReadWhatTheCopyLacks();
+    void unreadRecordIsNotSent_data();
+    void unreadRecordIsNotSent();
+    void writeByNameIsReadBackBeforeTheRecord();
+    void uploadOfAnUnreadCopySendsTheControllersBytes();
+    void freshReadReplacesWhatTheCopyHeld();
 
 private:
     // Sends "CmdStop" with acknowledgements on and checks it is the first
@@ -175,9 +213,13 @@ void TestMachineSenders::systemTableUpload()
     QByteArray table(ParamTables::kSysTableSize, '\0');
     for (int i = 0; i < table.size(); ++i)
         table[i] = char((i * 7 + 3) & 0xFF);
-    memcpy(m.Tables().SysTable(), table.constData(), size_t(table.size()));
+    QVERIFY(m.StoreSysBytes(0, reinterpret_cast<const quint8*>(table.constData()), table.size()));
 
-    QCOMPARE(m.SendWMachineSysTable(), 108 + 21);
+    int taken = 0;
+    QCOMPARE(m.SendWMachineSysTable(&taken), 108 + 21);
+    QCOMPARE(taken, ParamTables::kSysTableSize);
+    // All of it stored by the program: nothing to read first.
+    QVERIFY(m_link.Received(kRead, 1).isEmpty());
     const QList<ReceivedFrame> chunks = m_link.Received(kPatch, 1);
     QCOMPARE(chunks.size(), 24);
     for (int k = 0; k < 24; ++k) {
@@ -193,7 +235,9 @@ void TestMachineSenders::uploadStopsAtAnUnansweredChunk()
 {
     // Acknowledged, but in a record nobody waits on for this frame.
     m_link.sim->Faults().ackRecord = 3;
-    QCOMPARE(m_link.machine->SendWMachineSysTable(), int(Machine::SendNoAnswer));
+    int taken = -1;
+    QCOMPARE(m_link.machine->SendWMachineSysTable(&taken), int(Machine::SendNoAnswer));
+    QCOMPARE(taken, 0);
     const QList<ReceivedFrame> chunks = m_link.Received(kPatch, 1);
     QCOMPARE(chunks.size(), 3);
     for (const ReceivedFrame& f : chunks)
@@ -222,6 +266,132 @@ void TestMachineSenders::debugBlockWaitsForItsOwnRecord()
     QCOMPARE(m_link.sim->ReceivedCount(), 3);
     QCOMPARE(m_link.Received(kBlock, 7).size(), 3);
     QCOMPARE(MessageLog::Count(QStringLiteral("SendDebugFrame :timeout")), 2);
+}
+
+void TestMachineSenders::recordSendersReadWhatTheCopyLacks_data()
+{
+    QTest::addColumn<bool>("pick");   // the pick position, else the station record
+    QTest::addColumn<bool>("stored"); // the caller stored its values first
+    QTest::addColumn<Spans>("reads");
+    QTest::addColumn<QByteArray>("sent");
+    const QByteArray record = ControllerRecord();
+    // The load's own: type 9, step 7, offsets 150 and 250; tape-pull X and
+    // Y stay the controller's.
+    QTest::newRow("record, offsets stored")
+        << false << true << Spans{{kRecordAt + 4, 8}}
+        << Le(9, 2) + Le(7, 2) + record.mid(4, 8) + Le(150, 4) + Le(250, 4);
+    QTest::newRow("record, nothing stored") << false << false << Spans{{kRecordAt, 20}} << record;
+    QTest::newRow("pick, stored") << true << true << Spans{} << Le(777, 4) + Le(888, 4);
+    QTest::newRow("pick, nothing stored") << true << false << Spans{{kPickAt, 8}}
+                                          << ControllerPick();
+}
+
+void TestMachineSenders::recordSendersReadWhatTheCopyLacks()
+{
+    QFETCH(bool, pick);
+    QFETCH(bool, stored);
+    QFETCH(Spans, reads);
+    QFETCH(QByteArray, sent);
+    Machine& m = *m_link.machine;
+    QVERIFY(m_link.sim->Tables().Write(1, kRecordAt, ControllerRecord()));
+    QVERIFY(m_link.sim->Tables().Write(1, kPickAt, ControllerPick()));
+    const auto name = [](const char* prefix) { return QString::fromLatin1(prefix) + QString::number(kStack); };
+    if (stored && pick) {
+        QVERIFY(m.SetSysParamAny(name("InhaleX_"), boost::any(int(777))));
+        QVERIFY(m.SetSysParamAny(name("InhaleY_"), boost::any(int(888))));
+    } else if (stored) {
+        QVERIFY(m.SetSysParamAny(name("StationType_"), boost::any(quint16(9))));
+        QVERIFY(m.SetSysParamVal(name("StationStep_"), 0.07));
+        QVERIFY(m.SetSysParamVal(name("StationDevX_"), 1.5));
+        QVERIFY(m.SetSysParamVal(name("StationDevY_"), 2.5));
+    }
+
+    const int result = pick ? m.SendWMahcineParamInhale(kStack) : m.SendWMachineStationType(kStack);
+    QCOMPARE(result, sent.size() + 21);
+    QCOMPARE(Reads(m_link.Received(kRead, 1)), reads);
+    const QList<ReceivedFrame> writes = m_link.Received(kPatch, 1);
+    QCOMPARE(writes.size(), 1);
+    const int at = pick ? kPickAt : kRecordAt;
+    QCOMPARE(writes.first().data, Le(quint32(at), 2) + Le(quint32(sent.size()), 2) + sent);
+    QCOMPARE(m_link.sim->Tables().Bytes(1, at, sent.size()), sent);
+}
+
+void TestMachineSenders::unreadRecordIsNotSent_data()
+{
+    QTest::addColumn<bool>("silent"); // else reads are acknowledged without data
+    QTest::newRow("silent controller") << true;
+    QTest::newRow("acknowledged, no data") << false;
+}
+
+void TestMachineSenders::unreadRecordIsNotSent()
+{
+    QFETCH(bool, silent);
+    if (silent)
+        m_link.sim->Faults().silent = true;
+    else
+        m_link.sim->Responder().On(kRead, 1, [](const ReceivedFrame&) { return QList<QByteArray>{SimFrames::Ack(1)}; });
+    Machine& m = *m_link.machine;
+    QVERIFY(m.SetSysParamVal(QStringLiteral("StationDevX_5"), 1.5));
+    // Three reads are the sender's three tries: nothing is sent.
+    QCOMPARE(m.SendWMachineStationType(kStack), int(Machine::SendNoAnswer));
+    QCOMPARE(m.SendWMahcineParamInhale(kStack), int(Machine::SendNoAnswer));
+    QCOMPARE(m.SendWMachineParam(QStringLiteral("StationX_5"), 1), int(Machine::SendNoAnswer));
+    QCOMPARE(m_link.Received(kRead, 1).size(), 9);
+    QVERIFY(m_link.Received(kPatch, 1).isEmpty());
+    QVERIFY(m_link.Received(kPatches, 1).isEmpty());
+    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt, 20), QByteArray(20, '\0'));
+}
+
+void TestMachineSenders::writeByNameIsReadBackBeforeTheRecord()
+{
+    Machine& m = *m_link.machine;
+    QVERIFY(m_link.sim->Tables().Write(1, kRecordAt, ControllerRecord()));
+    QVERIFY(m.SendRMachineParam(1, QStringLiteral("StationType_5"), 20, true) > 0);
+    QVERIFY(m.HoldsSysBytes(kRecordAt, 20));
+    // Written by name: the copy keeps 12345, the controller has 30000.
+    QVERIFY(m.SendWMachineParam(QStringLiteral("StationX_5"), 1, boost::any(int(30000)), true) > 0);
+    QVERIFY(!m.HoldsSysBytes(kRecordAt + 4, 4));
+    m_link.sim->ClearReceived();
+
+    QVERIFY(m.SendWMachineStationType(kStack) > 0);
+    QCOMPARE(Reads(m_link.Received(kRead, 1)), (Spans{{kRecordAt + 4, 4}}));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt + 4, 4), Le(30000, 4));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt, 20), ControllerRecord().left(4) + Le(30000, 4)
+                                                                 + ControllerRecord().mid(8));
+}
+
+void TestMachineSenders::uploadOfAnUnreadCopySendsTheControllersBytes()
+{
+    Machine& m = *m_link.machine;
+    const QByteArray table = Pattern();
+    QVERIFY(m_link.sim->Tables().Write(1, 0, table));
+    // The program stored one value; the rest it never read.
+    QVERIFY(m.SetSysParamAny(QStringLiteral("StationX_5"), boost::any(int(30000))));
+    QCOMPARE(m.SendWMachineSysTable(), 108 + 21);
+    QCOMPARE(m_link.Received(kPatch, 1).size(), 24);
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 0, kRecordAt + 4), table.left(kRecordAt + 4));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt + 4, 4), Le(30000, 4));
+    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt + 8, ParamTables::kSysTableSize), table.mid(kRecordAt + 8));
+    // Chunk 8 (1024 to 1151) was read around the stored value.
+    QVERIFY(Reads(m_link.Received(kRead, 1)).contains(qMakePair(1024, kRecordAt + 4 - 1024)));
+}
+
+void TestMachineSenders::freshReadReplacesWhatTheCopyHeld()
+{
+    Machine& m = *m_link.machine;
+    const QByteArray table = Pattern();
+    QVERIFY(m_link.sim->Tables().Write(1, 0, table));
+    const QByteArray mine(10, '\x77');
+    QVERIFY(m.StoreSysBytes(0, reinterpret_cast<const quint8*>(mine.constData()), mine.size()));
+    QByteArray out(300, '\0');
+    QCOMPARE(m.ReadSysBytes(0, out.size(), reinterpret_cast<quint8*>(out.data())), 0);
+    QCOMPARE(out, table.left(300));
+    QCOMPARE(Reads(m_link.Received(kRead, 1)), (Spans{{0, 128}, {128, 128}, {256, 44}}));
+    QVERIFY(m.HoldsSysBytes(0, 300));
+
+    m_link.sim->Faults().silent = true;
+    QCOMPARE(m.ReadSysBytes(0, out.size(), reinterpret_cast<quint8*>(out.data())), int(Machine::SendNoAnswer));
+    QVERIFY(!m.HoldsSysBytes(0, 1));
 }
 
 QTEST_GUILESS_MAIN(TestMachineSenders)

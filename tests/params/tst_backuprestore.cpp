@@ -1,7 +1,8 @@
 // Backup and restore of the system parameters over the main window and the
 // simulated controller: the round trip, restores refused for a missing,
 // short or long file with the controller untouched, a backup that cannot
-// be written, offline, and a restore slower than the old fixed time-out.
+// be written, offline, backups without the controller's answers, a restore
+// refused part way, and a restore slower than the old fixed time-out.
 
 #include "../common/MainWindowOnLink.h"
 #include "ParamPageSupport.h"
@@ -53,6 +54,10 @@ private slots:
     void restoreRefused();
     void backupThatCannotBeWritten();
     void restoreOffline();
+    void backupWithoutTheController_data();
+    void backupWithoutTheController();
+    void restoreRefusedAtAChunk_data();
+    void restoreRefusedAtAChunk();
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
@@ -227,6 +232,76 @@ void TestBackupRestore::restoreOffline()
     QCOMPARE(Commands(*m_sim), QStringList());
     QCOMPARE(m_sim->Tables().Table(1), Pattern(6));
     QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+}
+
+void TestBackupRestore::backupWithoutTheController_data()
+{
+    QTest::addColumn<bool>("offline"); // else the controller is silent
+    QTest::newRow("offline") << true;
+    QTest::newRow("silent controller") << false;
+}
+
+void TestBackupRestore::backupWithoutTheController()
+{
+    // The copy holds bytes the controller never gave: none may reach a file.
+    QFETCH(bool, offline);
+    SetTables(Pattern(9));
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    if (offline)
+        g_bOnline = false;
+    else
+        m_sim->Faults().silent = true;
+    const QStringList texts = Run(page->m_pBtnBackupSysSet);
+    g_bOnline = true;
+    m_sim->Faults().silent = false;
+    QCOMPARE(texts.value(2), QStringLiteral("系统设置备份失败"));
+    QVERIFY(!QFile::exists(ParamBkRestoreThread::BackupPath()));
+}
+
+void TestBackupRestore::restoreRefusedAtAChunk_data()
+{
+    QTest::addColumn<int>("refused");
+    QTest::newRow("first chunk") << 0;
+    QTest::newRow("fourth chunk") << 3;
+}
+
+void TestBackupRestore::restoreRefusedAtAChunk()
+{
+    QFETCH(int, refused);
+    const QByteArray file = Pattern(10);
+    const QByteArray before = Pattern(11);
+    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+    {
+        QFile out(ParamBkRestoreThread::BackupPath());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file.left(kFileSize)), qint64(kFileSize));
+    }
+    SetTables(before);
+    // The controller does not take chunk `refused`.
+    CtrlSim* sim = m_sim;
+    sim->Responder().On(0x82, 1, [sim, refused](const ReceivedFrame& f) {
+        return f.wordA == refused ? QList<QByteArray>() : sim->Tables().AnswerPatch(f);
+    });
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    m_sim->ClearReceived();
+    QCOMPARE(Run(page->m_pBtnRestoreSysSet).value(2), QStringLiteral("系统设置恢复失败"));
+
+    // The chunks taken are restored on both sides; the others are as they
+    // were, and the copy no longer counts them as the controller's.
+    const int taken = 128 * refused;
+    QByteArray expected = before;
+    if (taken > kHead)
+        expected.replace(kHead, taken - kHead, file.mid(kHead, taken - kHead));
+    QCOMPARE(m_sim->Tables().Table(1), expected);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), expected);
+    if (taken > 0)
+        QVERIFY(g_pMachine->HoldsSysBytes(0, taken));
+    QVERIFY(!g_pMachine->HoldsSysBytes(taken, 1));
+    QVERIFY(!g_pMachine->HoldsSysBytes(kSysSize - 1, 1));
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(m_store->SysStores(), 0);
 }
 
 void TestBackupRestore::slowRestoreIsWaitedFor()

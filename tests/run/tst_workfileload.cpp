@@ -167,7 +167,9 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
 
     // The frames in order: per tray its station record then its pick
     // position, then the feeders, then the read requests of the trays'
-    // start elements.
+    // start elements. Before each station record the part of it the load
+    // does not set and the machine never read is read from the controller:
+    // a tray's pull speed, a feeder's tape-pull position.
     QList<QByteArray> writes;
     QList<int> reads;
     for (const ReceivedFrame& f : m_link.sim->Received()) {
@@ -185,7 +187,8 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
         LE(Addr("StationType_5"), 2) + LE(20, 2) + StationRecord(0, 800, 0, 0, 0, 0),
     };
     QCOMPARE(writes, expected);
-    QCOMPARE(reads, QList<int>({Addr("StationStep_65"), Addr("StationStep_66")}));
+    QCOMPARE(reads, QList<int>({Addr("StationType_65"), Addr("StationType_66"), Addr("StationX_1"),
+                                Addr("StationX_5"), Addr("StationStep_65"), Addr("StationStep_66")}));
 }
 
 void TestWorkFileLoad::sameProgramResumesAnotherResets()

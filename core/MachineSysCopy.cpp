@@ -1,0 +1,112 @@
+// What the copy of the system table holds, and the senders' reads of what
+// it does not: nothing goes back to the controller that did not come from
+// it or from the program itself.
+
+#include "core/Machine.h"
+
+#include "core/EventLogInfo.h"
+#include "core/MachineComm.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+enum { kReadPiece = 128, kReadWaitMs = 500, kAlarmNoAnswer = 90 };
+
+bool InsideTable(int offset, int count)
+{
+    return offset >= 0 && count > 0 && offset + count <= ParamTables::kSysTableSize;
+}
+
+} // namespace
+
+bool Machine::HoldsSysBytes(int offset, int count) const
+{
+    return m_held.Holds(offset, count);
+}
+
+bool Machine::StoreSysBytes(int offset, const quint8* bytes, int count)
+{
+    if (!bytes || !InsideTable(offset, count))
+        return false;
+    QMutexLocker lock(&m_held.Lock());
+    std::memcpy(m_tables.SysTable() + offset, bytes, size_t(count));
+    m_held.Set(offset, count, HeldBytes::Stored);
+    return true;
+}
+
+void Machine::ForgetSysBytes(int offset, int count)
+{
+    m_held.Set(offset, count, HeldBytes::NotHeld);
+}
+
+int Machine::FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
+                          const std::function<void()>& whileHeld)
+{
+    for (;;) {
+        if (*tries <= 0) {
+            if (g_pEventLogInfo)
+                g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
+            return SendNoAnswer;
+        }
+        int gapAt = 0;
+        int gapCount = 0;
+        {
+            QMutexLocker lock(&m_held.Lock());
+            if (!m_held.FirstGap(offset, count, mask, &gapAt, &gapCount)) {
+                whileHeld();
+                return 0;
+            }
+        }
+        // The answer's bytes arrive before its acknowledgement; whether
+        // they came is what counts, not whose acknowledgement ended the wait.
+        if (SendSysRead(gapAt, gapCount, waitMs) == SendNoLink)
+            return SendNoLink;
+        if (!m_held.Holds(gapAt, gapCount, mask))
+            --*tries;
+    }
+}
+
+int Machine::SendSysRange(int offset, int count, const std::function<int(quint8*, int)>& build, int waitMs,
+                          const char* timeoutLine)
+{
+    int tries = kSendTries;
+    std::vector<quint8> frame(size_t(count) + 100, 0);
+    int len = 0;
+    const int fetched = FetchSysGaps(offset, count, HeldBytes::AnyHeld, waitMs, &tries,
+                                     [&] { len = build(frame.data(), int(frame.size())); });
+    if (fetched < 0)
+        return fetched;
+    if (len < 1)
+        return len;
+    const int result = WaitingSend(frame.data(), len, waitMs, timeoutLine, nullptr, tries);
+    // A single try left gives no alarm of its own; the reads took the others.
+    if (result == SendNoAnswer && tries == 1 && g_pEventLogInfo)
+        g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
+    return result;
+}
+
+int Machine::ReadSysBytes(int offset, int count, quint8* out)
+{
+    if (!g_bOnline)
+        return SendOffline;
+    if (!out || !InsideTable(offset, count))
+        return SendNotBuilt;
+    if (!g_pMachineComm)
+        return SendNoLink;
+    // Only what the controller sends from now on counts.
+    ForgetSysBytes(offset, count);
+    for (int at = offset; at < offset + count; at += kReadPiece) {
+        const int n = qMin(int(kReadPiece), offset + count - at);
+        int tries = kSendTries;
+        const int result = FetchSysGaps(at, n, HeldBytes::ReceivedOnly, kReadWaitMs, &tries, [&] {
+            std::memcpy(out + (at - offset), m_tables.SysTable() + at, size_t(n));
+        });
+        if (result < 0)
+            return result;
+    }
+    return 0;
+}
