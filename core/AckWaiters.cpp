@@ -42,7 +42,7 @@ int AckWaiters::RecordFor(const quint8* frame, int len)
     return Command;
 }
 
-AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited)
+AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited, Ticket retryOf)
 {
     if (!Valid(record))
         return 0;
@@ -54,8 +54,8 @@ AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited)
     const qint64 keep = waited ? qint64(waitMs) : 2 * qint64(waitMs);
     // Places whose time ran out go now, so a line the controller no longer
     // answers does not grow.
-    DropExpired(m_lines[record], now);
-    m_lines[record].push_back(Send{ticket, now + keep, qMax(0, waitMs), waited});
+    Settle(record, now);
+    m_lines[record].push_back(Send{ticket, now + keep, qMax(0, waitMs), waited, retryOf ? retryOf : ticket});
     return ticket;
 }
 
@@ -86,17 +86,23 @@ AckWaiters::Send* AckWaiters::Find(Ticket ticket, int* record)
     return nullptr;
 }
 
-bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort, bool* kept, bool giveUp)
+bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort, bool* doubtful, bool giveUp)
 {
-    if (kept)
-        *kept = false;
+    if (doubtful)
+        *doubtful = false;
     if (ticket == 0)
         return false;
     QMutexLocker lock(&m_lock);
     const qint64 deadline = m_clock.elapsed() + qMax(0, waitMs);
     for (;;) {
-        if (m_answeredTickets.erase(ticket) > 0)
-            return true;
+        const auto answered = m_answeredTickets.find(ticket);
+        if (answered != m_answeredTickets.end()) {
+            const bool inDoubt = answered->second;
+            m_answeredTickets.erase(answered);
+            if (doubtful)
+                *doubtful = inDoubt;
+            return !inDoubt;
+        }
         const qint64 left = deadline - m_clock.elapsed();
         if (left <= 0 || (abort && *abort))
             break;
@@ -109,20 +115,30 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     Send* send = Find(ticket, &record);
     if (!send)
         return false;
-    // The oldest waited send of its line takes an answer kept aside: its
-    // forerunner's own answer was lost.
+    const qint64 now = m_clock.elapsed();
+    // The oldest waited send of its line ends its place with an answer kept
+    // aside: it was this send's if its forerunner's was lost. Its own may
+    // still come as well, so the sender hears the answer is in doubt.
     std::deque<Send>& line = m_lines[record];
     const auto oldestWaited = std::find_if(line.begin(), line.end(), [](const Send& s) { return s.waited; });
     if (m_keptAside[record] > 0 && oldestWaited != line.end() && oldestWaited->ticket == ticket) {
+        // The last answer kept aside was that of the place it ended or this
+        // send's: when that place was an earlier try of this frame, the
+        // controller answered this sender either way.
+        const bool ownFrame = m_keptFrom[record] == send->firstTry;
         --m_keptAside[record];
+        m_owedTo[record] = m_owed[record] == 0 ? send->firstTry : 0;
+        ++m_owed[record];
+        m_owedUntilMs[record] = qMax(m_owedUntilMs[record], now + send->waitMs);
         line.erase(oldestWaited);
-        if (kept)
-            *kept = true;
-        return true;
+        if (doubtful)
+            *doubtful = !ownFrame;
+        return ownFrame;
     }
     // Timed out: the send keeps its place one wait more, answered by nobody.
     send->waited = false;
-    send->expiresAtMs = m_clock.elapsed() + send->waitMs;
+    send->expiresAtMs = now + send->waitMs;
+    Settle(record, now);
     return false;
 }
 
@@ -144,23 +160,45 @@ void AckWaiters::DropExpired(std::deque<Send>& line, qint64 now)
                line.end());
 }
 
-void AckWaiters::Answer(int record)
+void AckWaiters::Settle(int record, qint64 now)
 {
     std::deque<Send>& line = m_lines[record];
-    DropExpired(line, m_clock.elapsed());
+    DropExpired(line, now);
+    if (m_owed[record] > 0 && m_owedUntilMs[record] <= now)
+        m_owed[record] = 0; // later than one wait more: left to chance
+    if (std::none_of(line.begin(), line.end(), [](const Send& s) { return s.waited; }))
+        m_keptAside[record] = 0;
+}
+
+void AckWaiters::Answer(int record)
+{
+    Settle(record, m_clock.elapsed());
+    std::deque<Send>& line = m_lines[record];
     if (line.empty()) {
+        if (m_owed[record] > 0) {
+            // The late answer of a place ended on a guess: in step again.
+            m_owed[record] = 0;
+            return;
+        }
         qDebug() << "acknowledgement record" << record << "answers no outstanding send";
         return;
     }
     const Send oldest = line.front();
     line.pop_front();
     if (oldest.waited) {
-        m_answeredTickets.insert(oldest.ticket);
+        // An answer still owed to a place ended on a guess would come
+        // before this send's own: this one may be it.
+        const bool inDoubt = m_owed[record] > 0 && m_owedTo[record] != oldest.firstTry;
+        if (m_owed[record] > 0)
+            --m_owed[record];
+        m_answeredTickets[oldest.ticket] = inDoubt;
         m_keptAside[record] = 0; // those kept aside were their own sends' after all
         return;
     }
-    if (std::any_of(line.begin(), line.end(), [](const Send& s) { return s.waited; }))
+    if (std::any_of(line.begin(), line.end(), [](const Send& s) { return s.waited; })) {
         ++m_keptAside[record];
+        m_keptFrom[record] = oldest.firstTry;
+    }
 }
 
 int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)

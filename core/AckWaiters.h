@@ -21,20 +21,34 @@
 // answer then ends its own place in the line instead of releasing a later
 // send. A send nobody waits for stays for two of its waits.
 //
-// An answer cannot tell a late one from one whose forerunner was lost. An
-// answer that ended the place of a send nobody waits for any more, while a
-// waited send stood behind it, is therefore kept aside: when the next
-// answer on that record goes to a waited send, it was the forerunner's
-// after all and is forgotten; when instead the oldest waited send's wait
-// runs out with no answer of its own, the forerunner's answer was taken to
-// be lost and the one kept aside to be this send's. So a lost answer costs
-// the next sender one wait, never a chain of false time-outs after it; the
-// sender is told the answer was one kept aside, since it may as well have
-// been the forerunner's late one and its own lost.
+// An answer cannot tell a late one from one whose forerunner was lost, so
+// nothing is released on a guess:
+// - An answer that ends the place of a send nobody waits for (any more),
+//   while a waited send stands behind it, is kept aside. It is never handed
+//   to that waiter as its own. When the waiter's own answer comes next, the
+//   kept one was the forerunner's after all and is forgotten. When instead
+//   the oldest waiter's wait runs out, the kept answer ends its place (if
+//   the forerunner's answer was the one lost, the kept one was this send's,
+//   and the line is back in step), and the sender is told its answer is in
+//   doubt: it was either kept aside or is still to come.
+// - Such a place ended on a guess may still be owed its own late answer,
+//   for the one wait more any send whose wait ran out keeps. The next answer
+//   that reaches a waiter within that time may be that one: the waiter is
+//   told its answer is in doubt, and the owed answer counts as spent. An
+//   answer that finds the line empty is the owed one: the line is in step
+//   again and matching starts afresh.
+// An answer in doubt only between tries of one frame by one sender is no
+// doubt to that sender: the controller answered its frame.
+// A sender told "in doubt" takes it as no answer. So one lost answer costs
+// the next waiter its wait and the one after it its answer (both reported
+// unanswered), never a chain of time-outs and never a silent release. What
+// no rule here can see: an answer that comes after its send has left the
+// line, and a lost answer among sends nobody waits for on a line that
+// never empties.
 //
-//     AckWaiters::Ticket t = acks.Post(AckWaiters::RecordFor(frame, len), 500);
+//     AckWaiters::Ticket t = acks.Post(AckWaiters::RecordFor(frame, len), 500, true);
 //     comm->WriteData(frame, len);       // both under the write-order lock
-//     if (!acks.Wait(t, 500)) ...        // its own answer, or time-out
+//     if (!acks.Wait(t, 500)) ...        // not its own answer for certain
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -43,7 +57,7 @@
 
 #include <atomic>
 #include <deque>
-#include <set>
+#include <map>
 
 class AckWaiters
 {
@@ -63,19 +77,22 @@ public:
 
     // Puts a send on `record` at the end of its line, for a sender that
     // waits `waitMs` for it (or, when it does not wait, would have).
-    Ticket Post(int record, int waitMs, bool waited);
+    // `retryOf`: the ticket of the first send of the same frame by the same
+    // sender, when this is a further try; an answer that is either try's
+    // answers that sender all the same.
+    Ticket Post(int record, int waitMs, bool waited, Ticket retryOf = 0);
     // The frame of `ticket` was not written: nothing will answer it.
     void Withdraw(Ticket ticket);
     // Waits up to `waitMs` for the answer to `ticket`; true when it came.
     // On time-out the send is given up by its sender and stays in its line
     // one wait (the one given at Post) more. `abort`, when
     // given and set, ends the wait early (checked every few milliseconds).
-    // `kept`, when given, tells whether the answer was one kept aside (see
-    // above): then it may also have been a forerunner's late answer, with
-    // this send's own lost.
+    // False too when the send's place was ended by an answer that may as
+    // well have been another send's (see above); `doubtful`, when given,
+    // then tells so.
     // `giveUp` false: a time-out leaves the send as it is, for a sender that
     // waits on in a further call (the rest of one wait split in two).
-    bool Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort = nullptr, bool* kept = nullptr,
+    bool Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort = nullptr, bool* doubtful = nullptr,
               bool giveUp = true);
 
     // Sends outstanding on a record (those whose time ran out not counted).
@@ -99,10 +116,14 @@ private:
         qint64 expiresAtMs; // on m_clock
         int waitMs;         // its sender's wait
         bool waited;        // a sender waits for it now
+        Ticket firstTry;    // the first try of the same frame, or itself
     };
 
     static bool Valid(int record) { return record >= Command && record < Count; }
     void DropExpired(std::deque<Send>& line, qint64 now);
+    // Places expired, an owed answer's time run out, kept answers with no
+    // waiter left to take them: forgotten.
+    void Settle(int record, qint64 now);
     void Answer(int record);
     Send* Find(Ticket ticket, int* record);
 
@@ -112,7 +133,14 @@ private:
     QElapsedTimer m_clock;
     Ticket m_next = 1;
     std::deque<Send> m_lines[Count];
-    std::set<Ticket> m_answeredTickets; // answered, their waiter not yet back
-    int m_keptAside[Count] = {};        // answers that may be a waited send's
+    // Answered, their waiter not yet back; true: the answer is in doubt.
+    std::map<Ticket, bool> m_answeredTickets;
+    int m_keptAside[Count] = {}; // answers that may be a waited send's
+    Ticket m_keptFrom[Count] = {}; // first try of the place the last one ended
+    // Places ended on a guess that may still get their own late answer,
+    // until m_owedUntilMs (on m_clock).
+    int m_owed[Count] = {};
+    qint64 m_owedUntilMs[Count] = {};
+    Ticket m_owedTo[Count] = {}; // first try of those places; 0 for several
     std::atomic<bool> m_bEcAckOk{false};
 };

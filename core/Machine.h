@@ -472,11 +472,11 @@ public:
     // The common send-and-wait: up to `tries` sends of `frame`, each waiting
     // `waitMs` for its own answer; `timeoutLine` (may be null) goes to the
     // debug output after each unanswered send but the last. Ends early,
-    // with -14, when `abort` becomes true. The bytes written, -9 without a
-    // link, or -14. `kept` (may be null) tells whether the answer was one
-    // that may also have been an earlier send's (AckWaiters::Wait).
+    // with -14, when `abort` becomes true. A send whose answer is in doubt
+    // (AckWaiters::Wait) counts as unanswered. The bytes written, -9
+    // without a link, or -14.
     int WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                    const std::atomic<bool>* abort = nullptr, int tries = kSendTries, bool* kept = nullptr);
+                    const std::atomic<bool>* abort = nullptr, int tries = kSendTries);
 
 private:
     // Called by the constructor and the destructor.
@@ -495,8 +495,9 @@ private:
     // Posts the frame among the outstanding sends and writes it, both under
     // the link's write-order lock so the line keeps the order of the wire.
     // The ticket (0 when the write failed; `written` holds its result).
+    // `retryOf`: the first try's ticket when this is a further try.
     AckWaiters::Ticket PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                    int* written);
+                                    int* written, AckWaiters::Ticket retryOf = 0);
     int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, const char* first, int width, int stack);
     // Packs the write of `value` into the parameter's place: the frame
     // length, or -2 (SendNotBuilt) when it cannot be packed.

@@ -106,16 +106,12 @@ void MachineEcSendThread::run()
         const int len = Machine::BuildEcFrame(&ec, frame, sizeof frame);
         if (len <= 0 || !g_pMachineComm || !m_machine)
             continue; // dropped
-        // One send only: a resent component would be placed twice.
-        bool kept = false;
-        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1, &kept);
+        // One send only: a resent component would be placed twice. An
+        // answer that may have been another component's counts as none.
+        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1);
         if (result == Machine::SendNoAnswer && !m_bStop) {
             AlarmNoAnswer(ec.ID);
             PauseUnlessStopped(kGiveUpPauseMs);
-        } else if (kept) {
-            // Its answer may have been the one before's, late: it cannot be
-            // told acknowledged, so the operator is told as for no answer.
-            AlarmNoAnswer(ec.ID);
         }
     }
 }

@@ -40,10 +40,11 @@ void Pause(int ms, const std::atomic<bool>* abort)
 } // namespace
 
 AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                         int* written)
+                                         int* written, AckWaiters::Ticket retryOf)
 {
     QMutexLocker lock(&comm->SendLock());
-    const AckWaiters::Ticket ticket = m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited);
+    const AckWaiters::Ticket ticket =
+        m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited, retryOf);
     *written = comm->WriteData(frame, len);
     if (*written < 0) {
         m_ackWaiters.Withdraw(ticket); // nothing went out, nothing answers
@@ -53,23 +54,30 @@ AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame,
 }
 
 int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
-                         const std::atomic<bool>* abort, int tries, bool* kept)
+                         const std::atomic<bool>* abort, int tries)
 {
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
     SendWaitScope held;
+    AckWaiters::Ticket firstTry = 0;
     for (int sent = 1; sent <= tries; ++sent) {
         int written = -1;
-        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
+        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written, firstTry);
+        if (!firstTry)
+            firstTry = ticket;
         if (ticket) {
             // The scope may split the wait to show the operator a long one;
-            // only its last part gives the send up.
+            // only its last part gives the send up. An answer in doubt (it
+            // may have been another send's) counts as none: the next try.
             int waited = 0;
+            bool doubtful = false;
             const bool answered = held.Wait(
                 [&](int ms) {
+                    if (doubtful)
+                        return false;
                     waited += ms;
-                    return m_ackWaiters.Wait(ticket, ms, abort, kept, waited >= waitMs);
+                    return m_ackWaiters.Wait(ticket, ms, abort, &doubtful, waited >= waitMs);
                 },
                 waitMs);
             if (answered)

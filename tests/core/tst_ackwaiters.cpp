@@ -2,6 +2,7 @@
 
 #include "core/AckWaiters.h"
 
+#include <QHash>
 #include <QtTest>
 
 #include <atomic>
@@ -45,6 +46,74 @@ int RecordOf(const QByteArray& frame)
 {
     return AckWaiters::RecordFor(reinterpret_cast<const quint8*>(frame.constData()), frame.size());
 }
+
+// Plays a script on the component line, one step a word:
+//   pX      X is sent, nobody waits for it
+//   wX      X is sent and waited for
+//   rX:Y    X is sent, a further try of the frame first sent as Y
+//   a       an answer arrives
+//   X?      X's wait runs out now
+// and gives what each waiter was told, in order: '+' answered, '~' in doubt
+// (taken as no answer), '-' no answer. Waits are long enough that no place
+// expires while a script plays.
+QString Play(const QString& script)
+{
+    constexpr int kWaitMs = 60000;
+    quint8 block[20] = {};
+    AckWaiters acks(block);
+    QHash<QString, AckWaiters::Ticket> sent;
+    QString told;
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString name = step.mid(1);
+        if (step == QLatin1String("a")) {
+            Apply(acks, 1, Records({AckWaiters::Component}));
+        } else if (step.endsWith(QLatin1Char('?'))) {
+            bool doubtful = true;
+            const bool answered = acks.Wait(sent.value(step.chopped(1)), 0, nullptr, &doubtful);
+            if (answered && doubtful)
+                return QStringLiteral("answered and in doubt at ") + step;
+            told += answered ? QLatin1Char('+') : doubtful ? QLatin1Char('~') : QLatin1Char('-');
+        } else if (step.startsWith(QLatin1Char('r'))) {
+            const QStringList names = name.split(QLatin1Char(':'));
+            sent[names.at(0)] = acks.Post(AckWaiters::Component, kWaitMs, true, sent.value(names.at(1)));
+        } else {
+            sent[name] = acks.Post(AckWaiters::Component, kWaitMs, step.startsWith(QLatin1Char('w')));
+        }
+    }
+    return told;
+}
+
+// A stream of `count` components sent one after another, each waited for;
+// the answer of component `fault` is lost or comes late (after its wait ran
+// out, holding back the next one's, as the controller answers in order).
+QString Stream(int count, int fault, bool late)
+{
+    QString script;
+    for (int i = 0; i < count; ++i) {
+        script += QStringLiteral("wC%1 ").arg(i);
+        if (i != fault)
+            script += QStringLiteral("a ");
+        if (i == fault + 1 && late)
+            script += QStringLiteral("a "); // the late one's, before this one's own
+        script += QStringLiteral("C%1? ").arg(i);
+    }
+    return script;
+}
+
+// Components reported unanswered although their answer came: all but the
+// faulty one.
+int FalseAlarms(const QString& told, int fault)
+{
+    int alarms = 0;
+    for (int i = 0; i < told.size(); ++i)
+        alarms += i != fault && told.at(i) != QLatin1Char('+');
+    return alarms;
+}
+
+// What one lost answer costs at most: the next waiter (its answer may have
+// been the lost one's place's) and the one after it (its answer may be the
+// first's, late).
+constexpr int kFalseAlarmsOfOneLostAnswer = 2;
 }
 
 class TestAckWaiters : public QObject
@@ -59,7 +128,10 @@ private slots:
     void eachAnswerEndsTheOldestSend();
     void twoRecordsInOneFrameAnswerOnce();
     void aLateAnswerDoesNotReleaseTheRetry();
-    void aLostAnswerCostsTheNextSenderOneWait();
+    void answersInDoubtAreNeverReleases_data();
+    void answersInDoubtAreNeverReleases();
+    void oneLostOrLateAnswerCostsBoundedSends();
+    void theDoubtEndsOneWaitAfterTheGuess();
     void aSendNobodyWaitsForKeepsItsPlace();
     void aWithdrawnSendTakesNoAnswer();
     void aWaiterWakesAtItsAnswer();
@@ -169,22 +241,95 @@ void TestAckWaiters::aLateAnswerDoesNotReleaseTheRetry()
     QVERIFY(acks.Wait(next, 0));
 }
 
-void TestAckWaiters::aLostAnswerCostsTheNextSenderOneWait()
+void TestAckWaiters::answersInDoubtAreNeverReleases_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("answers in step") << "wA a A? wB a B?"
+                                     << "++";
+    QTest::newRow("a no-wait frame answered before the waiter") << "pN wW a a W?"
+                                                                << "+";
+    // S1: the no-wait frame's answer comes after W went out, W's frame is
+    // lost. W is never released by it; its next try is answered (that
+    // answer is its own or the first try's: W's either way).
+    QTest::newRow("S1: a no-wait frame's answer, the waiter's frame lost") << "pN wW a W? rW2:W a W2?"
+                                                                          << "~+";
+    QTest::newRow("S1 with every try lost") << "pN wW a W? rW2:W W2? rW3:W W3?"
+                                            << "~--";
+    // S2: A's answer is late, B's too; C's frame is lost and B's late answer
+    // comes after C went out. A, B and C are each told. (A's answer lost
+    // and all others in time plays the same.)
+    QTest::newRow("S2: late answers, then a lost frame") << "wA A? wB a B? wC a C? wD a D?"
+                                                         << "-~~+";
+    QTest::newRow("S2 with B's late answer before C went out") << "wA A? wB a B? a wC a C?"
+                                                               << "-~+";
+    QTest::newRow("a no-wait frame's lost answer") << "pN wW a W? wX a X? wY a Y?"
+                                                   << "~~+";
+    // Commands (three tries): a late answer ends its own try's place.
+    QTest::newRow("command: first try's answer late") << "wW W? rW2:W a a W2?"
+                                                      << "-+";
+    QTest::newRow("command: only the first try's answer, late") << "wW W? rW2:W a W2?"
+                                                                << "-+";
+    QTest::newRow("command: late answer with a poll between") << "wW W? pP rW2:W a a a W2?"
+                                                              << "-+";
+    QTest::newRow("command: no answer at all") << "wW W? rW2:W W2? rW3:W W3?"
+                                               << "---";
+    // The next command after a try released on its first try's answer: the
+    // first answer may still be the second try's, late.
+    QTest::newRow("command after a late one") << "wW W? rW2:W a W2? wX a X? rX2:X a X2?"
+                                              << "-+~+";
+    QTest::newRow("command after a late one, that answer on the empty line") << "wW W? rW2:W a W2? a wX a X?"
+                                                                             << "-++";
+    QTest::newRow("an answer to nobody answers nobody later") << "a wA a A?"
+                                                              << "+";
+}
+
+void TestAckWaiters::answersInDoubtAreNeverReleases()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    QCOMPARE(Play(script), told);
+}
+
+void TestAckWaiters::oneLostOrLateAnswerCostsBoundedSends()
+{
+    constexpr int kComponents = 20;
+    int worstLost = 0;
+    for (int fault = 0; fault < kComponents; ++fault) {
+        const QString lost = Play(Stream(kComponents, fault, false));
+        const QString late = Play(Stream(kComponents, fault, true));
+        QCOMPARE(lost.size(), kComponents);
+        QCOMPARE(late.size(), kComponents);
+        // The faulty one is never told it was answered.
+        QCOMPARE(lost.at(fault), QLatin1Char('-'));
+        QCOMPARE(late.at(fault), QLatin1Char('-'));
+        // Those after the doubt had their own answers.
+        const int settled = qMin(fault + 1 + kFalseAlarmsOfOneLostAnswer, kComponents);
+        QCOMPARE(lost.mid(settled), QString(kComponents - settled, QLatin1Char('+')));
+        QCOMPARE(lost.left(fault), QString(fault, QLatin1Char('+')));
+        worstLost = qMax(worstLost, FalseAlarms(lost, fault));
+        // A late answer that comes before the next one's costs nothing more.
+        QCOMPARE(FalseAlarms(late, fault), 0);
+    }
+    QCOMPARE(worstLost, kFalseAlarmsOfOneLostAnswer);
+}
+
+void TestAckWaiters::theDoubtEndsOneWaitAfterTheGuess()
 {
     quint8 block[20] = {};
     AckWaiters acks(block);
-    const AckWaiters::Ticket first = acks.Post(AckWaiters::Component, 200, true);
-    QVERIFY(!acks.Wait(first, 200));        // its answer is lost
-    const AckWaiters::Ticket second = acks.Post(AckWaiters::Component, 100, true);
-    Apply(acks, 1, Records({2}));           // the second's, taken for the first's
-    QElapsedTimer clock;
-    clock.start();
-    // No second answer comes: the one taken was the second send's own.
-    QVERIFY(acks.Wait(second, 100));
-    QVERIFY(clock.elapsed() >= 90);
-    QCOMPARE(acks.Outstanding(AckWaiters::Component), 0);
-    // Nothing is left over to answer a third send.
-    QVERIFY(!acks.Wait(acks.Post(AckWaiters::Component, 30, true), 30));
+    acks.Post(AckWaiters::Command, 30, false); // its answer is lost
+    const AckWaiters::Ticket waiter = acks.Post(AckWaiters::Command, 30, true);
+    Apply(acks, 1, Records({1}));
+    bool doubtful = false;
+    QVERIFY(!acks.Wait(waiter, 0, nullptr, &doubtful));
+    QVERIFY(doubtful);
+    // No answer came in one wait more: the next one is its own sender's.
+    QTest::qWait(60);
+    const AckWaiters::Ticket next = acks.Post(AckWaiters::Command, 30, true);
+    Apply(acks, 1, Records({1}));
+    QVERIFY(acks.Wait(next, 0, nullptr, &doubtful));
+    QVERIFY(!doubtful);
 }
 
 void TestAckWaiters::aSendNobodyWaitsForKeepsItsPlace()

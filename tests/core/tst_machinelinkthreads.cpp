@@ -14,10 +14,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
-enum : quint8 { kCommand = 0x11, kPatch = 0x82 };
+enum : quint8 { kRead = 0x02, kCommand = 0x11, kPatch = 0x82 };
 
 S_EComponent Component(quint16 id)
 {
@@ -50,6 +51,7 @@ private slots:
     void componentsAndCommandEachTakeTheirOwnAck();
     void unansweredComponentIsSentOnceAndAlarmed();
     void everySenderTakesItsOwnAck();
+    void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void bufferClear();
 
 private:
@@ -110,20 +112,21 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     QTRY_COMPARE(m_link.machine->Answers().Outstanding(AckWaiters::Component), 0);
     QTRY_COMPARE(m_link.machine->m_pEcSendThread->QueuedCount(), 0);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11}));
-    // Alarm 90 names the component left unanswered, and the next one,
-    // whose answer may as well have been the first one's late answer; the
-    // third had its own.
+    // Alarm 90 names the component left unanswered; the next one, whose
+    // answer may as well have been the first one's late answer; and the
+    // third, whose answer may have been the second one's, late.
     QVERIFY(HasActiveAlarm(90));
-    QTRY_COMPARE(logged.count(), 2);
-    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().content, 90);
-    QCOMPARE(logged.at(0).at(0).value<S_EventLog>().val, 9.0);
-    QCOMPARE(logged.at(1).at(0).value<S_EventLog>().val, 10.0);
+    QTRY_COMPARE(logged.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().content, 90);
+        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().val, 9.0 + i);
+    }
 
     // Unanswered again while alarm 90 is active: logged again, with its id.
     m_link.sim->Faults().dropAcks = true;
     m_link.machine->m_pEcSendThread->AddEc(Component(12));
-    QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 3, 5000);
-    QCOMPARE(logged.at(2).at(0).value<S_EventLog>().val, 12.0);
+    QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 4, 5000);
+    QCOMPARE(logged.at(3).at(0).value<S_EventLog>().val, 12.0);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
     g_pEventLogInfo = nullptr;
 }
@@ -198,6 +201,31 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
     g_pEventLogInfo = nullptr;
 }
 
+void TestMachineLinkThreads::aCommandIsNotReleasedByANoWaitFramesAnswer()
+{
+    // A read nobody waits for goes out and the controller is busy with it
+    // for 100 ms; the "CmdPause" right behind it is lost on the way. The
+    // read's answer comes while the pause waits for its own: the pause is
+    // not released by it but sent again, and that one is answered.
+    Machine& m = *m_link.machine;
+    const FrameResponder::Answer reads = m_link.sim->Responder().Get(kRead, 1);
+    m_link.sim->Responder().On(kRead, 1, [reads](const ReceivedFrame& frame) {
+        QThread::msleep(100);
+        return reads(frame);
+    });
+    const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
+    auto seen = std::make_shared<std::atomic<int>>(0);
+    m_link.sim->Responder().On(kCommand, 50, [commands, seen](const ReceivedFrame& frame) {
+        return (*seen)++ == 0 ? QList<QByteArray>() : commands(frame);
+    });
+    MessageLog::Clear();
+    QVERIFY(m.SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, false) > 0);
+    QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdPause"), true), 21);
+    QCOMPARE(m_link.Received(kCommand, 50).size(), 2);
+    QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), 1);
+    QTRY_COMPARE(m.Answers().Outstanding(AckWaiters::Command), 0);
+}
+
 void TestMachineLinkThreads::bufferClear()
 {
     Machine& m = *m_link.machine;
@@ -218,7 +246,10 @@ void TestMachineLinkThreads::bufferClear()
     for (const ReceivedFrame& f : m_link.Received(kCommand, 51))
         QCOMPARE(f.bytes, QByteArray::fromHex("EBFBEBFB1104000000330007000100" "0800CBDBCBDB"));
 
-    // The next start sends afresh and ends at the acknowledgement.
+    // The next start sends afresh and ends at the acknowledgement (once the
+    // last unanswered frame's place is given up: till then an answer may as
+    // well be that frame's, late).
+    QTRY_COMPARE(m.Answers().Outstanding(AckWaiters::BufferClear), 0);
     m_link.sim->Faults().dropAcks = false;
     m.RestartBufClr();
     QTRY_COMPARE(MessageLog::Count(QStringLiteral("MachineBufClrThread :rec")), 1);

@@ -434,11 +434,12 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
         if (log.content == 90)
             unanswered << int(log.val);
     }
-    // The three left unanswered, and component 3 of the first board: its
-    // answer came while the lost one's place was still kept, so it cannot
-    // be told apart from that one's late answer.
-    QCOMPARE(unanswered, (QList<int>{expected.at(1).id, expected.at(2).id, expected.at(5).id, expected.at(6).id}));
-    QCOMPARE(unanswered, (QList<int>{2, 3, 3, 0}));
+    // The three left unanswered, and after each of the two lost answers the
+    // next two: the first one's answer may have been the lost one's place's
+    // (it came while that place was still kept), the second one's may have
+    // been the first one's, late.
+    QCOMPARE(unanswered, (QList<int>{expected.at(1).id, expected.at(2).id, expected.at(3).id, expected.at(5).id,
+                                     expected.at(6).id, expected.at(7).id}));
 }
 
 QList<SimComponentRecord> TestMachineRun::ComponentFramesReceived() const

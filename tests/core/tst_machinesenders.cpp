@@ -93,9 +93,12 @@ void TestMachineSenders::namedCommandTries_data()
     QTest::addColumn<int>("dropped");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("sends");
-    QTest::newRow("first try") << 0 << 21 << 1;
-    QTest::newRow("third try") << 2 << 21 << 3;
-    QTest::newRow("never") << 99 << int(Machine::SendNoAnswer) << 3;
+    // The next call's sends: after an unanswered try, the first answer the
+    // next call gets may be that try's, late; it is not taken as its own.
+    QTest::addColumn<int>("nextSends");
+    QTest::newRow("first try") << 0 << 21 << 1 << 1;
+    QTest::newRow("third try") << 2 << 21 << 3 << 2;
+    QTest::newRow("never") << 99 << int(Machine::SendNoAnswer) << 3 << 2;
 }
 
 void TestMachineSenders::namedCommandTries()
@@ -103,6 +106,7 @@ void TestMachineSenders::namedCommandTries()
     QFETCH(int, dropped);
     QFETCH(int, result);
     QFETCH(int, sends);
+    QFETCH(int, nextSends);
     m_link.sim->Faults().dropFirstAcks = dropped;
     MessageLog::Clear();
     QElapsedTimer clock;
@@ -121,8 +125,10 @@ void TestMachineSenders::namedCommandTries()
 
     // The next call starts its count afresh.
     m_link.sim->Faults().dropFirstAcks = 0;
+    MessageLog::Clear();
     QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
-    QCOMPARE(m_link.Received(kCommand, 50).size(), sends + 1);
+    QCOMPARE(m_link.Received(kCommand, 50).size(), sends + nextSends);
+    QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), nextSends - 1);
 }
 
 void TestMachineSenders::ExpectOnlyCmdStopAfter(int before)

@@ -304,7 +304,9 @@ void TestParamHubs::pinOfAllStacks()
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         return;
     }
-    QCOMPARE(WrittenOffsets(*m_sim).size(), 58 + (refusedStack > 0 ? 2 : 0)); // a refused write is tried again
+    // A refused write is tried again; the write after it goes twice as well,
+    // as its first answer may be the refused one's, late.
+    QCOMPARE(WrittenOffsets(*m_sim).size(), 58 + (refusedStack > 0 ? 3 : 0));
     for (int n = 1; n <= 29; ++n) {
         const qint32 x = SimS32(*m_sim, 1032 + 20 * n + 4);
         const qint32 before = n == 12 ? 1000 : 10000 + n;

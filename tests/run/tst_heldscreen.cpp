@@ -131,9 +131,12 @@ void TestHeldScreen::releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered()
         PostTouch(head, QEvent::MouseButtonRelease);
     });
     PostTouch(head, QEvent::MouseButtonPress);
-    QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") >= 1, 5000);
     releaser.join();
     QCOMPARE(CommandsSent("CmdTst1DMotion"), 2); // the second try was answered
+    // The reset's first answer may as well have been the press's second
+    // try's, late: it is not taken as the reset's own, the reset goes again.
+    QTRY_COMPARE(CommandsSent("CmdTst1DMotionReset"), 2);
     QCOMPARE(m_link.window->m_heldInput.DroppedPresses(), 0);
     QVERIFY(!head->isDown());
 }
