@@ -11,7 +11,7 @@ FUZZ  ?= $(if $(CI),ON,OFF)
 
 PACKAGES := build-essential cmake pkg-config python3 \
             qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
-            libopencv-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache \
+            libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache mold \
             fonts-wqy-microhei librsvg2-bin opencc xvfb x11vnc xauth
 
 all: build

@@ -6,6 +6,50 @@ function(smt_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
+# The definitions every test binary is compiled with.
+function(smt_test_definitions name)
+  target_compile_definitions(${name} PRIVATE
+    SMT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    SMT_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    SMT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()
+
+# smt_links_widgets(<out> <target>...): whether any of the targets brings
+# Qt5::Widgets, directly or through the libraries it links.
+function(smt_links_widgets out)
+  set(found OFF)
+  foreach(lib ${ARGN})
+    if(lib STREQUAL "Qt5::Widgets")
+      set(found ON)
+    elseif(TARGET ${lib} AND NOT lib MATCHES "::")
+      get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        smt_links_widgets(sub ${deps})
+        if(sub)
+          set(found ON)
+        endif()
+      endif()
+    endif()
+    if(found)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The two precompiled headers the test binaries share (see smt_qtest).
+function(smt_test_pch_targets)
+  foreach(kind core widgets)
+    add_library(smt_test_pch_${kind} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/empty.cpp)
+    smt_test_definitions(smt_test_pch_${kind})
+    set_target_properties(smt_test_pch_${kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endforeach()
+  target_link_libraries(smt_test_pch_core PRIVATE Qt5::Test Qt5::Core)
+  target_link_libraries(smt_test_pch_widgets PRIVATE Qt5::Test Qt5::Widgets)
+  target_precompile_headers(smt_test_pch_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test_core.h)
+  target_precompile_headers(smt_test_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test_widgets.h)
+endfunction()
+
 # smt_qtest(<name> SOURCES ... [LIBS ...])
 # One small Qt Test binary, registered with CTest. Widgets run on the
 # offscreen platform; every test gets its own scratch working directory.
@@ -13,10 +57,15 @@ function(smt_qtest name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    SMT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    SMT_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    SMT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  smt_test_definitions(${name})
+  # Every test binary takes its Qt headers from one of two shared
+  # precompiled headers: with or without the widgets.
+  smt_links_widgets(widgets ${A_LIBS})
+  if(widgets)
+    target_precompile_headers(${name} REUSE_FROM smt_test_pch_widgets)
+  else()
+    target_precompile_headers(${name} REUSE_FROM smt_test_pch_core)
+  endif()
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
@@ -54,6 +103,12 @@ function(smt_folder_library name)
   if(cpp)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
+    smt_links_widgets(widgets ${A_LIBS})
+    if(widgets)
+      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/lib_widgets.h)
+    else()
+      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/lib_core.h)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${A_LIBS})

@@ -1,0 +1,7 @@
+// Precompiled for the libraries with widgets.
+#include <QtCore>
+#include <QtWidgets>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>

@@ -1,0 +1,4 @@
+// Precompiled for the test binaries that use widgets.
+#include <QtCore>
+#include <QtWidgets>
+#include <QtTest>
