@@ -12,11 +12,11 @@
 //               older fetch. dbEnd less the cached rows of the statement
 //               is the offset of the newest of them; 0 when the cache
 //               begins with the newest row.
+//   firstIndex  the cache index of the window's newest row (bottom line)
 //
 // A row that arrives while the page is shown goes to the head of the cache
 // even when the statement would not list it; such a row is shown but never
 // counted in dbEnd, and dropping it from the cache moves nothing.
-//   firstIndex  the cache index of the window's newest row (bottom line)
 //
 // The page gives the fetch (its statement with LIMIT and OFFSET bound) and
 // the view (its list or table); the scheme keeps firstIndex within
@@ -82,7 +82,7 @@ public:
     }
     void SetFetch(Fetch fetch) { m_fetch = std::move(fetch); }
 
-    QVector<Row> records;
+    QVector<Row> records; // read by the page; changed only by the operations below
     int dbEnd = 0;
     int firstIndex = 0;
 
