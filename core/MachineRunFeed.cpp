@@ -91,6 +91,8 @@ int Machine::OnCurEcChanged()
     m_nNextEc = qint16(n + 1);
     ++m_nRunEcDone;
     ++m_Statistic.numEC;
+    // Stacks 1 to 99 are counted each; components of stack 100 only in
+    // the total.
     S_EComponent placed;
     if (GetLoadedEcRecord(n, placed) >= 0 && placed.STNo >= 1 && placed.STNo < S_Statistic::kStackCount)
         ++m_Statistic.ST[placed.STNo];

@@ -4,7 +4,6 @@
 #include "core/StatisticRecord.h"
 #include "core/base/Tool.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -203,29 +202,7 @@ bool RecordsDatabase::EnsureStatisticTable()
     const QString create = QStringLiteral(
         "CREATE TABLE IF NOT EXISTS statistic (loadTime TEXT, endTime TEXT, workFile TEXT,"
         " numPCB INTEGER, numEC INTEGER, remark TEXT%1);").arg(stacks);
-    if (!Exec(create.toLatin1().constData()))
-        return false;
-
-    // A table written before stack 100 had its own column gains it at the
-    // end, so the columns read by position keep their places.
-    sqlite3_stmt* info = nullptr;
-    if (!Prepare(&info, "PRAGMA table_info(statistic);"))
-        return false;
-    QSet<QString> present;
-    while (sqlite3_step(info) == SQLITE_ROW)
-        present.insert(QString::fromUtf8(
-            reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-    sqlite3_finalize(info);
-    for (int i = 0; i < S_Statistic::kStackCount; ++i) {
-        const QString column = QStringLiteral("ST%1").arg(i);
-        if (present.contains(column))
-            continue;
-        const QString alter =
-            QStringLiteral("ALTER TABLE statistic ADD COLUMN %1 INTEGER DEFAULT 0;").arg(column);
-        if (!Exec(alter.toLatin1().constData()))
-            return false;
-    }
-    return true;
+    return Exec(create.toLatin1().constData());
 }
 
 bool RecordsDatabase::Prepare(sqlite3_stmt** stmt, const QByteArray& sql)

@@ -4,7 +4,7 @@
 // so they can still be read and entered by hand.
 //
 //   log <time> <type> <content> <val>
-//   statistic <loadTime> <endTime> <workFile> <numPCB> <numEC> <remark> <ST0> ... <ST100>
+//   statistic <loadTime> <endTime> <workFile> <numPCB> <numEC> <remark> <ST0> ... <ST99>
 
 #include <QList>
 #include <QString>

@@ -10,9 +10,9 @@
 
 struct S_Statistic
 {
-    // Stack numbers run from 1 to 100; entry 0 stays 0. Entry n counts the
-    // components taken from stack n and is stored in column "ST<n>".
-    static constexpr int kStackCount = 101;
+    // Entry n counts the components taken from stack n (1 to 99) and is
+    // stored in column "ST<n>"; entry 0 stays 0. Stack 100 has no count.
+    static constexpr int kStackCount = 100;
 
     QString workFile;    // file name of the work file, without a directory
     QDateTime loadTime;  // when the work file was loaded

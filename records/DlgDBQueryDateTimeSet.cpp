@@ -6,6 +6,14 @@
 #include "shell/FieldKeypad.h"
 #include "ui_DlgDBQueryDateTimeSet.h"
 
+namespace {
+
+// An empty entry reads as 0: accepted for the hour, minute and second,
+// outside the range of the year, month and day.
+constexpr bool kEmptyIsZero = true;
+
+} // namespace
+
 DlgDBQueryDateTimeSet::DlgDBQueryDateTimeSet(QWidget* parent)
     : FramedDialog(parent)
     , ui(new Ui::DlgDBQueryDateTimeSet)
@@ -69,35 +77,37 @@ void DlgDBQueryDateTimeSet::showEvent(QShowEvent* event)
 void DlgDBQueryDateTimeSet::btnYearClicked()
 {
     EditWholeNumberField(this, m_pBtnYear, tr("年"), kMinYear, kMaxYear, tr("参数设置不在范围内"),
-                         &m_nYear);
+                         &m_nYear, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnMonthClicked()
 {
-    EditWholeNumberField(this, m_pBtnMonth, tr("月"), 1, 12, tr("参数设置不在范围内"), &m_nMonth);
+    EditWholeNumberField(this, m_pBtnMonth, tr("月"), 1, 12, tr("参数设置不在范围内"), &m_nMonth,
+                         kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnDayClicked()
 {
     EditWholeNumberField(this, m_pBtnDay, tr("日"), 1, Tool::GetDaysOfMonth(m_nYear, m_nMonth),
-                         tr("参数设置不在范围内"), &m_nDay);
+                         tr("参数设置不在范围内"), &m_nDay, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnHourClicked()
 {
-    EditWholeNumberField(this, m_pBtnHour, tr("小时"), 0, 23, tr("参数设置不在范围内"), &m_nHour);
+    EditWholeNumberField(this, m_pBtnHour, tr("小时"), 0, 23, tr("参数设置不在范围内"), &m_nHour,
+                         kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnMinuClicked()
 {
     EditWholeNumberField(this, m_pBtnMinute, tr("分钟"), 0, 59, tr("参数设置不在范围内"),
-                         &m_nMinute);
+                         &m_nMinute, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnSecondClicked()
 {
     EditWholeNumberField(this, m_pBtnSecond, tr("秒"), 0, 59, tr("参数设置不在范围内"),
-                         &m_nSecond);
+                         &m_nSecond, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnOKClicked()

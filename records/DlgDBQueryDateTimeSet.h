@@ -1,9 +1,10 @@
 #pragma once
 // Picks one bound of the event history's period: year, month, day, hour,
-// minute and second, each keyed on the numeric keypad within its range. It
-// opens at the current date and time. On exec() == 1 the caller reads
-// m_dtResult and the text m_strResult ("yyyy-MM-dd hh:mm:ss"); OK refuses
-// a day the chosen month does not have.
+// minute and second, each keyed on the numeric keypad within its range (an
+// empty entry reads as 0: taken by the hour, minute and second, refused by
+// the year, month and day). It opens at the current date and time. On
+// exec() == 1 the caller reads m_dtResult and the text m_strResult
+// ("yyyy-MM-dd hh:mm:ss"); OK refuses a day the chosen month does not have.
 
 #include "shell/FramedDialog.h"
 

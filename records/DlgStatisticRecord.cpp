@@ -43,8 +43,8 @@ DlgStatisticRecord::~DlgStatisticRecord()
 
 const QVector<int>& DlgStatisticRecord::RowTens()
 {
-    // Stacks 30 to 59 are never fitted; stack 100 has a row of its own.
-    static const QVector<int> tens{0, 10, 20, 60, 70, 80, 90, 100};
+    // Stacks 30 to 59 are never fitted.
+    static const QVector<int> tens{0, 10, 20, 60, 70, 80, 90};
     return tens;
 }
 

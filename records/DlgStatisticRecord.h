@@ -23,7 +23,7 @@ public:
     static const QVector<int>& RowTens();
 
     // Reads the runs matching `record`; their number, or -1 when "smt.db"
-    // cannot be opened.
+    // cannot be opened or the look-up fails.
     int LoadMatches();
     void InitCountTable();
     void ShowValues();

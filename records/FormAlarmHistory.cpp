@@ -21,7 +21,8 @@ QMutex& ReadLock()
 
 int FetchAlarms(int count, int offset, QVector<S_AlarmRow>* rows)
 {
-    RecordQuery q{QStringLiteral("select * from log where type == 0 order by time DESC limit ? offset ?;"),
+    RecordQuery q{QStringLiteral("select * from log where type == 0 "
+                                 "order by time DESC, rowid DESC limit ? offset ?;"),
                   {count, offset}};
     QVector<DbRow> cells;
     const int n = RecordsReader::Read(ReadLock(), q, &cells);

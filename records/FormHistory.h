@@ -34,8 +34,8 @@ public:
     // One line of the list.
     static QString LineText(const S_EventLog& log);
 
-    // Reads the rows of the page statement; -1 when "smt.db" cannot be
-    // opened.
+    // Reads the rows of the page statement; -1, nothing changed, when
+    // "smt.db" cannot be opened or the statement fails.
     int LoadRows(int count, int offset, bool prepend);
     void ShowRows(int first);
     bool StepUp();

@@ -52,7 +52,6 @@ FormStatistic::FormStatistic(QWidget* parent)
     m_list.Attach(this, m_keys.ForList());
 
     baseQuery = RecordQuery{QStringLiteral("select * from statistic  "), {}};
-    m_list.records.clear();
     LoadRows(RecordList<S_Statistic>::kLoadCount, 0, false);
 
     connect(ui->tableWidget, &QTableWidget::cellClicked, this, &FormStatistic::cellClicked);

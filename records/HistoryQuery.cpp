@@ -52,7 +52,9 @@ RecordQuery AllEventsQuery()
 RecordQuery PagedQuery(const RecordQuery& base, const char* orderColumn, int count, int offset)
 {
     RecordQuery q = base;
-    q.sql = QStringLiteral("%1 order by %2 DESC limit ? offset ?;")
+    // Rows of the same second keep the order in which they were stored, so
+    // every fetch cuts the statement's rows at the same places.
+    q.sql = QStringLiteral("%1 order by %2 DESC, rowid DESC limit ? offset ?;")
                 .arg(base.sql, QLatin1String(orderColumn));
     q.binds << count << offset;
     return q;

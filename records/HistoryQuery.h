@@ -29,6 +29,7 @@ struct S_HistoryFilter
 // The statement of the event history without a filter.
 RecordQuery AllEventsQuery();
 
-// The page statement with the newest-first order and the window of rows,
-// the count and offset bound after the statement's own values.
+// The page statement with the newest-first order (the newest stored first
+// among rows of the same time) and the window of rows, the count and offset
+// bound after the statement's own values.
 RecordQuery PagedQuery(const RecordQuery& base, const char* orderColumn, int count, int offset);

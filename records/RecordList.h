@@ -9,9 +9,14 @@
 //   records     the cache; index 0 is the newest cached row
 //   dbEnd       the statement's rows, counted from the newest, up to and
 //               including the oldest cached one: the offset of the next
-//               older fetch. dbEnd - size is the offset of the newest
-//               cached row; 0 when the cache begins with the newest row.
+//               older fetch. dbEnd less the cached rows of the statement
+//               is the offset of the newest of them; 0 when the cache
+//               begins with the newest row.
 //   firstIndex  the cache index of the window's newest row (bottom line)
+//
+// A row that arrives while the page is shown goes to the head of the cache
+// even when the statement would not list it; such a row is shown but never
+// counted in dbEnd, and dropping it from the cache moves nothing.
 //
 // The page gives the fetch (its statement with LIMIT and OFFSET bound) and
 // the view (its list or table); the scheme keeps firstIndex within
@@ -61,8 +66,8 @@ public:
     static constexpr int kCapacity = 60;  // rows the cache keeps
 
     // Reads at most `count` rows of the statement from `offset` into `rows`,
-    // newest first; the number read, or -1 when the database cannot be
-    // opened.
+    // newest first; the number read, or -1 when the fetch failed (the
+    // database cannot be opened, or the statement did not run to its end).
     using Fetch = std::function<int(int count, int offset, QVector<Row>* rows)>;
 
     RecordList(int visible, RecordListStyle style, Fetch fetch)
@@ -77,12 +82,12 @@ public:
     }
     void SetFetch(Fetch fetch) { m_fetch = std::move(fetch); }
 
-    QVector<Row> records;
+    QVector<Row> records; // read by the page; changed only by the operations below
     int dbEnd = 0;
     int firstIndex = 0;
 
     int Visible() const { return m_visible; }
-    int NewestOffset() const { return dbEnd - records.size(); }
+    int NewestOffset() const { return dbEnd - int(m_counted.count(true)); }
 
     // Fetches at most `count` rows from `offset`. A load (count above 30)
     // appends them; an edge fetch puts them before the cache (prepend) or
@@ -97,18 +102,23 @@ public:
         const int n = m_fetch(count, offset, &rows);
         if (n < 0)
             return -1;
+        const QVector<bool> counted(rows.size(), true);
         if (count > kEdgeCount) {
             records += rows;
+            m_counted += counted;
             dbEnd += rows.size();
         } else if (prepend) {
             records = rows + records;
+            m_counted = counted + m_counted;
             m_dropped = std::max(0, int(records.size()) - kCapacity);
-            records.resize(records.size() - m_dropped);
-            dbEnd -= m_dropped;
+            for (int i = 0; i < m_dropped; ++i)
+                DropLast();
         } else {
             records += rows;
+            m_counted += counted;
             m_dropped = std::max(0, int(records.size()) - kCapacity);
             records.remove(0, m_dropped);
+            m_counted.remove(0, m_dropped);
             dbEnd += rows.size();
         }
         return rows.size();
@@ -118,6 +128,7 @@ public:
     void Reload()
     {
         records.clear();
+        m_counted.clear();
         dbEnd = 0;
         firstIndex = 0;
         LoadRows(kLoadCount, 0, false);
@@ -128,6 +139,7 @@ public:
     void Clear()
     {
         records.clear();
+        m_counted.clear();
         dbEnd = 0;
         firstIndex = 0;
         Draw(0);
@@ -156,16 +168,16 @@ public:
             // Paged back: the rows between the head and the cache are not
             // cached, so the cache starts again at the head.
             records = QVector<Row>{row};
+            m_counted = QVector<bool>{inQuery};
             dbEnd = inQuery ? 1 : 0;
         } else {
             const bool drop = dropAt > 0 && records.size() >= dropAt;
             records.prepend(row);
+            m_counted.prepend(inQuery);
             if (inQuery)
                 ++dbEnd;
-            if (drop) {
-                records.removeLast();
-                --dbEnd;
-            }
+            if (drop)
+                DropLast();
         }
         Draw(0);
     }
@@ -269,6 +281,14 @@ public:
     }
 
 private:
+    // Drops the oldest cached row; the next older fetch reads it again when
+    // it is one of the statement's rows.
+    void DropLast()
+    {
+        if (m_counted.takeLast())
+            --dbEnd;
+        records.removeLast();
+    }
     int WindowSize() const { return std::min(int(records.size()), m_visible); }
     int Clamped(int index) const
     {
@@ -286,4 +306,7 @@ private:
     RecordListView<Row>* m_view = nullptr;
     RecordListKeys m_keys;
     int m_dropped = 0; // rows the last edge fetch dropped
+    // Per cached row: whether it is one of the statement's rows (counted in
+    // dbEnd) or a live row the statement would not list.
+    QVector<bool> m_counted;
 };

@@ -54,15 +54,15 @@ int RecordsReader::Read(QMutex& lock, const RecordQuery& query, QVector<DbRow>* 
         return -1;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    int count = 0;
+    QVector<DbRow> read;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = query.sql.toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr) == SQLITE_OK) {
-        bool bound = true;
-        for (int i = 0; bound && i < query.binds.size(); ++i)
-            bound = Bind(stmt, i + 1, query.binds.at(i));
+    int rc = sqlite3_prepare_v2(db, sql.constData(), sql.size(), &stmt, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < query.binds.size(); ++i)
+        rc = Bind(stmt, i + 1, query.binds.at(i)) ? SQLITE_OK : SQLITE_ERROR;
+    if (rc == SQLITE_OK) {
         const int columns = sqlite3_column_count(stmt);
-        while (bound && sqlite3_step(stmt) == SQLITE_ROW) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             DbRow row(columns);
             for (int c = 0; c < columns; ++c) {
                 if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
@@ -71,14 +71,18 @@ int RecordsReader::Read(QMutex& lock, const RecordQuery& query, QVector<DbRow>* 
                 row[c].null = false;
                 row[c].text = QByteArray(text, sqlite3_column_bytes(stmt, c));
             }
-            if (rows)
-                rows->append(row);
-            ++count;
+            read.append(row);
         }
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
-    return count;
+    // Only a statement that ran to its end gives rows: the rows of one cut
+    // short are not all the rows asked for.
+    if (rc != SQLITE_DONE)
+        return -1;
+    if (rows)
+        *rows += read;
+    return read.size();
 }
 
 QString StampToDisplay(const QString& stamp)

@@ -42,8 +42,9 @@ public:
     static constexpr int kBusyTimeoutMs = 250;
 
     // Runs the query on `path` under `lock` and appends its rows to `rows`.
-    // The number of rows read; -1 when the file cannot be opened. A
-    // statement the database refuses gives 0 rows.
+    // The number of rows read; -1, with nothing appended, when the file
+    // cannot be opened or the statement does not run to its end (refused,
+    // or stopped by an error or a busy file part-way).
     static int Read(QMutex& lock, const RecordQuery& query, QVector<DbRow>* rows,
                     const QString& path = QStringLiteral("smt.db"));
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Rows of table "statistic" as the statistics writer stores them: load and
 // end time as 14-digit text, work file, board and component counts, remark,
-// then the per-stack counts ST0 to ST100. A NULL cell keeps the field as it
-// was.
+// then the per-stack counts ST0 to ST99 (a further column is not read). A
+// NULL cell keeps the field as it was.
 
 #include "core/StatisticRecord.h"
 #include "records/RecordsReader.h"

@@ -6,7 +6,8 @@
 #include "shell/DlgTip.h"
 
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
-                          qint32 max, const QString& outOfRange, qint32* value)
+                          qint32 max, const QString& outOfRange, qint32* value,
+                          bool emptyIsZero)
 {
     DlgParamNumSet pad(parent);
     pad.m_strPrompt = QStringLiteral("%1(%2-%3)").arg(name, QString::number(min), QString::number(max));
@@ -14,7 +15,8 @@ bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name,
     if (pad.exec() != QDialog::Accepted)
         return false;
     qint64 v = 0;
-    if (!pad.ValueUnits(0, &v) || v < min || v > max) {
+    const bool read = pad.ValueUnits(0, &v) || (emptyIsZero && pad.GetValueText().isEmpty());
+    if (!read || v < min || v > max) {
         DlgTip tip(parent);
         tip.m_strText = QStringLiteral("%1(%2)").arg(outOfRange, pad.m_strPrompt);
         tip.exec();

@@ -2,8 +2,9 @@
 // One whole-number field of a picker: the key shows the value; pressing it
 // opens the numeric keypad with the prompt "name(min-max)". An entry inside
 // the range (bounds included) becomes the key's caption and the value; an
-// empty entry or one outside the range is refused with a tip and the old
-// value stays.
+// entry outside the range is refused with a tip and the old value stays. An
+// empty entry is refused the same way, or read as 0 where the picker says
+// so (and then refused only when 0 lies outside the range).
 
 #include <QString>
 #include <QtGlobal>
@@ -14,4 +15,5 @@ class QWidget;
 // Runs the keypad over `key` for a value in [min, max]; `outOfRange` is the
 // caller's translated refusal text. True when *value changed.
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
-                          qint32 max, const QString& outOfRange, qint32* value);
+                          qint32 max, const QString& outOfRange, qint32* value,
+                          bool emptyIsZero = false);

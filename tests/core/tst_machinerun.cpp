@@ -264,9 +264,15 @@ void TestMachineRun::wholeProgramRunsOverTheLink()
     QCOMPARE(m_dialogs.questions, 0);
     QVERIFY(!machine->LoadMgr());
     QTRY_COMPARE(CountRows("statistic"), 1);
+    // The five components of stack 100 count in the total only.
     const QList<QStringList> rows =
-        QueryRows("SELECT workFile, numPCB, numEC, ST0, ST1, ST2, ST3, ST7, ST100 FROM statistic;");
-    QCOMPARE(rows.first(), (QStringList{"panel.dpv", "1", "15", "0", "5", "0", "5", "0", "5"}));
+        QueryRows("SELECT workFile, numPCB, numEC, ST0, ST1, ST2, ST3, ST7, ST99 FROM statistic;");
+    QCOMPARE(rows.first(), (QStringList{"panel.dpv", "1", "15", "0", "5", "0", "5", "0", "0"}));
+    QStringList stacks;
+    for (int i = 0; i < 100; ++i)
+        stacks << QStringLiteral("ST%1").arg(i);
+    const QByteArray perStack = "SELECT " + stacks.join(QLatin1Char('+')).toLatin1() + " FROM statistic;";
+    QCOMPARE(QueryRows(perStack.constData()).first(), QStringList{"10"});
 
     // Loading and leaving again without a run adds no second record.
     machine->InstallWorkFile(Panel());

@@ -14,7 +14,8 @@ private slots:
     void recordsAreStoredAsGiven();
     void failedOpenKeepsTheRecord();
     void queuedRecordsAreWrittenAtStop();
-    void olderTableGainsTheLastStackColumn();
+    void newDatabaseHasTheStatisticColumns();
+    void stack100ColumnOfAnOlderFileIsKeptUnused();
 };
 
 namespace {
@@ -45,7 +46,6 @@ void TestStatisticMgr::recordsAreStoredAsGiven()
     first.numEC = 4000000000u;
     first.ST[1] = 5;
     first.ST[99] = 2;
-    first.ST[100] = 7;
     {
         StatisticMgr writer;
         writer.AddRecord(first);
@@ -89,18 +89,35 @@ void TestStatisticMgr::queuedRecordsAreWrittenAtStop()
              (QList<QStringList>{{"run0.dpv"}, {"run1.dpv"}, {"run2.dpv"}}));
 }
 
-void TestStatisticMgr::olderTableGainsTheLastStackColumn()
+void TestStatisticMgr::newDatabaseHasTheStatisticColumns()
 {
-    // A file whose table ends at ST99, with one row in it.
+    {
+        StatisticMgr writer;
+        writer.AddRecord(Record(QStringLiteral("new.dpv")));
+    }
+    QStringList expected{"loadTime", "endTime", "workFile", "numPCB", "numEC", "remark"};
+    for (int i = 0; i < 100; ++i)
+        expected << QStringLiteral("ST%1").arg(i);
+    QStringList columns;
+    for (const QStringList& row : QueryRows("SELECT name FROM pragma_table_info('statistic');"))
+        columns << row.first();
+    QCOMPARE(columns.size(), 106);
+    QCOMPARE(columns, expected);
+}
+
+void TestStatisticMgr::stack100ColumnOfAnOlderFileIsKeptUnused()
+{
+    // A file whose table has a column for stack 100 after ST99, with one
+    // row in it.
     QString columns = QStringLiteral("loadTime TEXT, endTime TEXT, workFile TEXT, "
                                      "numPCB INTEGER, numEC INTEGER, remark TEXT");
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i <= 100; ++i)
         columns += QStringLiteral(", ST%1 INTEGER").arg(i);
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open("smt.db", &db), SQLITE_OK);
     const QByteArray create = QStringLiteral("CREATE TABLE statistic (%1);").arg(columns).toUtf8();
     QCOMPARE(sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "INSERT INTO statistic (workFile, ST99) VALUES ('old.dpv', 9);",
+    QCOMPARE(sqlite3_exec(db, "INSERT INTO statistic (workFile, ST99, ST100) VALUES ('old.dpv', 9, 3);",
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(db);
@@ -108,14 +125,12 @@ void TestStatisticMgr::olderTableGainsTheLastStackColumn()
     {
         StatisticMgr writer;
         S_Statistic record = Record(QStringLiteral("new.dpv"));
-        record.ST[100] = 4;
+        record.ST[99] = 4;
         writer.AddRecord(record);
     }
     QCOMPARE(QueryRows("SELECT workFile, ST99, ST100 FROM statistic ORDER BY rowid;"),
-             (QList<QStringList>{{"old.dpv", "9", "0"}, {"new.dpv", "0", "4"}}));
-    const QList<QStringList> all = QueryRows("SELECT * FROM statistic LIMIT 1;");
-    QCOMPARE(all.first().size(), 107);
-    QCOMPARE(all.first().at(2), QStringLiteral("old.dpv"));
+             (QList<QStringList>{{"old.dpv", "9", "3"}, {"new.dpv", "4", ""}}));
+    QCOMPARE(QueryRows("SELECT * FROM statistic LIMIT 1;").first().size(), 107);
 }
 
 QTEST_GUILESS_MAIN(TestStatisticMgr)

@@ -20,6 +20,7 @@
 #include "tests/records/ScreenSupport.h"
 
 #include <QLabel>
+#include <QMutex>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -92,10 +93,14 @@ private slots:
     void unreadableDatabaseLeavesThePageEmpty();
     void liveRecordsArriveAtTheBottom();
     void allRecordsDeletedEmptiesTheList();
+    void fetchCutShortIsRefused();
+    void filteredPageReachesItsOldestRowPastLiveRecords();
     void filterNarrowsByKindAndPeriod();
     void filterDialogBuildsBoundStatement();
     void pickerGivesTheKeyedMoment();
     void pickerRefusesImpossibleDates();
+    void pickerTakesAnEmptyEntryAsZero_data();
+    void pickerTakesAnEmptyEntryAsZero();
     void homePageEntriesOpenTheRecordPages();
     void screenshots_data();
     void screenshots();
@@ -215,8 +220,15 @@ void TestFormHistory::oddRowsAreShown()
     for (const S_EventLog& log : page->m_list.records)
         sawDefault = sawDefault || (log.time.isEmpty() && log.type == 5 && log.val == -9999.0);
     QVERIFY(sawDefault);
-    QVERIFY(page->StepUp() || true);
-    QVERIFY(page->StepDown() || true);
+    // Stepping over them: nothing older than the five (Up asks the
+    // database, finds none and is disabled), and Down moves the selection.
+    QCOMPARE(List(page)->currentRow(), 0);
+    QVERIFY(!page->StepUp());
+    QVERIFY(!page->m_keys.up->isEnabled());
+    QCOMPARE(List(page)->currentRow(), 0);
+    QVERIFY(page->StepDown());
+    QCOMPARE(List(page)->currentRow(), 1);
+    QCOMPARE(Lines(page), lines);
 }
 
 void TestFormHistory::unreadableDatabaseLeavesThePageEmpty()
@@ -281,6 +293,101 @@ void TestFormHistory::allRecordsDeletedEmptiesTheList()
     g_pEventLogInfo->AddLog(log);
     QCOMPARE(List(page)->count(), 1);
     QVERIFY(List(page)->item(0)->text().endsWith(QStringLiteral("停止机器")));
+    // Stored before the next test empties the log.
+    QTRY_COMPARE(CountRows("log"), 16);
+}
+
+void TestFormHistory::fetchCutShortIsRefused()
+{
+    // Rows 15 and 75 of the log stop a statement that computes abs() of
+    // their code with an error; the rows before them have come already.
+    QVERIFY(RecordsDb::FillNumberedLog(100, QDateTime::currentDateTime().addDays(-1)));
+    QVERIFY(RecordsDb::Exec(
+        QStringLiteral("UPDATE log SET content=-9223372036854775807-1 WHERE val IN (15,75);")));
+    const RecordQuery plain = AllEventsQuery();
+    const RecordQuery failing{QStringLiteral("select time, type, abs(content), val from log "), {}};
+
+    QMutex lock;
+    QVector<DbRow> rows(1); // a row the caller had
+    QCOMPARE(RecordsReader::Read(lock, {QStringLiteral("select val, abs(content) from log order by rowid"), {}},
+                                 &rows),
+             -1);
+    QCOMPARE(rows.size(), 1);
+
+    FormHistory* page = OpenPage();
+    QVERIFY(page);
+    List(page)->setCurrentRow(0);
+    for (int i = 0; i < 5; ++i)
+        page->btnPageUpClicked();
+    QCOMPARE(Numbers(page), Range(59, 50));
+
+    // Older rows 60 to 89, cut at 75: the step does not move, and Up is
+    // not taken for the end of the records.
+    page->baseQuery = failing;
+    page->btnUpClicked();
+    QCOMPARE(Numbers(page), Range(59, 50));
+    QCOMPARE(page->m_list.dbEnd, 60);
+    QVERIFY(page->m_keys.up->isEnabled());
+    page->baseQuery = plain;
+    page->btnUpClicked();
+    QCOMPARE(Numbers(page), Range(60, 51));
+    QCOMPARE(page->m_list.dbEnd, 90);
+
+    // Down to the newest cached row, then the newer rows 0 to 29, cut at
+    // 15: nothing comes in front of the cache, so no row is missing in
+    // it, and the next fetch brings all thirty.
+    for (int i = 0; i < 3; ++i)
+        page->btnPageDownClicked();
+    QCOMPARE(Numbers(page), Range(39, 30));
+    QCOMPARE(page->m_list.firstIndex, 0);
+    page->baseQuery = failing;
+    page->btnDownClicked();
+    QCOMPARE(Numbers(page), Range(39, 30));
+    QCOMPARE(page->m_list.dbEnd, 90);
+    QCOMPARE(page->m_list.records.first().val, 30.0);
+    page->baseQuery = plain;
+    page->btnDownClicked();
+    QCOMPARE(page->m_list.dbEnd, 60);
+    for (int i = 0; i < page->m_list.records.size(); ++i)
+        QCOMPARE(page->m_list.records.at(i).val, double(i));
+    for (int i = 0; i < 5; ++i)
+        page->btnPageDownClicked();
+    QCOMPARE(Numbers(page), Range(9, 0));
+}
+
+void TestFormHistory::filteredPageReachesItsOldestRowPastLiveRecords()
+{
+    // Fifteen rows in a past period; records logged now lie outside it.
+    const QDateTime newest = QDateTime::currentDateTime().addDays(-1);
+    QVERIFY(RecordsDb::FillNumberedLog(15, newest));
+    FormHistory* page = OpenPage();
+    QVERIFY(page);
+    S_HistoryFilter filter;
+    filter.periodStart = newest.addDays(-1);
+    filter.periodEnd = newest;
+    page->ApplyFilter(filter);
+    QCOMPARE(Numbers(page), Range(9, 0));
+
+    S_EventLog log;
+    log.type = 1;
+    log.content = 2;
+    for (int i = 0; i < 20; ++i)
+        g_pEventLogInfo->AddLog(log);
+    QCOMPARE(List(page)->count(), 10);
+    QCOMPARE(page->m_list.dbEnd, 0); // no row of the filter is cached
+    QTRY_COMPARE(CountRows("log"), 35);
+
+    // Up to the oldest row of the period, then no further.
+    List(page)->setCurrentRow(0);
+    for (int i = 0; i < 5; ++i)
+        page->btnPageUpClicked();
+    QCOMPARE(Numbers(page), Range(14, 5));
+    QCOMPARE(page->m_list.dbEnd, 15);
+    QVERIFY(!page->m_keys.up->isEnabled());
+    // Back down: the live records still at the head.
+    for (int i = 0; i < 5; ++i)
+        page->btnPageDownClicked();
+    QVERIFY(List(page)->item(9)->text().endsWith(QStringLiteral("停止机器")));
 }
 
 void TestFormHistory::filterNarrowsByKindAndPeriod()
@@ -324,6 +431,7 @@ void TestFormHistory::filterNarrowsByKindAndPeriod()
     g_pEventLogInfo->AddLog(log);
     QCOMPARE(page->m_list.records.size(), 10);
     QCOMPARE(page->m_list.dbEnd, 9);
+    QTRY_COMPARE(CountRows("log"), 29);
 }
 
 void TestFormHistory::filterDialogBuildsBoundStatement()
@@ -415,6 +523,50 @@ void TestFormHistory::pickerRefusesImpossibleDates()
     QCOMPARE(cancelled.exec(), 0);
     QVERIFY(cancelled.m_strResult.isEmpty());
     QVERIFY(cancelled.m_dtResult.isNull());
+}
+
+void TestFormHistory::pickerTakesAnEmptyEntryAsZero_data()
+{
+    QTest::addColumn<int>("field"); // year, month, day, hour, minute, second
+    QTest::addColumn<QString>("tip"); // empty: taken as 0
+    const QString refused = QStringLiteral("参数设置不在范围内(%1)");
+    QTest::newRow("year") << 0 << refused.arg(QStringLiteral("年(2010-2099)"));
+    QTest::newRow("month") << 1 << refused.arg(QStringLiteral("月(1-12)"));
+    QTest::newRow("day") << 2 << QString(); // its range is the month's: checked below
+    QTest::newRow("hour") << 3 << QString();
+    QTest::newRow("minute") << 4 << QString();
+    QTest::newRow("second") << 5 << QString();
+}
+
+void TestFormHistory::pickerTakesAnEmptyEntryAsZero()
+{
+    QFETCH(int, field);
+    QFETCH(QString, tip);
+    DlgDBQueryDateTimeSet picker;
+    AeroButton* const keys[] = {picker.m_pBtnYear, picker.m_pBtnMonth, picker.m_pBtnDay,
+                                picker.m_pBtnHour, picker.m_pBtnMinute, picker.m_pBtnSecond};
+    qint32* const values[] = {&picker.m_nYear, &picker.m_nMonth, &picker.m_nDay,
+                              &picker.m_nHour, &picker.m_nMinute, &picker.m_nSecond};
+    qint32 before = -1;
+    QString captionBefore, tipSeen;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        before = *values[field];
+        captionBefore = keys[field]->text();
+        EnterField(keys[field], QString(), &tipSeen);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    QCOMPARE(picker.exec(), 1);
+    const bool refused = field <= 2;
+    if (field == 2) // day
+        QVERIFY(tipSeen.startsWith(QStringLiteral("参数设置不在范围内(日(1-")));
+    else
+        QCOMPARE(tipSeen, tip);
+    QCOMPARE(*values[field], refused ? before : 0);
+    QCOMPARE(keys[field]->text(), refused ? captionBefore : QStringLiteral("0"));
+    const QTime time = picker.m_dtResult.time();
+    const int resultTime[] = {time.hour(), time.minute(), time.second()};
+    if (!refused)
+        QCOMPARE(resultTime[field - 3], 0);
 }
 
 void TestFormHistory::homePageEntriesOpenTheRecordPages()

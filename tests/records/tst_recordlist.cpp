@@ -83,17 +83,24 @@ struct Page
         return view.lines.isEmpty() ? QString()
                                     : view.lines.first() + QLatin1String("..") + view.lines.last();
     }
-    // No row is cached twice and the cache is one run of the table.
+    // No row is cached twice and the cached rows of the table are one run
+    // of it, starting at NewestOffset (live rows the table does not hold
+    // left aside).
     bool CacheIsContiguous() const
     {
-        if (list.records.isEmpty())
-            return true;
-        const int first = table.rows.indexOf(list.records.first());
-        for (int i = 0; i < list.records.size(); ++i) {
-            if (table.rows.value(first + i) != list.records.at(i))
+        QStringList cached;
+        for (const QString& r : list.records) {
+            if (table.rows.contains(r))
+                cached << r;
+        }
+        if (cached.isEmpty())
+            return list.NewestOffset() == list.dbEnd;
+        const int first = table.rows.indexOf(cached.first());
+        for (int i = 0; i < cached.size(); ++i) {
+            if (table.rows.value(first + i) != cached.at(i))
                 return false;
         }
-        return first == list.NewestOffset();
+        return first == list.NewestOffset() && first + cached.size() == list.dbEnd;
     }
 
     FakeTable table;
@@ -113,6 +120,8 @@ private slots:
     void statisticsStyleEndRules();
     void liveRowsKeepTheNextFetchRight();
     void liveRowWhilePagedBackStartsAtTheHead();
+    void liveRowsOutsideTheStatementNeverMoveTheEnd_data();
+    void liveRowsOutsideTheStatementNeverMoveTheEnd();
     void unreadableDatabaseChangesNothing();
 };
 
@@ -245,6 +254,66 @@ void TestRecordList::liveRowWhilePagedBackStartsAtTheHead()
     page.Run(QStringLiteral("u"));
     QCOMPARE(page.Window(), QStringLiteral("r8..live"));
     QVERIFY(page.CacheIsContiguous());
+}
+
+void TestRecordList::liveRowsOutsideTheStatementNeverMoveTheEnd_data()
+{
+    QTest::addColumn<int>("rows");       // rows of the statement
+    QTest::addColumn<QString>("before"); // keys pressed before the live rows
+    QTest::addColumn<QString>("live");   // o: outside the statement, i: in it
+    QTest::addColumn<QString>("oldest"); // window when paged to the oldest row
+    QTest::addColumn<QString>("newest"); // bottom line when paged back down
+
+    // Live rows outside the statement stay at the head until an older
+    // fetch pushes them out of the cache; then the head is the newest row
+    // of the statement.
+    const QString twenty(20, QLatin1Char('o'));
+    QTest::newRow("15 rows, 20 outside") << 15 << "" << twenty << "r14..r5" << "o19";
+    QTest::newRow("5 rows, 20 outside") << 5 << "" << twenty << "r4..o14" << "o19";
+    QTest::newRow("200 rows, 20 outside") << 200 << "" << twenty << "r199..r190" << "r0";
+    QTest::newRow("200 rows paged back, 20 outside")
+        << 200 << "UUUUUUUUUU" << twenty << "r199..r190" << "r0";
+    QTest::newRow("15 rows, mixed") << 15 << "" << "oioooiooooiooooooooi" << "r14..r5" << "i3";
+    QTest::newRow("empty, 20 outside") << 0 << "" << twenty << "o10..o19" << "o19";
+}
+
+void TestRecordList::liveRowsOutsideTheStatementNeverMoveTheEnd()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, before);
+    QFETCH(QString, live);
+    QFETCH(QString, oldest);
+    QFETCH(QString, newest);
+    Page page(rows);
+    page.Run(before);
+    int outside = 0;
+    int in = 0;
+    for (const QChar k : live) {
+        if (k == QLatin1Char('i')) {
+            const QString row = QStringLiteral("i%1").arg(in++);
+            page.table.rows.prepend(row); // the writer stores it
+            page.list.AddLive(row, true, 10);
+        } else {
+            page.list.AddLive(QStringLiteral("o%1").arg(outside++), false, 10);
+        }
+        QVERIFY(page.list.dbEnd >= 0);
+        QVERIFY(page.CacheIsContiguous());
+    }
+    // Up to the oldest row: every row of the statement comes, none twice.
+    page.view.SelectLine(0);
+    for (int i = 0; i < 30; ++i) {
+        page.Run(QStringLiteral("U"));
+        QVERIFY(page.CacheIsContiguous());
+    }
+    QCOMPARE(page.Window(), oldest);
+    QVERIFY(!page.up.isEnabled());
+    QCOMPARE(page.list.dbEnd, page.table.rows.size());
+    // And back down to the newest live row.
+    for (int i = 0; i < 30; ++i) {
+        page.Run(QStringLiteral("D"));
+        QVERIFY(page.CacheIsContiguous());
+    }
+    QCOMPARE(page.view.lines.last(), newest);
 }
 
 void TestRecordList::unreadableDatabaseChangesNothing()

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QDateTime kBase(QDate(2026, 3, 10), QTime(8, 0, 0));
@@ -95,6 +97,7 @@ private slots:
     void finishedRunShownWithItsStackCounts();
     void recordLooksTheRunUpByBoundValues();
     void recordNeedsASelectedRow();
+    void runsEndedInOneSecondPageOnceEach();
     void filterSpans_data();
     void filterSpans();
     void filterConditionsAreBound();
@@ -153,7 +156,7 @@ void TestStatisticPages::finishedRunShownWithItsStackCounts()
     run.ST[29] = 9;
     run.ST[45] = 4;   // a stack number no machine fits
     run.ST[65] = 6;   // IC stack
-    run.ST[100] = 3;  // stack 100, its own column
+    run.ST[99] = 3;
     {
         StatisticMgr writer;
         writer.AddRecord(Run(QStringLiteral("older.dpv"), 1, 1, 10));
@@ -176,7 +179,9 @@ void TestStatisticPages::finishedRunShownWithItsStackCounts()
     QCOMPARE(page->selRow, 1);
     QStringList boxes;
     QMap<int, QString> counts;
+    int countRows = 0;
     ModalDriver::WhenModal([&](QWidget* dlg) {
+        countRows = Table(dlg)->rowCount();
         boxes = QStringList{Box(dlg, "lineEdit"), Box(dlg, "lineEdit_2"), Box(dlg, "lineEdit_3"),
                             Box(dlg, "lineEdit_5"), Box(dlg, "lineEdit_4")};
         for (int stack : {0, 1, 2, 29, 45, 65, 99, 100})
@@ -191,8 +196,33 @@ void TestStatisticPages::finishedRunShownWithItsStackCounts()
     QCOMPARE(counts[29], QStringLiteral("9"));
     QCOMPARE(counts[45], QString());          // stacks 30 to 59 have no row
     QCOMPARE(counts[65], QStringLiteral("6"));
-    QCOMPARE(counts[99], QStringLiteral("0"));
-    QCOMPARE(counts[100], QStringLiteral("3"));
+    QCOMPARE(counts[99], QStringLiteral("3"));
+    QCOMPARE(counts[100], QString());         // stack 100 has no count
+    QCOMPARE(countRows, 7);                   // 0+ to 20+, 60+ to 90+
+}
+
+void TestStatisticPages::runsEndedInOneSecondPageOnceEach()
+{
+    // 100 runs with the same times, told apart by their component count:
+    // the last stored is the newest.
+    QList<S_Statistic> runs;
+    for (int i = 0; i < 100; ++i)
+        runs << Run(QStringLiteral("same.dpv"), 0, 1, i);
+    QVERIFY(Store(runs));
+    FormStatistic* page = OpenPage();
+    QVERIFY(page);
+
+    // From the newest window up to the oldest run, one run at a time and
+    // across every fetch: each run once, newest first.
+    QStringList seen = Column(page, 3);
+    std::reverse(seen.begin(), seen.end());
+    page->selRow = 0;
+    while (page->StepUp())
+        seen << Column(page, 3).first();
+    QStringList expected;
+    for (int i = 99; i >= 0; --i)
+        expected << QString::number(i);
+    QCOMPARE(seen, expected);
 }
 
 void TestStatisticPages::recordLooksTheRunUpByBoundValues()
