@@ -72,7 +72,8 @@ void TestDateTimePickers::fieldRanges_data()
     QTest::newRow("hour 0") << "hour" << "0" << 0 << "";
     QTest::newRow("hour 23") << "hour" << "23" << 23 << "";
     QTest::newRow("hour 24") << "hour" << "24" << -1 << "参数设置不在范围内(小时(0-23))";
-    QTest::newRow("hour empty") << "hour" << "" << -1 << "参数设置不在范围内(小时(0-23))";
+    QTest::newRow("hour empty") << "hour" << "" << 0 << "";
+    QTest::newRow("minute empty") << "minute" << "" << 0 << "";
     QTest::newRow("minute 59") << "minute" << "59" << 59 << "";
     QTest::newRow("minute 60") << "minute" << "60" << -1 << "参数设置不在范围内(分钟(0-59))";
     QTest::newRow("minute 007") << "minute" << "007" << 7 << "";
