@@ -11,7 +11,7 @@ FUZZ  ?= $(if $(CI),ON,OFF)
 
 PACKAGES := build-essential cmake pkg-config python3 \
             qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
-            libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache mold \
+            libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache mold ninja-build \
             fonts-wqy-microhei librsvg2-bin opencc xvfb x11vnc xauth
 
 all: build
@@ -25,8 +25,12 @@ deps:
 	  apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
 	fi
 
+# A new build tree uses Ninja: it compiles a library's files while the
+# libraries below it still link, where make waits for them; a tree that
+# exists keeps the generator it was made with.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ)
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
