@@ -66,6 +66,10 @@ function(smt_qtest name)
   else()
     target_precompile_headers(${name} REUSE_FROM smt_test_pch_core)
   endif()
+  # A test includes its own moc file, which leaves the target's moc unit
+  # (nearly) empty: loading the header would cost more than it saves.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})

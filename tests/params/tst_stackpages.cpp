@@ -441,6 +441,8 @@ void TestStackPages::leavingStopsTheInitialisation()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     m_link.window->m_bInnerParamSaved = true;
+    // Leave while the first write is in flight.
+    QTRY_VERIFY(!WrittenOffsets(*m_sim).isEmpty());
     QPointer<FormParamSetSysST> leaving(page);
     QElapsedTimer clock;
     clock.start();
@@ -454,9 +456,7 @@ void TestStackPages::leavingStopsTheInitialisation()
     QTRY_COMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
     // Only stack 2's first write went out (perhaps tried again) and was
     // abandoned; no other followed.
-    const QList<int> written = WrittenOffsets(*m_sim);
-    QVERIFY(!written.isEmpty());
-    for (int offset : written)
+    for (int offset : WrittenOffsets(*m_sim))
         QCOMPARE(offset, InhaleX(2));
 }
 
