@@ -37,11 +37,20 @@ function(smt_links_widgets out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# A test's own code is built for debugging (-Og): it drives the libraries,
+# which keep the configuration's optimisation, and it compiles in three
+# quarters of the time. The precompiled headers the tests share get the same
+# options, or the compiler would not take them.
+function(smt_test_compile_options name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
+
 # The two precompiled headers the test binaries share (see smt_qtest).
 function(smt_test_pch_targets)
   foreach(kind core widgets)
     add_library(smt_test_pch_${kind} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/empty.cpp)
     smt_test_definitions(smt_test_pch_${kind})
+    smt_test_compile_options(smt_test_pch_${kind})
     set_target_properties(smt_test_pch_${kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   endforeach()
   target_link_libraries(smt_test_pch_core PRIVATE Qt5::Test Qt5::Core)
@@ -66,10 +75,28 @@ function(smt_qtest name)
   else()
     target_precompile_headers(${name} REUSE_FROM smt_test_pch_core)
   endif()
-  # A test includes its own moc file, which leaves the target's moc unit
-  # (nearly) empty: loading the header would cost more than it saves.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  smt_test_compile_options(${name})
+  # A test keeps its Q_OBJECT classes in its .cpp and includes "<name>.moc".
+  # moc runs on that file alone: the automatic moc step would scan the
+  # target, work out the compiler's macros and compile a moc unit of its
+  # own, several times what the test's moc costs.
+  # The moc files also belong to a target of their own that depends on
+  # nothing, so they are made at once instead of after the libraries the
+  # test links.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  set(mocdir ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+  set(mocs)
+  foreach(src ${A_SOURCES})
+    if(src MATCHES "\\.cpp$")
+      get_filename_component(abs ${src} ABSOLUTE)
+      get_filename_component(base ${src} NAME_WE)
+      qt5_generate_moc(${abs} ${mocdir}/${base}.moc)
+      list(APPEND mocs ${mocdir}/${base}.moc)
+    endif()
+  endforeach()
+  add_custom_target(${name}_moc DEPENDS ${mocs})
+  target_sources(${name} PRIVATE ${mocs})
+  target_include_directories(${name} PRIVATE ${mocdir})
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
@@ -93,6 +120,18 @@ function(smt_qtest name)
     ENVIRONMENT "${env}")
 endfunction()
 
+# smt_unity_library(<name>)
+# Compiles a library's sources in batches of eight, each batch one
+# translation unit: the Qt and OpenCV headers are read once a batch instead
+# of once a file, which is most of the time a file takes. The files of a
+# folder therefore must not define the same name in their anonymous
+# namespaces. Set SMT_UNITY_BUILD=OFF to compile file by file.
+function(smt_unity_library name)
+  if(SMT_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # smt_folder_library(<name> [LIBS ...])
 # The library of one source folder: every .cpp, .h, .ui and .qrc directly in
 # the folder. A folder without code yet gives an interface library, so the
@@ -107,12 +146,7 @@ function(smt_folder_library name)
   if(cpp)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
-    smt_links_widgets(widgets ${A_LIBS})
-    if(widgets)
-      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/lib_widgets.h)
-    else()
-      target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/lib_core.h)
-    endif()
+    smt_unity_library(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${A_LIBS})
