@@ -9,15 +9,22 @@ JOBS  ?= $(shell nproc)
 # Fuzz targets run in CI (CI=true) or with FUZZ=ON.
 FUZZ  ?= $(if $(CI),ON,OFF)
 
+# What building and testing need; showing smt on a display (run, bench) and
+# refreshing the translations (ts) need a few more. A target's packages
+# reach `deps` as a target-specific variable.
 PACKAGES := build-essential cmake pkg-config python3 \
             qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools \
             libopencv-core-dev libopencv-imgproc-dev libopencv-videoio-dev libsqlite3-dev sqlite3 libboost-dev libbenchmark-dev ccache mold ninja-build \
-            fonts-wqy-microhei librsvg2-bin opencc xvfb x11vnc xauth
+            fonts-wqy-microhei librsvg2-bin
+DISPLAY_PACKAGES := xvfb x11vnc xauth
+TS_PACKAGES := opencc
+run bench: EXTRA_PACKAGES := $(DISPLAY_PACKAGES)
+ts: EXTRA_PACKAGES := $(TS_PACKAGES)
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -44,7 +51,7 @@ bench: build
 
 # Refreshes the three translation files from the sources (texts already
 # translated are kept; new ones are filled where that can be done by tool).
-ts:
+ts: deps
 	tools/update-translations.sh
 
 clean:
