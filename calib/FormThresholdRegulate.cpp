@@ -1,6 +1,8 @@
 #include "calib/FormThresholdRegulate.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/CalibIds.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -17,9 +19,14 @@
 
 namespace {
 
-enum { kSysTable = 1, kSlowMs = 500, kFastMs = 50, kMoveToXY = 3 };
-enum { kOrientPcbOriginLook = 131, kToolHead1 = 1, kUpCamera = 0, kDownCamera = 1 };
-enum { kMaxThreshold = 255 };
+using CalibIds::kDownCamera;
+using CalibIds::kMaxThreshold;
+using CalibIds::kMoveToXY;
+using CalibIds::kOrientPcbOriginLook;
+using CalibIds::kToolHead1;
+using CalibIds::kUpCamera;
+using ControllerIds::kSysTableId;
+enum { kThresholdSlowMs = 500, kFastMs = 50 };
 
 } // namespace
 
@@ -63,7 +70,7 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
     if (!g_pMachine)
         return;
     if (m_nSlowTimer <= 0)
-        m_nSlowTimer = startTimer(kSlowMs);
+        m_nSlowTimer = startTimer(kThresholdSlowMs);
     if (m_nFastTimer <= 0)
         m_nFastTimer = startTimer(kFastMs);
     ui->horizontalSlider->setRange(0, kMaxThreshold);
@@ -152,7 +159,7 @@ void FormThresholdRegulate::StoreThreshold(bool up, int t)
             static_cast<unsigned char>(t);
     if (g_pMachine)
         g_pMachine->SendWMachineParam(up ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
-                                      kSysTable, boost::any(static_cast<unsigned short>(t)), true);
+                                      kSysTableId, boost::any(static_cast<unsigned short>(t)), true);
 }
 
 void FormThresholdRegulate::SliderMove()
