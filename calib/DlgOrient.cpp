@@ -5,6 +5,7 @@
 #include "calib/DlgOrient.h"
 
 #include "core/FramePacker.h"
+#include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
@@ -23,10 +24,12 @@ namespace {
 
 enum { kPositionMs = 500, kImageMs = 50, kWaitTicks = 20 };
 enum { kWideWidth = 720, kNarrowWidth = 360, kHeight = 360 };
-enum { kDownCamera = 1 };
+using CalibIds::kDownCamera;
 
 // Offsets of the words of the position block (table 7).
-enum { kBaseX = 0, kBaseY = 4, kOffsetX = 8, kOffsetY = 12, kOffsetWords = 8 };
+using CalibIds::kOffsetX;
+using CalibIds::kOffsetY;
+enum { kBaseX = 0, kBaseY = 4, kOffsetWords = 8 };
 
 QString AxisText(const char* axis, double value)
 {

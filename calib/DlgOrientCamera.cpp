@@ -5,6 +5,7 @@
 #include "calib/DlgOrient.h"
 
 #include "core/FramePacker.h"
+#include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
@@ -18,9 +19,11 @@
 
 namespace {
 
-enum { kCommandTable = 50, kImageMs = 50, kWaitTicks = 20 };
-enum { kUpCamera = 0, kDownCamera = 1 };
-enum { kMoveToXY = 3 };
+using CalibIds::kDownCamera;
+using CalibIds::kMoveToXY;
+using CalibIds::kUpCamera;
+using MachineMoves::kCommandTable;
+enum { kCameraImageMs = 50, kCameraWaitTicks = 20 };
 
 bool UsesUpCamera(int kind)
 {
@@ -113,7 +116,7 @@ void DlgOrient::btnVisualClicked()
         RefreshImage();
         RefreshImage();
         if (m_nImageTimerId <= 0)
-            m_nImageTimerId = startTimer(kImageMs);
+            m_nImageTimerId = startTimer(kCameraImageMs);
         DlgWaiting::ForgetArrival();
         MachineMoves::SendWaited("CmdSetCurPosToDCamer");
         m_pBtnDevice->hide();
@@ -150,7 +153,7 @@ void DlgOrient::btnVisualClicked()
     ApplyGeometry();
     DlgWaiting waiting(this);
     waiting.m_strText = QString();
-    waiting.m_nTickLimit = kWaitTicks;
+    waiting.m_nTickLimit = kCameraWaitTicks;
     waiting.exec();
 }
 

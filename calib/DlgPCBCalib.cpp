@@ -1,6 +1,7 @@
 #include "calib/DlgPCBCalib.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
@@ -22,7 +23,9 @@ namespace {
 
 using FixedPoint::Hundredths;
 
-enum { kMoveToXY = 3, kOrientCaptionKind = 118, kToolHead1 = 1 };
+using CalibIds::kMoveToXY;
+using CalibIds::kToolHead1;
+enum { kOrientCaptionKind = 118 };
 enum { kMarkPoints = 1 };
 
 } // namespace

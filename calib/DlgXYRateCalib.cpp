@@ -1,6 +1,7 @@
 #include "calib/DlgXYRateCalib.h"
 
 #include "core/FramePacker.h"
+#include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
@@ -14,8 +15,11 @@
 
 namespace {
 
-enum { kPositionMs = 500, kImageMs = 50, kDownCamera = 1, kMoveToXY = 3 };
-enum { kOffsetX = 8, kOffsetY = 12 };
+using CalibIds::kDownCamera;
+using CalibIds::kMoveToXY;
+using CalibIds::kOffsetX;
+using CalibIds::kOffsetY;
+enum { kRatePositionMs = 500, kRateImageMs = 50 };
 
 } // namespace
 
@@ -102,12 +106,12 @@ void DlgXYRateCalib::showEvent(QShowEvent* event)
     m_pImageLabel = new QImageLabel;
     ui->verticalLayout_image->addWidget(m_pImageLabel);
     if (m_nPosTimerId <= 0)
-        m_nPosTimerId = startTimer(kPositionMs);
+        m_nPosTimerId = startTimer(kRatePositionMs);
     if (g_pMachine)
         g_pMachine->ClearCurPos();
     JogKeys::SendSpeed(m_nSpeed);
     if (m_nImageTimerId <= 0)
-        m_nImageTimerId = startTimer(kImageMs);
+        m_nImageTimerId = startTimer(kRateImageMs);
 }
 
 void DlgXYRateCalib::hideEvent(QHideEvent* event)

@@ -1,6 +1,8 @@
 #include "calib/FormParamSetSysVisual.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/CalibIds.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -20,9 +22,15 @@
 
 namespace {
 
-enum { kSysTable = 1, kSlowMs = 500, kLiveMs = 50, kMoveToXY = 3 };
-enum { kUpCamera = 0, kDownCamera = 1, kOrientPcbOriginLook = 131, kToolHead1 = 1 };
-enum { kMaxThreshold = 255, kMaxKernel = 50, kFactorDecimals = 6 };
+using CalibIds::kDownCamera;
+using CalibIds::kMaxThreshold;
+using CalibIds::kMoveToXY;
+using CalibIds::kOrientPcbOriginLook;
+using CalibIds::kToolHead1;
+using CalibIds::kUpCamera;
+using ControllerIds::kSysTableId;
+enum { kSlowMs = 500, kLiveMs = 50 };
+enum { kMaxKernel = 50, kFactorDecimals = 6 };
 const QColor kOn(78, 173, 224, 255);
 const QColor kOff(175, 175, 175, 255);
 // Typed factors are held to 0.01..0.08 mm per pixel, compared at two
@@ -260,7 +268,7 @@ void FormParamSetSysVisual::SetThreshold(int value)
             static_cast<unsigned char>(value);
     if (g_pMachine)
         g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
-                                      kSysTable, boost::any(static_cast<unsigned short>(value)), true);
+                                      kSysTableId, boost::any(static_cast<unsigned short>(value)), true);
 }
 
 void FormParamSetSysVisual::btnThresholdMinusClicked()
@@ -379,7 +387,7 @@ void FormParamSetSysVisual::StoreFactor(double mmPerPixel, qint64 micro)
         (m_bUpCamera ? g_pFormSmt->m_vision.m_dFactorUp : g_pFormSmt->m_vision.m_dFactorDown) = mmPerPixel;
     if (g_pMachine)
         g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("FactorUp") : QStringLiteral("FactorDown"),
-                                      kSysTable, boost::any(int(micro)), true);
+                                      kSysTableId, boost::any(int(micro)), true);
     m_pBtnFactor->setText(Tool::DoubleToText(mmPerPixel, kFactorDecimals));
 }
 

@@ -1,6 +1,8 @@
 #include "calib/FormThresholdRegulate.h"
 
 #include "calib/DlgOrient.h"
+#include "calib/CalibIds.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -17,9 +19,7 @@
 
 namespace {
 
-enum { kSysTable = 1, kSlowMs = 500, kFastMs = 50, kMoveToXY = 3 };
-enum { kOrientPcbOriginLook = 131, kToolHead1 = 1, kUpCamera = 0, kDownCamera = 1 };
-enum { kMaxThreshold = 255 };
+enum { kThresholdSlowMs = 500, kFastMs = 50 };
 
 } // namespace
 
@@ -63,10 +63,10 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
     if (!g_pMachine)
         return;
     if (m_nSlowTimer <= 0)
-        m_nSlowTimer = startTimer(kSlowMs);
+        m_nSlowTimer = startTimer(kThresholdSlowMs);
     if (m_nFastTimer <= 0)
         m_nFastTimer = startTimer(kFastMs);
-    ui->horizontalSlider->setRange(0, kMaxThreshold);
+    ui->horizontalSlider->setRange(0, CalibIds::kMaxThreshold);
     ui->radioBtn_UpV->setChecked(true);
     ui->radioBtn_DownV->setChecked(false);
     if (m_bUpCamera) {
@@ -104,11 +104,11 @@ void FormThresholdRegulate::timerEvent(QTimerEvent* event)
         return;
     VisionProcessor& vision = g_pFormSmt->m_vision;
     if (m_bUpCamera) {
-        vision.GrabFrame(kUpCamera);
-        vision.FindTarget(&m_image, kUpCamera, true, true, false);
+        vision.GrabFrame(CalibIds::kUpCamera);
+        vision.FindTarget(&m_image, CalibIds::kUpCamera, true, true, false);
     } else {
-        vision.GrabFrame(kDownCamera);
-        vision.FindTarget(&m_image, kDownCamera, false, false, true);
+        vision.GrabFrame(CalibIds::kDownCamera);
+        vision.FindTarget(&m_image, CalibIds::kDownCamera, false, false, true);
     }
     ui->label_Image->setPixmap(QPixmap::fromImage(m_image));
 }
@@ -152,7 +152,7 @@ void FormThresholdRegulate::StoreThreshold(bool up, int t)
             static_cast<unsigned char>(t);
     if (g_pMachine)
         g_pMachine->SendWMachineParam(up ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
-                                      kSysTable, boost::any(static_cast<unsigned short>(t)), true);
+                                      ControllerIds::kSysTableId, boost::any(static_cast<unsigned short>(t)), true);
 }
 
 void FormThresholdRegulate::SliderMove()
@@ -173,7 +173,7 @@ void FormThresholdRegulate::btnThresholdClicked()
         int t = pad.m_strValue.toInt(&ok, 10);
         if (!ok)
             t = 0;
-        t = qBound(0, t, int(kMaxThreshold));
+        t = qBound(0, t, int(CalibIds::kMaxThreshold));
         ui->horizontalSlider->setValue(t);
         m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
         StoreThreshold(ui->radioBtn_UpV->isChecked(), t);
@@ -190,12 +190,12 @@ void FormThresholdRegulate::btnOrientClicked()
         return;
     }
     const qint32* origin = g_pMachine->GetPcbOriginPtr();
-    if (!MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
+    if (!MachineMoves::MoveTo(origin[0], origin[1], CalibIds::kMoveToXY))
         return;
     m_bLive = false;
     DlgOrient orient(this);
-    orient.m_nKind = kOrientPcbOriginLook;
-    orient.m_nTool = kToolHead1;
+    orient.m_nKind = CalibIds::kOrientPcbOriginLook;
+    orient.m_nTool = CalibIds::kToolHead1;
     orient.exec();
     m_bLive = true;
 }

@@ -1,13 +1,14 @@
 #include "calib/JogKeys.h"
 
 #include "core/Machine.h"
+#include "shell/MachineMoves.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace {
 
-enum { kCommandTable = 50 };
+using MachineMoves::kCommandTable;
 
 // In the order of Bind().
 const char* const kStepCommands[4] = {"CmdMotorStepYp", "CmdMotorStepYn", "CmdMotorStepXn",

@@ -1,5 +1,6 @@
 #include "core/AckWaiters.h"
 
+#include "core/ControllerIds.h"
 #include "core/ParamTables.h"
 
 #include <QDebug>
@@ -12,8 +13,13 @@ namespace {
 // Frame layout: 4 sync bytes, type, u16 payload length, u16 word A, u16 id,
 // then the payload.
 enum { kTypeAt = 4, kIdAt = 9, kPayloadAt = 11 };
-enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80, kTypePatches = 0x81, kTypePatch = 0x82 };
-enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kComponentTable = 3, kPositionTable = 7 };
+using ControllerIds::kBufferClearNumber;
+using ControllerIds::kSystemCommandTable;
+using ControllerIds::kTypeBlock;
+using ControllerIds::kTypeCommand;
+using ControllerIds::kTypePatch;
+using ControllerIds::kTypePatches;
+enum : quint16 { kComponentTable = 3, kPositionTable = 7 };
 
 // How long a waiter sleeps between looks at its abort flag.
 constexpr int kAbortSliceMs = 20;

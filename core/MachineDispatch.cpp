@@ -7,6 +7,7 @@
 #include "core/Machine.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/ShellState.h"
 #include "core/base/SmtMessage.h"
@@ -21,8 +22,8 @@
 namespace {
 
 // Table frames (class 0), machine frames (class 1), events (class 2).
+using ControllerIds::kSysTableId;
 enum : quint16 {
-    kSysTableId = 1,
     kStatusId = 2,
     kRunTable4Id = 4,
     kCurPosId = 7,
@@ -36,7 +37,7 @@ enum : int { kEmergencyStopAlarm = 100 };
 // Event ids of the event list.
 enum : int { kEventMeasure = 3, kEventAtTarget = 6, kEventOrientCalib = 8 };
 
-constexpr int kSwitchWordAt = 92;
+using ControllerIds::kSwitchWordAt;
 
 // What the controller said last, kept across machines, so that a new
 // machine after a restart does not report an unchanged state as new.

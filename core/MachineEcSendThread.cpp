@@ -1,5 +1,6 @@
 #include "core/MachineEcSendThread.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -10,12 +11,12 @@
 #include <QMutexLocker>
 
 namespace {
+using ControllerIds::kAlarmNoAnswer;
 enum {
-    kIdleWaitMs = 200, // bound of an idle sleep; a queued component wakes it at once
+    kEcIdleWaitMs = 200, // bound of an idle sleep; a queued component wakes it at once
     kFrameBuffer = 117,
-    kAckWaitMs = 500,
+    kEcAckWaitMs = 500,
     kGiveUpPauseMs = 100,
-    kAlarmNoAnswer = 90, // "机器无应答"
 };
 }
 
@@ -100,7 +101,7 @@ void MachineEcSendThread::run()
 {
     while (!m_bStop) {
         S_EComponent ec;
-        if (!TakeFirst(ec, kIdleWaitMs))
+        if (!TakeFirst(ec, kEcIdleWaitMs))
             continue;
         quint8 frame[kFrameBuffer] = {};
         const int len = Machine::BuildEcFrame(&ec, frame, sizeof frame);
@@ -108,7 +109,7 @@ void MachineEcSendThread::run()
             continue; // dropped
         // One send only: a resent component would be placed twice. An
         // answer that may have been another component's counts as none.
-        const int result = m_machine->WaitingSend(frame, len, kAckWaitMs, nullptr, &m_bStop, 1);
+        const int result = m_machine->WaitingSend(frame, len, kEcAckWaitMs, nullptr, &m_bStop, 1);
         if (result == Machine::SendNoAnswer && !m_bStop) {
             AlarmNoAnswer(ec.ID);
             PauseUnlessStopped(kGiveUpPauseMs);

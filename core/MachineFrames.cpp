@@ -3,6 +3,7 @@
 
 #include "core/Machine.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MainWindowValues.h"
@@ -18,12 +19,14 @@
 
 namespace {
 
-enum : quint8 { kTypeBlock = 0x80, kTypePatches = 0x81 };
-enum : quint16 { kSysTableId = 1, kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
+using ControllerIds::kInhaleBytes;
+using ControllerIds::kStacks;
+using ControllerIds::kStationRecordBytes;
+using ControllerIds::kSysTableId;
+using ControllerIds::kTypeBlock;
+using ControllerIds::kTypePatches;
+enum : quint16 { kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
 enum {
-    kStacks = 100,
-    kInhaleBytes = 8,
-    kStationRecordBytes = 20,
     kMaxX = 40500, // head travel, 0.01 mm
     kMaxY = 46300,
 };

@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 
+#include "core/ControllerIds.h"
 #include "core/FramePacker.h"
 #include "core/MachineComm.h"
 #include "core/MachineEcSendThread.h"
@@ -15,8 +16,13 @@
 
 namespace {
 
-enum : quint8 { kTypeRead = 0x02, kTypePatches = 0x81 };
-enum : quint16 { kSysTableId = 1, kPositionTableId = 7 };
+using ControllerIds::kInhaleBytes;
+using ControllerIds::kStacks;
+using ControllerIds::kStationRecordBytes;
+using ControllerIds::kSysTableId;
+using ControllerIds::kTypePatches;
+using ControllerIds::kTypeRead;
+enum : quint16 { kPositionTableId = 7 };
 enum {
     kReadFrameLength = 21,
     kWaitMs = 500,
@@ -24,9 +30,6 @@ enum {
     kChunkBytes = 128,
     kChunkPauseMs = 10,
     kChunkWaitMs = 1000, // a chunk waits as SendFrameWait does
-    kStacks = 100,
-    kInhaleBytes = 8,
-    kStationRecordBytes = 20,
 };
 
 const char kWriteTimeout[] = "SendWMachineParam :timeout";

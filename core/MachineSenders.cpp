@@ -3,6 +3,7 @@
 #include "core/Machine.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MachineComm.h"
@@ -18,10 +19,13 @@
 
 namespace {
 
-enum : quint8 { kTypeCommand = 0x11, kTypeBlock = 0x80 };
-enum : quint16 { kSystemCommandTable = 51, kBufferClearNumber = 7, kDebugBlockId = 7 };
+using ControllerIds::kAlarmNoAnswer;
+using ControllerIds::kBufferClearNumber;
+using ControllerIds::kSystemCommandTable;
+using ControllerIds::kTypeBlock;
+using ControllerIds::kTypeCommand;
+enum : quint16 { kDebugBlockId = 7 };
 enum { kCmdFrameLength = 21, kNamedCmdWaitMs = 1000, kValueCmdWaitMs = 500, kShortWaitMs = 500 };
-enum { kAlarmNoAnswer = 90 };
 
 void TimeoutLine(const char* line)
 {

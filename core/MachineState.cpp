@@ -4,6 +4,7 @@
 
 #include "core/Machine.h"
 
+#include "core/ControllerIds.h"
 #include "program/ProgramRecords.h"
 
 #include <QTimer>
@@ -11,7 +12,7 @@
 namespace {
 
 // Byte places in the system table copy.
-constexpr int kSwitchWordAt = 92;   // word 23
+using ControllerIds::kSwitchWordAt; // word 23
 constexpr int kPcbOriginAt = 944;   // X, Y
 constexpr int kHead2RefAt = 920;    // X, Y
 constexpr int kCameraRefAt = 928;   // X, Y

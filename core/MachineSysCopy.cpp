@@ -4,6 +4,7 @@
 
 #include "core/Machine.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/MachineComm.h"
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-enum { kReadPiece = 128, kReadWaitMs = 500, kAlarmNoAnswer = 90 };
+using ControllerIds::kAlarmNoAnswer;
+enum { kReadPiece = 128, kReadWaitMs = 500 };
 
 bool InsideTable(int offset, int count)
 {

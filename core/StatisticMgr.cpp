@@ -14,7 +14,7 @@ namespace {
 const int kPollMs = 100;
 const int kPauseAfterWriteMs = 500;
 // Failed writes tolerated when the writer stops.
-const int kFinalTries = 3;
+const int kFinalFailures = 3;
 
 } // namespace
 
@@ -67,7 +67,7 @@ void StatisticMgr::run()
     while (PeekFirst(&record)) {
         if (WriteRecord(record)) {
             DropFirst();
-        } else if (++failures == kFinalTries) {
+        } else if (++failures == kFinalFailures) {
             SaveUnwritten();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "params/CoordTeach.h"
+#include "params/StackPages.h"
 #include "params/StackTeachMarks.h"
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
@@ -10,7 +11,8 @@
 #include "ui_FormParamSetSysIC.h"
 
 namespace {
-enum { kIcKind = 130, kStackBlockBytes = 240 };
+using StackPages::kStackBlockBytes;
+enum { kIcKind = 130 };
 } // namespace
 
 FormParamSetSysIC::FormParamSetSysIC(QWidget* parent)

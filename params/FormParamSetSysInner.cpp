@@ -16,8 +16,8 @@ bool FormParamSetSysInner::s_bCoderShown = false;
 bool FormParamSetSysInner::s_bBlinkPhase = false;
 
 namespace {
-const QColor kGrey(175, 175, 175);
-const QColor kYellow(255, 255, 0);
+const QColor kSaveGrey(175, 175, 175);
+const QColor kSaveYellow(255, 255, 0);
 } // namespace
 
 FormParamSetSysInner::FormParamSetSysInner(QWidget* parent)
@@ -115,9 +115,9 @@ void FormParamSetSysInner::BlinkSave()
 {
     const bool saved = !g_pFormSmt || g_pFormSmt->m_bInnerParamSaved;
     if (saved) {
-        m_pBtnSave->m_colorFill = kGrey;
+        m_pBtnSave->m_colorFill = kSaveGrey;
     } else {
-        m_pBtnSave->m_colorFill = s_bBlinkPhase ? kYellow : kGrey;
+        m_pBtnSave->m_colorFill = s_bBlinkPhase ? kSaveYellow : kSaveGrey;
         s_bBlinkPhase = !s_bBlinkPhase;
     }
     m_pBtnSave->update();

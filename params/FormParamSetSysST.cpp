@@ -5,6 +5,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "params/CoordTeach.h"
+#include "params/StackPages.h"
 #include "params/StackTeachMarks.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
@@ -19,7 +20,8 @@
 #include <QTimer>
 
 namespace {
-enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48, kStackBlockBytes = 240 };
+using StackPages::kStackBlockBytes;
+enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48 };
 enum { kSystemEvent = 4 };
 } // namespace
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-QMutex& ReadLock()
+QMutex& StatisticRecordReadLock()
 {
     static QMutex lock;
     return lock;
@@ -58,7 +58,7 @@ int DlgStatisticRecord::LoadMatches()
                                        "and workFile=? order by loadTime DESC limit 1000;"),
                         {load, end, record.workFile}};
     QVector<DbRow> rows;
-    const int n = RecordsReader::Read(ReadLock(), q, &rows);
+    const int n = RecordsReader::Read(StatisticRecordReadLock(), q, &rows);
     for (const DbRow& row : rows) {
         FillStatistic(row, &record);
         matches.append(record);

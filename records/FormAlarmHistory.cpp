@@ -13,7 +13,7 @@
 
 namespace {
 
-QMutex& ReadLock()
+QMutex& AlarmHistoryReadLock()
 {
     static QMutex lock;
     return lock;
@@ -25,7 +25,7 @@ int FetchAlarms(int count, int offset, QVector<S_AlarmRow>* rows)
                                  "order by time DESC, rowid DESC limit ? offset ?;"),
                   {count, offset}};
     QVector<DbRow> cells;
-    const int n = RecordsReader::Read(ReadLock(), q, &cells);
+    const int n = RecordsReader::Read(AlarmHistoryReadLock(), q, &cells);
     for (const DbRow& row : cells) {
         S_AlarmRow alarm;
         if (row.size() >= 3) {

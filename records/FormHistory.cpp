@@ -14,7 +14,7 @@
 
 namespace {
 
-QMutex& ReadLock()
+QMutex& HistoryReadLock()
 {
     static QMutex lock;
     return lock;
@@ -84,7 +84,7 @@ FormHistory::~FormHistory()
 int FormHistory::Fetch(int count, int offset, QVector<S_EventLog>* rows) const
 {
     QVector<DbRow> cells;
-    const int n = RecordsReader::Read(ReadLock(), PagedQuery(baseQuery, "time", count, offset), &cells);
+    const int n = RecordsReader::Read(HistoryReadLock(), PagedQuery(baseQuery, "time", count, offset), &cells);
     if (n < 0)
         return -1;
     for (const DbRow& row : cells) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-QMutex& ReadLock()
+QMutex& StatisticReadLock()
 {
     static QMutex lock;
     return lock;
@@ -76,7 +76,7 @@ int FormStatistic::Fetch(int count, int offset, QVector<S_Statistic>* rows) cons
 {
     QVector<DbRow> cells;
     const int n =
-        RecordsReader::Read(ReadLock(), PagedQuery(baseQuery, "endTime", count, offset), &cells);
+        RecordsReader::Read(StatisticReadLock(), PagedQuery(baseQuery, "endTime", count, offset), &cells);
     for (const DbRow& row : cells) {
         S_Statistic record;
         FillStatistic(row, &record);

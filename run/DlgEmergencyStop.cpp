@@ -15,7 +15,7 @@
 namespace {
 
 enum { kEventStatus = 2, kEventEmergencyHandled = 1 };
-enum { kPollMs = 500, kOriginTickLimit = 150 };
+enum { kPollMs = 500, kOriginReturnTicks = 150 };
 
 void SetEmergencyDlgAllowed(bool allowed)
 {
@@ -89,7 +89,7 @@ void DlgEmergencyStop::btnMOriginClicked()
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);
-    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.m_nTickLimit = kOriginReturnTicks;
     waiting.m_strText.clear();
     waiting.exec();
     const bool reached = waiting.Arrived();

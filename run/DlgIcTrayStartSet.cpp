@@ -1,5 +1,6 @@
 #include "run/DlgIcTrayStartSet.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const int kSysTable = 1;
+using ControllerIds::kSysTableId;
 
 // The whole number typed on the keypad; false for an empty entry.
 bool TypedInt(const DlgParamNumSet& pad, qint64* value)
@@ -151,6 +152,6 @@ void DlgIcTrayStartSet::btnICStartClicked()
     m_pBtnIcStart->setText(QStringLiteral("%1").arg(v));
     const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);
     // The element number is stored exactly: hundredths of the shown unit.
-    g_pMachine->SetSysParamVal(name, FixedPoint::FromUnits(v, 2), kSysTable);
-    g_pMachine->SendWMachineParam(name, kSysTable);
+    g_pMachine->SetSysParamVal(name, FixedPoint::FromUnits(v, 2), kSysTableId);
+    g_pMachine->SendWMachineParam(name, kSysTableId);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum { kCommandTable = 50 };
+using MachineMoves::kCommandTable;
 
 void SendNotWaited(const char* command)
 {

@@ -16,8 +16,9 @@
 
 namespace {
 
+using MachineMoves::kCommandTable;
+
 enum {
-    kCommandTable = 50,
     kPositionTable = 7,
     // Teaching kinds and reference tools of DlgOrient.
     kOrientPin = 121,

@@ -11,6 +11,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "ui_FormRun.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@
 
 namespace {
 
-const int kCommandTable = 50;
+using MachineMoves::kCommandTable;
 
 void LogFileEvent(int content, const QString& words, const QString& file)
 {

@@ -15,12 +15,13 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "ui_FormRun.h"
 #include "vision/CameraCaptureThread.h"
 
 namespace {
 
-const int kCommandTable = 50;
+using MachineMoves::kCommandTable;
 
 // The keypad with "name(0-upper)" and the current value; true with the
 // entry in `value` when the operator confirmed. An entry that is no number

@@ -1,5 +1,6 @@
 #include "run/InitRunDataThread.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const int kSysTable = 1;
+using ControllerIds::kSysTableId;
 
 // The pitch between the first and the last element's centre over `count`
 // elements (0.01 mm, truncated); 0 for fewer than two elements.
@@ -47,13 +48,13 @@ void InitRunDataThread::Count(int result)
 void InitRunDataThread::SetHundredths(Machine& machine, const QString& name, qint32 value)
 {
     // Divided as a decimal, so a value below 100 keeps its hundredths.
-    if (!machine.SetSysParamVal(name, FixedPoint::FromUnits(value, 2), kSysTable))
+    if (!machine.SetSysParamVal(name, FixedPoint::FromUnits(value, 2), kSysTableId))
         ++m_nFailures;
 }
 
 void InitRunDataThread::SetPlain(Machine& machine, const QString& name, qint32 value)
 {
-    if (!machine.SetSysParamVal(name, double(value), kSysTable))
+    if (!machine.SetSysParamVal(name, double(value), kSysTableId))
         ++m_nFailures;
 }
 
@@ -94,7 +95,7 @@ void InitRunDataThread::SendIcTrayData(Machine& machine, const ProgramFileLoadMg
             // The station record carries the start element too: when
             // resuming, it must carry the controller's own, not an older
             // copy, or the tray would go back to elements already taken.
-            Count(machine.SendRMachineParam(kSysTable, Name("StationStep_", n), 2, true));
+            Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", n), 2, true));
             if (m_nFailures)
                 return;
         }
@@ -144,6 +145,6 @@ void InitRunDataThread::RequestIcTrayStep(Machine& machine, const ProgramFileLoa
         tray.ID = 80;
         if (program.GetIcTrayRecord(tray, i) != 0 || !IsIcTrayStack(tray.ID))
             continue;
-        Count(machine.SendRMachineParam(kSysTable, Name("StationStep_", tray.ID), 2, false));
+        Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", tray.ID), 2, false));
     }
 }

@@ -2,13 +2,14 @@
 #include "vision/VisionProcessor.h"
 
 #include "core/base/SmtLogging.h"
+#include "vision/VisionMath.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using VisionMath::kPi;
 
 // A nominal length in 0.01 mm as whole pixels, truncated; 0 without a scale.
 int ToPixels(int length, double mmPerPixel)

@@ -1,5 +1,6 @@
 // The contour rule that reduces a binary image to one target rectangle.
 #include "vision/RectAngle.h"
+#include "vision/VisionMath.h"
 #include "vision/VisionProcessor.h"
 
 #include <cmath>
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using VisionMath::kPi;
 constexpr float kAreaTolerance = 30.0f;   // square pixels around the mean
 
 // Contour indices in list order: from the first, along each "next" link.

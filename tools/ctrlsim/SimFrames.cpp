@@ -18,6 +18,12 @@ QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wor
     return msg->ToByteArray();
 }
 
+void Put32(QByteArray& out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
 QByteArray Ack(int record, quint8 firstByte)
 {
     QByteArray payload;

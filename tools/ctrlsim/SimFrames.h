@@ -20,6 +20,25 @@ namespace SimFrames {
 enum : quint16 { kAckTable = 32 };
 enum : quint8 { kTypeAckPatches = (1 << 3) | 1 };   // class 1, list of patches
 
+// Table ids.
+enum : quint16 {
+    kSysTable = 1,        // system parameters
+    kStatusTable = 2,     // status word, current component
+    kComponentTable = 3,  // component records
+    kTable4 = 4,
+    kWordsBlock = 5,      // main-window words
+    kVisionBlock = 6,     // vision answers
+    kPositionTable = 7,   // head position (the motion block)
+};
+
+// Whole blocks the operator program writes: the motion block (table 7) and
+// the answer to a measure request (table 6).
+enum : quint8 { kTypeMotionBlock = 0x80, kTypeVisionAnswer = 0x80 };
+enum : quint16 { kMotionBlockId = 7, kVisionAnswerId = 6 };
+
+// Appends `v` as four bytes, low byte first.
+void Put32(QByteArray& out, quint32 v);
+
 QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA = 0);
 
 // A list-of-patches frame of the acknowledgement table that writes record

@@ -1,6 +1,8 @@
 #include "tools/ctrlsim/SimMachine.h"
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/FrameResponder.h"
+#include "tools/ctrlsim/SimFrames.h"
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
@@ -13,14 +15,11 @@ void Put16(QByteArray& out, quint16 v)
     out.append(char(v >> 8));
 }
 
-void Put32(QByteArray& out, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
-enum : quint8 { kTypeMotionBlock = 0x80, kTypeVisionAnswer = 0x80 };
-enum : quint16 { kMotionBlockId = 7, kCommandTable = 50, kVisionAnswerId = 6 };
+using SimFrames::kMotionBlockId;
+using SimFrames::kTypeMotionBlock;
+using SimFrames::kTypeVisionAnswer;
+using SimFrames::kVisionAnswerId;
+using SimFrames::Put32;
 enum : quint16 { kFailWord = 0xA5A5 };
 
 qint16 Word(const QByteArray& d, int at)
@@ -242,7 +241,7 @@ bool SimMachine::WaitForVisionAnswers(int count, int timeoutMs) const
 void SimMachine::FollowMoves(quint16 toSetPosNumber)
 {
     CtrlSim* sim = &m_sim;
-    m_sim.Responder().On(FrameResponder::kTypeSingleCommand, kCommandTable,
+    m_sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
                          [sim, toSetPosNumber](const ReceivedFrame& frame) {
                              return AnswerCommand(*sim, toSetPosNumber, frame);
                          });

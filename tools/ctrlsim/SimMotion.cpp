@@ -2,6 +2,7 @@
 
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimCommandHook.h"
+#include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QDateTime>
@@ -11,8 +12,12 @@
 
 namespace {
 
-enum : quint8 { kTypeTableBlock = 0x00, kTypeMotionBlock = 0x80 };
-enum : quint16 { kPositionTable = 7, kMotionBlockId = 7, kSysTable = 1 };
+using SimFrames::kMotionBlockId;
+using SimFrames::kPositionTable;
+using SimFrames::kSysTable;
+using SimFrames::kTypeMotionBlock;
+using SimFrames::Put32;
+enum : quint8 { kTypeTableBlock = 0x00 };
 // Table 7: the jog speed byte; table 1: the axis coefficients (x 10000)
 // and the pin position.
 enum { kJogSpeedAt = 17, kCalibConstXAt = 968, kCalibConstYAt = 972, kPinXAt = 936, kPinYAt = 940 };
@@ -22,12 +27,6 @@ constexpr quint32 kUnitCoefficient = 10000;
 qint64 NowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
-}
-
-void Put32(QByteArray& out, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
 }
 
 qint32 Get32(const QByteArray& bytes, int at)

@@ -1,6 +1,8 @@
 #include "tools/ctrlsim/SimProduction.h"
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/FrameResponder.h"
+#include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QMutexLocker>
@@ -9,9 +11,10 @@
 
 namespace {
 
-enum : quint8 { kTypeSinglePatch = 0x82, kTypeSingleCommand = 0x11, kTypeVisionAnswer = 0x80 };
-enum : quint16 { kComponentId = 3, kCommandTable = 50, kSystemCommandTable = 51, kBufferClear = 7,
-                 kVisionAnswerId = 6 };
+using SimFrames::kTypeVisionAnswer;
+using SimFrames::kVisionAnswerId;
+enum : quint8 { kTypeSinglePatch = 0x82, kTypeSingleCommand = 0x11 };
+enum : quint16 { kComponentId = 3, kSystemCommandTable = 51, kBufferClear = 7 };
 enum { kRecordBytes = 36, kComponentAck = 2 };
 
 quint16 U16(const uchar* p) { return quint16(p[0] | p[1] << 8); }
@@ -56,7 +59,7 @@ SimProduction::SimProduction(CtrlSim& sim, SimMachine& machine, Commands command
         OnComponent(frame);
         return component ? component(frame) : QList<QByteArray>{SimFrames::Ack(kComponentAck)};
     });
-    for (quint16 table : {quint16(kCommandTable), quint16(kSystemCommandTable)}) {
+    for (quint16 table : {quint16(FrameResponder::kCommandTable), quint16(kSystemCommandTable)}) {
         const FrameResponder::Answer before = responder.Get(kTypeSingleCommand, table);
         m_previous << Previous{kTypeSingleCommand, table, before};
         responder.On(kTypeSingleCommand, table, [this, before, table](const ReceivedFrame& frame) {

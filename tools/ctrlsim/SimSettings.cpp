@@ -2,6 +2,7 @@
 
 #include "core/ParamDictionary.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/FrameResponder.h"
 #include "tools/ctrlsim/SimCommandHook.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimTables.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum { kCommandTable = 50, kSystemTable = 1, kSerialAt = 12, kSerialLength = 12 };
+enum { kSystemTable = 1, kSerialAt = 12, kSerialLength = 12 };
 
 // Switch commands (the "...Open" one sets the bit; its "...Close" twin
 // shares the number with value 0) and their status bits.
@@ -41,7 +42,7 @@ QList<SimSwitch> SimSettings::Switches(const ParamDictionary& dictionary)
 {
     QList<SimSwitch> switches;
     for (const auto& s : kSwitchCommands) {
-        const int number = dictionary.CmdNumber(QString::fromLatin1(s.open), kCommandTable);
+        const int number = dictionary.CmdNumber(QString::fromLatin1(s.open), FrameResponder::kCommandTable);
         if (number >= 0 && number <= 0xFFFF)
             switches << SimSwitch{quint16(number), s.bit};
     }

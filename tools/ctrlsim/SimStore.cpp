@@ -1,30 +1,31 @@
 #include "tools/ctrlsim/SimStore.h"
 
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/FrameResponder.h"
+#include "tools/ctrlsim/SimFrames.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 namespace {
-enum : quint16 { kCommandTable = 50 };
-enum { kSysTable = 1 };
+using SimFrames::kSysTable;
 } // namespace
 
 SimStore::SimStore(CtrlSim& sim, SimStoreCommands commands)
     : m_sim(sim)
     , m_commands(commands)
-    , m_previous(sim.Responder().Get(FrameResponder::kTypeSingleCommand, kCommandTable))
+    , m_previous(sim.Responder().Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable))
 {
-    sim.Responder().On(FrameResponder::kTypeSingleCommand, kCommandTable,
+    sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
                        [this](const ReceivedFrame& f) { return Answer(f); });
 }
 
 SimStore::~SimStore()
 {
     if (m_previous)
-        m_sim.Responder().On(FrameResponder::kTypeSingleCommand, kCommandTable, m_previous);
+        m_sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable, m_previous);
     else
-        m_sim.Responder().Remove(FrameResponder::kTypeSingleCommand, kCommandTable);
+        m_sim.Responder().Remove(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
 }
 
 QString SimStore::SysFile()

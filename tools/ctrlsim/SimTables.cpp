@@ -3,6 +3,7 @@
 #include "core/ParamDictionary.h"
 #include "core/ParamTables.h"
 #include "tools/ctrlsim/FrameResponder.h"
+#include "tools/ctrlsim/SimFrames.h"
 
 #include <QMutexLocker>
 
@@ -16,10 +17,15 @@ enum : quint8 {
     kTypeWritePatches = 0x81,
     kTypeWritePatch = 0x82,
 };
-enum : quint16 { kSysTable = 1, kStatusTable = 2, kComponentTable = 3, kTable4 = 4, kWordsBlock = 5, kVisionBlock = 6,
-                 kPositionTable = 7 };
+using SimFrames::kComponentTable;
+using SimFrames::kPositionTable;
+using SimFrames::kStatusTable;
+using SimFrames::kSysTable;
+using SimFrames::kTable4;
+using SimFrames::kVisionBlock;
+using SimFrames::kWordsBlock;
 
-int U16(const QByteArray& bytes, int at)
+int U16At(const QByteArray& bytes, int at)
 {
     return quint8(bytes.at(at)) | (quint8(bytes.at(at + 1)) << 8);
 }
@@ -140,8 +146,8 @@ QList<QByteArray> SimTables::AnswerRead(const ReceivedFrame& frame)
 {
     if (frame.data.size() < 4)
         return {};
-    const int offset = U16(frame.data, 0);
-    const int count = U16(frame.data, 2);
+    const int offset = U16At(frame.data, 0);
+    const int count = U16At(frame.data, 2);
     QByteArray answer;
     if (frame.id == kSysTable) {
         const QByteArray bytes = Bytes(kSysTable, offset, count);
@@ -157,7 +163,7 @@ QList<QByteArray> SimTables::AnswerPatches(const ReceivedFrame& frame)
 {
     const QByteArray& d = frame.data;
     for (int at = 0; at + 3 <= d.size();) {
-        const int offset = U16(d, at);
+        const int offset = U16At(d, at);
         const int count = quint8(d.at(at + 2));
         Write(frame.id, offset, d.mid(at + 3, count));
         at += 3 + count;
@@ -172,8 +178,8 @@ QList<QByteArray> SimTables::AnswerPatch(const ReceivedFrame& frame)
     const QByteArray& d = frame.data;
     if (d.size() < 4)
         return {};
-    const int offset = U16(d, 0);
-    const QByteArray bytes = d.mid(4, U16(d, 2));
+    const int offset = U16At(d, 0);
+    const QByteArray bytes = d.mid(4, U16At(d, 2));
     if (frame.id == kComponentTable) {
         {
             QMutexLocker lock(&m_lock);

@@ -1,0 +1,39 @@
+#pragma once
+// Numbers of the link to the controller that several parts of the machine
+// use: frame types, table ids, command numbers, alarm numbers and places in
+// the system table copy.
+
+#include <QtGlobal>
+
+namespace ControllerIds {
+
+// Frame types (byte 4 of a frame).
+enum : quint8 {
+    kTypeRead = 0x02,     // read request
+    kTypeCommand = 0x11,  // single command
+    kTypeBlock = 0x80,    // whole block of a table
+    kTypePatches = 0x81,  // list of patches to a table
+    kTypePatch = 0x82,    // one patch to a table
+};
+
+// Table ids, and the buffer-clear command of the system command table.
+enum : quint16 {
+    kSysTableId = 1,           // system parameters
+    kSystemCommandTable = 51,  // system commands
+    kBufferClearNumber = 7,    // command of table 51 that clears the buffers
+};
+
+// Machine alarm "机器无应答": the controller did not answer.
+enum { kAlarmNoAnswer = 90 };
+
+// The system table copy: byte place of the switch word (word 23), and the
+// stack records: 100 stacks, 8 bytes of inhale place and 20 of station
+// record each.
+constexpr int kSwitchWordAt = 92;
+enum {
+    kStacks = 100,
+    kInhaleBytes = 8,
+    kStationRecordBytes = 20,
+};
+
+} // namespace ControllerIds
