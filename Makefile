@@ -8,6 +8,8 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 # Fuzz targets run in CI (CI=true) or with FUZZ=ON.
 FUZZ  ?= $(if $(CI),ON,OFF)
+# CCACHE=ON compiles through ccache (kept by the build tree until CCACHE=OFF).
+CCACHE ?=
 
 # What building and testing need; showing smt on a display (run, bench) and
 # refreshing the translations (ts) need a few more. A target's packages
@@ -37,7 +39,7 @@ deps:
 # exists keeps the generator it was made with.
 build: deps
 	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-G Ninja) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ)
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ) $(if $(CCACHE),-DSMT_CCACHE=$(CCACHE))
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
