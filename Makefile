@@ -42,8 +42,13 @@ build: deps
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSMT_FUZZ=$(FUZZ) $(if $(CCACHE),-DSMT_CCACHE=$(CCACHE))
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Most tests spend their time waiting for the simulated controller, a
+# timer or a window, not computing: half again as many as there are cores
+# run at once.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 3 / 2 )))
+
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 run: build
 	tools/run-smt.sh $(BUILD) $(if $(VARNOLT),--varnolt)
