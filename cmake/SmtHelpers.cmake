@@ -122,14 +122,14 @@ function(smt_qtest name)
 endfunction()
 
 # smt_unity_library(<name>)
-# Compiles a library's sources in batches of sixteen, each batch one
+# Compiles a library's sources in batches of eight, each batch one
 # translation unit: the Qt and OpenCV headers are read once a batch instead
 # of once a file, which is most of the time a file takes. The files of a
 # folder therefore must not define the same name in their anonymous
 # namespaces. Set SMT_UNITY_BUILD=OFF to compile file by file.
 function(smt_unity_library name)
   if(SMT_UNITY_BUILD)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
 endfunction()
 
