@@ -1,11 +1,3 @@
-# smt_library(<name> SOURCES ... [LIBS ...])
-# One static library per source folder.
-function(smt_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
-  target_link_libraries(${name} PUBLIC ${A_LIBS})
-endfunction()
-
 # The definitions every test binary is compiled with.
 function(smt_test_definitions name)
   target_compile_definitions(${name} PRIVATE
