@@ -57,7 +57,7 @@ FormParamSetSysUsbBkRestore::~FormParamSetSysUsbBkRestore()
 void FormParamSetSysUsbBkRestore::EnableKeys(bool on)
 {
     for (AeroButton* b : {m_pBtnLoadOutSysParam, m_pBtnLoadInSysParam, m_pBtnLoadOutSysINI, m_pBtnLoadInSysINI})
-        b->setEnabled(on);
+        b->setEnabled(on && b != m_pRunningKey);
 }
 
 void FormParamSetSysUsbBkRestore::showEvent(QShowEvent* event)
@@ -132,11 +132,13 @@ void FormParamSetSysUsbBkRestore::btnLoadOutSysParamClicked()
     if (!Confirm(tr("导出系统参数到U盘，确认则执行该操作")))
         return;
     m_pBtnLoadOutSysParam->setEnabled(false);
+    m_pRunningKey = m_pBtnLoadOutSysParam;
     const QString root = DiskRootNow();
     if (root.isEmpty())
         ParamEdit::ShowTip(this, tr("导出失败！") + tr("(未检测到U盘)"));
     else
         CopyAndTell(ParamBkRestoreThread::BackupPath(), root + QStringLiteral("/sys_params.smt"), true, QString());
+    m_pRunningKey = nullptr;
     m_pBtnLoadOutSysParam->setEnabled(m_bUsbDisk);
 }
 
@@ -145,6 +147,7 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysParamClicked()
     if (!Confirm(tr("从U盘导入系统参数，确认则执行该操作")))
         return;
     m_pBtnLoadInSysParam->setEnabled(false);
+    m_pRunningKey = m_pBtnLoadInSysParam;
     const QString root = DiskRootNow();
     const QString target = ParamBkRestoreThread::BackupPath();
     if (root.isEmpty())
@@ -153,6 +156,7 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysParamClicked()
         ParamEdit::ShowTip(this, tr("导入失败！"));
     else
         CopyAndTell(root + QStringLiteral("/sys_params.smt"), target, false, QString());
+    m_pRunningKey = nullptr;
     m_pBtnLoadInSysParam->setEnabled(m_bUsbDisk);
 }
 
@@ -161,6 +165,7 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysINIClicked()
     if (!Confirm(tr("从U盘导入系统配置，确认则执行该操作")))
         return;
     m_pBtnLoadInSysINI->setEnabled(false);
+    m_pRunningKey = m_pBtnLoadInSysINI;
     const QString root = DiskRootNow();
     if (root.isEmpty()) {
         ParamEdit::ShowTip(this, tr("导入失败！") + tr("(未检测到U盘)"));
@@ -172,6 +177,7 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysINIClicked()
                 CopyAndTell(source, WorkPath(file), false, QStringLiteral("(%1)").arg(file));
         }
     }
+    m_pRunningKey = nullptr;
     m_pBtnLoadInSysINI->setEnabled(m_bUsbDisk);
 }
 
@@ -180,6 +186,7 @@ void FormParamSetSysUsbBkRestore::btnLoadOutSysINIClicked()
     if (!Confirm(tr("导出系统配置到U盘，确认则执行该操作")))
         return;
     m_pBtnLoadOutSysINI->setEnabled(false);
+    m_pRunningKey = m_pBtnLoadOutSysINI;
     const QString root = DiskRootNow();
     if (root.isEmpty()) {
         ParamEdit::ShowTip(this, tr("导出失败！") + tr("(未检测到U盘)"));
@@ -189,5 +196,6 @@ void FormParamSetSysUsbBkRestore::btnLoadOutSysINIClicked()
             CopyAndTell(WorkPath(file), root + QLatin1Char('/') + file, true, QStringLiteral("(%1)").arg(file));
         }
     }
+    m_pRunningKey = nullptr;
     m_pBtnLoadOutSysINI->setEnabled(m_bUsbDisk);
 }

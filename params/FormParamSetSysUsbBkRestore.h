@@ -27,6 +27,8 @@ public:
     AeroButton* m_pBtnLoadInSysINI = nullptr;
     bool m_bUsbDisk = false;
     int m_nTimerId = 0;
+    // The key whose copies run: the disk ticks leave it off until they end.
+    AeroButton* m_pRunningKey = nullptr;
 
 public slots:
     void btnLoadOutSysParamClicked();

@@ -102,7 +102,11 @@ QStringList TestUsbBackup::Press(AeroButton* key)
     m_answer = [this, &texts, key]() {
         ModalDriver::WhenModal([this, &texts, key](QWidget* w) {
             texts << TipText(w);
-            // The key is off while its copies run.
+            // The key is off while its copies run, also across a disk tick
+            // that falls while a tip is up.
+            for (QWidget* p = key; p; p = p->parentWidget())
+                if (auto* page = qobject_cast<FormParamSetSysUsbBkRestore*>(p))
+                    page->FollowDisk();
             if (texts.size() > 1 && key->isEnabled())
                 texts << QStringLiteral("key enabled");
             m_answer();
