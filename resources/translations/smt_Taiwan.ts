@@ -4720,11 +4720,11 @@
     </message>
     <message>
         <source>Machine Checking</source>
-        <translation>Machine Checking</translation>
+        <translation>機器檢測</translation>
     </message>
     <message>
         <source>initializing</source>
-        <translation>initializing</translation>
+        <translation>初始化</translation>
     </message>
     <message>
         <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>

@@ -110,6 +110,12 @@ QString Listing(const QStringList& problems)
 
 const QStringList kFiles = {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Taiwan")};
 
+const QRegularExpression& ChineseText()
+{
+    static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]"));
+    return chinese;
+}
+
 } // namespace
 
 class TstTranslationFiles : public QObject
@@ -121,6 +127,8 @@ private slots:
     void everyEntryTranslated_data();
     void everyEntryTranslated();
     void sameEntriesInEveryFile();
+    void selfCheckSpeaksTheLanguage_data();
+    void selfCheckSpeaksTheLanguage();
 };
 
 // The reader itself, on small files: what counts as open and what is left out.
@@ -230,6 +238,35 @@ void TstTranslationFiles::sameEntriesInEveryFile()
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(Listing(missing)));
+}
+
+void TstTranslationFiles::selfCheckSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    for (const char* name : {"Chinese", "Taiwan"}) {
+        for (const char* source : {"Machine Checking", "initializing"})
+            QTest::addRow("%s, %s", name, source) << QString::fromLatin1(name) << QString::fromLatin1(source);
+    }
+}
+
+// The start-up self-check's two texts have English sources; the operator
+// who chose Chinese reads them in Chinese.
+void TstTranslationFiles::selfCheckSpeaksTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+
+    QFile ts(TsPath(name));
+    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+    const TsFile file = ReadTs(&ts);
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    const auto entry = std::find_if(file.entries.begin(), file.entries.end(), [&source](const TsEntry& e) {
+        return e.context == QLatin1String("dlgMachineCheck") && e.source == source;
+    });
+    QVERIFY2(entry != file.entries.end(), qPrintable(QStringLiteral("no entry dlgMachineCheck: ") + source));
+    QVERIFY2(entry->translation != source, qPrintable(entry->Name() + QStringLiteral(" left as its source")));
+    QVERIFY2(entry->translation.contains(ChineseText()), qPrintable(entry->Name() + QStringLiteral(" -> ") + entry->translation));
 }
 
 QTEST_GUILESS_MAIN(TstTranslationFiles)
