@@ -2542,14 +2542,6 @@
         <translation>放弃贴头2位置校正</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-    <message>
-        <source>料栈 %1</source>
-        <translation>料栈 %1</translation>
-    </message>
-    <message>
         <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
         <translation>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</translation>
     </message>

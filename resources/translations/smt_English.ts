@@ -2542,14 +2542,6 @@
         <translation>Head 2 calibration cancelled</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>Value out of range</translation>
-    </message>
-    <message>
-        <source>料栈 %1</source>
-        <translation>stack %1</translation>
-    </message>
-    <message>
         <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
         <translation>Move the pin positions of stacks %1-%2 by X %3 mm, Y %4 mm? OK moves them.</translation>
     </message>

@@ -56,10 +56,10 @@ void TstTranslations::translatedTexts_data()
                              << QStringLiteral("Production run")
                              << QStringLiteral("Set the system date and time.");
     QTest::newRow("Taiwan") << int(Tool::LANGUAGE_TAIWAN) << QString::fromUtf8("機器離線")
-                            << QString::fromUtf8("控制器報警1")
-                            << QString::fromUtf8("料棧X座標超出行程(5)")
-                            << QString::fromUtf8("生產運行頁面")
-                            << QString::fromUtf8("設置系統日期和時間。");
+                            << QString::fromUtf8("控制器警報1")
+                            << QString::fromUtf8("料站X座標超出行程(5)")
+                            << QString::fromUtf8("生產執行頁面")
+                            << QString::fromUtf8("設定系統日期和時間。");
 }
 
 void TstTranslations::translatedTexts()
