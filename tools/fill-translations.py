@@ -8,9 +8,14 @@ such as IDS_HELP_RUN) and sources marked as keys (a `/*: key */` comment in
 front of the QT_TRANSLATE_NOOP, which lupdate keeps as an extracomment) are
 left open: their wording is written by hand.
 
-Traditional Chinese: opencc s2tw of the finished Simplified Chinese entry of
-the same context and source, else of the source text under the same rule as
-above. Check what it gives.
+Traditional Chinese: opencc's Taiwan phrase conversion (s2twp) of the
+finished Simplified Chinese entry of the same context and source, else of the
+source text under the same rule as above, with the machine's own terms put
+right afterwards (TRADITIONAL_FIXES). Besides the open entries, an entry that
+still holds what the tool gave before (the character conversion s2tw, or the
+phrase conversion with fewer fixes) is filled again, so a Taiwan operator
+reads 檔案, 設定, 匯入 and 資料庫 rather than mainland terms; an entry written
+by hand differs from both and is kept. Check what it gives.
 
 English: written by hand.
 
@@ -55,32 +60,59 @@ def stands_for_itself(message):
         or (not is_key(message) and bool(CJK.search(message.findtext("source") or "")))
 
 
-# Words opencc gets wrong in this machine's texts, and what they are.
-TRADITIONAL_FIXES = {"託盤": "托盤", "系數": "係數"}
+# What opencc gives and what a Taiwan SMT line reads instead, applied in
+# this order after the phrase conversion: its programming words where the
+# machine means something else (參數 is a machine parameter, not a function
+# argument; 代碼 an alarm code, not source code), and the machine's own terms
+# (a feeder position is a 料站, a component a 元件, a camera a 攝影機, a
+# motor a 馬達; a work file is loaded, 載入, into the machine, not imported).
+TRADITIONAL_FIXES = [
+    ("託盤", "托盤"), ("系數", "係數"),
+    ("引數", "參數"), ("程式碼", "代碼"), ("型別", "類型"), ("許可權", "權限"),
+    ("影象", "影像"), ("映象", "鏡像"), ("高階", "進階"), ("快取", "緩衝"),
+    ("執行速度", "運轉速度"), ("泵執行", "泵運轉"), ("機執行", "機運轉"), ("機器執行", "機器運轉"),
+    ("棧", "站"), ("元器件", "元件"), ("器件", "元件"),
+    ("攝像頭", "攝影機"), ("攝像機", "攝影機"), ("報警", "警報"), ("電機", "馬達"),
+    ("檔名稱", "檔案名稱"), ("匯入工作檔案", "載入工作檔案"), ("程式檔案未匯入", "程式檔案未載入"),
+]
+
+# What the tool gave in earlier runs, before the fixes above: the character
+# conversion, then the phrase conversion.
+EARLIER_CONFIGS = ["s2tw.json", "s2twp.json"]
 
 
-def to_traditional(texts):
+def opencc(config, texts, fixes):
     if not texts:
         return []
     joined = "\n\u2063\n".join(texts)
-    out = subprocess.run(["opencc", "-c", "s2tw.json"], input=joined.encode("utf-8"),
+    out = subprocess.run(["opencc", "-c", config], input=joined.encode("utf-8"),
                          capture_output=True, check=True).stdout.decode("utf-8")
-    for wrong, right in TRADITIONAL_FIXES.items():
-        out = out.replace(wrong, right)
-    return out.split("\n\u2063\n")
+    return [apply_fixes(text, fixes) for text in out.split("\n\u2063\n")]
 
 
-def fill(path, pick, convert):
+def apply_fixes(text, fixes):
+    for wrong, right in fixes:
+        text = text.replace(wrong, right)
+    return text
+
+
+def to_traditional(texts):
+    return opencc("s2twp.json", texts, TRADITIONAL_FIXES)
+
+
+def fill(path, pick, convert, refill=lambda text, translation: False):
     """pick(context, message) gives the text to convert, or None to leave
-    the entry open."""
+    the entry open. refill(text, translation) says whether a finished entry
+    still holds what the tool gave for that text before, so it is converted
+    again."""
     tree = ET.parse(path)
     todo = []
     for cname, message in messages(tree):
         tr = message.find("translation")
-        if not is_open(tr):
+        if tr is None or tr.get("type") in ("obsolete", "vanished"):
             continue
         text = pick(cname, message)
-        if text is not None:
+        if text is not None and (is_open(tr) or refill(text, tr.text or "")):
             todo.append((text, tr))
     if todo:
         for (_, tr), text in zip(todo, convert([t for t, _ in todo])):
@@ -107,6 +139,21 @@ def list_open(path):
     return missing
 
 
+def earlier_conversion(path, pick):
+    """The refill test of fill(): translation is what one of the earlier
+    conversions gave for text, with none, some or all of today's fixes."""
+    texts = []
+    for cname, message in messages(ET.parse(path)):
+        text = pick(cname, message)
+        if text is not None:
+            texts.append(text)
+    given = {}
+    for config in EARLIER_CONFIGS:
+        for text, out in zip(texts, opencc(config, texts, TRADITIONAL_FIXES)):
+            given.setdefault(text, set()).add(out)
+    return lambda text, translation: apply_fixes(translation, TRADITIONAL_FIXES) in given.get(text, ())
+
+
 def main():
     out = Path(sys.argv[1])
     chinese, taiwan = out / "smt_Chinese.ts", out / "smt_Taiwan.ts"
@@ -123,7 +170,7 @@ def main():
             return simplified[(cname, source)]
         return source if stands_for_itself(message) else None
 
-    fill(taiwan, taiwan_source, to_traditional)
+    fill(taiwan, taiwan_source, to_traditional, earlier_conversion(taiwan, taiwan_source))
 
     fill(out / "smt_English.ts",
          lambda c, m: m.findtext("source") if same_in_every_language(m) else None,

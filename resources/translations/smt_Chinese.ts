@@ -2542,14 +2542,6 @@
         <translation>放弃贴头2位置校正</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-    <message>
-        <source>料栈 %1</source>
-        <translation>料栈 %1</translation>
-    </message>
-    <message>
         <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
         <translation>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</translation>
     </message>
@@ -4720,11 +4712,11 @@
     </message>
     <message>
         <source>Machine Checking</source>
-        <translation>Machine Checking</translation>
+        <translation>机器检测</translation>
     </message>
     <message>
         <source>initializing</source>
-        <translation>initializing</translation>
+        <translation>初始化</translation>
     </message>
     <message>
         <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>

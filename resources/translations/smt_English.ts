@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>确认</source>
-        <translation>Acknowledge</translation>
+        <translation>Clear Alarm</translation>
     </message>
 </context>
 <context>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>贴头</source>
-        <translation>Head</translation>
+        <translation>Tool</translation>
     </message>
     <message>
         <source>H</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>无目标</source>
-        <translation>No Target</translation>
+        <translation>Target Off</translation>
     </message>
     <message>
         <source>捕获目标</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>X轴满度</source>
-        <translation>X Full</translation>
+        <translation>X Full Scale</translation>
     </message>
     <message>
         <source>Pcb原点</source>
@@ -1085,7 +1085,7 @@
     </message>
     <message>
         <source>Y轴满度</source>
-        <translation>Y Full</translation>
+        <translation>Y Full Scale</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>IC角度补偿</source>
-        <translation>IC Angle</translation>
+        <translation>Turn IC -90°</translation>
     </message>
     <message>
         <source>器件</source>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>重排ID</source>
-        <translation>Renumber</translation>
+        <translation>Reassign ID</translation>
     </message>
     <message>
         <source>角度反转</source>
@@ -1617,11 +1617,11 @@
     </message>
     <message>
         <source>使用双贴头1</source>
-        <translation>Two Heads 1</translation>
+        <translation>Alternate All</translation>
     </message>
     <message>
         <source>使用双贴头2</source>
-        <translation>Two Heads 2</translation>
+        <translation>Alternate/Stack</translation>
     </message>
     <message>
         <source>添加</source>
@@ -2099,7 +2099,7 @@
     </message>
     <message>
         <source>修改栈号</source>
-        <translation>Renumber</translation>
+        <translation>Change No.</translation>
     </message>
     <message>
         <source>添加跳过</source>
@@ -2542,14 +2542,6 @@
         <translation>Head 2 calibration cancelled</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>Value out of range</translation>
-    </message>
-    <message>
-        <source>料栈 %1</source>
-        <translation>stack %1</translation>
-    </message>
-    <message>
         <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
         <translation>Move the pin positions of stacks %1-%2 by X %3 mm, Y %4 mm? OK moves them.</translation>
     </message>
@@ -2763,7 +2755,7 @@
     </message>
     <message>
         <source>保存出厂默认设置</source>
-        <translation>Save as Factory</translation>
+        <translation>Save Factory Defaults</translation>
     </message>
     <message>
         <source>保存</source>
@@ -3319,7 +3311,7 @@
     </message>
     <message>
         <source>停止导入工作文件</source>
-        <translation>Work file loading stopped</translation>
+        <translation>Work file unloaded</translation>
     </message>
     <message>
         <source>运行</source>
@@ -3668,7 +3660,7 @@
     </message>
     <message>
         <source>工作文件(B)</source>
-        <translation>Work File (B)</translation>
+        <translation>Work File</translation>
     </message>
     <message>
         <source>器件个数</source>
@@ -4613,7 +4605,7 @@
     </message>
     <message>
         <source>停止导入工作文件</source>
-        <translation>Work file loading stopped</translation>
+        <translation>Work file unloaded</translation>
     </message>
     <message>
         <source>其他2</source>
@@ -4724,7 +4716,7 @@
     </message>
     <message>
         <source>initializing</source>
-        <translation>initializing</translation>
+        <translation>Initializing</translation>
     </message>
     <message>
         <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>

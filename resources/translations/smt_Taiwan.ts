@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>报警详情</source>
-        <translation>報警詳情</translation>
+        <translation>警報詳情</translation>
     </message>
     <message>
         <source>确认</source>
@@ -47,15 +47,15 @@
     </message>
     <message>
         <source>顶层器件(T)处理</source>
-        <translation>頂層器件(T)處理</translation>
+        <translation>頂層元件(T)處理</translation>
     </message>
     <message>
         <source>底层器件(B)处理</source>
-        <translation>底層器件(B)處理</translation>
+        <translation>底層元件(B)處理</translation>
     </message>
     <message>
         <source>底层器件镜像</source>
-        <translation>底層器件鏡像</translation>
+        <translation>底層元件鏡像</translation>
     </message>
     <message>
         <source>使用双贴头</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>转换设置</source>
-        <translation>轉換設置</translation>
+        <translation>轉換設定</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
 </context>
 <context>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>查询设置</source>
-        <translation>查詢設置</translation>
+        <translation>查詢設定</translation>
     </message>
     <message>
         <source>时间范围：</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>报警</source>
-        <translation>報警</translation>
+        <translation>警報</translation>
     </message>
     <message>
         <source>系统</source>
@@ -296,7 +296,7 @@
     <name>DlgIcTrayStartSet</name>
     <message>
         <source>IC托盘起始IC设置</source>
-        <translation>IC托盤起始IC設置</translation>
+        <translation>IC托盤起始IC設定</translation>
     </message>
     <message>
         <source>起始IC号</source>
@@ -308,15 +308,15 @@
     </message>
     <message>
         <source>料栈号:%1</source>
-        <translation>料棧號:%1</translation>
+        <translation>料站號:%1</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>料栈号(%1-%2)</source>
-        <translation>料棧號(%1-%2)</translation>
+        <translation>料站號(%1-%2)</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>設置</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>自动对准</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>图像采集失败</source>
-        <translation>圖像採集失敗</translation>
+        <translation>影像採集失敗</translation>
     </message>
     <message>
         <source>机器原点</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>下视摄像头校准</source>
-        <translation>下視攝像頭校準</translation>
+        <translation>下視攝影機校準</translation>
     </message>
     <message>
         <source>元器件</source>
-        <translation>元器件</translation>
+        <translation>元件</translation>
     </message>
     <message>
         <source>拼板</source>
@@ -435,11 +435,11 @@
     </message>
     <message>
         <source>贴头1位置设置</source>
-        <translation>貼頭1位置設置</translation>
+        <translation>貼頭1位置設定</translation>
     </message>
     <message>
         <source>贴头2位置设置</source>
-        <translation>貼頭2位置設置</translation>
+        <translation>貼頭2位置設定</translation>
     </message>
     <message>
         <source>贴头1校准</source>
@@ -451,19 +451,19 @@
     </message>
     <message>
         <source>贴头1到上视摄像头位置</source>
-        <translation>貼頭1到上視攝像頭位置</translation>
+        <translation>貼頭1到上視攝影機位置</translation>
     </message>
     <message>
         <source>贴头2到上视摄像头位置</source>
-        <translation>貼頭2到上視攝像頭位置</translation>
+        <translation>貼頭2到上視攝影機位置</translation>
     </message>
     <message>
         <source>IC栈</source>
-        <translation>IC棧</translation>
+        <translation>IC站</translation>
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
 </context>
 <context>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>依次点击按钮进行校准</source>
-        <translation>依次點擊按鈕進行校準</translation>
+        <translation>依次點選按鈕進行校準</translation>
     </message>
     <message>
         <source>No Ec to calibrate.</source>
-        <translation>沒有可校準的器件。</translation>
+        <translation>沒有可校準的元件。</translation>
     </message>
     <message>
         <source>PCB校准失败</source>
@@ -765,15 +765,15 @@
     <name>DlgStOriInit</name>
     <message>
         <source>料栈原点初始化</source>
-        <translation>料棧原點初始化</translation>
+        <translation>料站原點初始化</translation>
     </message>
     <message>
         <source>根据料栈1初始化取料偏移</source>
-        <translation>根據料棧1初始化取料偏移</translation>
+        <translation>根據料站1初始化取料偏移</translation>
     </message>
     <message>
         <source>根据料栈1初始化拉带位置</source>
-        <translation>根據料棧1初始化拉帶位置</translation>
+        <translation>根據料站1初始化拉帶位置</translation>
     </message>
     <message>
         <source>确定</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>提示：初始化后，所有料栈取料偏移等于料栈1取料偏移，拉带X等于料栈1拉带X，拉带Y以料栈1为起始点，依次递增13。</source>
-        <translation>提示：初始化後，所有料棧取料偏移等於料棧1取料偏移，拉帶X等於料棧1拉帶X，拉帶Y以料棧1為起始點，依次遞增13。</translation>
+        <translation>提示：初始化後，所有料站取料偏移等於料站1取料偏移，拉帶X等於料站1拉帶X，拉帶Y以料站1為起始點，依次遞增13。</translation>
     </message>
 </context>
 <context>
@@ -796,11 +796,11 @@
     </message>
     <message>
         <source>加载时间</source>
-        <translation>加載時間</translation>
+        <translation>載入時間</translation>
     </message>
     <message>
         <source>加载结束时间</source>
-        <translation>加載結束時間</translation>
+        <translation>載入結束時間</translation>
     </message>
     <message>
         <source>时间范围-开始</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>工作文件</source>
-        <translation>工作文件</translation>
+        <translation>工作檔案</translation>
     </message>
     <message>
         <source>PCB个数</source>
@@ -824,11 +824,11 @@
     </message>
     <message>
         <source>元器件个数</source>
-        <translation>元器件個數</translation>
+        <translation>元件個數</translation>
     </message>
     <message>
         <source>物料栈计数</source>
-        <translation>物料棧計數</translation>
+        <translation>物料站計數</translation>
     </message>
     <message>
         <source>浏览</source>
@@ -844,11 +844,11 @@
     </message>
     <message>
         <source>工作文件选择</source>
-        <translation>工作文件選擇</translation>
+        <translation>工作檔案選擇</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>PCB个数下限</source>
@@ -860,23 +860,23 @@
     </message>
     <message>
         <source>元器件个数下限</source>
-        <translation>元器件個數下限</translation>
+        <translation>元件個數下限</translation>
     </message>
     <message>
         <source>元器件个数上限</source>
-        <translation>元器件個數上限</translation>
+        <translation>元件個數上限</translation>
     </message>
     <message>
         <source>指定料栈号 器件个数下限</source>
-        <translation>指定料棧號 器件個數下限</translation>
+        <translation>指定料站號 元件個數下限</translation>
     </message>
     <message>
         <source>指定料栈号 器件个数上限</source>
-        <translation>指定料棧號 器件個數上限</translation>
+        <translation>指定料站號 元件個數上限</translation>
     </message>
     <message>
         <source>栈号</source>
-        <translation>棧號</translation>
+        <translation>站號</translation>
     </message>
 </context>
 <context>
@@ -887,11 +887,11 @@
     </message>
     <message>
         <source>加载时间</source>
-        <translation>加載時間</translation>
+        <translation>載入時間</translation>
     </message>
     <message>
         <source>工作文件</source>
-        <translation>工作文件</translation>
+        <translation>工作檔案</translation>
     </message>
     <message>
         <source>结束时间</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>料栈元器件计数：</source>
-        <translation>料棧元器件計數：</translation>
+        <translation>料站元件計數：</translation>
     </message>
     <message>
         <source>0</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>栈号</source>
-        <translation>棧號</translation>
+        <translation>站號</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1100,11 +1100,11 @@
     <name>EventLogInfo</name>
     <message>
         <source>%1 条事件记录无法写入 smt.db，已保存到文件 %2。</source>
-        <translation>%1 條事件記錄無法寫入 smt.db，已保存到文件 %2。</translation>
+        <translation>%1 條事件記錄無法寫入 smt.db，已儲存到檔案 %2。</translation>
     </message>
     <message>
         <source>%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
-        <translation>%1 條事件記錄無法寫入 smt.db，也無法保存到文件 %2，記錄已丟失。</translation>
+        <translation>%1 條事件記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已丟失。</translation>
     </message>
 </context>
 <context>
@@ -1126,11 +1126,11 @@
     </message>
     <message>
         <source>报警历史</source>
-        <translation>報警歷史</translation>
+        <translation>警報歷史</translation>
     </message>
     <message>
         <source>清除所有报警</source>
-        <translation>清除所有報警</translation>
+        <translation>清除所有警報</translation>
     </message>
     <message>
         <source>没有权限</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>清除所有报警,请确认.</source>
-        <translation>清除所有報警,請確認.</translation>
+        <translation>清除所有警報,請確認.</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>文件名称</source>
-        <translation>文件名稱</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>大小</source>
@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>打开</source>
-        <translation>打開</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>删除</source>
@@ -1180,15 +1180,15 @@
     </message>
     <message>
         <source>文件转换页尚未提供</source>
-        <translation>文件轉換頁尚未提供</translation>
+        <translation>檔案轉換頁尚未提供</translation>
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的文件!</translation>
+        <translation>沒有匹配的可刪除的檔案!</translation>
     </message>
     <message>
         <source>删除当前工作文件，确认则执行操作</source>
-        <translation>刪除當前工作文件，確認則執行操作</translation>
+        <translation>刪除當前工作檔案，確認則執行操作</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>料栈取料位置</source>
-        <translation>料棧取料位置</translation>
+        <translation>料站取料位置</translation>
     </message>
     <message>
         <source>PCB原点</source>
@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>拉针位置</source>
@@ -1340,11 +1340,11 @@
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>跳过该器件</source>
-        <translation>跳過該器件</translation>
+        <translation>跳過該元件</translation>
     </message>
     <message>
         <source>禁止真空检测</source>
@@ -1382,11 +1382,11 @@
     <name>FormFileConvertEditSt</name>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>料栈号</source>
-        <translation>料棧號</translation>
+        <translation>料站號</translation>
     </message>
     <message>
         <source>X偏移</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>跳过该器件</source>
-        <translation>跳過該器件</translation>
+        <translation>跳過該元件</translation>
     </message>
     <message>
         <source>禁止真空检测</source>
@@ -1426,7 +1426,7 @@
     </message>
     <message>
         <source>料栈所有器件对应的参数值均改变</source>
-        <translation>料棧所有器件對應的參數值均改變</translation>
+        <translation>料站所有元件對應的參數值均改變</translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Csv文件</source>
-        <translation>Csv文件</translation>
+        <translation>Csv檔案</translation>
     </message>
     <message>
         <source>编号</source>
@@ -1473,11 +1473,11 @@
     </message>
     <message>
         <source>料栈列表</source>
-        <translation>料棧列表</translation>
+        <translation>料站列表</translation>
     </message>
     <message>
         <source>料栈ID</source>
-        <translation>料棧ID</translation>
+        <translation>料站ID</translation>
     </message>
     <message>
         <source>X偏移</source>
@@ -1513,15 +1513,15 @@
     </message>
     <message>
         <source>器件列表</source>
-        <translation>器件列表</translation>
+        <translation>元件列表</translation>
     </message>
     <message>
         <source>器件ID</source>
-        <translation>器件ID</translation>
+        <translation>元件ID</translation>
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>拼板列表</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message>
         <source>删除该料栈及其对应的器件记录</source>
-        <translation>刪除該料棧及其對應的器件記錄</translation>
+        <translation>刪除該料站及其對應的元件記錄</translation>
     </message>
     <message>
         <source>删除当前选中的记录，确认则执行操作！</source>
@@ -1569,23 +1569,23 @@
     </message>
     <message>
         <source>器件</source>
-        <translation>器件</translation>
+        <translation>元件</translation>
     </message>
     <message>
         <source>料栈号</source>
-        <translation>料棧號</translation>
+        <translation>料站號</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>存在相同的料栈</source>
-        <translation>存在相同的料棧</translation>
+        <translation>存在相同的料站</translation>
     </message>
     <message>
         <source>请修改后再保存</source>
-        <translation>請修改後再保存</translation>
+        <translation>請修改後再儲存</translation>
     </message>
     <message>
         <source>编辑</source>
@@ -1597,7 +1597,7 @@
     </message>
     <message>
         <source>转换设置</source>
-        <translation>轉換設置</translation>
+        <translation>轉換設定</translation>
     </message>
     <message>
         <source>转换</source>
@@ -1625,7 +1625,7 @@
     </message>
     <message>
         <source>添加</source>
-        <translation>添加</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>阵列方式</source>
@@ -1637,7 +1637,7 @@
     </message>
     <message>
         <source>文件未转换，请先转换CSV文件</source>
-        <translation>文件未轉換，請先轉換CSV文件</translation>
+        <translation>檔案未轉換，請先轉換CSV檔案</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1648,7 @@
     </message>
     <message>
         <source>器件ID</source>
-        <translation>器件ID</translation>
+        <translation>元件ID</translation>
     </message>
     <message>
         <source>贴头</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>X坐标</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>跳过该器件</source>
-        <translation>跳過該器件</translation>
+        <translation>跳過該元件</translation>
     </message>
     <message>
         <source>禁止真空检测</source>
@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>器件坐标超出范围,请重新校准PCB坐标</source>
-        <translation>器件座標超出範圍,請重新校準PCB座標</translation>
+        <translation>元件座標超出範圍,請重新校準PCB座標</translation>
     </message>
 </context>
 <context>
@@ -1719,15 +1719,15 @@
     </message>
     <message>
         <source>料栈号</source>
-        <translation>料棧號</translation>
+        <translation>料站號</translation>
     </message>
     <message>
         <source>首器件中心X</source>
-        <translation>首器件中心X</translation>
+        <translation>首元件中心X</translation>
     </message>
     <message>
         <source>首器件中心Y</source>
-        <translation>首器件中心Y</translation>
+        <translation>首元件中心Y</translation>
     </message>
     <message>
         <source>起始IC号</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>末器件中心X</source>
-        <translation>末器件中心X</translation>
+        <translation>末元件中心X</translation>
     </message>
     <message>
         <source>X方向数量</source>
@@ -1743,7 +1743,7 @@
     </message>
     <message>
         <source>末器件中心Y</source>
-        <translation>末器件中心Y</translation>
+        <translation>末元件中心Y</translation>
     </message>
     <message>
         <source>Y方向数量</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>首器件定位</source>
-        <translation>首器件定位</translation>
+        <translation>首元件定位</translation>
     </message>
     <message>
         <source>末器件定位</source>
-        <translation>末器件定位</translation>
+        <translation>末元件定位</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1840,7 +1840,7 @@
     </message>
     <message>
         <source>料栈ID</source>
-        <translation>料棧ID</translation>
+        <translation>料站ID</translation>
     </message>
     <message>
         <source>贴头</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>器件高度</source>
-        <translation>器件高度</translation>
+        <translation>元件高度</translation>
     </message>
     <message>
         <source>进给量</source>
@@ -1880,11 +1880,11 @@
     </message>
     <message>
         <source>器件尺寸X</source>
-        <translation>器件尺寸X</translation>
+        <translation>元件尺寸X</translation>
     </message>
     <message>
         <source>器件尺寸Y</source>
-        <translation>器件尺寸Y</translation>
+        <translation>元件尺寸Y</translation>
     </message>
     <message>
         <source>坐标定位</source>
@@ -1892,7 +1892,7 @@
     </message>
     <message>
         <source>跳过该器件</source>
-        <translation>跳過該器件</translation>
+        <translation>跳過該元件</translation>
     </message>
     <message>
         <source>启用视觉</source>
@@ -1908,15 +1908,15 @@
     </message>
     <message>
         <source>使用系统料栈偏移</source>
-        <translation>使用系統料棧偏移</translation>
+        <translation>使用系統料站偏移</translation>
     </message>
     <message>
         <source>料栈所有器件对应的参数值均改变</source>
-        <translation>料棧所有器件對應的參數值均改變</translation>
+        <translation>料站所有元件對應的參數值均改變</translation>
     </message>
     <message>
         <source>料栈号超出范围,无法定位</source>
-        <translation>料棧號超出範圍,無法定位</translation>
+        <translation>料站號超出範圍,無法定位</translation>
     </message>
 </context>
 <context>
@@ -1927,11 +1927,11 @@
     </message>
     <message>
         <source>元器件</source>
-        <translation>元器件</translation>
+        <translation>元件</translation>
     </message>
     <message>
         <source>器件ID</source>
-        <translation>器件ID</translation>
+        <translation>元件ID</translation>
     </message>
     <message>
         <source>贴头</source>
@@ -1939,7 +1939,7 @@
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>x</source>
@@ -1971,7 +1971,7 @@
     </message>
     <message>
         <source>料栈ID</source>
-        <translation>料棧ID</translation>
+        <translation>料站ID</translation>
     </message>
     <message>
         <source>X偏移</source>
@@ -1987,7 +1987,7 @@
     </message>
     <message>
         <source>器件名称</source>
-        <translation>器件名稱</translation>
+        <translation>元件名稱</translation>
     </message>
     <message>
         <source>X尺寸</source>
@@ -2007,23 +2007,23 @@
     </message>
     <message>
         <source>料栈号</source>
-        <translation>料棧號</translation>
+        <translation>料站號</translation>
     </message>
     <message>
         <source>首器件中心X</source>
-        <translation>首器件中心X</translation>
+        <translation>首元件中心X</translation>
     </message>
     <message>
         <source>首器件中心Y</source>
-        <translation>首器件中心Y</translation>
+        <translation>首元件中心Y</translation>
     </message>
     <message>
         <source>末器件中心X</source>
-        <translation>末器件中心X</translation>
+        <translation>末元件中心X</translation>
     </message>
     <message>
         <source>末器件中心Y</source>
-        <translation>末器件中心Y</translation>
+        <translation>末元件中心Y</translation>
     </message>
     <message>
         <source>X数量</source>
@@ -2071,7 +2071,7 @@
     </message>
     <message>
         <source>添加</source>
-        <translation>添加</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>插入</source>
@@ -2091,7 +2091,7 @@
     </message>
     <message>
         <source>使用系统料栈</source>
-        <translation>使用系統料棧</translation>
+        <translation>使用系統料站</translation>
     </message>
     <message>
         <source>使用双贴头</source>
@@ -2099,11 +2099,11 @@
     </message>
     <message>
         <source>修改栈号</source>
-        <translation>修改棧號</translation>
+        <translation>修改站號</translation>
     </message>
     <message>
         <source>添加跳过</source>
-        <translation>添加跳過</translation>
+        <translation>新增跳過</translation>
     </message>
     <message>
         <source>生成单板</source>
@@ -2123,7 +2123,7 @@
     </message>
     <message>
         <source>使用器件</source>
-        <translation>使用器件</translation>
+        <translation>使用元件</translation>
     </message>
     <message>
         <source>该记录的编辑页面尚不可用</source>
@@ -2131,11 +2131,11 @@
     </message>
     <message>
         <source>PCB校准对话框尚不可用</source>
-        <translation>PCB校準對話框尚不可用</translation>
+        <translation>PCB校準對話方塊尚不可用</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>删除当前选中的记录，确认则执行操作！</source>
@@ -2143,11 +2143,11 @@
     </message>
     <message>
         <source>删除该料栈及其对应的器件/托盘记录</source>
-        <translation>刪除該料棧及其對應的器件/托盤記錄</translation>
+        <translation>刪除該料站及其對應的元件/托盤記錄</translation>
     </message>
     <message>
         <source>删除该料栈及其对应的器件记录</source>
-        <translation>刪除該料棧及其對應的器件記錄</translation>
+        <translation>刪除該料站及其對應的元件記錄</translation>
     </message>
     <message>
         <source>请确认贴头1,2是同一型号吸嘴！</source>
@@ -2155,35 +2155,35 @@
     </message>
     <message>
         <source>生成单板文件</source>
-        <translation>生成單板文件</translation>
+        <translation>生成單板檔案</translation>
     </message>
     <message>
         <source>文件名不能为空</source>
-        <translation>文件名不能為空</translation>
+        <translation>檔名不能為空</translation>
     </message>
     <message>
         <source>不能覆盖正在编辑的工作文件</source>
-        <translation>不能覆蓋正在編輯的工作文件</translation>
+        <translation>不能覆蓋正在編輯的工作檔案</translation>
     </message>
     <message>
         <source>文件已存在，是否覆盖？</source>
-        <translation>文件已存在，是否覆蓋？</translation>
+        <translation>檔案已存在，是否覆蓋？</translation>
     </message>
     <message>
         <source>拼板类型切换，数据将丢失！</source>
-        <translation>拼板類型切換，數據將丟失！</translation>
+        <translation>拼板類型切換，資料將丟失！</translation>
     </message>
     <message>
         <source>请修改后再保存</source>
-        <translation>請修改後再保存</translation>
+        <translation>請修改後再儲存</translation>
     </message>
     <message>
         <source>存在相同的料栈</source>
-        <translation>存在相同的料棧</translation>
+        <translation>存在相同的料站</translation>
     </message>
     <message>
         <source>器件</source>
-        <translation>器件</translation>
+        <translation>元件</translation>
     </message>
     <message>
         <source>标识为空</source>
@@ -2195,7 +2195,7 @@
     </message>
     <message>
         <source>器件名称为空</source>
-        <translation>器件名稱為空</translation>
+        <translation>元件名稱為空</translation>
     </message>
 </context>
 <context>
@@ -2206,35 +2206,35 @@
     </message>
     <message>
         <source>导入</source>
-        <translation>導入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>导入全部</source>
-        <translation>導入全部</translation>
+        <translation>匯入全部</translation>
     </message>
     <message>
         <source>导入完成</source>
-        <translation>導入完成</translation>
+        <translation>匯入完成</translation>
     </message>
     <message>
         <source>导入失败</source>
-        <translation>導入失敗</translation>
+        <translation>匯入失敗</translation>
     </message>
     <message>
         <source>文件已存在,是否覆盖原文件？</source>
-        <translation>文件已存在,是否覆蓋原文件？</translation>
+        <translation>檔案已存在,是否覆蓋原檔案？</translation>
     </message>
     <message>
         <source>重新加载文件</source>
-        <translation>重新加載文件</translation>
+        <translation>重新載入檔案</translation>
     </message>
     <message>
         <source>csv文件</source>
-        <translation>csv文件</translation>
+        <translation>csv檔案</translation>
     </message>
     <message>
         <source>dpv文件</source>
-        <translation>dpv文件</translation>
+        <translation>dpv檔案</translation>
     </message>
 </context>
 <context>
@@ -2245,35 +2245,35 @@
     </message>
     <message>
         <source>导出</source>
-        <translation>導出</translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>导出全部</source>
-        <translation>導出全部</translation>
+        <translation>匯出全部</translation>
     </message>
     <message>
         <source>导出完成</source>
-        <translation>導出完成</translation>
+        <translation>匯出完成</translation>
     </message>
     <message>
         <source>导出失败</source>
-        <translation>導出失敗</translation>
+        <translation>匯出失敗</translation>
     </message>
     <message>
         <source>文件已存在,是否覆盖原文件？</source>
-        <translation>文件已存在,是否覆蓋原文件？</translation>
+        <translation>檔案已存在,是否覆蓋原檔案？</translation>
     </message>
     <message>
         <source>重新加载文件</source>
-        <translation>重新加載文件</translation>
+        <translation>重新載入檔案</translation>
     </message>
     <message>
         <source>csv文件</source>
-        <translation>csv文件</translation>
+        <translation>csv檔案</translation>
     </message>
     <message>
         <source>dpv文件</source>
-        <translation>dpv文件</translation>
+        <translation>dpv檔案</translation>
     </message>
 </context>
 <context>
@@ -2284,23 +2284,23 @@
     </message>
     <message>
         <source>文件转换</source>
-        <translation>文件轉換</translation>
+        <translation>檔案轉換</translation>
     </message>
     <message>
         <source>文件导入</source>
-        <translation>文件導入</translation>
+        <translation>檔案匯入</translation>
     </message>
     <message>
         <source>文件查看</source>
-        <translation>文件查看</translation>
+        <translation>檔案檢視</translation>
     </message>
     <message>
         <source>文件导出</source>
-        <translation>文件導出</translation>
+        <translation>檔案匯出</translation>
     </message>
     <message>
         <source>CSV 文件转换尚未提供</source>
-        <translation>CSV 文件轉換尚未提供</translation>
+        <translation>CSV 檔案轉換尚未提供</translation>
     </message>
 </context>
 <context>
@@ -2331,35 +2331,35 @@
     </message>
     <message>
         <source>创建副本</source>
-        <translation>創建副本</translation>
+        <translation>建立副本</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation>重命名</translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的文件!</translation>
+        <translation>沒有匹配的可刪除的檔案!</translation>
     </message>
     <message>
         <source>删除当前文件，确认则执行操作</source>
-        <translation>刪除當前文件，確認則執行操作</translation>
+        <translation>刪除當前檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>该文件已存在，请重新命名！</source>
-        <translation>該文件已存在，請重新命名！</translation>
+        <translation>該檔案已存在，請重新命名！</translation>
     </message>
     <message>
         <source>文件重命名</source>
-        <translation>文件重命名</translation>
+        <translation>檔案重新命名</translation>
     </message>
     <message>
         <source>工作文件重命名</source>
-        <translation>工作文件重命名</translation>
+        <translation>工作檔案重新命名</translation>
     </message>
     <message>
         <source>文件重命名失败,是否有同名文件.</source>
-        <translation>文件重命名失敗,是否有同名文件.</translation>
+        <translation>檔案重新命名失敗,是否有同名檔案.</translation>
     </message>
 </context>
 <context>
@@ -2370,7 +2370,7 @@
     </message>
     <message>
         <source>报警</source>
-        <translation>報警</translation>
+        <translation>警報</translation>
     </message>
     <message>
         <source>指令</source>
@@ -2394,7 +2394,7 @@
     </message>
     <message>
         <source>调试</source>
-        <translation>調試</translation>
+        <translation>除錯</translation>
     </message>
     <message>
         <source>过滤</source>
@@ -2432,11 +2432,11 @@
     </message>
     <message>
         <source>运行</source>
-        <translation>運行</translation>
+        <translation>執行</translation>
     </message>
     <message>
         <source>调试</source>
-        <translation>調試</translation>
+        <translation>除錯</translation>
     </message>
     <message>
         <source>统计</source>
@@ -2444,11 +2444,11 @@
     </message>
     <message>
         <source>文件</source>
-        <translation>文件</translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>設置</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>历史</source>
@@ -2483,11 +2483,11 @@
     </message>
     <message>
         <source>单个料栈拉针偏移校正</source>
-        <translation>單個料棧拉針偏移校正</translation>
+        <translation>單個料站拉針偏移校正</translation>
     </message>
     <message>
         <source>上视摄像头位置校正</source>
-        <translation>上視攝像頭位置校正</translation>
+        <translation>上視攝影機位置校正</translation>
     </message>
     <message>
         <source>使用3点校准</source>
@@ -2495,11 +2495,11 @@
     </message>
     <message>
         <source>真空检测设置</source>
-        <translation>真空檢測設置</translation>
+        <translation>真空檢測設定</translation>
     </message>
     <message>
         <source>使用系统料栈偏移</source>
-        <translation>使用系統料棧偏移</translation>
+        <translation>使用系統料站偏移</translation>
     </message>
     <message>
         <source>备份/恢复</source>
@@ -2507,23 +2507,23 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>串口设置</source>
-        <translation>串口設置</translation>
+        <translation>串列埠設定</translation>
     </message>
     <message>
         <source>当前使用串口</source>
-        <translation>當前使用串口</translation>
+        <translation>當前使用串列埠</translation>
     </message>
     <message>
         <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
-        <translation>將標定板放置在上視攝像頭上，保證圖像和板中心重合</translation>
+        <translation>將標定板放置在上視攝影機上，保證影像和板中心重合</translation>
     </message>
     <message>
         <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
-        <translation>將下視攝像頭移動到指定位置(上視攝像頭位置)</translation>
+        <translation>將下視攝影機移動到指定位置(上視攝影機位置)</translation>
     </message>
     <message>
         <source>移动贴头1到校准位置</source>
@@ -2542,24 +2542,16 @@
         <translation>放棄貼頭2位置校正</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
-    </message>
-    <message>
-        <source>料栈 %1</source>
-        <translation>料棧 %1</translation>
-    </message>
-    <message>
         <source>料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作</source>
-        <translation>料棧%1-%2的拉針位置都將移動 X %3 mm, Y %4 mm，確認則執行該操作</translation>
+        <translation>料站%1-%2的拉針位置都將移動 X %3 mm, Y %4 mm，確認則執行該操作</translation>
     </message>
     <message>
         <source>以下料栈的拉针位置写入失败: %1</source>
-        <translation>以下料棧的拉針位置寫入失敗: %1</translation>
+        <translation>以下料站的拉針位置寫入失敗: %1</translation>
     </message>
     <message>
         <source>串口选择</source>
-        <translation>串口選擇</translation>
+        <translation>串列埠選擇</translation>
     </message>
 </context>
 <context>
@@ -2570,19 +2562,19 @@
     </message>
     <message>
         <source>备份系统设置</source>
-        <translation>備份系統設置</translation>
+        <translation>備份系統設定</translation>
     </message>
     <message>
         <source>恢复系统设置</source>
-        <translation>恢復系統設置</translation>
+        <translation>恢復系統設定</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>恢復出廠設置</translation>
+        <translation>恢復出廠設定</translation>
     </message>
     <message>
         <source>USB导入/导出</source>
-        <translation>USB導入/導出</translation>
+        <translation>USB匯入/匯出</translation>
     </message>
     <message>
         <source>机器系统参数备份，确认则执行操作</source>
@@ -2590,47 +2582,47 @@
     </message>
     <message>
         <source>正在备份系统设置，请稍候……</source>
-        <translation>正在備份系統設置，請稍候……</translation>
+        <translation>正在備份系統設定，請稍候……</translation>
     </message>
     <message>
         <source>系统设置备份已完成</source>
-        <translation>系統設置備份已完成</translation>
+        <translation>系統設定備份已完成</translation>
     </message>
     <message>
         <source>系统设置备份失败</source>
-        <translation>系統設置備份失敗</translation>
+        <translation>系統設定備份失敗</translation>
     </message>
     <message>
         <source>恢复用户保存的系统参数设置，确认则执行操作</source>
-        <translation>恢復用戶保存的系統參數設置，確認則執行操作</translation>
+        <translation>恢復使用者儲存的系統參數設定，確認則執行操作</translation>
     </message>
     <message>
         <source>恢复系统设置，请稍候……</source>
-        <translation>恢復系統設置，請稍候……</translation>
+        <translation>恢復系統設定，請稍候……</translation>
     </message>
     <message>
         <source>系统设置恢复失败</source>
-        <translation>系統設置恢復失敗</translation>
+        <translation>系統設定恢復失敗</translation>
     </message>
     <message>
         <source>没有系统设置备份文件，系统设置未改变</source>
-        <translation>沒有系統設置備份文件，系統設置未改變</translation>
+        <translation>沒有系統設定備份檔案，系統設定未改變</translation>
     </message>
     <message>
         <source>系统设置备份文件大小不对，系统设置未改变</source>
-        <translation>系統設置備份文件大小不對，系統設置未改變</translation>
+        <translation>系統設定備份檔案大小不對，系統設定未改變</translation>
     </message>
     <message>
         <source>系统设置恢复已完成</source>
-        <translation>系統設置恢復已完成</translation>
+        <translation>系統設定恢復已完成</translation>
     </message>
     <message>
         <source>系统参数恢复出厂设置，确认则执行操作</source>
-        <translation>系統參數恢復出廠設置，確認則執行操作</translation>
+        <translation>系統參數恢復出廠設定，確認則執行操作</translation>
     </message>
     <message>
         <source>恢复出厂设置已完成</source>
-        <translation>恢復出廠設置已完成</translation>
+        <translation>恢復出廠設定已完成</translation>
     </message>
 </context>
 <context>
@@ -2653,11 +2645,11 @@
     </message>
     <message>
         <source>下视摄像头坐标</source>
-        <translation>下視攝像頭座標</translation>
+        <translation>下視攝影機座標</translation>
     </message>
     <message>
         <source>上视摄像头坐标</source>
-        <translation>上視攝像頭座標</translation>
+        <translation>上視攝影機座標</translation>
     </message>
     <message>
         <source>贴头1坐标</source>
@@ -2705,18 +2697,18 @@
     </message>
     <message>
         <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
-        <translation>上視攝像頭打開 放置標定板  使得標定板中心和上視中心重合</translation>
+        <translation>上視攝影機開啟 放置標定板  使得標定板中心和上視中心重合</translation>
     </message>
     <message>
         <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
-        <translation>關閉上視燈 將下視攝像頭移動至標定板上方  使得標定板中心和圖像中心重合</translation>
+        <translation>關閉上視燈 將下視攝影機移動至標定板上方  使得標定板中心和影像中心重合</translation>
     </message>
 </context>
 <context>
     <name>FormParamSetSysIC</name>
     <message>
         <source>栈号</source>
-        <translation>棧號</translation>
+        <translation>站號</translation>
     </message>
     <message>
         <source>取料X(mm)</source>
@@ -2731,27 +2723,27 @@
     <name>FormParamSetSysInner</name>
     <message>
         <source>坐标设置</source>
-        <translation>座標設置</translation>
+        <translation>座標設定</translation>
     </message>
     <message>
         <source>料栈原点</source>
-        <translation>料棧原點</translation>
+        <translation>料站原點</translation>
     </message>
     <message>
         <source>IC栈原点</source>
-        <translation>IC棧原點</translation>
+        <translation>IC站原點</translation>
     </message>
     <message>
         <source>电机设置</source>
-        <translation>電機設置</translation>
+        <translation>馬達設定</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation>語言設置</translation>
+        <translation>語言設定</translation>
     </message>
     <message>
         <source>其他设置</source>
-        <translation>其他設置</translation>
+        <translation>其他設定</translation>
     </message>
     <message>
         <source>使用编码器</source>
@@ -2763,35 +2755,35 @@
     </message>
     <message>
         <source>保存出厂默认设置</source>
-        <translation>保存出廠默認設置</translation>
+        <translation>儲存出廠預設設定</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>机器离线，参数未保存</source>
-        <translation>機器離線，參數未保存</translation>
+        <translation>機器離線，參數未儲存</translation>
     </message>
     <message>
         <source>控制器未确认保存，参数未保存</source>
-        <translation>控制器未確認保存，參數未保存</translation>
+        <translation>控制器未確認儲存，參數未儲存</translation>
     </message>
     <message>
         <source>保存出厂默认设置，确认则执行该操作</source>
-        <translation>保存出廠默認設置，確認則執行該操作</translation>
+        <translation>儲存出廠預設設定，確認則執行該操作</translation>
     </message>
     <message>
         <source>机器离线，出厂设置未保存</source>
-        <translation>機器離線，出廠設置未保存</translation>
+        <translation>機器離線，出廠設定未儲存</translation>
     </message>
     <message>
         <source>保存出厂设置已完成</source>
-        <translation>保存出廠設置已完成</translation>
+        <translation>儲存出廠設定已完成</translation>
     </message>
     <message>
         <source>控制器未确认保存，出厂设置未保存</source>
-        <translation>控制器未確認保存，出廠設置未保存</translation>
+        <translation>控制器未確認儲存，出廠設定未儲存</translation>
     </message>
 </context>
 <context>
@@ -2810,54 +2802,54 @@
     </message>
     <message>
         <source>X、Y轴电机</source>
-        <translation>X、Y軸電機</translation>
+        <translation>X、Y軸馬達</translation>
     </message>
     <message>
         <source>Z轴电机</source>
-        <translation>Z軸電機</translation>
+        <translation>Z軸馬達</translation>
     </message>
     <message>
         <source>XYA电机脉冲/转</source>
-        <translation>XYA電機脈衝/轉</translation>
+        <translation>XYA馬達脈衝/轉</translation>
     </message>
     <message>
         <source>XYA电机速度</source>
-        <translation>XYA電機速度</translation>
+        <translation>XYA馬達速度</translation>
     </message>
     <message>
         <source>XYA电机加速度</source>
-        <translation>XYA電機加速度</translation>
+        <translation>XYA馬達加速度</translation>
     </message>
     <message>
         <source>ZHH电机脉冲数/转</source>
-        <translation>ZHH電機脈衝數/轉</translation>
+        <translation>ZHH馬達脈衝數/轉</translation>
     </message>
     <message>
         <source>ZHH电机速度</source>
-        <translation>ZHH電機速度</translation>
+        <translation>ZHH馬達速度</translation>
     </message>
     <message>
         <source>ZHH电机加速度</source>
-        <translation>ZHH電機加速度</translation>
+        <translation>ZHH馬達加速度</translation>
     </message>
 </context>
 <context>
     <name>FormParamSetSysOther</name>
     <message>
         <source>真空泵运行速度</source>
-        <translation>真空泵運行速度</translation>
+        <translation>真空泵運轉速度</translation>
     </message>
     <message>
         <source>吹气泵运行速度</source>
-        <translation>吹氣泵運行速度</translation>
+        <translation>吹氣泵運轉速度</translation>
     </message>
     <message>
         <source>贴器件延时</source>
-        <translation>貼器件延時</translation>
+        <translation>貼元件延時</translation>
     </message>
     <message>
         <source>吸器件延时</source>
-        <translation>吸器件延時</translation>
+        <translation>吸元件延時</translation>
     </message>
     <message>
         <source>吸IC时延时</source>
@@ -2924,7 +2916,7 @@
     <name>FormParamSetSysST</name>
     <message>
         <source>栈号</source>
-        <translation>棧號</translation>
+        <translation>站號</translation>
     </message>
     <message>
         <source>取料X(mm)</source>
@@ -2956,11 +2948,11 @@
     </message>
     <message>
         <source>正在初始化料栈坐标...</source>
-        <translation>正在初始化料棧座標...</translation>
+        <translation>正在初始化料站座標...</translation>
     </message>
     <message>
         <source>以下料栈未能初始化: %1</source>
-        <translation>以下料棧未能初始化: %1</translation>
+        <translation>以下料站未能初始化: %1</translation>
     </message>
 </context>
 <context>
@@ -2975,63 +2967,63 @@
     </message>
     <message>
         <source>导出系统参数</source>
-        <translation>導出系統參數</translation>
+        <translation>匯出系統參數</translation>
     </message>
     <message>
         <source>导入系统参数</source>
-        <translation>導入系統參數</translation>
+        <translation>匯入系統參數</translation>
     </message>
     <message>
         <source>导出系统配置</source>
-        <translation>導出系統配置</translation>
+        <translation>匯出系統配置</translation>
     </message>
     <message>
         <source>导入系统配置</source>
-        <translation>導入系統配置</translation>
+        <translation>匯入系統配置</translation>
     </message>
     <message>
         <source>检测到U盘</source>
-        <translation>檢測到U盤</translation>
+        <translation>檢測到隨身碟</translation>
     </message>
     <message>
         <source>未检测到U盘</source>
-        <translation>未檢測到U盤</translation>
+        <translation>未檢測到隨身碟</translation>
     </message>
     <message>
         <source>导出完成！</source>
-        <translation>導出完成！</translation>
+        <translation>匯出完成！</translation>
     </message>
     <message>
         <source>导出失败！</source>
-        <translation>導出失敗！</translation>
+        <translation>匯出失敗！</translation>
     </message>
     <message>
         <source>导入完成！</source>
-        <translation>導入完成！</translation>
+        <translation>匯入完成！</translation>
     </message>
     <message>
         <source>导入失败！</source>
-        <translation>導入失敗！</translation>
+        <translation>匯入失敗！</translation>
     </message>
     <message>
         <source>导出系统参数到U盘，确认则执行该操作</source>
-        <translation>導出系統參數到U盤，確認則執行該操作</translation>
+        <translation>匯出系統參數到隨身碟，確認則執行該操作</translation>
     </message>
     <message>
         <source>(未检测到U盘)</source>
-        <translation>(未檢測到U盤)</translation>
+        <translation>(未檢測到隨身碟)</translation>
     </message>
     <message>
         <source>从U盘导入系统参数，确认则执行该操作</source>
-        <translation>從U盤導入系統參數，確認則執行該操作</translation>
+        <translation>從隨身碟匯入系統參數，確認則執行該操作</translation>
     </message>
     <message>
         <source>从U盘导入系统配置，确认则执行该操作</source>
-        <translation>從U盤導入系統配置，確認則執行該操作</translation>
+        <translation>從隨身碟匯入系統配置，確認則執行該操作</translation>
     </message>
     <message>
         <source>导出系统配置到U盘，确认则执行该操作</source>
-        <translation>導出系統配置到U盤，確認則執行該操作</translation>
+        <translation>匯出系統配置到隨身碟，確認則執行該操作</translation>
     </message>
 </context>
 <context>
@@ -3058,7 +3050,7 @@
     </message>
     <message>
         <source>温馨提示：阈值调节方法请参考帮助信息</source>
-        <translation>溫馨提示：閾值調節方法請參考幫助信息</translation>
+        <translation>溫馨提示：閾值調節方法請參考幫助資訊</translation>
     </message>
     <message>
         <source>贴头1</source>
@@ -3086,7 +3078,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>真空</source>
@@ -3106,7 +3098,7 @@
     </message>
     <message>
         <source>系统文件保存失败</source>
-        <translation>系統文件保存失敗</translation>
+        <translation>系統檔案儲存失敗</translation>
     </message>
     <message>
         <source>真空检测阈值</source>
@@ -3117,7 +3109,7 @@
     <name>FormParamSetSysVisual</name>
     <message>
         <source>摄像头:</source>
-        <translation>攝像頭:</translation>
+        <translation>攝影機:</translation>
     </message>
     <message>
         <source>比例因子:</source>
@@ -3181,7 +3173,7 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>离散值</source>
@@ -3208,11 +3200,11 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>定位对话框尚不可用</source>
-        <translation>定位對話框尚不可用</translation>
+        <translation>定位對話方塊尚不可用</translation>
     </message>
 </context>
 <context>
@@ -3275,7 +3267,7 @@
     </message>
     <message>
         <source>料栈</source>
-        <translation>料棧</translation>
+        <translation>料站</translation>
     </message>
     <message>
         <source>X</source>
@@ -3307,23 +3299,23 @@
     </message>
     <message>
         <source>程序文件未导入</source>
-        <translation>程序文件未導入</translation>
+        <translation>程式檔案未載入</translation>
     </message>
     <message>
         <source>导入工作文件</source>
-        <translation>導入工作文件</translation>
+        <translation>載入工作檔案</translation>
     </message>
     <message>
         <source>退出文件加载将终止贴片机运行</source>
-        <translation>退出文件加載將終止貼片機運行</translation>
+        <translation>退出檔案載入將終止貼片機運轉</translation>
     </message>
     <message>
         <source>停止导入工作文件</source>
-        <translation>停止導入工作文件</translation>
+        <translation>停止載入工作檔案</translation>
     </message>
     <message>
         <source>运行</source>
-        <translation>運行</translation>
+        <translation>執行</translation>
     </message>
     <message>
         <source>单步</source>
@@ -3335,7 +3327,7 @@
     </message>
     <message>
         <source>器件序号</source>
-        <translation>器件序號</translation>
+        <translation>元件序號</translation>
     </message>
     <message>
         <source>拼板序号</source>
@@ -3343,7 +3335,7 @@
     </message>
     <message>
         <source>运行计时</source>
-        <translation>運行計時</translation>
+        <translation>執行計時</translation>
     </message>
     <message>
         <source>平均速度</source>
@@ -3351,7 +3343,7 @@
     </message>
     <message>
         <source>器件计数</source>
-        <translation>器件計數</translation>
+        <translation>元件計數</translation>
     </message>
     <message>
         <source>PCB计数</source>
@@ -3367,11 +3359,11 @@
     </message>
     <message>
         <source>是否打开下视灯</source>
-        <translation>是否打開下視燈</translation>
+        <translation>是否開啟下視燈</translation>
     </message>
     <message>
         <source>是否打开真空检测开关</source>
-        <translation>是否打開真空檢測開關</translation>
+        <translation>是否開啟真空檢測開關</translation>
     </message>
     <message>
         <source>PCB校准</source>
@@ -3391,7 +3383,7 @@
     </message>
     <message>
         <source>元器件开始序号</source>
-        <translation>元器件開始序號</translation>
+        <translation>元件開始序號</translation>
     </message>
     <message>
         <source>拼板开始序号</source>
@@ -3403,7 +3395,7 @@
     </message>
     <message>
         <source>打开真空检测开关</source>
-        <translation>打開真空檢測開關</translation>
+        <translation>開啟真空檢測開關</translation>
     </message>
     <message>
         <source>无可用的拼板</source>
@@ -3411,7 +3403,7 @@
     </message>
     <message>
         <source>PCB校准对话框尚不可用</source>
-        <translation>PCB校準對話框尚不可用</translation>
+        <translation>PCB校準對話方塊尚不可用</translation>
     </message>
 </context>
 <context>
@@ -3445,59 +3437,59 @@
     </message>
     <message>
         <source>工作文件未保存,是否保存？</source>
-        <translation>工作文件未保存,是否保存？</translation>
+        <translation>工作檔案未儲存,是否儲存？</translation>
     </message>
     <message>
         <source>是否保存工作文件的改动？</source>
-        <translation>是否保存工作文件的改動？</translation>
+        <translation>是否儲存工作檔案的改動？</translation>
     </message>
     <message>
         <source>转换文件未保存,是否保存？</source>
-        <translation>轉換文件未保存,是否保存？</translation>
+        <translation>轉換檔案未儲存,是否儲存？</translation>
     </message>
     <message>
         <source>是否保存真空检测参数的改动？</source>
-        <translation>是否保存真空檢測參數的改動？</translation>
+        <translation>是否儲存真空檢測參數的改動？</translation>
     </message>
     <message>
         <source>是否保存系统内部参数的改动？</source>
-        <translation>是否保存系統內部參數的改動？</translation>
+        <translation>是否儲存系統內部參數的改動？</translation>
     </message>
     <message>
         <source>请先停止机器运行！</source>
-        <translation>請先停止機器運行！</translation>
+        <translation>請先停止機器運轉！</translation>
     </message>
     <message>
         <source>退出程序并关机？</source>
-        <translation>退出程序並關機？</translation>
+        <translation>退出程式並關機？</translation>
     </message>
     <message>
         <source>保存失败，(存在相同的料栈或标识，注释有空值)</source>
-        <translation>保存失敗，(存在相同的料棧或標識，註釋有空值)</translation>
+        <translation>儲存失敗，(存在相同的料站或標識，註釋有空值)</translation>
     </message>
     <message>
         <source>保存失败，存在相同的料栈</source>
-        <translation>保存失敗，存在相同的料棧</translation>
+        <translation>儲存失敗，存在相同的料站</translation>
     </message>
     <message>
         <source>工作文件</source>
-        <translation>工作文件</translation>
+        <translation>工作檔案</translation>
     </message>
     <message>
         <source>运行页</source>
-        <translation>運行頁</translation>
+        <translation>執行頁</translation>
     </message>
     <message>
         <source>工作文件编辑</source>
-        <translation>工作文件編輯</translation>
+        <translation>工作檔案編輯</translation>
     </message>
     <message>
         <source>料栈编辑</source>
-        <translation>料棧編輯</translation>
+        <translation>料站編輯</translation>
     </message>
     <message>
         <source>器件编辑</source>
-        <translation>器件編輯</translation>
+        <translation>元件編輯</translation>
     </message>
     <message>
         <source>拼板编辑</source>
@@ -3513,7 +3505,7 @@
     </message>
     <message>
         <source>调试页</source>
-        <translation>調試頁</translation>
+        <translation>除錯頁</translation>
     </message>
     <message>
         <source>历史页</source>
@@ -3525,55 +3517,55 @@
     </message>
     <message>
         <source>文件管理</source>
-        <translation>文件管理</translation>
+        <translation>檔案管理</translation>
     </message>
     <message>
         <source>CSV 文件</source>
-        <translation>CSV 文件</translation>
+        <translation>CSV 檔案</translation>
     </message>
     <message>
         <source>文件转换页</source>
-        <translation>文件轉換頁</translation>
+        <translation>檔案轉換頁</translation>
     </message>
     <message>
         <source>CSV 信息编辑</source>
-        <translation>CSV 信息編輯</translation>
+        <translation>CSV 資訊編輯</translation>
     </message>
     <message>
         <source>器件信息编辑</source>
-        <translation>器件信息編輯</translation>
+        <translation>元件資訊編輯</translation>
     </message>
     <message>
         <source>料栈信息编辑</source>
-        <translation>料棧信息編輯</translation>
+        <translation>料站資訊編輯</translation>
     </message>
     <message>
         <source>拼板信息编辑</source>
-        <translation>拼板信息編輯</translation>
+        <translation>拼板資訊編輯</translation>
     </message>
     <message>
         <source>文件查看</source>
-        <translation>文件查看</translation>
+        <translation>檔案檢視</translation>
     </message>
     <message>
         <source>文件导入页</source>
-        <translation>文件導入頁</translation>
+        <translation>檔案匯入頁</translation>
     </message>
     <message>
         <source>文件导出页</source>
-        <translation>文件導出頁</translation>
+        <translation>檔案匯出頁</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation>系統設置</translation>
+        <translation>系統設定</translation>
     </message>
     <message>
         <source>日期时间设置</source>
-        <translation>日期時間設置</translation>
+        <translation>日期時間設定</translation>
     </message>
     <message>
         <source>系統高級参数设置</source>
-        <translation>系統高級參數設置</translation>
+        <translation>系統進階參數設定</translation>
     </message>
     <message>
         <source>真空檢測页</source>
@@ -3585,35 +3577,35 @@
     </message>
     <message>
         <source>USB导入导出</source>
-        <translation>USB導入導出</translation>
+        <translation>USB匯入匯出</translation>
     </message>
     <message>
         <source>系统内部参数设置</source>
-        <translation>系統內部參數設置</translation>
+        <translation>系統內部參數設定</translation>
     </message>
     <message>
         <source>坐标设置</source>
-        <translation>座標設置</translation>
+        <translation>座標設定</translation>
     </message>
     <message>
         <source>料栈原点设置</source>
-        <translation>料棧原點設置</translation>
+        <translation>料站原點設定</translation>
     </message>
     <message>
         <source>IC栈原点设置</source>
-        <translation>IC棧原點設置</translation>
+        <translation>IC站原點設定</translation>
     </message>
     <message>
         <source>电机设置</source>
-        <translation>電機設置</translation>
+        <translation>馬達設定</translation>
     </message>
     <message>
         <source>其他设置</source>
-        <translation>其他設置</translation>
+        <translation>其他設定</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation>語言設置</translation>
+        <translation>語言設定</translation>
     </message>
     <message>
         <source>视觉标定</source>
@@ -3621,7 +3613,7 @@
     </message>
     <message>
         <source>系统更新设置</source>
-        <translation>系統更新設置</translation>
+        <translation>系統更新設定</translation>
     </message>
     <message>
         <source>阈值调节</source>
@@ -3629,27 +3621,27 @@
     </message>
     <message>
         <source>报警页</source>
-        <translation>報警頁</translation>
+        <translation>警報頁</translation>
     </message>
     <message>
         <source>报警历史</source>
-        <translation>報警歷史</translation>
+        <translation>警報歷史</translation>
     </message>
     <message>
         <source>系统皮肤设置</source>
-        <translation>系統皮膚設置</translation>
+        <translation>系統皮膚設定</translation>
     </message>
     <message>
         <source>系统补偿设置</source>
-        <translation>系統補償設置</translation>
+        <translation>系統補償設定</translation>
     </message>
     <message>
         <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
-        <translation>圖像獲取失敗,檢查攝像頭接口,之後關閉本程序重新啟動。</translation>
+        <translation>影像獲取失敗,檢查攝影機介面,之後關閉本程式重新啟動。</translation>
     </message>
     <message>
         <source>系统文件保存失败</source>
-        <translation>系統文件保存失敗</translation>
+        <translation>系統檔案儲存失敗</translation>
     </message>
 </context>
 <context>
@@ -3660,7 +3652,7 @@
     </message>
     <message>
         <source>加载时间</source>
-        <translation>加載時間</translation>
+        <translation>載入時間</translation>
     </message>
     <message>
         <source>结束时间</source>
@@ -3668,11 +3660,11 @@
     </message>
     <message>
         <source>工作文件(B)</source>
-        <translation>工作文件(B)</translation>
+        <translation>工作檔案(B)</translation>
     </message>
     <message>
         <source>器件个数</source>
-        <translation>器件個數</translation>
+        <translation>元件個數</translation>
     </message>
     <message>
         <source>PCB个数</source>
@@ -3711,7 +3703,7 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
 </context>
 <context>
@@ -3734,7 +3726,7 @@
     </message>
     <message>
         <source>使用系统料栈偏移</source>
-        <translation>使用系統料棧偏移</translation>
+        <translation>使用系統料站偏移</translation>
     </message>
     <message>
         <source>系统补偿</source>
@@ -3746,15 +3738,15 @@
     </message>
     <message>
         <source>运行速度</source>
-        <translation>運行速度</translation>
+        <translation>運轉速度</translation>
     </message>
     <message>
         <source>系统高级设置</source>
-        <translation>系統高級設置</translation>
+        <translation>系統進階設定</translation>
     </message>
     <message>
         <source>日期时间设置</source>
-        <translation>日期時間設置</translation>
+        <translation>日期時間設定</translation>
     </message>
     <message>
         <source>清除统计记录</source>
@@ -3774,11 +3766,11 @@
     </message>
     <message>
         <source>回原点贴片器件上限</source>
-        <translation>回原點貼片器件上限</translation>
+        <translation>回原點貼片元件上限</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
     <message>
         <source>清除所有统计记录，确认则执行该操作，取消则退出</source>
@@ -3790,7 +3782,7 @@
     </message>
     <message>
         <source>请输入设置密码</source>
-        <translation>請輸入設置密碼</translation>
+        <translation>請輸入設定密碼</translation>
     </message>
     <message>
         <source>密码超出10位</source>
@@ -3810,7 +3802,7 @@
     </message>
     <message>
         <source>该设置页尚未提供</source>
-        <translation>該設置頁尚未提供</translation>
+        <translation>該設定頁尚未提供</translation>
     </message>
 </context>
 <context>
@@ -3821,15 +3813,15 @@
     </message>
     <message>
         <source>软件更新</source>
-        <translation>軟件更新</translation>
+        <translation>軟體更新</translation>
     </message>
     <message>
         <source>固件更新</source>
-        <translation>固件更新</translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>将更新文件放置在U盘根目录下，并将U盘连接至机器</source>
-        <translation>將更新文件放置在U盤根目錄下，並將U盤連接至機器</translation>
+        <translation>將更新檔案放置在隨身碟根目錄下，並將隨身碟連線至機器</translation>
     </message>
 </context>
 <context>
@@ -3840,7 +3832,7 @@
     </message>
     <message>
         <source>摄像头</source>
-        <translation>攝像頭</translation>
+        <translation>攝影機</translation>
     </message>
     <message>
         <source>上视</source>
@@ -3856,7 +3848,7 @@
     </message>
     <message>
         <source>图像</source>
-        <translation>圖像</translation>
+        <translation>影像</translation>
     </message>
     <message>
         <source>定位</source>
@@ -3875,7 +3867,7 @@
     </message>
     <message>
         <source>文件名称</source>
-        <translation>文件名稱</translation>
+        <translation>檔案名稱</translation>
     </message>
     <message>
         <source>大小</source>
@@ -3899,98 +3891,98 @@
     </message>
     <message>
         <source>加载</source>
-        <translation>加載</translation>
+        <translation>載入</translation>
     </message>
     <message>
         <source>新建工作文件，确认则执行操作</source>
-        <translation>新建工作文件，確認則執行操作</translation>
+        <translation>新建工作檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>该文件已存在，请重新命名！</source>
-        <translation>該文件已存在，請重新命名！</translation>
+        <translation>該檔案已存在，請重新命名！</translation>
     </message>
     <message>
         <source>文件重命名</source>
-        <translation>文件重命名</translation>
+        <translation>檔案重新命名</translation>
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的文件!</translation>
+        <translation>沒有匹配的可刪除的檔案!</translation>
     </message>
     <message>
         <source>删除当前工作文件，确认则执行操作</source>
-        <translation>刪除當前工作文件，確認則執行操作</translation>
+        <translation>刪除當前工作檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>运行数据未发送，请检查控制器连接</source>
-        <translation>運行數據未發送，請檢查控制器連接</translation>
+        <translation>執行資料未傳送，請檢查控制器連線</translation>
     </message>
     <message>
         <source>等待加载运行数据...</source>
-        <translation>等待加載運行數據...</translation>
+        <translation>等待載入執行資料...</translation>
     </message>
     <message>
         <source>工作文件错误</source>
-        <translation>工作文件錯誤</translation>
+        <translation>工作檔案錯誤</translation>
     </message>
     <message>
         <source>新建文件%1失败：%2</source>
-        <translation>新建文件%1失敗：%2</translation>
+        <translation>新建檔案%1失敗：%2</translation>
     </message>
     <message>
         <source>工作文件编辑页尚未提供</source>
-        <translation>工作文件編輯頁尚未提供</translation>
+        <translation>工作檔案編輯頁尚未提供</translation>
     </message>
 </context>
 <context>
     <name>HelpInfo</name>
     <message>
         <source>IDS_HELP_SYSTEM_SET</source>
-        <translation>系統設置頁面：設置語言、皮膚、日期時間和系統參數，並可重新啟動系統。</translation>
+        <translation>系統設定頁面：設定語言、皮膚、日期時間和系統參數，並可重新啟動系統。</translation>
     </message>
     <message>
         <source>Set system date and time.</source>
-        <translation>設置系統日期和時間。</translation>
+        <translation>設定系統日期和時間。</translation>
     </message>
     <message>
         <source>IDS_HELP_RUN</source>
-        <translation>生產運行頁面：加載工作文件後，可單步或連續貼裝，可停止運行，並可設置起始器件和起始拼板。</translation>
+        <translation>生產執行頁面：載入工作檔案後，可單步或連續貼裝，可停止執行，並可設定起始元件和起始拼板。</translation>
     </message>
     <message>
         <source>System test page can manual test every component.All parameters only use to test and won&apos;t be saved.</source>
-        <translation>系統測試頁面可以手動測試各個部件。所有參數僅用於測試，不會被保存。</translation>
+        <translation>系統測試頁面可以手動測試各個部件。所有參數僅用於測試，不會被儲存。</translation>
     </message>
     <message>
         <source>Alarm page list nearest six alarm information,user can ack or clear some alarm information.</source>
-        <translation>報警頁面列出最近的六條報警信息，用戶可以簽收或清除報警。</translation>
+        <translation>警報頁面列出最近的六條警報資訊，使用者可以簽收或清除警報。</translation>
     </message>
     <message>
         <source>Alarm history page list all history alarm information.</source>
-        <translation>報警歷史頁面列出所有歷史報警信息。</translation>
+        <translation>警報歷史頁面列出所有歷史警報資訊。</translation>
     </message>
     <message>
         <source>History page list all type history log,user can set filter query.</source>
-        <translation>歷史記錄頁面列出所有類型的歷史記錄，用戶可以設置篩選條件查詢。</translation>
+        <translation>歷史記錄頁面列出所有類型的歷史記錄，使用者可以設定篩選條件查詢。</translation>
     </message>
     <message>
         <source>USB backup/restore page can backup system parameter file to U disk orupdate system parameter file from U disk</source>
-        <translation>U盤備份/恢復頁面可以把系統參數文件備份到U盤，或從U盤更新系統參數文件。</translation>
+        <translation>隨身碟備份/恢復頁面可以把系統參數檔案備份到隨身碟，或從隨身碟更新系統參數檔案。</translation>
     </message>
     <message>
         <source>VACUUM_CHECK_EXPLAIN</source>
-        <translation>真空檢測設置：設置各吸嘴的真空檢測參數，用於判斷吸嘴是否吸到器件。</translation>
+        <translation>真空檢測設定：設定各吸嘴的真空檢測參數，用於判斷吸嘴是否吸到元件。</translation>
     </message>
     <message>
         <source>Coordinate Set</source>
-        <translation>座標設置</translation>
+        <translation>座標設定</translation>
     </message>
     <message>
         <source>Material Stack Origin Set</source>
-        <translation>料棧原點設置</translation>
+        <translation>料站原點設定</translation>
     </message>
     <message>
         <source>IC Origin Set</source>
-        <translation>IC原點設置</translation>
+        <translation>IC原點設定</translation>
     </message>
     <message>
         <source>Vision Calibrate</source>
@@ -3998,35 +3990,35 @@
     </message>
     <message>
         <source>WORK_FILE</source>
-        <translation>工作文件頁面：選擇要生產的工作文件並加載，加載後進入生產運行頁面。</translation>
+        <translation>工作檔案頁面：選擇要生產的工作檔案並載入，載入後進入生產執行頁面。</translation>
     </message>
     <message>
         <source>Please save change after edit files.</source>
-        <translation>編輯文件後請保存修改。</translation>
+        <translation>編輯檔案後請儲存修改。</translation>
     </message>
     <message>
         <source>Please save file after convert.</source>
-        <translation>轉換後請保存文件。</translation>
+        <translation>轉換後請儲存檔案。</translation>
     </message>
     <message>
         <source>file convert edit csv page.</source>
-        <translation>文件轉換：編輯CSV數據。</translation>
+        <translation>檔案轉換：編輯CSV資料。</translation>
     </message>
     <message>
         <source>file convert edit ec page.</source>
-        <translation>文件轉換：編輯器件。</translation>
+        <translation>檔案轉換：編輯元件。</translation>
     </message>
     <message>
         <source>file convert edit st page.</source>
-        <translation>文件轉換：編輯料棧。</translation>
+        <translation>檔案轉換：編輯料站。</translation>
     </message>
     <message>
         <source>file convert edit pb page.</source>
-        <translation>文件轉換：編輯拼板。</translation>
+        <translation>檔案轉換：編輯拼板。</translation>
     </message>
     <message>
         <source>convert file list,constant all csv file.</source>
-        <translation>轉換文件列表，列出所有CSV文件。</translation>
+        <translation>轉換檔案列表，列出所有CSV檔案。</translation>
     </message>
     <message>
         <source>Batch Parameters Edit</source>
@@ -4042,27 +4034,27 @@
     </message>
     <message>
         <source>Component Parameters Edit</source>
-        <translation>器件參數編輯</translation>
+        <translation>元件參數編輯</translation>
     </message>
     <message>
         <source>Material Stack Parameters Edit</source>
-        <translation>料棧參數編輯</translation>
+        <translation>料站參數編輯</translation>
     </message>
     <message>
         <source>SYSTEM_BACKUP_RESTORE</source>
-        <translation>系統參數備份/恢復：把系統參數備份到本機文件，或從備份文件恢復系統參數。</translation>
+        <translation>系統參數備份/恢復：把系統參數備份到本機檔案，或從備份檔案恢復系統參數。</translation>
     </message>
     <message>
         <source>FILE_VIEW</source>
-        <translation>文件瀏覽頁面：瀏覽工作文件和PCB文件。</translation>
+        <translation>檔案瀏覽頁面：瀏覽工作檔案和PCB檔案。</translation>
     </message>
     <message>
         <source>Load in file page can update some pcb file or work file from U disk.</source>
-        <translation>導入文件頁面可以從U盤導入PCB文件或工作文件。</translation>
+        <translation>匯入檔案頁面可以從隨身碟匯入PCB檔案或工作檔案。</translation>
     </message>
     <message>
         <source>Load out file page can backpup some pcb file or work file to U disk.</source>
-        <translation>導出文件頁面可以把PCB文件或工作文件備份到U盤。</translation>
+        <translation>匯出檔案頁面可以把PCB檔案或工作檔案備份到隨身碟。</translation>
     </message>
     <message>
         <source>Switch system language.</source>
@@ -4074,7 +4066,7 @@
     </message>
     <message>
         <source>System advance parameters set.</source>
-        <translation>系統高級參數設置。</translation>
+        <translation>系統進階參數設定。</translation>
     </message>
     <message>
         <source>Threshold regulate.</source>
@@ -4082,7 +4074,7 @@
     </message>
     <message>
         <source>System compensate set.</source>
-        <translation>系統補償設置。</translation>
+        <translation>系統補償設定。</translation>
     </message>
 </context>
 <context>
@@ -4100,15 +4092,15 @@
     </message>
     <message>
         <source>退出文件加载将终止贴片机运行</source>
-        <translation>退出文件加載將終止貼片機運行</translation>
+        <translation>退出檔案載入將終止貼片機運轉</translation>
     </message>
     <message>
         <source>拼板文件错误或拼板序号不在范围内</source>
-        <translation>拼板文件錯誤或拼板序號不在範圍內</translation>
+        <translation>拼板檔案錯誤或拼板序號不在範圍內</translation>
     </message>
     <message>
         <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
-        <translation>與控制器的連接已斷開，機器離線。請檢查連接後重新啟動程序。</translation>
+        <translation>與控制器的連線已斷開，機器離線。請檢查連線後重新啟動程式。</translation>
     </message>
     <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
@@ -4123,47 +4115,47 @@
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
-        <translation>串口打開失敗!</translation>
+        <translation>串列埠開啟失敗!</translation>
     </message>
 </context>
 <context>
     <name>ParamEdit</name>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
 </context>
 <context>
     <name>ProgramFileMgr</name>
     <message>
         <source>CAD 文件的器件数 %1 超过上限 %2，无法转换</source>
-        <translation>CAD 文件的器件數 %1 超過上限 %2，無法轉換</translation>
+        <translation>CAD 檔案的元件數 %1 超過上限 %2，無法轉換</translation>
     </message>
 </context>
 <context>
     <name>ProgramRunner</name>
     <message>
         <source>程序%1未安装或无法启动</source>
-        <translation>程序%1未安裝或無法啟動</translation>
+        <translation>程式%1未安裝或無法啟動</translation>
     </message>
     <message>
         <source>程序%1异常退出</source>
-        <translation>程序%1異常退出</translation>
+        <translation>程式%1異常退出</translation>
     </message>
     <message>
         <source>程序%1执行失败，返回码%2</source>
-        <translation>程序%1執行失敗，返回碼%2</translation>
+        <translation>程式%1執行失敗，返回碼%2</translation>
     </message>
     <message>
         <source>程序%1运行超时，已被终止</source>
-        <translation>程序%1運行超時，已被終止</translation>
+        <translation>程式%1執行超時，已被終止</translation>
     </message>
 </context>
 <context>
     <name>ProgramTablesPage</name>
     <message>
         <source>保存</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>序号</source>
@@ -4206,50 +4198,50 @@
     </message>
     <message>
         <source>参数设置不在范围内</source>
-        <translation>參數設置不在範圍內</translation>
+        <translation>參數設定不在範圍內</translation>
     </message>
 </context>
 <context>
     <name>StartupSteps</name>
     <message>
         <source>记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。</source>
-        <translation>記錄數據庫 smt.db 已損壞，已改名為 %1 保存，並新建了記錄數據庫。</translation>
+        <translation>記錄資料庫 smt.db 已損壞，已改名為 %1 儲存，並新建了記錄資料庫。</translation>
     </message>
     <message>
         <source>记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。</source>
-        <translation>記錄數據庫 smt.db 無法打開或寫入（%1），事件和生產記錄可能無法保存。</translation>
+        <translation>記錄資料庫 smt.db 無法開啟或寫入（%1），事件和生產記錄可能無法儲存。</translation>
     </message>
 </context>
 <context>
     <name>StatisticMgr</name>
     <message>
         <source>%1 条生产统计记录无法写入 smt.db，已保存到文件 %2。</source>
-        <translation>%1 條生產統計記錄無法寫入 smt.db，已保存到文件 %2。</translation>
+        <translation>%1 條生產統計記錄無法寫入 smt.db，已儲存到檔案 %2。</translation>
     </message>
     <message>
         <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
-        <translation>%1 條生產統計記錄無法寫入 smt.db，也無法保存到文件 %2，記錄已丟失。</translation>
+        <translation>%1 條生產統計記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已丟失。</translation>
     </message>
 </context>
 <context>
     <name>Tool</name>
     <message>
         <source>IDS_ALARMID_DEFINE_1</source>
-        <translation>控制器報警1</translation>
+        <translation>控制器警報1</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_1详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了報警1。請檢查機器狀態，排除故障後簽收或清除報警。</translation>
+        <translation>控制器報告了警報1。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_2</source>
-        <translation>控制器報警2</translation>
+        <translation>控制器警報2</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_2详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了報警2。請檢查機器狀態，排除故障後簽收或清除報警。</translation>
+        <translation>控制器報告了警報2。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
     </message>
     <message>
         <source>拉针没有复位</source>
@@ -4258,16 +4250,16 @@
     <message>
         <source>拉针没有复位详情</source>
         <extracomment>key</extracomment>
-        <translation>拉針動作後沒有回到復位位置。請檢查拉針機構及其傳感器，然後讓機器復位。</translation>
+        <translation>拉針動作後沒有回到復位位置。請檢查拉針機構及其感測器，然後讓機器復位。</translation>
     </message>
     <message>
         <source>料栈没有吸到物料</source>
-        <translation>料棧沒有吸到物料</translation>
+        <translation>料站沒有吸到物料</translation>
     </message>
     <message>
         <source>料栈没有吸到物料详情</source>
         <extracomment>key</extracomment>
-        <translation>吸嘴在料棧處沒有吸到物料。請檢查料棧是否有料、取料位置和吸嘴真空。</translation>
+        <translation>吸嘴在料站處沒有吸到物料。請檢查料站是否有料、取料位置和吸嘴真空。</translation>
     </message>
     <message>
         <source>取料不良</source>
@@ -4276,7 +4268,7 @@
     <message>
         <source>取料不良详情</source>
         <extracomment>key</extracomment>
-        <translation>器件沒有被正確吸取。請檢查吸嘴、料棧取料位置和送料。</translation>
+        <translation>元件沒有被正確吸取。請檢查吸嘴、料站取料位置和送料。</translation>
     </message>
     <message>
         <source>机器视觉校正超时</source>
@@ -4285,7 +4277,7 @@
     <message>
         <source>机器视觉校正超时详情</source>
         <extracomment>key</extracomment>
-        <translation>機器視覺校正沒有在規定時間內完成。請檢查攝像頭和光源，然後重新運行。</translation>
+        <translation>機器視覺校正沒有在規定時間內完成。請檢查攝影機和光源，然後重新執行。</translation>
     </message>
     <message>
         <source>没有回原点</source>
@@ -4294,7 +4286,7 @@
     <message>
         <source>没有回原点详情</source>
         <extracomment>key</extracomment>
-        <translation>機器沒有回原點，不能運行。請先讓機器復位回原點。</translation>
+        <translation>機器沒有回原點，不能執行。請先讓機器復位回原點。</translation>
     </message>
     <message>
         <source>机器超出X方向坐标最大值</source>
@@ -4303,7 +4295,7 @@
     <message>
         <source>机器超出X方向坐标最大值详情</source>
         <extracomment>key</extracomment>
-        <translation>機器X方向座標超出最大行程。請檢查程序座標和機器座標設置。</translation>
+        <translation>機器X方向座標超出最大行程。請檢查程式座標和機器座標設定。</translation>
     </message>
     <message>
         <source>机器超出X方向坐标最小值</source>
@@ -4312,7 +4304,7 @@
     <message>
         <source>机器超出X方向坐标最小值详情</source>
         <extracomment>key</extracomment>
-        <translation>機器X方向座標低於最小行程。請檢查程序座標和機器座標設置。</translation>
+        <translation>機器X方向座標低於最小行程。請檢查程式座標和機器座標設定。</translation>
     </message>
     <message>
         <source>机器超出Y方向坐标最大值</source>
@@ -4321,7 +4313,7 @@
     <message>
         <source>机器超出Y方向坐标最大值详情</source>
         <extracomment>key</extracomment>
-        <translation>機器Y方向座標超出最大行程。請檢查程序座標和機器座標設置。</translation>
+        <translation>機器Y方向座標超出最大行程。請檢查程式座標和機器座標設定。</translation>
     </message>
     <message>
         <source>机器超出Y方向坐标最小值</source>
@@ -4330,25 +4322,25 @@
     <message>
         <source>机器超出Y方向坐标最小值详情</source>
         <extracomment>key</extracomment>
-        <translation>機器Y方向座標低於最小行程。請檢查程序座標和機器座標設置。</translation>
+        <translation>機器Y方向座標低於最小行程。請檢查程式座標和機器座標設定。</translation>
     </message>
     <message>
         <source>机器器件缓存满</source>
-        <translation>機器器件緩存滿</translation>
+        <translation>機器元件緩衝滿</translation>
     </message>
     <message>
         <source>机器器件缓存满详情</source>
         <extracomment>key</extracomment>
-        <translation>機器的器件緩存已滿，暫時不能接收新的器件數據。請等待緩存中的器件貼裝完成。</translation>
+        <translation>機器的元件緩衝已滿，暫時不能接收新的元件資料。請等待緩衝中的元件貼裝完成。</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_13</source>
-        <translation>控制器報警13</translation>
+        <translation>控制器警報13</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_13详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了報警13。請檢查機器狀態，排除故障後簽收或清除報警。</translation>
+        <translation>控制器報告了警報13。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
     </message>
     <message>
         <source>Z_NOT_BACK_ORIGIN</source>
@@ -4357,7 +4349,7 @@
     <message>
         <source>Z_NOT_BACK_ORIGIN详情</source>
         <extracomment>key</extracomment>
-        <translation>Z軸沒有回到原點。請檢查Z軸電機和原點傳感器，然後讓機器復位。</translation>
+        <translation>Z軸沒有回到原點。請檢查Z軸馬達和原點感測器，然後讓機器復位。</translation>
     </message>
     <message>
         <source>X_AXIS_LOSE_STEP</source>
@@ -4366,7 +4358,7 @@
     <message>
         <source>X_AXIS_LOSE_STEP详情</source>
         <extracomment>key</extracomment>
-        <translation>X軸運動丟步，位置可能不準確。請檢查X軸電機、傳動和速度設置，然後讓機器復位。</translation>
+        <translation>X軸運動丟步，位置可能不準確。請檢查X軸馬達、傳動和速度設定，然後讓機器復位。</translation>
     </message>
     <message>
         <source>Y_AXIS_LOSE_STEP</source>
@@ -4375,7 +4367,7 @@
     <message>
         <source>Y_AXIS_LOSE_STEP详情</source>
         <extracomment>key</extracomment>
-        <translation>Y軸運動丟步，位置可能不準確。請檢查Y軸電機、傳動和速度設置，然後讓機器復位。</translation>
+        <translation>Y軸運動丟步，位置可能不準確。請檢查Y軸馬達、傳動和速度設定，然後讓機器復位。</translation>
     </message>
     <message>
         <source>X_CODER_ERROR</source>
@@ -4402,43 +4394,43 @@
     <message>
         <source>机器离线详情</source>
         <extracomment>key</extracomment>
-        <translation>機器處於離線狀態，與控制器沒有通信。請檢查串口連接和控制器電源，然後重新啟動系統。</translation>
+        <translation>機器處於離線狀態，與控制器沒有通訊。請檢查串列埠連線和控制器電源，然後重新啟動系統。</translation>
     </message>
     <message>
         <source>上视摄像机打开失败</source>
-        <translation>上視攝像機打開失敗</translation>
+        <translation>上視攝影機開啟失敗</translation>
     </message>
     <message>
         <source>上视摄像机打开失败详情</source>
         <extracomment>key</extracomment>
-        <translation>上視攝像機打開失敗。請檢查攝像機接口，然後關閉本程序重新啟動。</translation>
+        <translation>上視攝影機開啟失敗。請檢查攝影機介面，然後關閉本程式重新啟動。</translation>
     </message>
     <message>
         <source>下视摄像机打开失败</source>
-        <translation>下視攝像機打開失敗</translation>
+        <translation>下視攝影機開啟失敗</translation>
     </message>
     <message>
         <source>下视摄像机打开失败详情</source>
         <extracomment>key</extracomment>
-        <translation>下視攝像機打開失敗。請檢查攝像機接口，然後關閉本程序重新啟動。</translation>
+        <translation>下視攝影機開啟失敗。請檢查攝影機介面，然後關閉本程式重新啟動。</translation>
     </message>
     <message>
         <source>串口打开失败</source>
-        <translation>串口打開失敗</translation>
+        <translation>串列埠開啟失敗</translation>
     </message>
     <message>
         <source>串口打开失败详情</source>
         <extracomment>key</extracomment>
-        <translation>串口打開失敗。請檢查串口設置（serial.ini）和串口線。</translation>
+        <translation>串列埠開啟失敗。請檢查串列埠設定（serial.ini）和串列埠線。</translation>
     </message>
     <message>
         <source>工作文件没有加载</source>
-        <translation>工作文件沒有加載</translation>
+        <translation>工作檔案沒有載入</translation>
     </message>
     <message>
         <source>工作文件没有加载详情</source>
         <extracomment>key</extracomment>
-        <translation>沒有加載工作文件，不能運行。請在工作文件頁面加載工作文件。</translation>
+        <translation>沒有載入工作檔案，不能執行。請在工作檔案頁面載入工作檔案。</translation>
     </message>
     <message>
         <source>PCB坐标没有校准</source>
@@ -4456,7 +4448,7 @@
     <message>
         <source>PCB坐标超出范围详情</source>
         <extracomment>key</extracomment>
-        <translation>PCB座標換算後超出機器行程。請檢查PCB校準點和程序座標。</translation>
+        <translation>PCB座標換算後超出機器行程。請檢查PCB校準點和程式座標。</translation>
     </message>
     <message>
         <source>机器原点校正失败</source>
@@ -4465,7 +4457,7 @@
     <message>
         <source>机器原点校正失败详情</source>
         <extracomment>key</extracomment>
-        <translation>機器原點校正失敗。請檢查原點傳感器和視覺設置，然後重新校正。</translation>
+        <translation>機器原點校正失敗。請檢查原點感測器和視覺設定，然後重新校正。</translation>
     </message>
     <message>
         <source>机器无应答</source>
@@ -4474,34 +4466,34 @@
     <message>
         <source>机器无应答详情</source>
         <extracomment>key</extracomment>
-        <translation>機器沒有在規定時間內應答。請檢查串口連接和控制器狀態。</translation>
+        <translation>機器沒有在規定時間內應答。請檢查串列埠連線和控制器狀態。</translation>
     </message>
     <message>
         <source>器件图像处理：没有找到目标器件</source>
-        <translation>器件圖像處理：沒有找到目標器件</translation>
+        <translation>元件影像處理：沒有找到目標元件</translation>
     </message>
     <message>
         <source>器件图像处理：没有找到目标器件详情</source>
         <extracomment>key</extracomment>
-        <translation>器件圖像處理沒有找到目標器件。請檢查吸嘴是否吸到器件、光源和視覺閾值。</translation>
+        <translation>元件影像處理沒有找到目標元件。請檢查吸嘴是否吸到元件、光源和視覺閾值。</translation>
     </message>
     <message>
         <source>器件目标尺寸与实际不符</source>
-        <translation>器件目標尺寸與實際不符</translation>
+        <translation>元件目標尺寸與實際不符</translation>
     </message>
     <message>
         <source>器件目标尺寸与实际不符详情</source>
         <extracomment>key</extracomment>
-        <translation>測得的器件尺寸與設置的目標尺寸不符。請檢查器件尺寸設置和取料。</translation>
+        <translation>測得的元件尺寸與設定的目標尺寸不符。請檢查元件尺寸設定和取料。</translation>
     </message>
     <message>
         <source>摄像头图像读取失败</source>
-        <translation>攝像頭圖像讀取失敗</translation>
+        <translation>攝影機影像讀取失敗</translation>
     </message>
     <message>
         <source>摄像头图像读取失败详情</source>
         <extracomment>key</extracomment>
-        <translation>攝像頭圖像讀取失敗。請檢查攝像頭接口，然後關閉本程序重新啟動。</translation>
+        <translation>攝影機影像讀取失敗。請檢查攝影機介面，然後關閉本程式重新啟動。</translation>
     </message>
     <message>
         <source>机器紧急停止</source>
@@ -4523,21 +4515,21 @@
     </message>
     <message>
         <source>料栈X坐标超出行程</source>
-        <translation>料棧X座標超出行程</translation>
+        <translation>料站X座標超出行程</translation>
     </message>
     <message>
         <source>料栈X坐标超出行程详情</source>
         <extracomment>key</extracomment>
-        <translation>括號中料棧的X座標超出機器行程。請檢查該料棧的座標設置。</translation>
+        <translation>括號中料站的X座標超出機器行程。請檢查該料站的座標設定。</translation>
     </message>
     <message>
         <source>料栈Y坐标超出行程</source>
-        <translation>料棧Y座標超出行程</translation>
+        <translation>料站Y座標超出行程</translation>
     </message>
     <message>
         <source>料栈Y坐标超出行程详情</source>
         <extracomment>key</extracomment>
-        <translation>括號中料棧的Y座標超出機器行程。請檢查該料棧的座標設置。</translation>
+        <translation>括號中料站的Y座標超出機器行程。請檢查該料站的座標設定。</translation>
     </message>
     <message>
         <source>未定义</source>
@@ -4553,11 +4545,11 @@
     </message>
     <message>
         <source>运行状态: </source>
-        <translation>運行狀態: </translation>
+        <translation>執行狀態: </translation>
     </message>
     <message>
         <source>正在运行</source>
-        <translation>正在運行</translation>
+        <translation>正在執行</translation>
     </message>
     <message>
         <source>停止</source>
@@ -4577,7 +4569,7 @@
     </message>
     <message>
         <source>运行速度</source>
-        <translation>運行速度</translation>
+        <translation>運轉速度</translation>
     </message>
     <message>
         <source>启动系统</source>
@@ -4589,11 +4581,11 @@
     </message>
     <message>
         <source>签收报警</source>
-        <translation>簽收報警</translation>
+        <translation>簽收警報</translation>
     </message>
     <message>
         <source>清除报警</source>
-        <translation>清除報警</translation>
+        <translation>清除警報</translation>
     </message>
     <message>
         <source>清除统计记录</source>
@@ -4609,11 +4601,11 @@
     </message>
     <message>
         <source>导入工作文件</source>
-        <translation>導入工作文件</translation>
+        <translation>載入工作檔案</translation>
     </message>
     <message>
         <source>停止导入工作文件</source>
-        <translation>停止導入工作文件</translation>
+        <translation>停止載入工作檔案</translation>
     </message>
     <message>
         <source>其他2</source>
@@ -4653,11 +4645,11 @@
     </message>
     <message>
         <source>串口通信对象创建失败</source>
-        <translation>串口通信對象創建失敗</translation>
+        <translation>串列埠通訊物件建立失敗</translation>
     </message>
     <message>
         <source>无串口</source>
-        <translation>無串口</translation>
+        <translation>無串列埠</translation>
     </message>
     <message>
         <source>无</source>
@@ -4665,27 +4657,27 @@
     </message>
     <message>
         <source>器件X偏移超出范围</source>
-        <translation>器件X偏移超出範圍</translation>
+        <translation>元件X偏移超出範圍</translation>
     </message>
     <message>
         <source>器件Y偏移超出范围</source>
-        <translation>器件Y偏移超出範圍</translation>
+        <translation>元件Y偏移超出範圍</translation>
     </message>
     <message>
         <source>器件高度超出范围</source>
-        <translation>器件高度超出範圍</translation>
+        <translation>元件高度超出範圍</translation>
     </message>
     <message>
         <source>器件角度超出范围</source>
-        <translation>器件角度超出範圍</translation>
+        <translation>元件角度超出範圍</translation>
     </message>
     <message>
         <source>器件料栈超出范围</source>
-        <translation>器件料棧超出範圍</translation>
+        <translation>元件料站超出範圍</translation>
     </message>
     <message>
         <source>器件贴头超出范围</source>
-        <translation>器件貼頭超出範圍</translation>
+        <translation>元件貼頭超出範圍</translation>
     </message>
     <message>
         <source>自定义</source>
@@ -4705,11 +4697,11 @@
     </message>
     <message>
         <source>记录数据库无法写入</source>
-        <translation>記錄數據庫無法寫入</translation>
+        <translation>記錄資料庫無法寫入</translation>
     </message>
     <message>
         <source>记录数据库 smt.db 无法打开或写入，或已损坏并被新文件替换。请检查存储器。</source>
-        <translation>記錄數據庫 smt.db 無法打開或寫入，或已損壞並被新文件替換。請檢查存儲器。</translation>
+        <translation>記錄資料庫 smt.db 無法開啟或寫入，或已損壞並被新檔案替換。請檢查儲存器。</translation>
     </message>
 </context>
 <context>
@@ -4720,15 +4712,15 @@
     </message>
     <message>
         <source>Machine Checking</source>
-        <translation>Machine Checking</translation>
+        <translation>機器檢測</translation>
     </message>
     <message>
         <source>initializing</source>
-        <translation>initializing</translation>
+        <translation>初始化</translation>
     </message>
     <message>
         <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>
-        <translation>參數數據庫 smt_param.db 缺失或為空，機器參數和命令無法識別。請恢復該文件後重新啟動程序。</translation>
+        <translation>參數資料庫 smt_param.db 缺失或為空，機器參數和命令無法識別。請恢復該檔案後重新啟動程式。</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,42 @@ QString Listing(const QStringList& problems)
 
 const QStringList kFiles = {QStringLiteral("Chinese"), QStringLiteral("English"), QStringLiteral("Taiwan")};
 
+const QRegularExpression& ChineseText()
+{
+    static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]"));
+    return chinese;
+}
+
+// Words a Taiwan operator does not read, each with what they read instead:
+// mainland terms a character conversion leaves, the programming words the
+// phrase conversion puts where the machine means something else, and the
+// mainland names of the machine's own parts.
+struct MainlandWord {
+    const char* word;
+    const char* taiwan;
+};
+const MainlandWord kMainlandWords[] = {
+    {"文件", "檔案"}, {"設置", "設定"}, {"導入", "匯入"}, {"導出", "匯出"}, {"U盤", "隨身碟"},
+    {"數據庫", "資料庫"}, {"程序", "程式"},
+    {"引數", "參數"}, {"程式碼", "代碼"}, {"影象", "影像"},
+    {"料棧", "料站"}, {"攝像頭", "攝影機"},
+};
+
+// Every mainland word in the translations of a file, named by entry.
+QStringList MainlandWords(const TsFile& file)
+{
+    QStringList found;
+    for (const TsEntry& e : file.entries) {
+        const QString text = e.translation + e.forms.join(QLatin1Char('\n'));
+        for (const MainlandWord& w : kMainlandWords) {
+            const QString word = QString::fromUtf8(w.word);
+            if (text.contains(word))
+                found << QStringLiteral("%1 -> %2: %3 (Taiwan: %4)").arg(e.Name(), text, word, QString::fromUtf8(w.taiwan));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TstTranslationFiles : public QObject
@@ -121,6 +157,11 @@ private slots:
     void everyEntryTranslated_data();
     void everyEntryTranslated();
     void sameEntriesInEveryFile();
+    void mainlandWordsAreFound_data();
+    void mainlandWordsAreFound();
+    void taiwanReadsTaiwanWords();
+    void selfCheckSpeaksTheLanguage_data();
+    void selfCheckSpeaksTheLanguage();
 };
 
 // The reader itself, on small files: what counts as open and what is left out.
@@ -230,6 +271,88 @@ void TstTranslationFiles::sameEntriesInEveryFile()
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(Listing(missing)));
+}
+
+// The word check itself, on small files: where it looks and what it finds.
+void TstTranslationFiles::mainlandWordsAreFound_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("file") << QByteArray("<message><source>工作文件</source><translation>工作文件</translation></message>") << 1;
+    QTest::newRow("settings") << QByteArray("<message><source>系统设置</source><translation>系統設置</translation></message>") << 1;
+    QTest::newRow("import and export")
+        << QByteArray("<message><source>导入/导出</source><translation>導入/導出</translation></message>") << 2;
+    QTest::newRow("USB disk") << QByteArray("<message><source>检测到U盘</source><translation>檢測到U盤</translation></message>") << 1;
+    QTest::newRow("database")
+        << QByteArray("<message><source>记录数据库无法写入</source><translation>記錄數據庫無法寫入</translation></message>") << 1;
+    QTest::newRow("program") << QByteArray("<message><source>退出程序</source><translation>退出程序</translation></message>") << 1;
+    QTest::newRow("parameter as argument")
+        << QByteArray("<message><source>参数</source><translation>引數</translation></message>") << 1;
+    QTest::newRow("alarm code as source code")
+        << QByteArray("<message><source>机器异常代码</source><translation>機器異常程式碼</translation></message>") << 1;
+    QTest::newRow("stack") << QByteArray("<message><source>料栈</source><translation>料棧</translation></message>") << 1;
+    QTest::newRow("in a plural form")
+        << QByteArray("<message numerus=\"yes\"><source>%n 个文件</source><translation><numerusform>%n 個文件</numerusform>"
+                      "</translation></message>") << 1;
+    QTest::newRow("only in the source")
+        << QByteArray("<message><source>导入工作文件</source><translation>載入工作檔案</translation></message>") << 0;
+    QTest::newRow("Taiwan words")
+        << QByteArray("<message><source>从U盘导入系统参数设置</source><translation>從隨身碟匯入系統參數設定</translation></message>") << 0;
+}
+
+void TstTranslationFiles::mainlandWordsAreFound()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(int, found);
+
+    const TsFile file = ReadTsText("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"zh_TW\">"
+                                   "<context><name>Ctx</name>" + message + "</context></TS>");
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QCOMPARE(file.entries.size(), 1);
+    QCOMPARE(MainlandWords(file).size(), found);
+}
+
+// The Traditional file is Taiwan's own wording, not a character conversion
+// of mainland terms (make ts fills it with the Taiwan phrase conversion).
+void TstTranslationFiles::taiwanReadsTaiwanWords()
+{
+    QFile ts(TsPath(QStringLiteral("Taiwan")));
+    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+    const TsFile file = ReadTs(&ts);
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QVERIFY(file.entries.size() > 100);
+    const QStringList found = MainlandWords(file);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("mainland words in smt_Taiwan.ts:\n") + Listing(found)));
+}
+
+void TstTranslationFiles::selfCheckSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    for (const char* name : {"Chinese", "Taiwan"}) {
+        for (const char* source : {"Machine Checking", "initializing"})
+            QTest::addRow("%s, %s", name, source) << QString::fromLatin1(name) << QString::fromLatin1(source);
+    }
+}
+
+// The start-up self-check's two texts have English sources; the operator
+// who chose Chinese reads them in Chinese.
+void TstTranslationFiles::selfCheckSpeaksTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+
+    QFile ts(TsPath(name));
+    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+    const TsFile file = ReadTs(&ts);
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    const auto entry = std::find_if(file.entries.begin(), file.entries.end(), [&source](const TsEntry& e) {
+        return e.context == QLatin1String("dlgMachineCheck") && e.source == source;
+    });
+    QVERIFY2(entry != file.entries.end(), qPrintable(QStringLiteral("no entry dlgMachineCheck: ") + source));
+    QVERIFY2(entry->translation != source, qPrintable(entry->Name() + QStringLiteral(" left as its source")));
+    QVERIFY2(entry->translation.contains(ChineseText()), qPrintable(entry->Name() + QStringLiteral(" -> ") + entry->translation));
 }
 
 QTEST_GUILESS_MAIN(TstTranslationFiles)

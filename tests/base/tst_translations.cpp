@@ -56,10 +56,10 @@ void TstTranslations::translatedTexts_data()
                              << QStringLiteral("Production run")
                              << QStringLiteral("Set the system date and time.");
     QTest::newRow("Taiwan") << int(Tool::LANGUAGE_TAIWAN) << QString::fromUtf8("機器離線")
-                            << QString::fromUtf8("控制器報警1")
-                            << QString::fromUtf8("料棧X座標超出行程(5)")
-                            << QString::fromUtf8("生產運行頁面")
-                            << QString::fromUtf8("設置系統日期和時間。");
+                            << QString::fromUtf8("控制器警報1")
+                            << QString::fromUtf8("料站X座標超出行程(5)")
+                            << QString::fromUtf8("生產執行頁面")
+                            << QString::fromUtf8("設定系統日期和時間。");
 }
 
 void TstTranslations::translatedTexts()
@@ -144,6 +144,44 @@ void TstTranslations::keyTexts_data()
     QTest::newRow("factory") << "smt_English" << "FormParamSetSysBackupRestore"
                              << QString::fromUtf8("恢复出厂设置") << "Restore Factory Settings";
     QTest::newRow("history type") << "smt_English" << "FormHistory" << QString::fromUtf8("调试") << "Debug";
+
+    // The start-up self-check in the operator's language.
+    QTest::newRow("self-check") << "smt_English" << "dlgMachineCheck" << "Machine Checking" << "Machine Checking";
+    QTest::newRow("self-check init") << "smt_English" << "dlgMachineCheck" << "initializing" << "Initializing";
+    QTest::newRow("self-check, Chinese") << "smt_Chinese" << "dlgMachineCheck" << "Machine Checking"
+                                         << QString::fromUtf8("机器检测");
+    QTest::newRow("self-check init, Chinese") << "smt_Chinese" << "dlgMachineCheck" << "initializing"
+                                              << QString::fromUtf8("初始化");
+    QTest::newRow("self-check, Taiwan") << "smt_Taiwan" << "dlgMachineCheck" << "Machine Checking"
+                                        << QString::fromUtf8("機器檢測");
+    QTest::newRow("self-check init, Taiwan") << "smt_Taiwan" << "dlgMachineCheck" << "initializing"
+                                             << QString::fromUtf8("初始化");
+
+    // Each English label says what its control does, short enough for its key.
+    struct Label {
+        const char* name;
+        const char* context;
+        const char* source;
+        const char* shown;
+    };
+    const Label labels[] = {
+        {"edit page: one stack's number", "FormFileEditView", "修改栈号", "Change No."},
+        {"conversion: a stack's number or ids 1..n", "FormFileConvertView", "重排ID", "Reassign ID"},
+        {"teaching: target search off", "DlgOrient", "无目标", "Target Off"},
+        {"teaching: to tool mode", "DlgOrient", "贴头", "Tool"},
+        {"run page: work file unloaded", "FormRun", "停止导入工作文件", "Work file unloaded"},
+        {"event text: work file unloaded", "Tool", "停止导入工作文件", "Work file unloaded"},
+        {"alarm detail clears the alarm", "DlgAlarmDetail", "确认", "Clear Alarm"},
+        {"X full-scale point", "DlgXYRateCalib", "X轴满度", "X Full Scale"},
+        {"Y full-scale point", "DlgXYRateCalib", "Y轴满度", "Y Full Scale"},
+        {"factory defaults", "FormParamSetSysInner", "保存出厂默认设置", "Save Factory Defaults"},
+        {"IC angle compensation", "FormFileConvertView", "IC角度补偿", "Turn IC -90°"},
+        {"heads alternately by stack order", "FormFileConvertView", "使用双贴头1", "Alternate All"},
+        {"heads alternately within a stack", "FormFileConvertView", "使用双贴头2", "Alternate/Stack"},
+        {"statistic work file", "FormStatistic", "工作文件(B)", "Work File"},
+    };
+    for (const Label& l : labels)
+        QTest::newRow(l.name) << "smt_English" << l.context << QString::fromUtf8(l.source) << QString::fromUtf8(l.shown);
 }
 
 void TstTranslations::keyTexts()
