@@ -97,6 +97,8 @@ void TestWorkFileList::init()
         WriteFile(QString::fromLatin1(n));
     m_window = new FormSmt;
     g_pFormSmt = m_window;
+    // No reset question when the home page is the real one (pictures).
+    m_window->m_bResetRequest = false;
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
