@@ -170,6 +170,18 @@ function(smt_qtest_folder)
   endforeach()
 endfunction()
 
+# smt_qtest_screens(<test>...)
+# Tests of the folder that take pictures of the screens as the operator sees
+# them: they register every page and dialog as start-up does
+# (app/PageRegistrations.h) and load the translations as the build makes
+# them.
+function(smt_qtest_screens)
+  foreach(t ${ARGN})
+    target_link_libraries(${t} PRIVATE smt_app)
+    add_dependencies(${t} smt_translations)
+  endforeach()
+endfunction()
+
 # smt_fuzz_test(<name> SECONDS <n> [SEEDS <dir>...] [ARGS <libFuzzer flag>...])
 # The libFuzzer target <name> of the folder's fuzz/ project, built with clang
 # and run for a bounded time as a test, when fuzzing is switched on

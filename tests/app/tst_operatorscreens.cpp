@@ -2,8 +2,9 @@
 // started as main starts it with that language in smt.ini, against the
 // simulated controller and with every page registered. Pictures of the
 // self-check, the reset question, the home page, the pages whose keys lead
-// into other folders or show the machine's state, and the help dialog go to
-// <build>/screens/ as <name>_<language>.png.
+// into other folders or show the machine's state, the settings gate's
+// keypad, the restart dialog and the help dialog go to <build>/screens/ as
+// <name>_<language>.png.
 
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -12,8 +13,11 @@
 #include "core/SystemSettings.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
+#include "shell/DlgParamNumSet.h"
 #include "shell/DlgResetConfirm.h"
+#include "shell/DlgSysRestartSet.h"
 #include "shell/FormSmt.h"
+#include "shell/FormSysSet.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "tests/app/ProgramStart.h"
@@ -171,6 +175,42 @@ void TestOperatorScreens::screens()
             QVERIFY2(!label->isVisible() || label->text() != QLatin1String("TextLabel"),
                      qPrintable(label->objectName()));
         QVERIFY(Save(g_pFormSmt, QString::fromLatin1(page->metaObject()->className()), language));
+        if (id == kPageSysSet) {
+            // The settings gate: the keypad asks for the code above the
+            // main window's challenge, on two lines; an entry is masked.
+            auto* sysSet = qobject_cast<FormSysSet*>(page);
+            QVERIFY(sysSet);
+            QString prompt;
+            QString label;
+            saved = false;
+            ModalDriver::WhenModal([&](QWidget* dlg) {
+                auto* pad = qobject_cast<DlgParamNumSet*>(dlg);
+                if (!pad)
+                    return;
+                prompt = pad->m_strPrompt;
+                label = dlg->findChild<QLabel*>(QStringLiteral("label_text"))->text();
+                ModalDriver::Type(dlg, QStringLiteral("1234"));
+                saved = Save(dlg, QStringLiteral("DlgParamNumSet_gate"), language);
+                pad->reject();
+            });
+            QTest::mouseClick(sysSet->m_pBtnSysAdvanceSet, Qt::LeftButton);
+            QVERIFY(saved);
+            QCOMPARE(g_pFormSmt->m_strChallenge.size(), 10);
+            QCOMPARE(prompt, QCoreApplication::translate("FormSysSet", "请输入设置密码") + QStringLiteral("\r\n")
+                                 + g_pFormSmt->m_strChallenge);
+            QCOMPARE(label.split(QStringLiteral("\r\n")).size(), 2);
+
+            // The restart dialog, which no key of the page opens: built as
+            // the page's restart slot builds it, over the page.
+            saved = false;
+            DlgSysRestartSet restart(sysSet);
+            ModalDriver::WhenModal([&](QWidget* dlg) {
+                saved = Save(dlg, QStringLiteral("DlgSysRestartSet"), language);
+                qobject_cast<QDialog*>(dlg)->reject();
+            });
+            QCOMPARE(restart.exec(), 0);
+            QVERIFY(saved);
+        }
         if (id == kPageDateTimeSet) {
             QString help;
             ModalDriver::WhenModal([&](QWidget* dlg) {

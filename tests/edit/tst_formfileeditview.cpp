@@ -4,6 +4,7 @@
 // copy, the system stack offsets, the round trip and the pictures of the
 // tabs.
 
+#include "app/PageRegistrations.h"
 #include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
 #include "edit/FormFileEditView.h"
@@ -822,6 +823,7 @@ void TestFormFileEditView::pictures()
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    RegisterPages();
     WriteProgram(QStringLiteral("Picture.dpv"), 12, 5, 2, 3, false);
     FormFileEditView* page = Open(QStringLiteral("Picture.dpv"));
     QVERIFY(page);
@@ -829,6 +831,8 @@ void TestFormFileEditView::pictures()
     for (int tab = 0; tab < FormFileEditView::TAB_COUNT; ++tab) {
         SetTab(page, tab);
         QCoreApplication::processEvents();
+        // The calibration dialog is registered: its key works on every tab.
+        QVERIFY2(page->m_pBtnCalib->isEnabled(), names[tab]);
         const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/FormFileEditView_%1_%2.png").arg(names[tab], language);
         QVERIFY(m_bench.window->grab().toImage().save(file));
     }

@@ -1,14 +1,18 @@
 #pragma once
 // What the parameter page tests share: the commands and parameter writes
 // the simulated controller received, values of its system table, the
-// keypad driven to an entry, a modal dialog of a given class, and
-// screenshots in each language.
+// keypad driven to an entry, a modal dialog of a given class, the set-up
+// table of a machine, and screenshots in each language.
 
 #include "../common/ModalDriver.h"
 #include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
 #include "core/ParamDictionary.h"
+#include "core/base/FixedPoint.h"
+#include "params/ParamListPage.h"
+#include "shell/AeroButton.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,6 +141,49 @@ void WhenDialog(std::function<void(T*)> action, int timeoutMs = 15000)
         }
     });
     timer->start();
+}
+
+// The controller's system table as a set-up machine holds it, as the
+// simulated controller of `make run` starts.
+inline void FillSetUpTable(CtrlSim& sim)
+{
+    SimSettings::FillSystemTable(sim.Tables(), g_pMachine->Dictionary());
+}
+
+// The set-up value of `key` in table 1 as a page shows it (the stored
+// integer x 10^-decimals); empty when the set-up table has none.
+inline QString SetUpText(const QString& key)
+{
+    for (const SimSetUpValue& v : SimSettings::SetUpValues()) {
+        if (key == QLatin1String(v.name))
+            return FixedPoint::FormatUnits(v.value, g_pMachine->GetParamDecimals(key, 1));
+    }
+    return QString();
+}
+
+// Each value button of the shown rows of a list page that does not show
+// its set-up value (unit behind it aside), as "key: shown, set-up", and
+// the number of values shown in `shown`.
+inline QStringList NotAsSetUp(const ParamListPage* page, int* shown = nullptr)
+{
+    QStringList differ;
+    int n = 0;
+    const ParamRows& rows = page->Rows();
+    for (int r = 0; r < ParamListPage::kRows; ++r) {
+        for (int c = 0; c < rows.PerRow(); ++c) {
+            const int index = rows.ItemAt(r, c);
+            if (index < 0)
+                continue;
+            ++n;
+            const QString key = rows.Item(index).key;
+            const QString text = page->ValueButton(r, c)->text().section(QLatin1Char(' '), 0, 0);
+            if (text != SetUpText(key))
+                differ << QStringLiteral("%1: %2, %3").arg(key, text, SetUpText(key));
+        }
+    }
+    if (shown)
+        *shown = n;
+    return differ;
 }
 
 inline void Screenshot(QWidget* w, const QString& name)

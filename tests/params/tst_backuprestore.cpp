@@ -5,6 +5,7 @@
 // refused part way, and a restore slower than the old fixed time-out.
 
 #include "../common/MainWindowOnLink.h"
+#include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "core/SystemSettings.h"
 #include "params/DlgProgressTip.h"
@@ -316,15 +317,7 @@ void TestBackupRestore::slowRestoreIsWaitedFor()
     m_sim->Faults().ackDelayMs = 350;
     QElapsedTimer clock;
     clock.start();
-    bool shot = false;
-    WhenDialog<DlgProgressTip>([&shot](DlgProgressTip* dlg) {
-        QTimer::singleShot(1000, dlg, [dlg, &shot] {
-            Screenshot(dlg, QStringLiteral("DlgProgressTip"));
-            shot = true;
-        });
-    });
     const QStringList texts = Run(page->m_pBtnRestoreSysSet);
-    QVERIFY(shot);
     QVERIFY2(clock.elapsed() > 7600, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复已完成"));
     const QByteArray table = m_sim->Tables().Table(1);
@@ -380,8 +373,36 @@ void TestBackupRestore::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
-    QVERIFY(OpenPage());
+    RegisterPages();
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"), language), QStringList());
+
+    // A backup as the operator runs it: its question answered, the progress
+    // pictured as it opens, the closing message answered.
+    QStringList chinese{QStringLiteral("no progress dialog")};
+    QStringList shown;
+    m_answer = [&]() {
+        ModalDriver::WhenModal([&](QWidget* w) {
+            m_answer();
+            if (auto* progress = qobject_cast<DlgProgressTip*>(w)) {
+                shown << progress->findChild<QLabel*>(QStringLiteral("label"))->text();
+                chinese = Picture(progress, QStringLiteral("DlgProgressTip"), language);
+                return;
+            }
+            shown << TipText(w);
+            qobject_cast<QDialog*>(w)->accept();
+        }, 10000);
+    };
+    m_answer();
+    page->m_pBtnBackupSysSet->click();
+    ModalDriver::CancelAll();
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("FormParamSetSysBackupRestore", source);
+    };
+    QCOMPARE(shown, (QStringList{text("机器系统参数备份，确认则执行操作"), text("正在备份系统设置，请稍候……"),
+                                 text("系统设置备份已完成")}));
+    QCOMPARE(chinese, QStringList());
 }
 
 QTEST_MAIN(TestBackupRestore)

@@ -4,6 +4,7 @@
 // teaching dialog with the head moved by the controller.
 
 #include "../common/MainWindowOnLink.h"
+#include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
@@ -409,7 +410,17 @@ void TestFormParamSetSysCoord::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
-    QVERIFY(OpenPage());
+    RegisterPages();
+    FillSetUpTable(*m_sim);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    // A set-up machine's coordinates, read by the main window while the
+    // page is shown.
+    int shown = 0;
+    QTRY_COMPARE(NotAsSetUp(page, &shown), QStringList());
+    QCOMPARE(shown, 12);
+    QCOMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("400.00"));
+    QCOMPARE(page->ValueButton(3, 0)->text(), QStringLiteral("200.00"));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysCoord"), language), QStringList());
 }
 

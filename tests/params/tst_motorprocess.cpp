@@ -3,6 +3,7 @@
 // and beyond the bounds, and the vision switch delay kept in "smt.ini".
 
 #include "../common/MainWindowOnLink.h"
+#include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
@@ -216,9 +217,21 @@ void TestMotorProcess::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
-    QVERIFY(Open<FormParamSetSysMotor>(kPageSysMotor));
+    RegisterPages();
+    // A set-up machine's values, read by the main window while each page
+    // is shown.
+    FillSetUpTable(*m_sim);
+    auto* motor = Open<FormParamSetSysMotor>(kPageSysMotor);
+    QVERIFY(motor);
+    QTRY_COMPARE(NotAsSetUp(motor), QStringList());
+    QCOMPARE(motor->Button(0)->text(), QStringLiteral("10000"));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysMotor"), language), QStringList());
-    QVERIFY(Open<FormParamSetSysOther>(kPageSysOther));
+    auto* other = Open<FormParamSetSysOther>(kPageSysOther);
+    QVERIFY(other);
+    int shown = 0;
+    QTRY_COMPARE(NotAsSetUp(other, &shown), QStringList());
+    QCOMPARE(shown, 6);
+    QCOMPARE(other->ValueButton(2, 0)->text().section(QLatin1Char(' '), 0, 0), QStringLiteral("0.050"));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysOther"), language), QStringList());
 }
 

@@ -4,6 +4,7 @@
 // threshold edits and the save, acknowledged and refused.
 
 #include "../common/MainWindowOnLink.h"
+#include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysVacuum.h"
@@ -219,12 +220,21 @@ void TestVacuumPage::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
+    FillSetUpTable(*m_sim);
     m_vacuum->SetReadings(1, 1013, 350, 1000);
     m_vacuum->SetReadings(2, 1012, 355, 995);
     FormParamSetSysVacuum* page = OpenPage();
     QVERIFY(page);
     QTableWidget* table = page->findChild<QTableWidget*>();
     QTRY_VERIFY(table->item(1, 1) && !table->item(1, 1)->text().isEmpty());
+    // The thresholds of a set-up machine, read by the main window while the
+    // page is shown.
+    QTRY_COMPARE(page->m_pBtnPH1TD1->text(), SetUpText(QStringLiteral("VacuuCheckPHead0_0")));
+    QCOMPARE(page->m_pBtnPH1TD1->text(), QStringLiteral("60.0"));
+    QCOMPARE(page->m_pBtnPH1TD2->text(), SetUpText(QStringLiteral("VacuuCheckPHead0_1")));
+    QCOMPARE(page->m_pBtnPH2TD1->text(), SetUpText(QStringLiteral("VacuuCheckPHead1_0")));
+    QCOMPARE(page->m_pBtnPH2TD2->text(), SetUpText(QStringLiteral("VacuuCheckPHead1_1")));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysVacuum"), language), QStringList());
 }
 

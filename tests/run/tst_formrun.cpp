@@ -9,6 +9,7 @@
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
 
+#include "app/PageRegistrations.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -79,7 +80,12 @@ class TestFormRun : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(ApplyOperatorLook()); }
+    void initTestCase()
+    {
+        QVERIFY(ApplyOperatorLook());
+        // The main window opens the synthetic camera, as under `make run`.
+        qputenv("SMT_SIM_CAMERA", "1");
+    }
     void init();
     void cleanup();
 
@@ -132,6 +138,8 @@ void TestFormRun::init()
     RegisterRunPage();
     m_window = new FormSmt;
     g_pFormSmt = m_window;
+    // No reset question when the home page is the real one (pictures).
+    m_window->m_bResetRequest = false;
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
@@ -199,16 +207,9 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
 
     // The page start after each placement report the page handled.
     QList<int> starts{m_page->m_nPageStart};
-    bool shot = false;
     connect(g_pMachine, &Machine::RefreshRunEcInfo, this, [&](int) {
         if (starts.last() != m_page->m_nPageStart)
             starts << m_page->m_nPageStart;
-        if (!shot && m_page->m_nPageStart == 10 && m_page->m_nPageRow >= 3) {
-            shot = true;
-            m_page->StatusTick(); // counters and key states as the tick draws them
-            QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
-            m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_midrun.png"));
-        }
     });
 
     Click(&FormRun::btnRunClicked);
@@ -218,7 +219,6 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     QTRY_COMPARE(m_page->m_nPageStart, 0);
 
     QCOMPARE(starts, (QList<int>{0, 10, 20, 0}));
-    QVERIFY(shot);
     QCOMPARE(Ids(m_production->Placed()), Range(0, kCount));
     QCOMPARE(m_page->m_nPageRow, 0);
     QCOMPARE(Table()->item(0, 0)->text(), QStringLiteral("0"));
@@ -382,8 +382,6 @@ void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()
                             m_page->m_pBtnPageDown})
         QVERIFY2(key->width() >= key->height() - 2 * (key->height() / 5),
                  qPrintable(QStringLiteral("%1 x %2").arg(key->width()).arg(key->height())));
-    QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens"));
-    m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_picture.png"));
 
     m_page->btnVisualClicked();
     QTRY_VERIFY(!picture->isVisible());
@@ -395,18 +393,52 @@ void TestFormRun::pictures_data()
     ScreenTranslator::AddLanguageRows();
 }
 
-// The run page with a program loaded, in each language.
+// The run page in each language, with every page and dialog registered:
+// stopped with a program loaded, then during a run whose components the
+// synthetic camera shows, mid-run and with the camera picture beside the
+// table.
 void TestFormRun::pictures()
 {
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
+    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    const auto save = [this, &language](const QString& name) {
+        m_page->StatusTick(); // counters and key states as the tick draws them
+        QCoreApplication::processEvents();
+        return m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language));
+    };
     g_pMachine->InstallWorkFile(Program());
     QVERIFY(OpenRunPage());
     m_page->StatusTick();
-    QCoreApplication::processEvents();
-    QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
-    QVERIFY(m_window->grab().save(QStringLiteral(SMT_BINARY_DIR "/screens/FormRun_%1.png").arg(language)));
+    QVERIFY(m_page->m_pBtnCalib->isEnabled());
+    QVERIFY(save(QStringLiteral("FormRun")));
+
+    // Every component is measured first; the main window shows each frame.
+    m_production->SetVisionPerComponent(true, 3000);
+    const qint64 logo = m_window->m_image.cacheKey();
+    QLabel* picture = m_page->findChild<QLabel*>(QStringLiteral("label_Image"));
+    QVERIFY(picture && !picture->isVisible());
+    bool midrun = false;
+    bool camera = false;
+    const QMetaObject::Connection shots = connect(g_pMachine, &Machine::RefreshRunEcInfo, this, [&](int) {
+        if (!midrun && m_page->m_nPageStart == 10 && m_page->m_nPageRow >= 3) {
+            midrun = save(QStringLiteral("FormRun_midrun"));
+            m_page->btnVisualClicked();
+        } else if (midrun && !camera && m_page->m_nPageStart == 20 && m_window->m_image.cacheKey() != logo) {
+            m_page->PictureTick();
+            camera = picture->isVisible() && !picture->pixmap(Qt::ReturnByValue).isNull()
+                     && save(QStringLiteral("FormRun_picture"));
+        }
+    });
+    Click(&FormRun::btnRunClicked);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    disconnect(shots);
+    QVERIFY(midrun);
+    QVERIFY(camera);
+    QCOMPARE(m_production->Measured().size(), kCount);
 }
 
 QTEST_MAIN(TestFormRun)

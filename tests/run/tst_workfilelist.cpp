@@ -4,6 +4,7 @@
 // of the page goes to <build>/screens/.
 
 #include "tests/common/OperatorLook.h"
+#include "app/PageRegistrations.h"
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
 #include "run/FormWorkFile.h"
@@ -96,6 +97,8 @@ void TestWorkFileList::init()
         WriteFile(QString::fromLatin1(n));
     m_window = new FormSmt;
     g_pFormSmt = m_window;
+    // No reset question when the home page is the real one (pictures).
+    m_window->m_bResetRequest = false;
     m_window->setWindowModality(Qt::NonModal);
     m_window->show();
     m_window->GoHome();
@@ -382,10 +385,12 @@ void TestWorkFileList::screenshot()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     FormWorkFile* page = Open();
     QVERIFY(page);
     Table(page)->setCurrentCell(2, 0);
     page->cellClicked(2, 1);
+    QVERIFY(page->m_pBtnEdit->isEnabled());
     const QString dir = QStringLiteral(SMT_BINARY_DIR "/screens");
     QVERIFY(QDir().mkpath(dir));
     QVERIFY(m_window->grab().save(dir + QStringLiteral("/FormWorkFile_%1.png").arg(language)));

@@ -5,6 +5,7 @@
 #include "tools/ctrlsim/FrameResponder.h"
 #include "tools/ctrlsim/SimCommandHook.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimTables.h"
 
 #include <QtEndian>
@@ -36,6 +37,19 @@ void Put(SimTables& tables, const ParamDictionary& dictionary, const char* name,
     tables.Write(kSystemTable, at, bytes);
 }
 
+// As stored in the parameter's own width (2 or 4 bytes).
+void PutSized(SimTables& tables, const ParamDictionary& dictionary, const char* name, qint32 value)
+{
+    const QString key = QString::fromLatin1(name);
+    const int at = dictionary.Addr(key, kSystemTable);
+    const int size = dictionary.Size(key, kSystemTable);
+    if (at < 0 || (size != 2 && size != 4))
+        return;
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    tables.Write(kSystemTable, at, bytes.left(size));
+}
+
 } // namespace
 
 QList<SimSwitch> SimSettings::Switches(const ParamDictionary& dictionary)
@@ -59,6 +73,41 @@ void SimSettings::FillSystemTable(SimTables& tables, const ParamDictionary& dict
     Put<quint16>(tables, dictionary, "SpeedSet", fullSpeed);
     Put<quint16>(tables, dictionary, "ThresholdUp", 130);
     Put<qint32>(tables, dictionary, "FactorUp", 44000);   // 0.044 mm per pixel
+    for (const SetUpValue& v : SetUpValues())
+        PutSized(tables, dictionary, v.name, v.value);
+}
+
+const QList<SimSetUpValue>& SimSettings::SetUpValues()
+{
+    // Stored values (the shown value x 10^decimals of the dictionary). The
+    // places of the heads, the pin and the up camera are those the
+    // simulated head moves by; the down camera is where the head's
+    // position is measured, so its offset is none.
+    static const QList<SimSetUpValue> values{
+        // Motors: pulses per revolution, rpm, Rps2.
+        {"MotorPulse_XYA", 10000}, {"MotorSpeed_XYA", 1500}, {"MotorAccel_XYA", 200},
+        {"MotorPulse_ZHH", 3200}, {"MotorSpeed_ZHH", 1200}, {"MotorAccel_ZHH", 150},
+        // Process: pumps in %, delays in ms, distances in 0.01 mm.
+        {"VcuuPumpSpeed", 80}, {"BlowPumpSpeed", 50},
+        {"PasteCompDelay", 50}, {"SuckCompDelay", 80}, {"SuckIcDelay", 200},
+        {"VcuuPumpCheckDelay", 100}, {"VisualCalibDelay", 150},
+        {"PinPreSet", 100}, {"ZPreSet", 50}, {"ZAxisOriginOffset", 20},
+        {"PinCmpstX", 10}, {"PinCmpstY", -10}, {"ZAxisAngle0", 300}, {"ZAxisAngle1", 300},
+        // Vacuum-check thresholds, 0.1 units.
+        {"VacuuCheckPHead0_0", 600}, {"VacuuCheckPHead0_1", 800},
+        {"VacuuCheckPHead1_0", 600}, {"VacuuCheckPHead1_1", 800},
+        // Machine coordinates, 0.01 mm; axis coefficients x 10000.
+        {"MachineDistanceX", 40000}, {"MachineDistanceY", 45000},
+        {"VisualCalibOriX", 1000}, {"VisualCalibOriY", 1000},
+        {"LaserX", 0}, {"LaserY", 0},
+        {"OriginDevX", SimMotion::kUpCameraX}, {"OriginDevY", SimMotion::kUpCameraY},
+        {"PasteHeadX_0", SimMotion::kHead1DX}, {"PasteHeadY_0", SimMotion::kHead1DY},
+        {"PasteHeadX_1", SimMotion::kHead2DX}, {"PasteHeadY_1", SimMotion::kHead2DY},
+        {"PinX", SimMotion::kPinDX}, {"PinY", SimMotion::kPinDY},
+        {"PCBOriginX", 5000}, {"PCBOriginY", 8000},
+        {"X/YCalibConstX", 10000}, {"X/YCalibConstY", 10000},
+    };
+    return values;
 }
 
 SimSettings::SimSettings(CtrlSim& sim, SimMachine& machine, const QList<SimSwitch>& switches)

@@ -5,7 +5,8 @@
 //    clear their bit of the status word, which is sent at once, as a
 //    machine does;
 //  - the system table holds what a set-up machine holds: a serial number,
-//    the run speed at 100 %, the up camera's threshold and scale.
+//    the run speed at 100 %, the up camera's threshold and scale, and the
+//    motor, process, vacuum-check and coordinate parameters (SetUpValues).
 // The command numbers and parameter places come from the dictionary.
 
 #include "tools/ctrlsim/FrameResponder.h"
@@ -26,12 +27,25 @@ struct SimSwitch
     quint32 bit = 0;      // SimStatus bit
 };
 
+// One parameter of table 1 as a set-up machine stores it (the shown value
+// x 10^decimals).
+struct SimSetUpValue
+{
+    const char* name;
+    qint32 value;
+};
+
 class SimSettings
 {
 public:
+    using SetUpValue = SimSetUpValue;
+    // The motor, process, vacuum-check and coordinate parameters of a
+    // set-up machine, as FillSystemTable writes them.
+    static const QList<SetUpValue>& SetUpValues();
+
     // The switches of the dictionary's commands.
     static QList<SimSwitch> Switches(const ParamDictionary& dictionary);
-    // Serial number, run speed, camera threshold and scale.
+    // Serial number, run speed, camera threshold and scale, SetUpValues.
     static void FillSystemTable(SimTables& tables, const ParamDictionary& dictionary);
 
     SimSettings(CtrlSim& sim, SimMachine& machine, const QList<SimSwitch>& switches);
