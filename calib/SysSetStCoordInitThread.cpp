@@ -8,13 +8,9 @@
 #include <QMutexLocker>
 
 namespace {
-// Stack 1's values in the system table copy.
-enum { kInhaleX1 = 112, kInhaleY1 = 116, kStationX1 = 1056, kStationY1 = 1060 };
-
-qint32 SysS32(int offset)
-{
-    return FramePacker::GetS32(g_pMachine->Tables().SysTable() + offset);
-}
+// Stack 1's pick offset (X at 112, Y at 116) and tape-pull position (X at
+// 1056, Y at 1060) in the system table.
+enum { kInhaleX1 = 112, kStationX1 = 1056, kPairBytes = 8 };
 } // namespace
 
 SysSetStCoordInitThread::SysSetStCoordInitThread(QObject* parent)
@@ -41,11 +37,28 @@ QVector<int> SysSetStCoordInitThread::FailedStacks() const
     return m_failed;
 }
 
+bool SysSetStCoordInitThread::StackOne(int offset, qint32* x, qint32* y)
+{
+    // A value typed or taught for stack 1 went out by name and left the
+    // copy's old bytes, not held: those are read again, never copied.
+    quint8 pair[kPairBytes] = {};
+    if (m_bStop || g_pMachine->FetchSysBytes(offset, kPairBytes, pair, &m_bStop) < 0)
+        return false;
+    *x = FramePacker::GetS32(pair);
+    *y = FramePacker::GetS32(pair + 4);
+    return true;
+}
+
 void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value)
 {
     const QString key = QString::fromLatin1(pattern).arg(stack);
     if (!m_bStop && g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop) >= 0)
         return;
+    NotWritten(stack);
+}
+
+void SysSetStCoordInitThread::NotWritten(int stack)
+{
     QMutexLocker lock(&m_lock);
     if (!m_failed.contains(stack))
         m_failed.append(stack);
@@ -56,17 +69,27 @@ void SysSetStCoordInitThread::run()
     if (!g_pMachine)
         return;
     if (mode == PickOffsets || mode == (PickOffsets | TapePositions)) {
-        const qint32 x = SysS32(kInhaleX1);
-        const qint32 y = SysS32(kInhaleY1);
+        qint32 x = 0;
+        qint32 y = 0;
+        const bool read = StackOne(kInhaleX1, &x, &y);
         for (int n = kFirstStack; n <= kLastStack; ++n) {
+            if (!read) {
+                NotWritten(n);
+                continue;
+            }
             Write("InhaleX_%1", n, x);
             Write("InhaleY_%1", n, y);
         }
     }
     if (mode == TapePositions || mode == (PickOffsets | TapePositions)) {
-        const qint32 x = SysS32(kStationX1);
-        qint32 y = SysS32(kStationY1);
+        qint32 x = 0;
+        qint32 y = 0;
+        const bool read = StackOne(kStationX1, &x, &y);
         for (int n = kFirstStack; n <= kLastStack; ++n) {
+            if (!read) {
+                NotWritten(n);
+                continue;
+            }
             Write("StationX_%1", n, x);
             y += kTapeStep;
             Write("StationY_%1", n, y);

@@ -2,7 +2,11 @@
 // Sets feeder stacks 2 to 29 from stack 1 on a thread of its own: mode bit
 // 1 gives every stack stack 1's pick offset, bit 2 stack 1's tape-pull X
 // and a tape-pull Y 13.00 mm further per stack. Stacks 0 and 1 are never
-// written. The values are written as computed; a position beyond travel is
+// written. Stack 1's values are the controller's: at the start of each
+// group, what the table copy does not hold of them is read from the
+// controller; when that read stays unanswered the group writes nothing and
+// all its stacks are remembered as not written. The values are written as
+// computed; a position beyond travel is
 // the controller's to report when the stack record is sent. Each write
 // waits for its acknowledgement through the machine's senders, which share
 // the link's send lock with every other sender; a write that fails is
@@ -45,7 +49,11 @@ protected:
     void run() override;
 
 private:
+    // Stack 1's pair (X, Y) at `offset` of the system table, as the
+    // controller holds it; false when it could not be read.
+    bool StackOne(int offset, qint32* x, qint32* y);
     void Write(const char* pattern, int stack, qint32 value);
+    void NotWritten(int stack);
 
     std::atomic<bool> m_bStop{false};
     mutable QMutex m_lock;

@@ -125,12 +125,25 @@ public:
     // (SendWMachineParam) leaves the copy as it is, so that parameter's
     // bytes are not held until they are read back. The senders that send a
     // part of the copy read the bytes of it not held first.
+    // Stored bytes stay as stored, whatever the controller answers
+    // meanwhile, until a send that carries them ends: then they are the
+    // controller's when it took them, and not held when it did not. A
+    // store is meant to be sent; one given up is forgotten (ForgetSysBytes).
     bool HoldsSysBytes(int offset, int count) const;
     // Stores bytes into the copy as the program's own. False, nothing
     // stored, for a range outside the copy.
     bool StoreSysBytes(int offset, const quint8* bytes, int count);
+    // Puts bytes back into the copy that are not the controller's: not
+    // held from the moment they are there. False, nothing written, for a
+    // range outside the copy.
+    bool PutBackSysBytes(int offset, const quint8* bytes, int count);
     // The bytes of the range are no longer taken for the controller's.
     void ForgetSysBytes(int offset, int count);
+    // Copies the range of the copy to `out`, reading first from the
+    // controller the bytes of it not held, as a sender does. 0; -1 offline,
+    // -2 for a range outside the table, -9 without a link, -14 when a part
+    // stayed unanswered (alarm 90) or `abort` (may be null) was set.
+    int FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort = nullptr);
     // Reads the range afresh from the controller, at most 128 bytes a read
     // request, each with the senders' tries and waits, and copies to `out`
     // only bytes the controller sent since the call began. 0; -1 offline,
@@ -505,19 +518,20 @@ private:
                         int size) const;
     // A read request for `count` bytes of the system table at `offset`,
     // waited for once (`waitMs`): WaitingSend's result.
-    int SendSysRead(int offset, int count, int waitMs);
+    int SendSysRead(int offset, int count, int waitMs, const std::atomic<bool>* abort = nullptr);
     // Reads the bytes of the range whose state is not in `mask`, a read
     // request for each run of them waiting `waitMs`; each one that leaves
     // its bytes unread uses up one of `*tries`. Once the range is all in
     // `mask`, runs `whileHeld` under the copy's lock and returns 0; -14
-    // (alarm 90) when the tries ran out first, -9 without a link.
+    // (alarm 90) when the tries ran out first, -14 without an alarm once
+    // `abort` (may be null) is set, -9 without a link.
     int FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
-                     const std::function<void()>& whileHeld);
+                     const std::function<void()>& whileHeld, const std::atomic<bool>* abort = nullptr);
     // Sends the frame `build` makes from bytes [offset, offset + count) of
     // the copy, after reading the bytes of it not held, all out of the
     // senders' tries of `waitMs`. WaitingSend's result; -14 with nothing
     // sent when the bytes could not be read; the build's own result when
-    // it made no frame.
+    // it made no frame. Its end settles the stores the frame carried.
     int SendSysRange(int offset, int count, const std::function<int(quint8*, int)>& build, int waitMs,
                      const char* timeoutLine);
 

@@ -15,8 +15,10 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -98,14 +100,19 @@ void Machine::DispatchMessage(SmtMessage* message)
 int Machine::OnSysTable(int subKind, const quint8* data, int len)
 {
     {
-        // What the controller sent is held from now on.
+        // What the controller sent is held from now on, except where the
+        // program stored bytes not yet sent: the answer may be to a read
+        // sent before the store, and the store goes out as stored.
         QMutexLocker lock(&m_held.Lock());
-        if (m_tables.ApplyTo(1, subKind, data, len, [this](int position, const quint8*, int count) {
-                m_held.Set(position, count, HeldBytes::Received);
+        quint8* copy = m_tables.SysTable();
+        std::array<quint8, ParamTables::kSysTableSize> before;
+        std::memcpy(before.data(), copy, before.size());
+        if (m_tables.ApplyTo(1, subKind, data, len, [&](int position, const quint8*, int count) {
+                m_held.Receive(position, count, copy, before.data());
             }) < 0)
             return -1;
         if (subKind == ParamTables::WholeBlock)
-            m_held.Set(0, len, HeldBytes::Received);
+            m_held.Receive(0, len, copy, before.data());
     }
     if (subKind == ParamTables::WholeBlock) {
         std::fputs("Parse_Table_Sys", stdout);

@@ -59,13 +59,13 @@ int Machine::SendRMachineParam(int table, const QString& name, quint16 count, bo
     return SendOrWait(frame, len, wait, kWaitMs, nullptr);
 }
 
-int Machine::SendSysRead(int offset, int count, int waitMs)
+int Machine::SendSysRead(int offset, int count, int waitMs, const std::atomic<bool>* abort)
 {
     quint8 frame[kReadFrameLength] = {};
     const int len = BuildReadFrame(kSysTableId, offset, quint16(count), frame, sizeof frame);
     if (len < 1)
         return SendNotBuilt;
-    return WaitingSend(frame, len, waitMs, nullptr, nullptr, 1);
+    return WaitingSend(frame, len, waitMs, nullptr, abort, 1);
 }
 
 int Machine::BuildParamWrite(const QString& name, int table, int offset, const boost::any& value, quint8* out,
@@ -193,6 +193,9 @@ int Machine::SendWMachineSysTable(int* taken)
         const int count = qMin(int(kChunkBytes), ParamTables::kSysTableSize - offset);
         if (!g_pMachineComm) {
             result = SendNotBuilt; // as a missing link leaves every chunk
+            // Nothing of the chunk went out: its stored bytes are not the
+            // controller's.
+            m_held.Settle(offset, count, m_held.LastStore(), false);
             QThread::msleep(kChunkPauseMs);
             continue;
         }

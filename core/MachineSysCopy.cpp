@@ -40,15 +40,27 @@ bool Machine::StoreSysBytes(int offset, const quint8* bytes, int count)
     return true;
 }
 
+bool Machine::PutBackSysBytes(int offset, const quint8* bytes, int count)
+{
+    if (!bytes || !InsideTable(offset, count))
+        return false;
+    QMutexLocker lock(&m_held.Lock());
+    std::memcpy(m_tables.SysTable() + offset, bytes, size_t(count));
+    m_held.Set(offset, count, HeldBytes::NotHeld);
+    return true;
+}
+
 void Machine::ForgetSysBytes(int offset, int count)
 {
     m_held.Set(offset, count, HeldBytes::NotHeld);
 }
 
 int Machine::FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
-                          const std::function<void()>& whileHeld)
+                          const std::function<void()>& whileHeld, const std::atomic<bool>* abort)
 {
     for (;;) {
+        if (abort && *abort)
+            return SendNoAnswer;
         if (*tries <= 0) {
             if (g_pEventLogInfo)
                 g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
@@ -65,7 +77,7 @@ int Machine::FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitM
         }
         // The answer's bytes arrive before its acknowledgement; whether
         // they came is what counts, not whose acknowledgement ended the wait.
-        if (SendSysRead(gapAt, gapCount, waitMs) == SendNoLink)
+        if (SendSysRead(gapAt, gapCount, waitMs, abort) == SendNoLink)
             return SendNoLink;
         if (!m_held.Holds(gapAt, gapCount, mask))
             --*tries;
@@ -78,17 +90,38 @@ int Machine::SendSysRange(int offset, int count, const std::function<int(quint8*
     int tries = kSendTries;
     std::vector<quint8> frame(size_t(count) + 100, 0);
     int len = 0;
-    const int fetched = FetchSysGaps(offset, count, HeldBytes::AnyHeld, waitMs, &tries,
-                                     [&] { len = build(frame.data(), int(frame.size())); });
-    if (fetched < 0)
-        return fetched;
-    if (len < 1)
-        return len;
+    // The stores this send carries: those made before the frame is built.
+    quint64 carried = m_held.LastStore();
+    const int fetched = FetchSysGaps(offset, count, HeldBytes::AnyHeld, waitMs, &tries, [&] {
+        carried = m_held.LastStore();
+        len = build(frame.data(), int(frame.size()));
+    });
+    if (fetched < 0 || len < 1) {
+        m_held.Settle(offset, count, carried, false);
+        return fetched < 0 ? fetched : len;
+    }
     const int result = WaitingSend(frame.data(), len, waitMs, timeoutLine, nullptr, tries);
+    // Taken, the stored bytes are the controller's; else, as it may or may
+    // not have taken them, they are read again before they count.
+    m_held.Settle(offset, count, carried, result > 0);
     // A single try left gives no alarm of its own; the reads took the others.
     if (result == SendNoAnswer && tries == 1 && g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
     return result;
+}
+
+int Machine::FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort)
+{
+    if (!g_bOnline)
+        return SendOffline;
+    if (!out || !InsideTable(offset, count))
+        return SendNotBuilt;
+    if (!g_pMachineComm)
+        return SendNoLink;
+    int tries = kSendTries;
+    return FetchSysGaps(offset, count, HeldBytes::AnyHeld, kReadWaitMs, &tries, [&] {
+        std::memcpy(out, m_tables.SysTable() + offset, size_t(count));
+    }, abort);
 }
 
 int Machine::ReadSysBytes(int offset, int count, quint8* out)

@@ -75,12 +75,13 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
 
 void ParamBkRestoreThread::KeepTakenChunks(int taken)
 {
-    // The chunks the controller did not take: as they were, and not held,
-    // since the one that failed may have been taken after all.
+    // The chunks the controller did not take: as they were, and not held
+    // from the moment they are back, since the one that failed may have
+    // been taken after all.
     const int from = qMax(taken, int(kHeadSize));
     if (from < kFileSize)
-        g_pMachine->StoreSysBytes(from, reinterpret_cast<const quint8*>(m_before.constData()) + (from - kHeadSize),
-                                  kFileSize - from);
+        g_pMachine->PutBackSysBytes(from, reinterpret_cast<const quint8*>(m_before.constData()) + (from - kHeadSize),
+                                    kFileSize - from);
     g_pMachine->ForgetSysBytes(taken, ParamTables::kSysTableSize - taken);
 }
 

@@ -96,8 +96,13 @@ void InitRunDataThread::SendIcTrayData(Machine& machine, const ProgramFileLoadMg
             // resuming, it must carry the controller's own, not an older
             // copy, or the tray would go back to elements already taken.
             Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", n), 2, true));
-            if (m_nFailures)
+            if (m_nFailures) {
+                // The record is not sent: what was stored of it is given up,
+                // so the copy takes the controller's values again.
+                machine.ForgetSysBytes(machine.GetParamAddr(Name("StationType_", n), kSysTableId),
+                                       ControllerIds::kStationRecordBytes);
                 return;
+            }
         }
         Count(machine.SendWMachineStationType(n));
         SetHundredths(machine, Name("InhaleX_", n), tray.CenterX);

@@ -80,6 +80,8 @@ private slots:
 
     void tablesTakeBlocksAndPatches_data();
     void tablesTakeBlocksAndPatches();
+    void answersKeepStoredBytes_data();
+    void answersKeepStoredBytes();
     void refusedFramesChangeNothing_data();
     void refusedFramesChangeNothing();
     void statusWordIsDecoded_data();
@@ -151,6 +153,34 @@ void TestMachineDispatch::tablesTakeBlocksAndPatches()
 
     Dispatch(*m_machine, quint8(type), quint16(id), payload);
     QCOMPARE(CopyBytes(*m_machine, table, offset, expected.size()), expected);
+}
+
+void TestMachineDispatch::answersKeepStoredBytes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("payload");
+    // Each writes 01 to 08 at bytes 0 to 7 of the system table.
+    QTest::newRow("whole block") << int(Type(0, 0)) << Hex("0102030405060708");
+    QTest::newRow("patch list") << int(Type(0, 1)) << Hex("000008" "0102030405060708");
+    QTest::newRow("one patch") << int(Type(0, 2)) << Hex("00000800" "0102030405060708");
+}
+
+void TestMachineDispatch::answersKeepStoredBytes()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, payload);
+    Machine& m = *m_machine;
+    const QByteArray stored = Hex("EEEE");
+    QVERIFY(m.StoreSysBytes(2, reinterpret_cast<const quint8*>(stored.constData()), stored.size()));
+    // The answer may be to a read sent before the store: it fills the rest.
+    Dispatch(m, quint8(type), 1, payload);
+    QCOMPARE(CopyBytes(m, 1, 0, 8), Hex("0102EEEE05060708"));
+    QVERIFY(m.HoldsSysBytes(0, 8));
+    // Given up, the store no longer stands against the controller's bytes.
+    m.ForgetSysBytes(2, 2);
+    Dispatch(m, quint8(type), 1, payload);
+    QCOMPARE(CopyBytes(m, 1, 0, 8), Hex("0102030405060708"));
+    QVERIFY(m.HoldsSysBytes(0, 8));
 }
 
 void TestMachineDispatch::refusedFramesChangeNothing_data()

@@ -79,6 +79,9 @@ private slots:
     void writeByNameIsReadBackBeforeTheRecord();
     void uploadOfAnUnreadCopySendsTheControllersBytes();
     void freshReadReplacesWhatTheCopyHeld();
+    void storedValueOutlivesAnOlderAnswer_data();
+    void storedValueOutlivesAnOlderAnswer();
+    void unacknowledgedStoreIsNotHeld();
 
 private:
     // Sends "CmdStop" with acknowledgements on and checks it is the first
@@ -346,6 +349,8 @@ void TestMachineSenders::unreadRecordIsNotSent()
     QVERIFY(m_link.Received(kPatch, 1).isEmpty());
     QVERIFY(m_link.Received(kPatches, 1).isEmpty());
     QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt, 20), QByteArray(20, '\0'));
+    // Not sent: the stored value no longer counts as held.
+    QVERIFY(!m.HoldsSysBytes(kRecordAt + 12, 4));
 }
 
 void TestMachineSenders::writeByNameIsReadBackBeforeTheRecord()
@@ -398,6 +403,78 @@ void TestMachineSenders::freshReadReplacesWhatTheCopyHeld()
     m_link.sim->Faults().silent = true;
     QCOMPARE(m.ReadSysBytes(0, out.size(), reinterpret_cast<quint8*>(out.data())), int(Machine::SendNoAnswer));
     QVERIFY(!m.HoldsSysBytes(0, 1));
+}
+
+void TestMachineSenders::storedValueOutlivesAnOlderAnswer_data()
+{
+    // Where the answer to a read of the whole record, sent before the
+    // store, lands: between the store and the send, or in the round trip
+    // of the sender's own read of what the copy lacks.
+    QTest::addColumn<bool>("inTheSendersRead");
+    QTest::newRow("before the send") << false;
+    QTest::newRow("during the sender's read") << true;
+}
+
+void TestMachineSenders::storedValueOutlivesAnOlderAnswer()
+{
+    QFETCH(bool, inTheSendersRead);
+    Machine& m = *m_link.machine;
+    CtrlSim* sim = m_link.sim.get();
+    const QByteArray record = ControllerRecord(); // offset X 111 at byte 12
+    QVERIFY(sim->Tables().Write(1, kRecordAt, record));
+    ReceivedFrame wholeRecord;
+    wholeRecord.type = kRead;
+    wholeRecord.id = 1;
+    wholeRecord.data = Le(kRecordAt, 2) + Le(20, 2);
+    const FrameResponder::Answer usual = sim->Responder().Get(kRead, 1);
+    const QString devX = QStringLiteral("StationDevX_5");
+    const auto copyValue = [&m](const QString& name) {
+        boost::any v;
+        m.GetParamVal(name, 1, v);
+        return boost::any_cast<int>(v);
+    };
+
+    QVERIFY(m.SetSysParamVal(devX, 1.5));
+    if (inTheSendersRead) {
+        sim->Responder().On(kRead, 1, [sim, wholeRecord](const ReceivedFrame&) {
+            return sim->Tables().AnswerRead(wholeRecord);
+        });
+    } else {
+        QVERIFY(sim->SendFrame(sim->Tables().AnswerRead(wholeRecord).first()));
+        // The answer filled what was not stored.
+        QTRY_VERIFY(m.HoldsSysBytes(kRecordAt, 20));
+        QCOMPARE(copyValue(devX), 150);
+    }
+    QCOMPARE(m.SendWMachineStationType(kStack), 41);
+    QCOMPARE(Reads(m_link.Received(kRead, 1)), inTheSendersRead ? (Spans{{kRecordAt, 12}}) : Spans());
+    const QByteArray sent = record.left(12) + Le(150, 4) + record.mid(16);
+    QCOMPARE(m_link.Received(kPatch, 1).last().data, Le(kRecordAt, 2) + Le(20, 2) + sent);
+    QCOMPARE(sim->Tables().Bytes(1, kRecordAt, 20), sent);
+
+    // Taken, the value is the controller's: a later answer replaces it.
+    sim->Responder().On(kRead, 1, usual);
+    QVERIFY(sim->Tables().Write(1, kRecordAt + 12, Le(333, 4)));
+    QVERIFY(m.SendRMachineParam(1, QStringLiteral("StationType_5"), 20, true) > 0);
+    QCOMPARE(copyValue(devX), 333);
+}
+
+void TestMachineSenders::unacknowledgedStoreIsNotHeld()
+{
+    Machine& m = *m_link.machine;
+    CtrlSim* sim = m_link.sim.get();
+    QVERIFY(sim->Tables().Write(1, kRecordAt, ControllerRecord()));
+    // Reads are answered, the record's write is not.
+    sim->Responder().On(kPatch, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+    QVERIFY(m.SetSysParamVal(QStringLiteral("StationDevX_5"), 1.5));
+    QCOMPARE(m.SendWMachineStationType(kStack), int(Machine::SendNoAnswer));
+    QCOMPARE(m_link.Received(kPatch, 1).size(), 3);
+    QVERIFY(!m.HoldsSysBytes(kRecordAt + 12, 4));
+    // The next answer brings the controller's value back into the copy.
+    QVERIFY(m.SendRMachineParam(1, QStringLiteral("StationType_5"), 20, true) > 0);
+    boost::any v;
+    m.GetParamVal(QStringLiteral("StationDevX_5"), 1, v);
+    QCOMPARE(boost::any_cast<int>(v), 111);
+    QVERIFY(m.HoldsSysBytes(kRecordAt, 20));
 }
 
 QTEST_GUILESS_MAIN(TestMachineSenders)

@@ -79,6 +79,8 @@ private slots:
     void feederTeach();
     void initialisation_data();
     void initialisation();
+    void initialisationAfterATypedStackOne_data();
+    void initialisationAfterATypedStackOne();
     void initialisationReportsRefusedWrites();
     void initialisationWritesBeyondTheTravel();
     void leavingStopsTheInitialisation();
@@ -347,6 +349,112 @@ void TestStackPages::initialisation()
     }
     if (accept && tape)
         QCOMPARE(SimS32(*m_sim, StationX(29) + 4), 41400);
+}
+
+void TestStackPages::initialisationAfterATypedStackOne_data()
+{
+    QTest::addColumn<int>("code");      // the value typed for stack 1: pick X (0) or tape-pull X (2)
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<bool>("answered"); // the controller answers reads of stack 1
+    QTest::newRow("pick offset") << 0 << "5.00" << 500 << true;
+    QTest::newRow("tape-pull position") << 2 << "250.00" << 25000 << true;
+    QTest::newRow("pick offset, read unanswered") << 0 << "5.00" << 500 << false;
+    QTest::newRow("tape-pull position, read unanswered") << 2 << "250.00" << 25000 << false;
+}
+
+void TestStackPages::initialisationAfterATypedStackOne()
+{
+    QFETCH(int, code);
+    QFETCH(QString, entry);
+    QFETCH(int, typed);
+    QFETCH(bool, answered);
+    const bool pick = code == 0;
+    const int at = pick ? InhaleX(1) : StationX(1);
+    const int groupAt = pick ? 104 : 1036; // the group's X of stack 0
+    const int step = pick ? 8 : 20;
+    for (int n = 0; n < 30; ++n) {
+        SetS32(*m_sim, InhaleX(n), 11 + n);
+        SetS32(*m_sim, InhaleX(n) + 4, 22 + n);
+        SetS32(*m_sim, StationX(n), 33 + n);
+        SetS32(*m_sim, StationX(n) + 4, 44 + n);
+    }
+    SetS32(*m_sim, InhaleX(1), 100);
+    SetS32(*m_sim, InhaleX(1) + 4, -250);
+    SetS32(*m_sim, StationX(1), 20000);
+    SetS32(*m_sim, StationX(1) + 4, 5000);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    // The page's read of stack 1 brought the controller's values into the copy.
+    QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
+    QString tip;
+    AnswerKeypad(entry, &tip);
+    page->EditParam(1, code);
+    ModalDriver::CancelAll(); // the watch for a tip that did not come
+    QCOMPARE(tip, QString());
+    QCOMPARE(SimS32(*m_sim, at), typed);
+    // Paged past stack 1 at once: no poll reads it again, and the copy
+    // keeps the old value, which it no longer counts as the controller's.
+    page->m_pBtnPageDown->click();
+    QVERIFY(!g_pMachine->HoldsSysBytes(at, 4));
+    boost::any shown;
+    g_pMachine->GetParamVal(pick ? QStringLiteral("InhaleX_1") : QStringLiteral("StationX_1"), 1, shown);
+    QCOMPARE(boost::any_cast<int>(shown), pick ? 100 : 20000);
+    QVERIFY(g_pMachine->HoldsSysBytes(at + 4, 4));
+
+    constexpr quint8 kTypeRead = 0x02;
+    const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeRead, 1);
+    if (!answered) {
+        m_sim->Responder().On(kTypeRead, 1, [usual, at](const ReceivedFrame& f) {
+            const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+            const int count = quint8(f.data[2]) | quint8(f.data[3]) << 8;
+            return offset < at + 8 && at < offset + count ? QList<QByteArray>() : usual(f);
+        });
+    }
+    m_sim->ClearReceived();
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    QString report;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(!pick);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    WhenDialog<DlgTip>([&](DlgTip* w) {
+        report = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnStOriInit->click();
+    QVERIFY(finished.count() == 1 || finished.wait(15000));
+
+    for (int n = 0; n < 30; ++n) {
+        const int x = groupAt + step * n;
+        const bool set = answered && n >= 2;
+        const qint32 oldX = n == 1 ? typed : (pick ? 11 : 33) + n;
+        const qint32 oldY = n == 1 ? (pick ? -250 : 5000) : (pick ? 22 : 44) + n;
+        QCOMPARE(SimS32(*m_sim, x), set ? typed : oldX);
+        QCOMPARE(SimS32(*m_sim, x + 4), !set ? oldY : pick ? -250 : 5000 + 1300 * (n - 1));
+    }
+    // Only what the copy did not hold of stack 1 was read.
+    QList<int> stackOneReads;
+    for (const ReceivedFrame& f : m_sim->Received()) {
+        const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        if (f.type == kTypeRead && f.id == 1 && offset >= at && offset < at + 8)
+            stackOneReads << offset << (quint8(f.data[2]) | quint8(f.data[3]) << 8);
+    }
+    if (answered) {
+        QCOMPARE(stackOneReads, (QList<int>{at, 4}));
+        QCOMPARE(report, QString());
+    } else {
+        // The reader's three tries; then nothing of the group is written.
+        QCOMPARE(stackOneReads, (QList<int>{at, 4, at, 4, at, 4}));
+        QVERIFY(WrittenOffsets(*m_sim).isEmpty());
+        QStringList all;
+        for (int n = 2; n < 30; ++n)
+            all << QString::number(n);
+        QCOMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
+    }
 }
 
 void TestStackPages::initialisationReportsRefusedWrites()

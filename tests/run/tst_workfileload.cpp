@@ -67,6 +67,7 @@ private slots:
     void sameProgramResumesAnotherResets();
     void offlineLoadSendsNothingAndStays();
     void unansweredRunDataKeepsTheRunPageClosed();
+    void unansweredStartElementGivesUpTheStoredRecord();
     void programWithoutComponentsIsRefused();
 
 private:
@@ -258,6 +259,35 @@ void TestWorkFileLoad::unansweredRunDataKeepsTheRunPageClosed()
     QVERIFY(!m_link.machine->LoadMgr());
     QCOMPARE(m_link.machine->m_strResumeFile, QStringLiteral("single.dpv"));
     QCOMPARE(int(m_link.machine->m_nResumeEc), 3);
+}
+
+void TestWorkFileLoad::unansweredStartElementGivesUpTheStoredRecord()
+{
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY(RunPageShown());
+    Machine& m = *m_link.machine;
+    m.m_nNextEc = 2;
+    m.UnloadWorkFile();
+    // Resuming, tray 65's record waits for the controller's start element,
+    // which does not come: the record is not sent.
+    const int stepAt = Addr("StationStep_65");
+    const FrameResponder::Answer usual = m_link.sim->Responder().Get(0x02, 1);
+    m_link.sim->Responder().On(0x02, 1, [usual, stepAt](const ReceivedFrame& f) {
+        return (quint8(f.data[0]) | quint8(f.data[1]) << 8) == stepAt ? QList<QByteArray>() : usual(f);
+    });
+    m_link.sim->ClearReceived();
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget*) { AnswerTip(&tip, 30000); });
+    Load(QStringLiteral("trays.dpv"));
+    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QVERIFY(!RunPageShown());
+    QVERIFY(m_link.sim->Received().size() > 0);
+    for (const ReceivedFrame& f : m_link.sim->Received())
+        QVERIFY(f.type != 0x82);
+    // What the load stored of the record is given up, not kept against
+    // the controller's values.
+    for (const char* name : {"StationX_65", "StationY_65", "StationDevX_65", "StationDevY_65"})
+        QVERIFY2(!m.HoldsSysBytes(Addr(name), 4), name);
 }
 
 void TestWorkFileLoad::programWithoutComponentsIsRefused()
