@@ -2,6 +2,11 @@
 
 #include <QSerialPort>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <poll.h>
+#endif
+
 namespace {
 // A write that cannot drain within this time fails.
 const int kWriteTimeoutMs = 250;
@@ -42,6 +47,8 @@ bool CDornvaleComm::Open()
             return;
         }
         QObject::connect(m_port, &QSerialPort::readyRead, m_context, [this]() { DeliverWaiting(); });
+        QObject::connect(m_port, &QSerialPort::errorOccurred, m_context,
+                         [this](QSerialPort::SerialPortError e) { OnPortError(int(e)); });
     }, Qt::BlockingQueuedConnection);
     m_open = opened;
     return opened;
@@ -52,8 +59,49 @@ void CDornvaleComm::DeliverWaiting()
     if (!m_port || !m_port->isOpen())
         return;
     const QByteArray bytes = m_port->readAll();
+    if (bytes.isEmpty() && DeviceHungUp())
+        LetGo();
     for (const char b : bytes)
         emit ByteReceived(quint8(b));
+}
+
+void CDornvaleComm::OnPortError(int error)
+{
+    if (!m_port || !m_port->isOpen())
+        return;
+    const auto e = QSerialPort::SerialPortError(error);
+    const bool gone = e == QSerialPort::ResourceError
+                      || ((e == QSerialPort::ReadError || e == QSerialPort::WriteError
+                           || e == QSerialPort::UnknownError)
+                          && DeviceHungUp());
+    if (gone)
+        LetGo();
+}
+
+bool CDornvaleComm::DeviceHungUp() const
+{
+#ifdef Q_OS_UNIX
+    const int fd = int(m_port->handle());
+    if (fd < 0)
+        return true;
+    pollfd p{fd, POLLIN, 0};
+    int n = 0;
+    do {
+        n = ::poll(&p, 1, 0);
+    } while (n < 0 && errno == EINTR);
+    return n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return true;
+#endif
+}
+
+void CDornvaleComm::LetGo()
+{
+    // A hung-up line stays readable without a byte: closed, it can no
+    // longer wake this thread. The next Open() starts afresh.
+    m_open = false;
+    if (m_port->isOpen())
+        m_port->close();
 }
 
 int CDornvaleComm::Write(const QByteArray& bytes)
@@ -68,9 +116,10 @@ int CDornvaleComm::Write(const QByteArray& bytes)
         if (m_port->write(bytes) != bytes.size())
             return;
         m_port->flush();
-        while (m_port->bytesToWrite() > 0 && m_port->waitForBytesWritten(kWriteTimeoutMs)) {
+        while (m_port->isOpen() && m_port->bytesToWrite() > 0 && m_port->waitForBytesWritten(kWriteTimeoutMs)) {
         }
-        written = int(bytes.size() - m_port->bytesToWrite());
+        if (m_port->isOpen())
+            written = int(bytes.size() - m_port->bytesToWrite());
     }, Qt::BlockingQueuedConnection);
     return written;
 }

@@ -4,7 +4,9 @@
 // received byte, one at a time and in arrival order, to whoever listens to
 // ByteReceived (the dialog, with a blocking connection, so the thread goes
 // on once the byte is handled). Writes from any thread go out through the
-// reader thread in one piece.
+// reader thread in one piece. A port that hangs up or fails (the far end
+// of the line gone) is closed at once, so nothing keeps waking the reader
+// thread; IsOpen() then says false until the next Open().
 //
 //     CDornvaleComm comm;
 //     comm.SetPortName("/dev/ttyS0"); comm.SetBaud(115200);
@@ -34,7 +36,7 @@ public:
 
     // Opens the port: 8 data bits, no parity, 1 stop bit at the baud
     // rate, both directions emptied. False when it cannot be opened (or
-    // the link is stopped).
+    // the link is stopped). Opens again after the port was let go.
     bool Open();
     bool IsOpen() const { return m_open; }
 
@@ -54,7 +56,11 @@ signals:
     void ByteReceived(quint8 byte);
 
 private:
-    void DeliverWaiting();   // reader thread
+    // Reader thread:
+    void DeliverWaiting();
+    void OnPortError(int error);
+    bool DeviceHungUp() const;
+    void LetGo();
 
     QString m_portName;
     int m_baud = 115200;

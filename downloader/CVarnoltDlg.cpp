@@ -201,6 +201,13 @@ void CVarnoltDlg::OnBnClickedButtonStart()
         ShowMessage(this, QStringLiteral("文件路径错误"));
         return;
     }
+    // A line let go of (its far end hung up) is opened again with the
+    // settings read at start-up.
+    if (!m_comm->IsOpen() && !m_comm->Open()) {
+        ShowMessage(this, QStringLiteral("串口打开失败"));
+        ui->IDC_BUTTON_START->setEnabled(true);
+        return;
+    }
     if (m_download) {
         m_download->wait();
         delete m_download;

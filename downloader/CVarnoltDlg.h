@@ -3,7 +3,8 @@
 // so the serial port is free, and opens the port of "Dornvale.ini". Every
 // 500 ms it looks at the removable disks; the images (".bin") in the root
 // of the chosen disk are listed, and Start sends the chosen one to the
-// controller in a DownloadThread while the progress bar follows it. Exit
+// controller in a DownloadThread while the progress bar follows it; a
+// port let go of since (the line hung up) is opened again first. Exit
 // starts the operator program again and closes the tool; Esc and closing
 // the window leave it stopped.
 

@@ -2,7 +2,8 @@
 // The download tool against the simulated controller: a working directory
 // whose "Dornvale.ini" names the controller's pseudo-terminal, a stand-in
 // disk (SMT_USB_DIR) with images on it, the operator program replaced by a
-// recorder, and the dialog, started and shown.
+// recorder, and the dialog, started and shown. The line keeps its name when
+// the controller goes and comes back.
 //
 //     VarnoltFixture f;
 //     QVERIFY(f.Start({{"fw.bin", bytes}}));
@@ -51,6 +52,7 @@ public:
     {
         m_disk = m_root.path() + QStringLiteral("/disk1");
         m_store = m_root.path() + QStringLiteral("/controller");
+        m_line = m_root.path() + QStringLiteral("/controller.tty");
         QDir().mkpath(m_store);
         qputenv("SMT_USB_DIR", QFile::encodeName(m_disk + QDir::listSeparator() + m_root.path() + "/disk2"));
     }
@@ -77,9 +79,7 @@ public:
             if (!WriteFile(m_disk + '/' + image.first, image.second))
                 return false;
         }
-        boot = std::make_unique<SimBootLoader>(sim);
-        boot->SetStoreDir(m_store);
-        if (!sim.Start())
+        if (!StartController())
             return false;
         if (!WriteFile(QStringLiteral("Dornvale.ini"),
                        "[SerialComm]\nport=" + (port.isEmpty() ? QFile::encodeName(sim.PortPath()) : port)
@@ -89,6 +89,23 @@ public:
         portOpened = dlg->OnInitDialog();
         dlg->show();
         return QTest::qWaitForWindowExposed(dlg.get()) && (!withDisk || WaitForListed());
+    }
+
+    // The controller's end of the line closes, its boot loader with it.
+    void CutLine()
+    {
+        sim.Stop();
+        boot.reset();
+    }
+
+    // The controller (with a boot loader of its own) on the line again,
+    // under the same name.
+    bool StartController()
+    {
+        CutLine();
+        boot = std::make_unique<SimBootLoader>(sim);
+        boot->SetStoreDir(m_store);
+        return sim.Start(m_line);
     }
 
     bool WaitForListed()
@@ -174,6 +191,7 @@ public:
 private:
     QString m_disk;
     QString m_store;
+    QString m_line;
     std::shared_ptr<VarnoltMessage> m_message = std::make_shared<VarnoltMessage>();
 };
 

@@ -1,7 +1,8 @@
 // The download tool's serial link over the simulated controller's
 // pseudo-terminal: bytes that arrive together are handed over one by one
 // in order, writes go out whole, a port that cannot open takes no writes,
-// and stopping delivers what is still waiting before the thread ends.
+// stopping delivers what is still waiting before the thread ends, and a
+// line whose far end hangs up is let go of and can be opened again.
 #include "downloader/CDornvaleComm.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
@@ -15,6 +16,7 @@ private slots:
     void writesGoOutWhole();
     void portThatCannotOpenTakesNoWrites();
     void stopDeliversWhatIsWaiting();
+    void hungUpLineIsLetGoAndOpensAgain();
 };
 
 namespace {
@@ -105,6 +107,37 @@ void TestDornvaleComm::stopDeliversWhatIsWaiting()
     QVERIFY(comm.WaitStopped(3000));
     QCOMPARE(got.Bytes(), sent);
     QCOMPARE(comm.Write("x"), 0);
+}
+
+void TestDornvaleComm::hungUpLineIsLetGoAndOpensAgain()
+{
+    QTemporaryDir dir;
+    const QString line = dir.filePath(QStringLiteral("controller.tty"));
+    CtrlSim sim;
+    QVERIFY(sim.Start(line));
+    CDornvaleComm comm;
+    comm.SetPortName(line);
+    QVERIFY(comm.Open());
+    Collector got;
+    connect(&comm, &CDornvaleComm::ByteReceived, &comm, [&got](quint8 b) { got.Take(b); }, Qt::DirectConnection);
+
+    sim.Stop();   // the far end goes
+    QTRY_VERIFY(!comm.IsOpen());
+    QCOMPARE(comm.Write("x"), 0);
+    QVERIFY(!comm.Open());   // nothing there under that name
+
+    // The controller back under the same name: the port opens again and
+    // each byte comes once, both ways.
+    QVERIFY(sim.Start(line));
+    QVERIFY(comm.Open());
+    QVERIFY(comm.IsOpen());
+    const QByteArray sent = QByteArray::fromHex("064315");
+    QVERIFY(sim.SendRaw(sent));
+    QTRY_COMPARE(got.Bytes(), sent);
+    const QByteArray frame = QByteArray::fromHex("EBFBEBFBFA04000000330056000100570" "0CBDBCBDB");
+    QCOMPARE(comm.Write(frame), frame.size());
+    QVERIFY(sim.WaitForReceived(1, 2000));
+    QCOMPARE(sim.Received().first().bytes, frame);
 }
 
 QTEST_MAIN(TestDornvaleComm)

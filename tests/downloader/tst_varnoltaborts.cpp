@@ -1,11 +1,16 @@
 // Downloads that cannot end well: a step the boot loader leaves
 // unanswered ends the download there with "下载中止" and the step, never
 // with "下载完成"; a file that cannot be sent is refused before the
-// controller is touched. Leaves a picture of the dialog after a failure
-// in <build>/screens/.
+// controller is touched; a line cut mid-download is let go of (the tool
+// stays quiet) and opened again by the next Start, which downloads once the
+// boot loader is back and starts nothing when the port will not open.
+// Leaves a picture of the dialog after a failure in <build>/screens/.
 #include "VarnoltFixture.h"
+#include "downloader/CDornvaleComm.h"
 
 #include <QRandomGenerator>
+
+#include <ctime>
 
 class TestVarnoltAborts : public QObject
 {
@@ -16,6 +21,9 @@ private slots:
     void unansweredStepAborts();
     void badImageIsRefusedBeforeTheBootFrame_data();
     void badImageIsRefusedBeforeTheBootFrame();
+    void lineCutMidDownload_data();
+    void lineCutMidDownload();
+    void portThatWillNotOpenAgainStartsNothing();
 };
 
 namespace {
@@ -28,6 +36,14 @@ QByteArray ImageBytes(int size, quint32 seed)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(random.bounded(256));
     return bytes;
+}
+
+// CPU time of the whole process, in milliseconds.
+qint64 ProcessCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -108,6 +124,80 @@ void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame()
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
     QVERIFY(f.boot->BootFrameTimes().isEmpty());
     QCOMPARE(f.sim.ReceivedCount(), 0);
+}
+
+void TestVarnoltAborts::lineCutMidDownload_data()
+{
+    QTest::addColumn<int>("lastAnswered");
+    QTest::newRow("after data block 200") << 200;
+    QTest::newRow("after data block 500") << 500;
+}
+
+void TestVarnoltAborts::lineCutMidDownload()
+{
+    QFETCH(int, lastAnswered);
+    const QByteArray image = ImageBytes(3 * 1024 * 1024, quint32(lastAnswered));
+    const QByteArray next = ImageBytes(3000, quint32(lastAnswered + 1));
+
+    VarnoltFixture f;
+    QVERIFY(f.Start({{QStringLiteral("fw.bin"), image}, {QStringLiteral("next.bin"), next}}));
+    // The boot loader stops dead after a block, then its end of the line goes.
+    f.boot->Faults().unansweredBlock = lastAnswered + 1;
+    f.PressStart(QStringLiteral("fw.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.boot->Arrivals().contains(lastAnswered + 1), 60000);
+    f.CutLine();
+    const VarnoltMessage aborted = f.WaitForMessage(3 * 3000);
+    QCOMPARE(aborted.text, QStringLiteral("下载中止"));
+    QCOMPARE(aborted.detail, QStringLiteral("数据块 %1 无应答").arg(lastAnswered + 1));
+    QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
+
+    // The dead line wakes nobody: under 2 % of a core over 5 s.
+    const qint64 cpuBefore = ProcessCpuMs();
+    // The dialog runs its own event loop meanwhile (QTest::qWait would
+    // add a wake-up every 10 ms of its own to the count).
+    {
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const qint64 cpuUsed = ProcessCpuMs() - cpuBefore;
+    QVERIFY2(cpuUsed < 5000 * 2 / 100, qPrintable(QStringLiteral("%1 ms of CPU in 5 s").arg(cpuUsed)));
+    QVERIFY(!f.dlg->Comm()->IsOpen());
+
+    // The boot loader back on the line: Start opens it again and downloads
+    // (a small image, so the test stays short).
+    QVERIFY(f.StartController());
+    f.PressStart(QStringLiteral("next.bin"));
+    QCOMPARE(f.WaitForMessage(20000).text, QStringLiteral("下载完成"));
+    QVERIFY(f.dlg->Comm()->IsOpen());
+    QCOMPARE(f.boot->ImagesStored(), 1);
+    QCOMPARE(f.boot->LastImage().name, QStringLiteral("next.bin"));
+    QVERIFY(f.boot->LastImage().bytes == next);
+}
+
+void TestVarnoltAborts::portThatWillNotOpenAgainStartsNothing()
+{
+    const QByteArray image = ImageBytes(3000, 9);
+    VarnoltFixture f;
+    QVERIFY(f.Start({{QStringLiteral("fw.bin"), image}}));
+    // The line goes while the tool is idle, and nothing comes back in its place.
+    f.CutLine();
+    QTRY_VERIFY(!f.dlg->Comm()->IsOpen());
+
+    f.PressStart();
+    const VarnoltMessage refused = f.WaitForMessage(5000);
+    QCOMPARE(refused.text, QStringLiteral("串口打开失败"));
+    QVERIFY(!f.dlg->Downloading());
+    QVERIFY(!f.Progress()->isVisible());
+    QVERIFY(!f.dlg->Comm()->IsOpen());
+    // The tool stays usable: Start is offered again and works once the
+    // controller is back, from its very first boot frame.
+    QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
+    QVERIFY(f.StartController());
+    f.PressStart();
+    QCOMPARE(f.WaitForMessage(20000).text, QStringLiteral("下载完成"));
+    QCOMPARE(f.boot->BootFrameTimes().size(), 1);
+    QVERIFY(f.boot->LastImage().bytes == image);
 }
 
 QTEST_MAIN(TestVarnoltAborts)
