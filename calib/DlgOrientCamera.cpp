@@ -117,8 +117,7 @@ void DlgOrient::btnVisualClicked()
         RefreshImage();
         if (m_nImageTimerId <= 0)
             m_nImageTimerId = startTimer(kCameraImageMs);
-        DlgWaiting::ForgetArrival();
-        MachineMoves::SendWaited("CmdSetCurPosToDCamer");
+        MachineMoves::SendMove("CmdSetCurPosToDCamer");
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
         m_pBtnTarget->show();
@@ -130,12 +129,10 @@ void DlgOrient::btnVisualClicked()
         if (m_nImageTimerId > 0)
             killTimer(m_nImageTimerId);
         m_nImageTimerId = 0;
-        // The wait below is for this tool move's arrival, not an earlier one.
-        DlgWaiting::ForgetArrival();
         switch (m_nTool) {
-        case 1: MachineMoves::SendWaited("CmdSetCurPosToTst1"); break;
-        case 2: MachineMoves::SendWaited("CmdSetCurPosToTst2"); break;
-        case 4: MachineMoves::SendWaited("CmdSetCurPosToPin"); break;
+        case 1: MachineMoves::SendMove("CmdSetCurPosToTst1"); break;
+        case 2: MachineMoves::SendMove("CmdSetCurPosToTst2"); break;
+        case 4: MachineMoves::SendMove("CmdSetCurPosToPin"); break;
         default: break; // no tool position for the cameras or an unknown head
         }
         m_pBtnDevice->show();

@@ -12,6 +12,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgFileBrows.h"
 #include "shell/DlgParamNumSet.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 
 #include <QSettings>
@@ -30,7 +31,7 @@ QString StationKey(const char* axis, int stack)
 // correct it; true when the dialog was accepted, with the offset in mm.
 bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 {
-    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToPinPos"), quint8(stack), true);
+    MachineMoves::SendMove("CmdToPinPos", quint8(stack));
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, kPinKind, kPinTool, stack);
     if (taught.result != 1)
         return false;

@@ -7,6 +7,7 @@
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
 #include "shell/FramedDialog.h"
+#include "shell/MachineMoves.h"
 #include "ui_DlgEmergencyStop.h"
 
 #include <QPainter>
@@ -84,8 +85,7 @@ void DlgEmergencyStop::btnMOriginClicked()
 {
     if (!g_pMachine)
         return;
-    DlgWaiting::ForgetArrival();
-    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
+    MachineMoves::SendMove("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);

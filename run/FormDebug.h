@@ -97,8 +97,6 @@ private:
     // after the range tip when the number was refused.
     bool AskNumber(const QString& prompt, bool (*accept)(int), int* n);
     void ShowRangeTip();
-    // Motion block to (x, y) for the down camera; the sender's result.
-    static int SendMotionBlock(qint32 x, qint32 y);
     // Up-camera view of a head: move, lamp on, teach, lamp off.
     void HeadToUpCamera(const char* command, int kind, int tool);
 

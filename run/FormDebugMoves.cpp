@@ -3,7 +3,6 @@
 
 #include "run/FormDebug.h"
 
-#include "core/DebugBlock.h"
 #include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "core/ParamTables.h"
@@ -15,8 +14,6 @@
 #include "shell/OrientDialogRegistry.h"
 
 namespace {
-
-using MachineMoves::kCommandTable;
 
 enum {
     kPositionTable = 7,
@@ -64,16 +61,6 @@ bool FormDebug::IsTeachablePin(int n)
     return n >= 1 && n <= 29;
 }
 
-int FormDebug::SendMotionBlock(qint32 x, qint32 y)
-{
-    S_DebugBlock block;
-    block.nX = x;
-    block.nY = y;
-    block.nTool = 3;
-    block.nOption = 1;
-    return g_pMachine->SendDebugFrame(&block);
-}
-
 bool FormDebug::AskNumber(const QString& prompt, bool (*accept)(int), int* n)
 {
     DlgParamNumSet pad(nullptr);
@@ -105,8 +92,7 @@ void FormDebug::btnMachineOriginClicked()
 {
     if (!g_pMachine)
         return;
-    DlgWaiting::ForgetArrival();
-    MachineMoves::SendWaited("CmdToOrigZeroV");
+    MachineMoves::SendMove("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
     waiting.m_nTickLimit = kOriginTickLimit;
@@ -135,9 +121,8 @@ void FormDebug::btnSTTakePosClicked()
     // A machine deleted while the keypad was open sends nothing.
     if (!AskNumber(prompt, &IsTeachableStack, &n) || !g_pMachine || !StackPickPosition(n, &x, &y))
         return;
-    if (SendMotionBlock(x, y) < 0)
+    if (!MachineMoves::MoveToStack(x, y, n))
         return;
-    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSTPos"), quint8(n), true);
     OrientDialogRegistry::Run(this, kOrientStack, kToolHead1, n);
 }
 
@@ -149,7 +134,7 @@ void FormDebug::btnPBeltPosClicked()
     int n = 0;
     if (!AskNumber(prompt, &IsTeachablePin, &n) || !g_pMachine)
         return;
-    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToPinPos"), quint8(n), true);
+    MachineMoves::SendMove("CmdToPinPos", quint8(n));
     OrientDialogRegistry::Run(this, kOrientPin, kToolPin, n);
 }
 
@@ -166,7 +151,8 @@ void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
 {
     if (!g_pMachine)
         return;
-    MachineMoves::SendWaited(command);
+    MachineMoves::SendMove(command);
+    // Not a move: an arrival reported meanwhile is the head's.
     MachineMoves::SendWaited("CmdULampOn");
     OrientDialogRegistry::Run(this, kind, tool, 0);
     // The lamp goes off however the dialog ended.

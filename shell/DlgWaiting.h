@@ -2,9 +2,10 @@
 // Blocks the operator while the machine moves or a worker prepares data: a
 // caption, a progress bar counting 100 ms ticks and (mode 500) the live head
 // position. It closes when the machine reports arrival or after
-// m_nTickLimit ticks. The arrival flag is cleared by the caller right
-// before it sends the move (ForgetArrival), not here: an arrival reported
-// while the command was still being sent is seen at the first tick.
+// m_nTickLimit ticks. The arrival flag is cleared right before the move
+// command goes out (MachineMoves::SendMove, MoveTo) or the worker starts
+// (ForgetArrival), not here: an arrival reported while the command was
+// still being sent is seen at the first tick.
 // exec() returns QDialog::Rejected on arrival and time-out alike;
 // Arrived() tells them apart.
 
@@ -23,8 +24,9 @@ public:
     ~DlgWaiting() override;
 
     bool Arrived() const { return m_bArrived; }
-    // Forgets any arrival reported so far. Callers call it right before
-    // they send the move (or start the worker) the dialog waits for.
+    // Forgets any arrival reported so far: the move helpers right before
+    // their move command, callers right before they start the worker the
+    // dialog waits for.
     static void ForgetArrival();
     // The label's text for mode 500: "(x,y)" in millimetres, or false
     // without a machine.

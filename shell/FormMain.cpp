@@ -8,6 +8,7 @@
 #include "shell/DlgResetConfirm.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "ui_FormMain.h"
@@ -208,8 +209,7 @@ void FormMain::CarryOutReset()
             DialogRegistry::Run(kDialogEmergencyStop, this);
         return;
     }
-    DlgWaiting::ForgetArrival();
-    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdToOrigZeroV"), true);
+    MachineMoves::SendMove("CmdToOrigZeroV");
     DlgWaiting waiting(nullptr);
     waiting.m_nTickLimit = kOriginTickLimit;
     waiting.exec();

@@ -8,6 +8,20 @@
 
 namespace MachineMoves {
 
+namespace {
+
+bool SendBlock(qint32 x, qint32 y, int tool, int option)
+{
+    S_DebugBlock block;
+    block.nX = x;
+    block.nY = y;
+    block.nTool = quint8(tool);
+    block.nOption = quint8(option);
+    return g_pMachine->SendDebugFrame(&block) >= 0;
+}
+
+} // namespace
+
 int SendWaited(const char* command)
 {
     if (!g_pMachine)
@@ -15,19 +29,35 @@ int SendWaited(const char* command)
     return g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
 }
 
-bool MoveTo(qint32 x, qint32 y, int tool, int option)
+int SendMove(const char* command)
 {
     if (!g_pMachine)
-        return false;
+        return Machine::SendOffline;
     DlgWaiting::ForgetArrival();
-    S_DebugBlock block;
-    block.nX = x;
-    block.nY = y;
-    block.nTool = quint8(tool);
-    block.nOption = quint8(option);
-    if (g_pMachine->SendDebugFrame(&block) < 0)
+    return g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), true);
+}
+
+int SendMove(const char* command, quint8 value)
+{
+    if (!g_pMachine)
+        return Machine::SendOffline;
+    DlgWaiting::ForgetArrival();
+    return g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), value, true);
+}
+
+bool MoveTo(qint32 x, qint32 y, int tool, int option)
+{
+    if (!g_pMachine || !SendBlock(x, y, tool, option))
         return false;
-    SendWaited("CmdToSetPos");
+    SendMove("CmdToSetPos");
+    return true;
+}
+
+bool MoveToStack(qint32 x, qint32 y, int stack)
+{
+    if (!g_pMachine || !SendBlock(x, y, 3, 1))
+        return false;
+    SendMove("CmdToSTPos", quint8(stack));
     return true;
 }
 

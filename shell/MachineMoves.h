@@ -1,9 +1,12 @@
 #pragma once
-// The two ways pages and dialogs drive the machine by name: a command of
-// command table 50 that waits for its acknowledgement, and the positioning
-// move (a motion block, then "CmdToSetPos"). The move first forgets every
-// arrival reported so far, so the waiting dialog that follows it closes on
-// this move's arrival and not on an earlier one's.
+// The ways pages and dialogs drive the machine by name: a command of
+// command table 50 that waits for its acknowledgement, and the moves the
+// operator then waits for (a named move command, or a motion block followed
+// by "CmdToSetPos" or "CmdToSTPos"). Every move forgets the arrivals
+// reported so far right before its move command goes out, so the waiting
+// dialog that follows closes on this move's arrival and not on an earlier
+// one's. Plain commands forget nothing: an arrival reported while the lamp
+// is switched on after a move is that move's arrival.
 
 #include <QtGlobal>
 
@@ -14,9 +17,22 @@ enum { kCommandTable = 50 };
 // The command's result; Machine::SendOffline without a machine.
 int SendWaited(const char* command);
 
+// A move command (for example "CmdToOrigZeroV" or "CmdPst1ToUCamrPos"),
+// waited, after forgetting every arrival reported so far; with a value
+// byte, the stack or pin number the move goes to ("CmdToPinPos"). The
+// command's result; Machine::SendOffline, and nothing forgotten, without a
+// machine.
+int SendMove(const char* command);
+int SendMove(const char* command, quint8 value);
+
 // Moves `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin) to X/Y (0.01 mm)
 // with the block's option byte (1, or the jog speed of a centring). False,
 // and no "CmdToSetPos", when there is no machine or the block was refused.
 bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
+
+// The down camera to the pick position X/Y (0.01 mm) of stack `stack`: the
+// motion block, then "CmdToSTPos" with the stack number. False, and no
+// "CmdToSTPos", when there is no machine or the block was refused.
+bool MoveToStack(qint32 x, qint32 y, int stack);
 
 } // namespace MachineMoves
