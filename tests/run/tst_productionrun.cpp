@@ -142,12 +142,12 @@ void TestProductionRun::loadRunStopResumeAndRecord()
 
     // Paused once the second component's request is answered, then stopped:
     // a component measured but not placed is measured again after the stop.
-    bool paused = false;
+    // The requests are counted where the window answers them: the spy counts
+    // them as they arrive, which may be ahead of this thread.
+    int answered = 0;
     connect(g_pMachine, &Machine::VisualEcCalib, this, [&] {
-        if (!paused && requests.size() == 2) {
-            paused = true;
+        if (++answered == 2)
             Click(&FormRun::btnStopClicked); // pauses
-        }
     });
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
@@ -203,9 +203,14 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
     // are written, without a question in the way.
     QFETCH(bool, midRun);
     QVERIFY(LoadFromWorkFilePage());
+    // While it places, the controller is still busy with the run when the
+    // window closes.
+    if (midRun)
+        m_production->HoldAfter(2);
     Click(&FormRun::btnRunClicked);
     if (midRun) {
         QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+        QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 2); // the page has had the reports
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
@@ -233,8 +238,11 @@ void TestProductionRun::controllerLostMidRun()
     // queued once, not again when the page is left.
     QVERIFY(LoadFromWorkFilePage());
     const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+    // The controller is still busy with the run when the line goes.
+    m_production->HoldAfter(2);
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2 && g_pMachine->IsRunContinue(), kWait);
+    QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 2); // the page has had the reports
     m_production.reset();
     m_controller.reset();
     m_link.sim->Stop();
