@@ -234,7 +234,7 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     m_window->GoBack();
     QCOMPARE(m_window->CurrentPageEntry().pageId, 1);
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     const QList<QStringList> rows = QueryRows("SELECT workFile, numPCB, numEC FROM statistic;");
     QCOMPARE(rows.first(), (QStringList{"run25.dpv", "1", "25"}));
 }
@@ -258,7 +258,7 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
 
     m_window->GoBack();
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
 
     // The same program again: the page opens at the saved component.
     g_pMachine->InstallWorkFile(Program());
@@ -352,7 +352,7 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QVERIFY(!g_pMachine->LoadMgr());
     QTRY_VERIFY(g_pMachine->IsStopped());
     QTRY_VERIFY(!m_page);
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
 }

@@ -183,7 +183,7 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     m_link.window->GoBack();
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QCOMPARE(QueryRows("SELECT workFile, numPCB, numEC FROM statistic;").first(),
              (QStringList{kFile, "1", QString::number(kCount)}));
 }
@@ -261,7 +261,7 @@ void TestProductionRun::controllerLostMidRun()
     QCOMPARE(g_pMachine->LoadMgr(), program);
     QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
     QVERIFY(g_pMachine->m_nResumeEc > 0);
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
 
     // Leaving the page does not write the record again.
     m_link.window->GoBack();
