@@ -54,7 +54,7 @@ endfunction()
 
 # smt_qtest(<name> SOURCES ... [LIBS ...])
 # One small Qt Test binary, registered with CTest. Widgets run on the
-# offscreen platform; every test gets its own scratch working directory.
+# offscreen platform; every run of a test works in a fresh folder of its own.
 function(smt_qtest name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -90,9 +90,15 @@ function(smt_qtest name)
   add_custom_target(${name}_moc DEPENDS ${mocs})
   target_sources(${name} PRIVATE ${mocs})
   target_include_directories(${name} PRIVATE ${mocdir})
+  # The binary moves into a fresh folder of its own below this one before
+  # main(), wherever it is started from (tests/common/OwnFolder.cpp).
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_test_own_folder>)
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  # Never two runs of one binary at once (tests/CMakeLists.txt runs some
+  # of them a second time, from the build directory).
+  set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK ${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -111,6 +117,8 @@ function(smt_qtest name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "${env}")
+  # The same for what runs test binaries itself (tests/CMakeLists.txt).
+  set_property(GLOBAL PROPERTY SMT_TEST_ENVIRONMENT "${env}")
 endfunction()
 
 # smt_unity_library(<name>)

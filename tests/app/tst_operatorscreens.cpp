@@ -161,19 +161,26 @@ void TestOperatorScreens::screens()
     SimManual manual(sim, controller, numbers);
     SimSettings switches(sim, controller, SimSettings::Switches(dictionary));
     QTRY_VERIFY(!g_pFormSmt->m_bResetRequest);
-    QTest::qWait(600); // the clock and the machine's state on their first tick
+    // The clock and the machine's state on their first tick.
+    const QLabel* clock = g_pFormSmt->findChild<QLabel*>(QStringLiteral("label_time"));
+    QVERIFY(clock);
+    QTRY_VERIFY(!clock->text().isEmpty());
     QVERIFY(Save(g_pFormSmt, QStringLiteral("FormMain"), language));
 
     const int pages[] = {kPageDebug, kPageSysSet, kPageDateTimeSet, kPageSysAdvance, kPageSysInner,
                          kPageLanguageSet, kPageSysUpdate, kPageSystemSkin};
     for (int id : pages) {
         QVERIFY(g_pFormSmt->OpenPage(id));
-        QTest::qWait(600);
         QWidget* page = g_pFormSmt->CurrentPageEntry().page;
         QVERIFY(page);
-        for (const QLabel* label : page->findChildren<QLabel*>())
-            QVERIFY2(!label->isVisible() || label->text() != QLatin1String("TextLabel"),
-                     qPrintable(label->objectName()));
+        // Every label shown is filled once the page has had its first tick.
+        const auto placeholder = [page]() {
+            for (const QLabel* label : page->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == QLatin1String("TextLabel"))
+                    return label->objectName();
+            return QString();
+        };
+        QTRY_COMPARE(placeholder(), QString());
         QVERIFY(Save(g_pFormSmt, QString::fromLatin1(page->metaObject()->className()), language));
         if (id == kPageSysSet) {
             // The settings gate: the keypad asks for the code above the

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -160,7 +161,10 @@ void TestStartup::mainWindowComesUpOnlineAndShutsDown()
             ? 1
             : 0;
     QCOMPARE(originSent, 1);
-    QTest::qWait(600); // the clock's first tick
+    // The clock's first tick.
+    const QLabel* clock = g_pFormSmt->findChild<QLabel*>(QStringLiteral("label_time"));
+    QVERIFY(clock);
+    QTRY_VERIFY(!clock->text().isEmpty());
 
     // Closing the window closes the machine down, the link still running.
     QPointer<FormSmt> window = g_pFormSmt;

@@ -70,7 +70,9 @@ public:
 
     CalibrationReader()
         : m_thread([this] {
-            while (!m_stop) {
+            // Once more after Stop(), so the last state is always seen.
+            for (bool last = false; !last;) {
+                last = m_stop;
                 Seen now;
                 {
                     QMutexLocker lock(&PcbCalibLock());

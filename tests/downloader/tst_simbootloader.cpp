@@ -9,6 +9,7 @@
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimBootLoader.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -146,9 +147,13 @@ void TestSimBootLoader::asksAgainEverySecondAndHoldsTheFirmwareFrames()
 {
     StartBatch();
     // The firmware does not run: its frames do not go out.
+    QElapsedTimer sinceFirst; // started once the first 'C' was seen
+    sinceFirst.start();
     QVERIFY(m_sim->SendFrame(QByteArray::fromHex("EBFBEBFB0900000000200000CBDBCBDB")));
-    QTest::qWait(2300);
-    QCOMPARE(CCount(), 3);
+    // Two more 'C's, a second apart: the third cannot come much before two
+    // seconds after the first.
+    QTRY_COMPARE_WITH_TIMEOUT(CCount(), 3, 10000);
+    QVERIFY2(sinceFirst.elapsed() >= 1700, qPrintable(QString::number(sinceFirst.elapsed())));
     QCOMPARE(Replies(), QByteArray("\x06"));
 }
 

@@ -212,8 +212,12 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
             starts << m_page->m_nPageStart;
     });
 
+    // The controller holds after the first placement until the page is
+    // seen running, so a run faster than the look cannot slip past it.
+    m_production->HoldAfter(1);
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsRunContinue(), kWait);
+    m_production->HoldAfter(-1);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     QTRY_COMPARE(m_page->m_nPageStart, 0);
@@ -230,7 +234,7 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     m_window->GoBack();
     QCOMPARE(m_window->CurrentPageEntry().pageId, 1);
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     const QList<QStringList> rows = QueryRows("SELECT workFile, numPCB, numEC FROM statistic;");
     QCOMPARE(rows.first(), (QStringList{"run25.dpv", "1", "25"}));
 }
@@ -239,6 +243,9 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
 {
     g_pMachine->InstallWorkFile(Program());
     QVERIFY(OpenRunPage());
+    // The controller is still busy with the run when the operator stops
+    // it, however long the stop takes to come.
+    m_production->HoldAfter(7);
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 7, kWait);
     Click(&FormRun::btnStopClicked); // pauses
@@ -251,7 +258,7 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
 
     m_window->GoBack();
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
 
     // The same program again: the page opens at the saved component.
     g_pMachine->InstallWorkFile(Program());
@@ -263,6 +270,7 @@ void TestFormRun::stopAndResumeAtTheSavedComponent()
              QStringLiteral("器件序号\r\n%1/%2").arg(placed).arg(kCount));
     QCOMPARE(Table()->currentRow(), placed % 10);
 
+    m_production->HoldAfter(-1);
     Click(&FormRun::btnRunClicked);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QCOMPARE(Ids(m_production->Placed()), Range(0, kCount));
@@ -314,8 +322,11 @@ void TestFormRun::leavingWhileRunningAsksFirst()
 {
     g_pMachine->InstallWorkFile(Program());
     QVERIFY(OpenRunPage());
+    // The controller is still busy with the run while the operator decides.
+    m_production->HoldAfter(3);
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 3, kWait);
+    QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 3); // the page has had the reports
 
     // Main while running: the operator declines, nothing is lost.
     QString question;
@@ -341,7 +352,7 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QVERIFY(!g_pMachine->LoadMgr());
     QTRY_VERIFY(g_pMachine->IsStopped());
     QTRY_VERIFY(!m_page);
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
 }

@@ -110,9 +110,12 @@ void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
     QCOMPARE(m_link.window->m_heldInput.DroppedPresses(), 1);
     QTRY_VERIFY(EventLogChecks::HasAlarm(90));
 
-    // Once the screen is free again the same tap works.
+    // Once the screen is free again the same tap works: the screen has
+    // and the lamp's unanswered tries have given up their places, so no
+    // answer is in doubt.
     m_link.sim->Faults().dropAcks = false;
-    QTest::qWait(300);
+    QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping());
+    QTRY_COMPARE(g_pMachine->Answers().Outstanding(AckWaiters::Command), 0);
     ModalDriver::WhenModal([](QWidget* waiting) { static_cast<QDialog*>(waiting)->reject(); });
     PostTouch(origin, QEvent::MouseButtonPress);
     PostTouch(origin, QEvent::MouseButtonRelease);

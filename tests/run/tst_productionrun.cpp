@@ -142,12 +142,12 @@ void TestProductionRun::loadRunStopResumeAndRecord()
 
     // Paused once the second component's request is answered, then stopped:
     // a component measured but not placed is measured again after the stop.
-    bool paused = false;
+    // The requests are counted where the window answers them: the spy counts
+    // them as they arrive, which may be ahead of this thread.
+    int answered = 0;
     connect(g_pMachine, &Machine::VisualEcCalib, this, [&] {
-        if (!paused && requests.size() == 2) {
-            paused = true;
+        if (++answered == 2)
             Click(&FormRun::btnStopClicked); // pauses
-        }
     });
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
@@ -183,7 +183,7 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     m_link.window->GoBack();
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
     QVERIFY(!g_pMachine->LoadMgr());
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QCOMPARE(QueryRows("SELECT workFile, numPCB, numEC FROM statistic;").first(),
              (QStringList{kFile, "1", QString::number(kCount)}));
 }
@@ -203,9 +203,14 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
     // are written, without a question in the way.
     QFETCH(bool, midRun);
     QVERIFY(LoadFromWorkFilePage());
+    // While it places, the controller is still busy with the run when the
+    // window closes.
+    if (midRun)
+        m_production->HoldAfter(2);
     Click(&FormRun::btnRunClicked);
     if (midRun) {
         QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+        QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 2); // the page has had the reports
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
@@ -233,8 +238,11 @@ void TestProductionRun::controllerLostMidRun()
     // queued once, not again when the page is left.
     QVERIFY(LoadFromWorkFilePage());
     const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
+    // The controller is still busy with the run when the line goes.
+    m_production->HoldAfter(2);
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2 && g_pMachine->IsRunContinue(), kWait);
+    QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 2); // the page has had the reports
     m_production.reset();
     m_controller.reset();
     m_link.sim->Stop();
@@ -253,7 +261,7 @@ void TestProductionRun::controllerLostMidRun()
     QCOMPARE(g_pMachine->LoadMgr(), program);
     QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
     QVERIFY(g_pMachine->m_nResumeEc > 0);
-    QTRY_COMPARE(CountRows("statistic"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
 
     // Leaving the page does not write the record again.
     m_link.window->GoBack();

@@ -7,6 +7,7 @@
 #include "core/SendWaitHook.h"
 #include "shell/HeldInputGuard.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -58,7 +59,8 @@ private:
     // A wait of the GUI thread as the senders report it; `during` runs
     // while the thread is held.
     void Hold(const std::function<void()>& during);
-    void Settle() { QTest::qWait(HeldInputGuard::kSettleMs + 50); }
+    // Until the screen has settled after the wait.
+    void Settle() { QTRY_VERIFY(!m_guard->IsDropping()); }
 
     std::unique_ptr<HeldInputGuard> m_guard;
     std::unique_ptr<QWidget> m_window;
@@ -186,10 +188,15 @@ void TestHeldInput::longWaitShowsTheBusyCursor()
     {
         // Unanswered: the first try is split at 300 ms, the busy cursor
         // stands from then on, the next try waits whole.
+        QElapsedTimer clock; // runs a little longer than the send's own
+        clock.start();
         SendWaitScope held;
         QList<int> slices;
         QList<bool> busy;
+        qint64 firstAt = -1;
         const auto wait = [&](int ms) {
+            if (firstAt < 0)
+                firstAt = clock.elapsed();
             slices << ms;
             busy << (Override() && Override()->shape() == Qt::WaitCursor);
             QThread::msleep(ulong(ms));
@@ -198,7 +205,9 @@ void TestHeldInput::longWaitShowsTheBusyCursor()
         QVERIFY(!held.Wait(wait, 500));
         QVERIFY(!held.Wait(wait, 500));
         QCOMPARE(slices.size(), 3);
-        QVERIFY(slices[0] > 250 && slices[0] <= 300);
+        // Split at the mark: what was left of the first 300 ms.
+        QVERIFY2(slices[0] <= 300 && slices[0] >= 300 - firstAt,
+                 qPrintable(QStringLiteral("%1 ms after %2 ms").arg(slices[0]).arg(firstAt)));
         QCOMPARE(slices[0] + slices[1], 500);
         QCOMPARE(slices[2], 500);
         QCOMPARE(busy, (QList<bool>{false, true, true}));

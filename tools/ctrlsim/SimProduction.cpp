@@ -119,6 +119,12 @@ void SimProduction::EmergencyStop()
     m_machine.SetBits(SimStatus::EmergencyStop);
 }
 
+void SimProduction::HoldAfter(int count)
+{
+    QMutexLocker lock(&m_lock);
+    m_holdAfter = count;
+}
+
 QList<SimComponentRecord> SimProduction::Placed() const
 {
     QMutexLocker lock(&m_lock);
@@ -255,7 +261,9 @@ void SimProduction::Tick()
     {
         const quint32 state = m_machine.StatusWord() & SimStatus::RunStateMask;
         const bool working = state == SimStatus::Continuous || state == SimStatus::Step;
-        const bool placing = state == SimStatus::Continuous || (state == SimStatus::Step && m_stepCredit > 0);
+        const bool held = m_holdAfter >= 0 && m_placed.size() >= m_holdAfter;
+        const bool placing = !held
+            && (state == SimStatus::Continuous || (state == SimStatus::Step && m_stepCredit > 0));
         if (placing && !m_buffer.isEmpty()) {
             // With vision on the component waits for its measurement.
             if (!m_visionPerComponent || Measure(m_buffer.first())) {

@@ -86,6 +86,11 @@ public:
     // Stops at once, sets the emergency-stop bit and drops the buffer.
     void EmergencyStop();
 
+    // A busy controller: once `count` components are placed (all placed
+    // since it was made) it places no more, its run state and buffer as
+    // they are, until held at a larger count or let go with -1.
+    void HoldAfter(int count);
+
     // Components placed, in order, and the number of finished runs.
     QList<SimComponentRecord> Placed() const;
     int FinishedRuns() const;
@@ -121,6 +126,7 @@ private:
     bool m_endReceived = false; // the end of the program is in sight
     int m_stepCredit = 0;       // components still to place in step mode
     int m_finishedRuns = 0;
+    int m_holdAfter = -1;       // placements it stops at; -1: none
 
     bool m_visionPerComponent = false;
     int m_answerWaitMs = 1000;
