@@ -88,6 +88,9 @@ void FormRun::SetUpTable()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     const int h = table->height() / (kRows + 1);
     table->horizontalHeader()->setFixedHeight(h);
+    // The headers take the small font of the page's counters: beside the
+    // camera picture the narrow columns hold their English only so.
+    table->horizontalHeader()->setFont(QFont(QStringLiteral("wenquanyi"), 10));
     for (int r = 0; r < kRows; ++r)
         table->setRowHeight(r, h);
     FitColumns();
