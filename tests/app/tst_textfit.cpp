@@ -13,6 +13,7 @@
 #include "calib/DlgXYRateCalib.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/ParamDictionary.h"
 #include "core/SystemSettings.h"
 #include "core/base/Tool.h"
 #include "files/DlgConvertSet.h"
@@ -47,7 +48,6 @@
 #include "tests/common/SysStackDefaults.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimSettings.h"
-#include "core/ParamDictionary.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -73,6 +73,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -86,15 +87,13 @@ struct FitException
     const char* reason;
 };
 
-const FitException kExceptions[] = {
-    {"", "", "", nullptr}, // placeholder: the list ends at the first null reason
-};
+// None today: every text fits once the run table's headers take the
+// page's small font and its English "Hgt".
+const std::vector<FitException> kExceptions = {};
 
 bool IsException(const QString& where, const QString& widget, const QString& language)
 {
     for (const FitException& e : kExceptions) {
-        if (!e.reason)
-            break;
         if (where == QLatin1String(e.where) && widget == QLatin1String(e.widget)
             && (!*e.language || language == QLatin1String(e.language)))
             return true;
@@ -372,7 +371,8 @@ private:
             if (text.trimmed().isEmpty())
                 continue;
             ++measured;
-            QFont font = header->font();
+            // The header draws on its viewport, with the viewport's font.
+            QFont font = header->viewport()->font();
             const QVariant ownFont = model->headerData(s, header->orientation(), Qt::FontRole);
             if (ownFont.canConvert<QFont>())
                 font = qvariant_cast<QFont>(ownFont).resolve(font);
@@ -587,6 +587,13 @@ void TestTextFit::WalkPages(FitWalker& walker)
             QTRY_VERIFY(picture->isVisible());
             walker.Walk(name + QStringLiteral(" with the camera picture"), g_pFormSmt);
             QVERIFY(QMetaObject::invokeMethod(page, "btnVisualClicked"));
+        }
+        if (id == kPageAlarm) {
+            // The alarm history, which only the alarm page opens.
+            QVERIFY(QMetaObject::invokeMethod(page, "btnAlarmHistoryClicked"));
+            QWidget* history = g_pFormSmt->CurrentPageEntry().page;
+            QVERIFY(history && history != page);
+            walker.Walk(ClassOf(history), g_pFormSmt);
         }
         g_pFormSmt->GoHome();
     }
