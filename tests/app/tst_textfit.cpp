@@ -15,6 +15,7 @@
 #include "core/Machine.h"
 #include "core/ParamDictionary.h"
 #include "core/SystemSettings.h"
+#include "vision/CameraDevice.h"
 #include "core/base/Tool.h"
 #include "files/DlgConvertSet.h"
 #include "params/DlgProgressTip.h"
@@ -667,7 +668,9 @@ void TestTextFit::WalkDialogs(FitWalker& walker)
         d->SetProgramFileEditMgr(g_pMachine->m_pEditMgr);
         return d;
     });
-    // The teaching dialog of every kind, in vision and in tool mode.
+    // The teaching dialog of every kind, in vision and in tool mode; the
+    // texts do not wait for the camera to settle after a switch.
+    w->m_vision.m_pCamera->SetSwitchDelay(0);
     for (int kind : {99, 103, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
                      123, 124, 125, 126, 127, 128, 129, 130, 131}) {
         WalkDialog(
@@ -683,6 +686,7 @@ void TestTextFit::WalkDialogs(FitWalker& walker)
             [&](QDialog* d) {
                 auto* orient = static_cast<DlgOrient*>(d);
                 if (orient->m_pBtnVisual->isVisible() && orient->m_pBtnVisual->isEnabled()) {
+                    w->m_bAtTargetPos = true; // the head is where the tool mode moves it
                     orient->m_pBtnVisual->click();
                     walker.Walk(QStringLiteral("DlgOrient"), d);
                 }
