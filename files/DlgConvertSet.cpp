@@ -24,8 +24,12 @@ DlgConvertSet::DlgConvertSet(QWidget* parent)
     for (AeroButton* b : {m_pBtnTop, m_pBtnBottom, m_pBtnBottomMirror, m_pBtnDoubleHead, m_pBtnOk, m_pBtnCancel})
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     // The option keys share the narrow columns with their tick.
-    for (AeroButton* b : {m_pBtnTop, m_pBtnBottom, m_pBtnBottomMirror, m_pBtnDoubleHead})
+    // The tick takes a fixed quarter of the key, so a caption keeps its
+    // place when the tick comes and goes, clear of the outline.
+    for (AeroButton* b : {m_pBtnTop, m_pBtnBottom, m_pBtnBottomMirror, m_pBtnDoubleHead}) {
         b->setFont(QFont(QStringLiteral("wenquanyi"), 10));
+        b->SetIconTextRatio(1, 3);
+    }
 
     connect(m_pBtnTop, &QAbstractButton::clicked, this, &DlgConvertSet::btnTopClicked);
     connect(m_pBtnBottom, &QAbstractButton::clicked, this, &DlgConvertSet::btnBottomClicked);

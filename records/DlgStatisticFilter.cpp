@@ -74,6 +74,10 @@ void DlgStatisticFilter::CreateButtons()
         *k.button = new AeroButton(k.caption);
         k.cell->addWidget(*k.button);
     }
+    // The date and time keys are pressed by a finger: the time band of the
+    // form has the room for their 40 px.
+    for (AeroButton* b : {btnBeginDate, btnBeginTime, btnEndDate, btnEndTime})
+        b->setMinimumHeight(40);
 }
 
 void DlgStatisticFilter::showEvent(QShowEvent* event)

@@ -88,6 +88,13 @@ void FormRun::SetUpTable()
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     const int h = table->height() / (kRows + 1);
     table->horizontalHeader()->setFixedHeight(h);
+    // The headers take the small font of the page's counters: beside the
+    // camera picture the narrow columns hold their English only so. The
+    // header draws on its viewport, which the style sheet keeps from
+    // taking the header's font.
+    const QFont small(QStringLiteral("wenquanyi"), 10);
+    table->horizontalHeader()->setFont(small);
+    table->horizontalHeader()->viewport()->setFont(small);
     for (int r = 0; r < kRows; ++r)
         table->setRowHeight(r, h);
     FitColumns();

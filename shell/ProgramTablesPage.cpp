@@ -1,4 +1,5 @@
 #include "shell/ProgramTablesPage.h"
+#include "shell/TouchScrollBars.h"
 
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
@@ -170,6 +171,7 @@ void ProgramTablesPage::SetUpTable(QTableWidget* table, const QVector<int>& weig
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setFixedHeight(height / 10);
+    UseTouchScrollBars(table);
     const int sum = std::accumulate(weights.begin(), weights.end(), 0);
     for (int c = 0; c < weights.size() && sum > 0; ++c)
         table->setColumnWidth(c, width * weights[c] / sum);

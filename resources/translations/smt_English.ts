@@ -1477,7 +1477,7 @@
     </message>
     <message>
         <source>料栈ID</source>
-        <translation>Stack ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>X偏移</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>高度</source>
-        <translation>Height</translation>
+        <translation>Hgt</translation>
     </message>
     <message>
         <source>速度</source>

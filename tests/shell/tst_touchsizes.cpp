@@ -1,10 +1,22 @@
 // What a finger presses on the operator's look is at least 40 px: the
 // indicators of check boxes and radio buttons, the tab headers, the
-// threshold slider's handle and the stack table's horizontal scroll bar;
-// and the colour a form gives its text stays.
+// threshold slider's handle, the stack table's horizontal scroll bar, the
+// scroll-bar arrows of the program tables, the rows of the import and
+// export lists and of the file chooser, and the date and time keys of the
+// statistics filter; and the colour a form gives its text stays.
 #include "tests/common/OperatorLook.h"
+#include "files/FormFileLoadIn.h"
+#include "files/FormFileLoadOut.h"
+#include "records/DlgStatisticFilter.h"
+#include "shell/AeroButton.h"
+#include "shell/DlgFileBrows.h"
+#include "shell/ProgramTablesPage.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -33,6 +45,43 @@ public:
     }
 };
 
+// The table set-up the program edit and conversion pages share.
+class ProgramTables : public ProgramTablesPage
+{
+public:
+    using ProgramTablesPage::SetUpTable;
+};
+
+// A scroll bar's option, filled as the bar fills it to draw itself.
+class ShownScrollBar : public QScrollBar
+{
+public:
+    QRect Part(QStyle::SubControl part) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+    }
+};
+
+QString SizeText(const QRect& r)
+{
+    return QStringLiteral("%1x%2").arg(r.width()).arg(r.height());
+}
+
+// Program files for the lists.
+bool WriteFiles()
+{
+    if (!QDir().mkpath(QStringLiteral("Files")))
+        return false;
+    for (const char* name : {"a.dpv", "b.dpv", "c.dpv"}) {
+        QFile f(QStringLiteral("Files/") + QLatin1String(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
 QRect IndicatorOf(QAbstractButton* button, QStyle::SubElement element)
 {
     QStyleOptionButton option;
@@ -50,6 +99,10 @@ private slots:
     void indicatorsAndTabs();
     void sliderHandleAndStackScrollBar();
     void formColoursStay();
+    void programTableScrollArrows();
+    void listRows_data();
+    void listRows();
+    void statisticFilterDateAndTimeKeys();
 
 private:
     QWidget m_page;
@@ -122,6 +175,96 @@ void TestTouchSizes::formColoursStay()
             }
         QVERIFY2(reds > 20, qPrintable(button->metaObject()->className()));
     }
+}
+
+// The program tables' scroll bars are as thick as a key, and so are their
+// arrows; a table without the set-up keeps the style's narrow arrows.
+void TestTouchSizes::programTableScrollArrows()
+{
+    QTableWidget plain(9, 40);
+    QTableWidget program(9, 40);
+    ProgramTables::SetUpTable(&program, QVector<int>(40, 1), 4000, 400);
+    for (QTableWidget* t : {&plain, &program}) {
+        t->setGeometry(0, 0, 600, 400);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+    }
+    for (QScrollBar* bar : {program.horizontalScrollBar(), plain.horizontalScrollBar()})
+        QTRY_VERIFY(bar->isVisible());
+    const auto* bar = static_cast<ShownScrollBar*>(program.horizontalScrollBar());
+    for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
+        const QRect r = bar->Part(arrow);
+        QVERIFY2(r.width() >= kTouch && r.height() >= kTouch, qPrintable(SizeText(r)));
+        QVERIFY(bar->rect().contains(r));
+    }
+    QVERIFY2(bar->height() >= kTouch, qPrintable(QString::number(bar->height())));
+    // The bar of a table without the set-up: its arrows are narrower.
+    const QRect narrow = static_cast<ShownScrollBar*>(plain.horizontalScrollBar())->Part(QStyle::SC_ScrollBarAddLine);
+    QVERIFY2(narrow.width() < kTouch, qPrintable(SizeText(narrow)));
+}
+
+void TestTouchSizes::listRows_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("import") << QStringLiteral("FormFileLoadIn");
+    QTest::newRow("export") << QStringLiteral("FormFileLoadOut");
+    QTest::newRow("file chooser") << QStringLiteral("DlgFileBrows");
+}
+
+// Each row of the lists whose form gives them no row height is at least
+// 40 px high.
+void TestTouchSizes::listRows()
+{
+    QFETCH(QString, list);
+    QVERIFY(WriteFiles());
+    QScopedPointer<QWidget> page;
+    QListWidget* rows = nullptr;
+    if (list == QLatin1String("DlgFileBrows")) {
+        auto* chooser = new DlgFileBrows;
+        chooser->m_nMode = DlgFileBrows::ModeProgramFiles;
+        page.reset(chooser);
+        page->resize(599, 394);
+        page->show();
+        rows = page->findChild<QListWidget*>(QStringLiteral("listWidget"));
+    } else {
+        FileTransferPage* transfer = nullptr;
+        if (list == QLatin1String("FormFileLoadIn"))
+            transfer = new FormFileLoadIn;
+        else
+            transfer = new FormFileLoadOut;
+        page.reset(transfer);
+        page->resize(709, 514);
+        page->show();
+        // The programs of "Files", as the export page lists them and the
+        // import page lists a disk's.
+        transfer->GetFileNameArray(QDir::current().absoluteFilePath(QStringLiteral("Files")));
+        transfer->FillFileList();
+        rows = transfer->m_pList;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(page.data()));
+    QVERIFY(rows);
+    QCOMPARE(rows->count(), 3);
+    for (int i = 0; i < rows->count(); ++i) {
+        const QRect r = rows->visualItemRect(rows->item(i));
+        QVERIFY2(r.height() >= kTouch, qPrintable(QStringLiteral("row %1: %2").arg(i).arg(SizeText(r))));
+    }
+}
+
+// The statistics filter at its size: the date and time keys are 40 px high
+// and every key stays inside the dialog.
+void TestTouchSizes::statisticFilterDateAndTimeKeys()
+{
+    DlgStatisticFilter filter;
+    filter.resize(629, 429);
+    filter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&filter));
+    for (AeroButton* key : {filter.btnBeginDate, filter.btnBeginTime, filter.btnEndDate, filter.btnEndTime})
+        QVERIFY2(key->height() >= kTouch, qPrintable(QStringLiteral("%1: %2").arg(key->text()).arg(key->height())));
+    for (AeroButton* key : filter.findChildren<AeroButton*>()) {
+        const QRect r(key->mapTo(&filter, QPoint(0, 0)), key->size());
+        QVERIFY2(filter.rect().contains(r), qPrintable(key->text()));
+    }
+    QCOMPARE(filter.size(), QSize(629, 429));
 }
 
 QTEST_MAIN(TestTouchSizes)
