@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>IC角度补偿</source>
-        <translation>Turn IC -90°</translation>
+        <translation>Turn -90°</translation>
     </message>
     <message>
         <source>器件</source>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>重排ID</source>
-        <translation>Reassign ID</translation>
+        <translation>Renumber</translation>
     </message>
     <message>
         <source>角度反转</source>

@@ -166,7 +166,7 @@ void TstTranslations::keyTexts_data()
     };
     const Label labels[] = {
         {"edit page: one stack's number", "FormFileEditView", "修改栈号", "Change No."},
-        {"conversion: a stack's number or ids 1..n", "FormFileConvertView", "重排ID", "Reassign ID"},
+        {"conversion: a stack's number or ids 1..n", "FormFileConvertView", "重排ID", "Renumber"},
         {"teaching: target search off", "DlgOrient", "无目标", "Target Off"},
         {"teaching: to tool mode", "DlgOrient", "贴头", "Tool"},
         {"run page: work file unloaded", "FormRun", "停止导入工作文件", "Work file unloaded"},
@@ -175,7 +175,7 @@ void TstTranslations::keyTexts_data()
         {"X full-scale point", "DlgXYRateCalib", "X轴满度", "X Full Scale"},
         {"Y full-scale point", "DlgXYRateCalib", "Y轴满度", "Y Full Scale"},
         {"factory defaults", "FormParamSetSysInner", "保存出厂默认设置", "Save Factory Defaults"},
-        {"IC angle compensation", "FormFileConvertView", "IC角度补偿", "Turn IC -90°"},
+        {"IC angle compensation", "FormFileConvertView", "IC角度补偿", "Turn -90°"},
         {"heads alternately by stack order", "FormFileConvertView", "使用双贴头1", "Alternate All"},
         {"heads alternately within a stack", "FormFileConvertView", "使用双贴头2", "Alternate/Stack"},
         {"statistic work file", "FormStatistic", "工作文件(B)", "Work File"},
