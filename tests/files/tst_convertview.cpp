@@ -3,6 +3,7 @@
 // with its guards, read back from the written program.
 
 #include "FilesFixture.h"
+#include "app/PageRegistrations.h"
 #include "core/Machine.h"
 #include "files/DlgConvertSet.h"
 #include "files/FormFileConvertView.h"
@@ -453,6 +454,7 @@ void TestConvertView::screens()
 {
     QFETCH(QString, language);
     ScreenLanguage screen(language);
+    RegisterPages();
     QVERIFY(Converted(12));
     const char* names[] = {"csv", "stacks", "components", "panel"};
     for (int tab = 3; tab >= 0; --tab) {

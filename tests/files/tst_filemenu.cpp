@@ -4,6 +4,7 @@
 // <build>/screens/.
 
 #include "FilesFixture.h"
+#include "app/PageRegistrations.h"
 #include "files/FormFileMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
@@ -119,6 +120,7 @@ void TestFileMenu::screens()
     QFETCH(QString, name);
     ScreenLanguage screen(language);
     QVERIFY(screen.Loaded());
+    RegisterPages();
     m_window = OpenWindow();
     SetDisk(m_window, true);
     for (const char* n : {"Board.dpv", "demo.dpv", "panel.csv"}) {
