@@ -460,6 +460,8 @@ void TestConvertView::screens()
     for (int tab = 3; tab >= 0; --tab) {
         Tabs()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
+        // Each tab's record editor is registered: its key works.
+        QVERIFY2(m_page->m_pBtnEdit->isEnabled(), names[tab]);
         QVERIFY(SaveScreen(m_window, QStringLiteral("FormFileConvertView_%1").arg(QLatin1String(names[tab])),
                            language));
     }

@@ -5,6 +5,7 @@
 
 #include "FilesFixture.h"
 #include "app/PageRegistrations.h"
+#include "files/FormConvertFile.h"
 #include "files/FormFileMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
@@ -129,6 +130,13 @@ void TestFileMenu::screens()
     }
     QVERIFY(m_window->OpenPage(pageId));
     QCoreApplication::processEvents();
+    // The keys that lead to the conversion pages work, as start-up
+    // registers them.
+    QWidget* page = m_window->CurrentPageEntry().page;
+    if (auto* menu = qobject_cast<FormFileMgr*>(page))
+        QVERIFY(menu->m_pBtnConvert->isEnabled());
+    if (auto* list = qobject_cast<FormConvertFile*>(page))
+        QVERIFY(list->m_pBtnConvert->isEnabled());
     QVERIFY(SaveScreen(m_window, name, language));
     CloseWindow(m_window);
 }
