@@ -4,6 +4,7 @@
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/ScreenTranslator.h"
+#include "app/PageRegistrations.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
 #include "shell/DialogRegistry.h"
@@ -78,6 +79,7 @@ void TestCalibScreens::pages()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     QVERIFY(m_link.window->OpenPage(pageId));
     QTest::qWait(300); // a few live images
     const QString file = QStringLiteral(SMT_BINARY_DIR "/screens/%1_%2.png").arg(name, language);
@@ -94,6 +96,7 @@ void TestCalibScreens::pcbCalibration()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     ProgramFileEditMgr program;
     program.AddEcAtPosition(QPoint(1000, 5000));
     program.AddEcAtPosition(QPoint(9000, 1000));
@@ -131,7 +134,7 @@ void TestCalibScreens::axisCalibration()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
-    RegisterCalibDialogs();
+    RegisterPages();
     bool saved = false;
     ModalDriver::WhenModal([&saved, language](QWidget* w) {
         QTest::qWait(300); // a few live images

@@ -5,6 +5,7 @@
 // tray's start element, and the pictures of the five editors. Teaching is
 // in tst_editteaching.
 
+#include "app/PageRegistrations.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
@@ -683,6 +684,7 @@ void TestRecordEditors::pictures()
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
     QVERIFY(QDir().mkpath(QStringLiteral(SMT_BINARY_DIR "/screens")));
+    RegisterPages();
     WriteProgram(QStringLiteral("Pic.dpv"), 3, 3, 1, 2, false);
     ProgramFileEditMgr* p = m_bench.Edit(QStringLiteral("Pic.dpv"));
     S_PcbCalib calib;

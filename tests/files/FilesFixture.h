@@ -56,6 +56,8 @@ inline FormSmt* OpenWindow()
     QDir().mkpath(QStringLiteral("Files"));
     auto* window = new FormSmt;
     g_pFormSmt = window;
+    // No reset question when the home page is the real one (pictures).
+    window->m_bResetRequest = false;
     window->m_usbDiskWatcher.SetStandInDirs({QDir::current().absoluteFilePath(kDisk)});
     window->m_usbDiskWatcher.Poll();
     window->setWindowModality(Qt::NonModal);

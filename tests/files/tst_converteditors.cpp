@@ -4,6 +4,7 @@
 // components, the stack ids the editor takes, empty tables, and pictures.
 
 #include "FilesFixture.h"
+#include "app/PageRegistrations.h"
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "files/FormFileConvertEditCsv.h"
@@ -874,6 +875,7 @@ void TestConvertEditors::screens()
 {
     QFETCH(QString, language);
     ScreenLanguage screen(language);
+    RegisterPages();
     const char* names[] = {"FormFileConvertEditCsv", "FormFileConvertEditSt", "FormFileConvertEditEc",
                            "FormFileConvertEditPb"};
     QVERIFY(Converted(12));

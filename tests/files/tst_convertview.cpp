@@ -3,6 +3,7 @@
 // with its guards, read back from the written program.
 
 #include "FilesFixture.h"
+#include "app/PageRegistrations.h"
 #include "core/Machine.h"
 #include "files/DlgConvertSet.h"
 #include "files/FormFileConvertView.h"
@@ -453,11 +454,14 @@ void TestConvertView::screens()
 {
     QFETCH(QString, language);
     ScreenLanguage screen(language);
+    RegisterPages();
     QVERIFY(Converted(12));
     const char* names[] = {"csv", "stacks", "components", "panel"};
     for (int tab = 3; tab >= 0; --tab) {
         Tabs()->setCurrentIndex(tab);
         QCoreApplication::processEvents();
+        // Each tab's record editor is registered: its key works.
+        QVERIFY2(m_page->m_pBtnEdit->isEnabled(), names[tab]);
         QVERIFY(SaveScreen(m_window, QStringLiteral("FormFileConvertView_%1").arg(QLatin1String(names[tab])),
                            language));
     }

@@ -4,6 +4,8 @@
 // <build>/screens/.
 
 #include "FilesFixture.h"
+#include "app/PageRegistrations.h"
+#include "files/FormConvertFile.h"
 #include "files/FormFileMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
@@ -119,6 +121,7 @@ void TestFileMenu::screens()
     QFETCH(QString, name);
     ScreenLanguage screen(language);
     QVERIFY(screen.Loaded());
+    RegisterPages();
     m_window = OpenWindow();
     SetDisk(m_window, true);
     for (const char* n : {"Board.dpv", "demo.dpv", "panel.csv"}) {
@@ -127,6 +130,13 @@ void TestFileMenu::screens()
     }
     QVERIFY(m_window->OpenPage(pageId));
     QCoreApplication::processEvents();
+    // The keys that lead to the conversion pages work, as start-up
+    // registers them.
+    QWidget* page = m_window->CurrentPageEntry().page;
+    if (auto* menu = qobject_cast<FormFileMgr*>(page))
+        QVERIFY(menu->m_pBtnConvert->isEnabled());
+    if (auto* list = qobject_cast<FormConvertFile*>(page))
+        QVERIFY(list->m_pBtnConvert->isEnabled());
     QVERIFY(SaveScreen(m_window, name, language));
     CloseWindow(m_window);
 }

@@ -5,6 +5,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "ParamPageSupport.h"
+#include "app/PageRegistrations.h"
 #include "calib/DlgStOriInit.h"
 #include "core/DebugBlock.h"
 #include "core/SystemSettings.h"
@@ -616,8 +617,17 @@ void TestStackPages::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
+    // A set-up machine's stack positions, read by the main window while
+    // each page is shown.
+    FillSetUpTable(*m_sim);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
+    int values = 0;
+    QTRY_COMPARE(NotAsSetUp(page, &values), QStringList());
+    QCOMPARE(values, 24);
+    QCOMPARE(page->ValueButton(1, 0)->text(), QStringLiteral("12.00"));
+    QCOMPARE(page->ValueButton(2, 3)->text(), QStringLiteral("63.00"));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysST"), language), QStringList());
     bool shown = false;
     QStringList chinese;
@@ -633,7 +643,11 @@ void TestStackPages::pictures()
     page->m_pBtnStOriInit->click();
     QVERIFY(shown);
     QCOMPARE(chinese, QStringList());
-    QVERIFY(Open<FormParamSetSysIC>(kPageSysIC));
+    auto* ic = Open<FormParamSetSysIC>(kPageSysIC);
+    QVERIFY(ic);
+    QTRY_COMPARE(NotAsSetUp(ic, &values), QStringList());
+    QCOMPARE(values, 12);
+    QCOMPARE(ic->ValueButton(5, 1)->text(), QStringLiteral("140.00"));
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysIC"), language), QStringList());
 }
 

@@ -5,6 +5,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "ParamPageSupport.h"
+#include "app/PageRegistrations.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysUsbBkRestore.h"
 #include "params/ParamBkRestoreThread.h"
@@ -229,6 +230,7 @@ void TestUsbBackup::pictures()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     FormParamSetSysUsbBkRestore* page = OpenPage();
     QVERIFY(page);
     QTRY_VERIFY(page->m_pBtnLoadOutSysParam->isEnabled());

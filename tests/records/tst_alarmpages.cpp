@@ -5,6 +5,7 @@
 // lists them with their kind and time; the keys come back when new alarms
 // arrive; pictures of the three screens.
 
+#include "app/PageRegistrations.h"
 #include "core/base/Tool.h"
 #include "core/base/UserRights.h"
 #include "records/DlgAlarmDetail.h"
@@ -320,6 +321,7 @@ void TestAlarmPages::screenshots()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     const int before = RecordsDb::Count("SELECT count(*) FROM log WHERE type = 0");
     QVERIFY(Command(QStringLiteral("alarm 1 5 13")));
     for (int code : {81, 85, 205, 310})

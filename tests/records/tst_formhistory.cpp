@@ -3,6 +3,7 @@
 // filter narrowing by kind and period with its values bound, the query
 // date-time picker, and pictures of the page and both dialogs.
 
+#include "app/PageRegistrations.h"
 #include "core/EventLogInfo.h"
 #include "core/base/Tool.h"
 #include "records/DlgDBQueryDateTimeSet.h"
@@ -598,6 +599,7 @@ void TestFormHistory::screenshots()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     QString sql = QStringLiteral("BEGIN;");
     const QDateTime t(QDate(2026, 12, 14), QTime(8, 30, 0));
     const int kinds[][3] = {{4, 1, -9999}, {1, 1, -9999}, {2, 0, 1}, {3, 0, 80}, {0, 81, -9999},

@@ -4,6 +4,7 @@
 // the look-up by bound values (a quote in the work file's name); the
 // filter's spans as a table; pictures of the three screens.
 
+#include "app/PageRegistrations.h"
 #include "core/StatisticMgr.h"
 #include "records/DlgStatisticFilter.h"
 #include "records/DlgStatisticRecord.h"
@@ -390,6 +391,7 @@ void TestStatisticPages::screenshots()
     QFETCH(QString, language);
     ScreenTranslator translator(language);
     QVERIFY(translator.Loaded());
+    RegisterPages();
     QList<S_Statistic> runs;
     for (int i = 0; i < 12; ++i) {
         S_Statistic r = Run(QStringLiteral("board_%1.dpv").arg(i % 3 + 1), 3 * i, 5 + i, 120 + 17 * i);

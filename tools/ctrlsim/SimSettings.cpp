@@ -107,7 +107,31 @@ const QList<SimSetUpValue>& SimSettings::SetUpValues()
         {"PCBOriginX", 5000}, {"PCBOriginY", 8000},
         {"X/YCalibConstX", 10000}, {"X/YCalibConstY", 10000},
     };
-    return values;
+    static const QList<SimSetUpValue> withStacks = [] {
+        // The stacks as the stack page's initialisation lays them out from
+        // stack 1: the feeders side by side at one tape-pull X, 13.00 mm
+        // apart, each picking 12.00 mm / -1.50 mm from its tape-pull point
+        // (stack 0's pick offset is neither typed nor taught); the IC trays
+        // in a row 20.00 mm apart.
+        static QList<QByteArray> names;
+        QList<SimSetUpValue> all = values;
+        const auto add = [&all](const QString& name, qint32 value) {
+            names << name.toLatin1();
+            all << SimSetUpValue{names.last().constData(), value};
+        };
+        for (int n = 0; n < 30; ++n) {
+            add(QStringLiteral("InhaleX_%1").arg(n), n == 0 ? 0 : 1200);
+            add(QStringLiteral("InhaleY_%1").arg(n), n == 0 ? 0 : -150);
+            add(QStringLiteral("StationX_%1").arg(n), 2500);
+            add(QStringLiteral("StationY_%1").arg(n), 5000 + 1300 * (n - 1));
+        }
+        for (int n = 60; n < 80; ++n) {
+            add(QStringLiteral("StationX_%1").arg(n), 30000);
+            add(QStringLiteral("StationY_%1").arg(n), 4000 + 2000 * (n - 60));
+        }
+        return all;
+    }();
+    return withStacks;
 }
 
 SimSettings::SimSettings(CtrlSim& sim, SimMachine& machine, const QList<SimSwitch>& switches)

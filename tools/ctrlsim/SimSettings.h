@@ -6,7 +6,8 @@
 //    machine does;
 //  - the system table holds what a set-up machine holds: a serial number,
 //    the run speed at 100 %, the up camera's threshold and scale, and the
-//    motor, process, vacuum-check and coordinate parameters (SetUpValues).
+//    motor, process, vacuum-check and coordinate parameters and the
+//    positions of the feeder stacks and IC trays (SetUpValues).
 // The command numbers and parameter places come from the dictionary.
 
 #include "tools/ctrlsim/FrameResponder.h"
@@ -39,8 +40,8 @@ class SimSettings
 {
 public:
     using SetUpValue = SimSetUpValue;
-    // The motor, process, vacuum-check and coordinate parameters of a
-    // set-up machine, as FillSystemTable writes them.
+    // The motor, process, vacuum-check and coordinate parameters and the
+    // stack positions of a set-up machine, as FillSystemTable writes them.
     static const QList<SetUpValue>& SetUpValues();
 
     // The switches of the dictionary's commands.
