@@ -13,7 +13,7 @@ enum { kInhaleX1 = 112, kInhaleY1 = 116, kStationX1 = 1056, kStationY1 = 1060 };
 
 qint32 SysS32(int offset)
 {
-    return FramePacker::GetS32(g_pMachine->Tables().SysTable() + offset);
+    return g_pMachine->Tables().ReadS32(1, offset);
 }
 } // namespace
 
