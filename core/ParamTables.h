@@ -41,6 +41,7 @@ public:
     // holds; taken by Read and ApplyTo for table 1. Without one (a copy of
     // its own in a test) table 1 is read and written unlocked.
     void ShareSysLock(QRecursiveMutex* lock) { m_sysLock = lock; }
+    QRecursiveMutex* SysLock() const { return m_sysLock; }
     // Guards the status, table 4 and the position block.
     QMutex& BlockLock() const { return m_blockLock; }
 
