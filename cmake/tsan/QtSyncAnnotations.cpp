@@ -4,7 +4,9 @@
 // a QThread::wait() that returns at once leave no trace the sanitizer can
 // see, and every access they order would be reported as a race. Each
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
-// the sanitizer the happens-before edge that function makes. Linked into
+// the sanitizer the happens-before edge that function makes; the memory
+// Qt itself hands between threads inside a signal or queued call is left
+// unrecorded, our own slots called from there are recorded. Linked into
 // every test binary of a SMT_TSAN build; the executable's definitions take
 // precedence over the library's for every call made from our code and from
 // other libraries.
