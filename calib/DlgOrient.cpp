@@ -4,7 +4,6 @@
 
 #include "calib/DlgOrient.h"
 
-#include "core/FramePacker.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
@@ -17,8 +16,6 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimerEvent>
-
-#include <cstring>
 
 namespace {
 
@@ -113,9 +110,11 @@ void DlgOrient::ReadPosition()
 {
     if (!g_pMachine)
         return;
-    const quint8* block = g_pMachine->Tables().CurPos();
-    m_dCurX = FramePacker::GetS32(block + kOffsetX) / 100.0;
-    m_dCurY = FramePacker::GetS32(block + kOffsetY) / 100.0;
+    static_assert(kOffsetY == kOffsetX + 4, "the offsets are read as one pair");
+    qint32 offset[2];
+    g_pMachine->Tables().ReadS32s(7, kOffsetX, offset, 2);
+    m_dCurX = offset[0] / 100.0;
+    m_dCurY = offset[1] / 100.0;
     ui->label_X->setText(AxisText("X", m_dCurX));
     ui->label_Y->setText(AxisText("Y", m_dCurY));
 }
@@ -174,10 +173,11 @@ void DlgOrient::showEvent(QShowEvent* event)
         // Only the offset words: the base is where the caller's move ended
         // when its arrival was reported before the show, and the automatic
         // centring moves relative to it.
-        quint8* block = g_pMachine->Tables().CurPos();
-        std::memset(block + kOffsetX, 0, kOffsetWords);
-        baseX = FramePacker::GetS32(block + kBaseX);
-        baseY = FramePacker::GetS32(block + kBaseY);
+        g_pMachine->Tables().ClearCurPos(kOffsetX, kOffsetWords);
+        qint32 base[2];
+        g_pMachine->Tables().ReadS32s(7, kBaseX, base, 2);
+        baseX = base[0];
+        baseY = base[1];
     }
     if (Kind(m_nKind).wait)
         WaitForArrival(QStringLiteral("(%1,%2)").arg(baseX / 100.0, 0, 'f', 2).arg(baseY / 100.0, 0, 'f', 2));

@@ -4,7 +4,6 @@
 
 #include "calib/DlgOrient.h"
 
-#include "core/FramePacker.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "core/base/FixedPoint.h"
@@ -101,9 +100,10 @@ void DlgOrient::btnAutoFindClicked()
     m_dCorrX += m_dCurX + fx;
     m_dCorrY += m_dCurY + fy;
     using FixedPoint::Hundredths;
-    const quint8* block = g_pMachine->Tables().CurPos();
-    MachineMoves::MoveTo(Hundredths(m_dCurX) + FramePacker::GetS32(block) + Hundredths(fx),
-                         Hundredths(m_dCurY) + FramePacker::GetS32(block + 4) + Hundredths(fy), kMoveToXY,
+    qint32 base[2];
+    g_pMachine->Tables().ReadS32s(7, 0, base, 2);
+    MachineMoves::MoveTo(Hundredths(m_dCurX) + base[0] + Hundredths(fx),
+                         Hundredths(m_dCurY) + base[1] + Hundredths(fy), kMoveToXY,
                          m_nSpeed);
 }
 

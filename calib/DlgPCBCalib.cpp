@@ -153,7 +153,8 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
     if (!g_pMachine)
         return;
     const Point& p = m_programmed[k - 1];
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     const qint32 x = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
     const qint32 y = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));
     if (!MachineMoves::MoveTo(x, y, kMoveToXY))

@@ -1,6 +1,5 @@
 #include "calib/DlgXYRateCalib.h"
 
-#include "core/FramePacker.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
@@ -77,9 +76,11 @@ void DlgXYRateCalib::ReadPosition()
 {
     if (!g_pMachine)
         return;
-    const quint8* block = g_pMachine->Tables().CurPos();
-    m_dCurX = FramePacker::GetS32(block + kOffsetX) / 100.0;
-    m_dCurY = FramePacker::GetS32(block + kOffsetY) / 100.0;
+    static_assert(kOffsetY == kOffsetX + 4, "the offsets are read as one pair");
+    qint32 offset[2];
+    g_pMachine->Tables().ReadS32s(7, kOffsetX, offset, 2);
+    m_dCurX = offset[0] / 100.0;
+    m_dCurY = offset[1] / 100.0;
     ui->label_X->setText(QStringLiteral("X:%1").arg(m_dCurX, 0, 'f', 2));
     ui->label_Y->setText(QStringLiteral("Y:%1").arg(m_dCurY, 0, 'f', 2));
 }
@@ -169,7 +170,8 @@ void DlgXYRateCalib::btnPCBOriginClicked()
 {
     if (!g_pMachine)
         return;
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
 }
 

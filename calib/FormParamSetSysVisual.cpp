@@ -444,7 +444,8 @@ void FormParamSetSysVisual::btnOrientClicked()
 {
     if (!g_pMachine)
         return;
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     if (!MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
         return;
     m_bLiveView = false;

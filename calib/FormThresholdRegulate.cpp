@@ -189,7 +189,8 @@ void FormThresholdRegulate::btnOrientClicked()
         MachineMoves::SendWaited("CmdPst1ToUCamrPos");
         return;
     }
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     if (!MachineMoves::MoveTo(origin[0], origin[1], CalibIds::kMoveToXY))
         return;
     m_bLive = false;

@@ -113,6 +113,9 @@ function(smt_qtest name)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
     list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1")
+    # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
+    # with its own futexes, which the race checker cannot see.
+    list(APPEND env "QT_NO_GLIB=1")
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${A_TIMEOUT}

@@ -19,6 +19,10 @@ std::atomic<bool> g_bOnline{false};
 Machine::Machine(QObject* parent)
     : QObject(parent)
 {
+    // The system table copy is read under the lock that keeps it and what
+    // it holds in step.
+    m_tables.ShareSysLock(&m_held.Lock());
+
     m_pRunTimer = new QTimer(this);
     m_pRunTimer->setInterval(200);
     connect(m_pRunTimer, &QTimer::timeout, this, &Machine::TimerProc);

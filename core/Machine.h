@@ -190,8 +190,11 @@ public:
     // g_nCalibType is 3.
     static bool IsCalibTypeThree();
     // The PCB origin X, Y in machine coordinates (0.01 mm), two numbers
-    // inside the system table copy.
+    // inside the system table copy. The pointer is for code that writes the
+    // copy under its lock; readers take GetPcbOrigin.
     qint32* GetPcbOriginPtr();
+    // A snapshot of the PCB origin, read under the copy's lock.
+    void GetPcbOrigin(qint32 xy[2]) const;
     // x and y lie on or above the reference point of the tool (head 2,
     // down camera 3; (0, 0) for the others).
     bool CheckCoordLimit(qint32 x, qint32 y, int tool) const;

@@ -118,7 +118,8 @@ int Machine::OnSysTable(int subKind, const quint8* data, int len)
         std::fputs("Parse_Table_Sys", stdout);
         std::fflush(stdout);
     }
-    const quint8* word = m_tables.SysTable() + kSwitchWordAt;
+    quint8 word[2] = {};
+    m_tables.Read(1, kSwitchWordAt, int(sizeof word), word);
     const quint16 switchWord = U16(word);
     const bool changed = s_lastSwitchWord.exchange(switchWord) != switchWord;
     if (changed || !m_bSysFlagsSeen) {

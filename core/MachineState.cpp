@@ -17,12 +17,6 @@ constexpr int kPcbOriginAt = 944;   // X, Y
 constexpr int kHead2RefAt = 920;    // X, Y
 constexpr int kCameraRefAt = 928;   // X, Y
 
-qint32 S32At(const quint8* p)
-{
-    return static_cast<qint32>(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16
-                               | quint32(p[3]) << 24);
-}
-
 } // namespace
 
 void Machine::DecodeStatus()
@@ -32,7 +26,8 @@ void Machine::DecodeStatus()
 
 void Machine::DecodeSysFlags()
 {
-    const quint8* word = m_tables.SysTable() + kSwitchWordAt;
+    quint8 word[2] = {};
+    m_tables.Read(1, kSwitchWordAt, int(sizeof word), word);
     m_status.DecodeSysFlags(quint16(word[0] | word[1] << 8));
 }
 
@@ -47,15 +42,17 @@ qint32* Machine::GetPcbOriginPtr()
     return reinterpret_cast<qint32*>(m_tables.SysTable() + kPcbOriginAt);
 }
 
+void Machine::GetPcbOrigin(qint32 xy[2]) const
+{
+    m_tables.ReadS32s(1, kPcbOriginAt, xy, 2);
+}
+
 bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
 {
-    qint64 refX = 0, refY = 0;
-    if (tool == 2 || tool == 3) {
-        const quint8* ref = m_tables.SysTable() + (tool == 2 ? kHead2RefAt : kCameraRefAt);
-        refX = S32At(ref);
-        refY = S32At(ref + 4);
-    }
-    return qint64(x) - refX >= 0 && qint64(y) - refY >= 0;
+    qint32 ref[2] = {0, 0};
+    if (tool == 2 || tool == 3)
+        m_tables.ReadS32s(1, tool == 2 ? kHead2RefAt : kCameraRefAt, ref, 2);
+    return qint64(x) - ref[0] >= 0 && qint64(y) - ref[1] >= 0;
 }
 
 bool Machine::CheckEcX(qint32 x)

@@ -1,6 +1,7 @@
 #include "core/ParamTables.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <cstring>
 
@@ -25,6 +26,13 @@ bool Patch(quint8* copy, int size, int stride, int position, const quint8* bytes
     if (visit)
         visit(position, bytes, count);
     return true;
+}
+
+// The copies guarded by the block lock; the alarm and acknowledgement
+// blocks are read on the link thread (the latter under the waiters' lock).
+bool UnderBlockLock(int table)
+{
+    return table == 2 || table == 4 || table == 7;
 }
 
 } // namespace
@@ -122,6 +130,8 @@ int ParamTables::ApplyTo(int table, int subKind, const quint8* data, int len, co
     quint8* copy = Copy(table, &size, &stride);
     if (!copy)
         return -1;
+    QMutexLocker sysLock(table == 1 ? m_sysLock : nullptr);
+    QMutexLocker blockLock(UnderBlockLock(table) ? &m_blockLock : nullptr);
     return Apply(copy, size, stride, subKind, data, len, visit);
 }
 
@@ -136,24 +146,57 @@ bool ParamTables::Read(int table, int offset, int size, quint8* out) const
                    << "outside a copy of" << copySize << "bytes";
         return false;
     }
+    QMutexLocker sysLock(table == 1 ? m_sysLock : nullptr);
+    QMutexLocker blockLock(UnderBlockLock(table) ? &m_blockLock : nullptr);
     std::memcpy(out, copy + offset, size_t(size));
     return true;
 }
 
+bool ParamTables::ReadS32s(int table, int offset, qint32* out, int count) const
+{
+    enum { kMostNumbers = 8 };
+    quint8 bytes[4 * kMostNumbers] = {};
+    if (!out || count < 0 || count > kMostNumbers) {
+        qWarning() << "table read dropped:" << count << "numbers asked at once";
+        return false;
+    }
+    const bool read = Read(table, offset, 4 * count, bytes);
+    for (int i = 0; i < count; ++i) {
+        const quint8* p = bytes + 4 * i;
+        out[i] = static_cast<qint32>(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16
+                                     | quint32(p[3]) << 24);
+    }
+    return read;
+}
+
+qint32 ParamTables::ReadS32(int table, int offset) const
+{
+    qint32 value = 0;
+    ReadS32s(table, offset, &value, 1);
+    return value;
+}
+
 quint32 ParamTables::Status() const
 {
+    QMutexLocker lock(&m_blockLock);
     return quint32(m_status[0]) | quint32(m_status[1]) << 8 | quint32(m_status[2]) << 16
         | quint32(m_status[3]) << 24;
 }
 
 qint32 ParamTables::CurEc() const
 {
+    QMutexLocker lock(&m_blockLock);
     const quint32 u = quint32(m_status[4]) | quint32(m_status[5]) << 8 | quint32(m_status[6]) << 16
         | quint32(m_status[7]) << 24;
     return static_cast<qint32>(u);
 }
 
-void ParamTables::ClearCurPos()
+void ParamTables::ClearCurPos(int offset, int count)
 {
-    std::memset(m_curPos, 0, sizeof m_curPos);
+    if (offset < 0 || count < 0 || offset + count > kCurPosSize) {
+        qWarning() << "position block clear dropped: offset" << offset << "count" << count;
+        return;
+    }
+    QMutexLocker lock(&m_blockLock);
+    std::memset(m_curPos + offset, 0, size_t(count));
 }

@@ -5,10 +5,15 @@
 // dictionary: whatever does not fit its copy is dropped and logged, never
 // written or read out of bounds.
 //
-// The copies are written on the serial link thread and read elsewhere
-// without a lock; a reader may see a block half updated and reads it again
-// at its next poll.
+// The copies are written on the serial link thread and read on the GUI and
+// worker threads, each under its lock: the system table (1) under the lock
+// of what its copy holds (HeldBytes, shared through ShareSysLock), the
+// status, table 4 and the position block (2, 4, 7) under BlockLock(). Pages
+// and workers read through Read (a snapshot of the bytes they show), never
+// through the copies themselves.
 
+#include <QMutex>
+#include <QRecursiveMutex>
 #include <QtGlobal>
 
 #include <functional>
@@ -32,6 +37,14 @@ public:
 
     ParamTables();
 
+    // The lock that guards the system table copy together with what it
+    // holds; taken by Read and ApplyTo for table 1. Without one (a copy of
+    // its own in a test) table 1 is read and written unlocked.
+    void ShareSysLock(QRecursiveMutex* lock) { m_sysLock = lock; }
+    QRecursiveMutex* SysLock() const { return m_sysLock; }
+    // Guards the status, table 4 and the position block.
+    QMutex& BlockLock() const { return m_blockLock; }
+
     // Applies a received payload to `copy` (`size` bytes; a patch position
     // counts in units of `stride`). -1 for a null payload, a length of 0 or
     // less or a whole block longer than the copy (nothing applied); else 0.
@@ -45,16 +58,24 @@ public:
     quint8* Copy(int table, int* size = nullptr, int* stride = nullptr);
     const quint8* Copy(int table, int* size = nullptr, int* stride = nullptr) const;
 
-    // Applies a payload to the copy of `table` (see Apply); -1 for a table
-    // without a copy.
+    // Applies a payload to the copy of `table` (see Apply) under the copy's
+    // lock; -1 for a table without a copy.
     int ApplyTo(int table, int subKind, const quint8* data, int len,
                 const PatchVisitor& visit = PatchVisitor());
 
     // Copies `size` bytes at `offset` of a numeric table's copy (1, 2, 4, 7)
-    // to `out`. False, nothing copied, for another table or a range outside
-    // the copy (logged).
+    // to `out`, under the copy's lock. False, nothing copied, for another
+    // table or a range outside the copy (logged).
     bool Read(int table, int offset, int size, quint8* out) const;
+    // `count` consecutive signed 32-bit numbers from `offset` of a numeric
+    // table's copy, as one snapshot (an X with its Y); as Read, and every
+    // number 0 when Read refuses.
+    bool ReadS32s(int table, int offset, qint32* out, int count) const;
+    // One such number; 0 when Read refuses.
+    qint32 ReadS32(int table, int offset) const;
 
+    // The copies themselves: for their writers, which hold the copy's lock,
+    // and for code on the thread that writes them.
     quint8* SysTable() { return m_sysTable; }
     const quint8* SysTable() const { return m_sysTable; }
     quint8* RunTable4() { return m_runTable4; }
@@ -66,9 +87,13 @@ public:
     quint32 Status() const;  // status word (table 2, bytes 0-3)
     qint32 CurEc() const;    // current component (table 2, bytes 4-7)
 
-    void ClearCurPos();
+    // Zeroes `count` bytes of the position block from `offset` (all of it by
+    // default), under its lock.
+    void ClearCurPos(int offset = 0, int count = kCurPosSize);
 
 private:
+    QRecursiveMutex* m_sysLock = nullptr;
+    mutable QMutex m_blockLock;
     alignas(8) quint8 m_sysTable[kSysTableSize]; // 32-bit fields are read in place
     quint8 m_status[kStatusSize];
     quint8 m_runTable4[kRunTable4Size];

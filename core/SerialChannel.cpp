@@ -57,7 +57,9 @@ void SerialChannel::TakeIncoming()
         return;
     }
     QMutexLocker lock(&m_rxLock);
-    m_rx.append(bytes);
+    // Copied, not shared: the reader takes m_rx on its own thread while
+    // `bytes` is let go of here.
+    m_rx.append(bytes.constData(), bytes.size());
     m_rxChanged.wakeAll();
 }
 

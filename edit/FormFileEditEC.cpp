@@ -179,7 +179,8 @@ void FormFileEditEC::EnterCoordinate(bool y)
 {
     if (!g_pMachine)
         return;
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     Scaled f;
     f.name = (y ? ui->label_CoordY : ui->label_CoordX)->text();
     f.limits = ParamLimits(y ? QStringLiteral("ECTargetY") : QStringLiteral("ECTargetX"));
@@ -282,7 +283,8 @@ void FormFileEditEC::btnCoordOrientClicked()
             return;
         }
     } else {
-        const qint32* origin = g_pMachine->GetPcbOriginPtr();
+        qint32 origin[2];
+        g_pMachine->GetPcbOrigin(origin);
         point.X = origin[0] + m_record.X;
         point.Y = origin[1] + m_record.Y;
     }

@@ -149,7 +149,8 @@ void FormFileEditPB::btnCoordOrientClicked()
 {
     if (!g_pMachine)
         return;
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     OrientRequest request;
     request.kind = kTeachPanel;
     request.tool = 1;

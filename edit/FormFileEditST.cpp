@@ -8,7 +8,6 @@
 #include "shell/OrientDialogRegistry.h"
 #include "ui_FormFileEditST.h"
 
-#include <QtEndian>
 
 namespace {
 
@@ -17,7 +16,7 @@ enum { kTeachStack = 107, kPageStack = 5 };
 // Words of the machine's copy of system table 1 (0.01 mm).
 qint32 SysWord(int offset)
 {
-    return qFromLittleEndian<qint32>(g_pMachine->Tables().SysTable() + offset);
+    return g_pMachine->Tables().ReadS32(1, offset);
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 
 #include <QFileInfo>
 #include <QPoint>
-#include <QtEndian>
 
 namespace {
 
@@ -80,10 +79,12 @@ void FormFileEditView::btnNewClicked()
     SetCursorFromTable(kind);
     if (kind == TABLE_EC) {
         g_pMachine->SendRMachineParam(7, QStringLiteral("StartX"), 8, true);
-        const quint8* pos = g_pMachine->Tables().CurPos();
-        const qint32* origin = g_pMachine->GetPcbOriginPtr();
-        const qint64 x = qint64(qFromLittleEndian<qint32>(pos)) - origin[0];
-        const qint64 y = qint64(qFromLittleEndian<qint32>(pos + 4)) - origin[1];
+        qint32 pos[2];
+        g_pMachine->Tables().ReadS32s(7, 0, pos, 2);
+        qint32 origin[2];
+        g_pMachine->GetPcbOrigin(origin);
+        const qint64 x = qint64(pos[0]) - origin[0];
+        const qint64 y = qint64(pos[1]) - origin[1];
         program->AddEcAtPosition(QPoint(int(qBound<qint64>(0, x, INT_MAX)), int(qBound<qint64>(0, y, INT_MAX))));
     } else {
         const int countBefore = program->GetPanelCount();

@@ -1,6 +1,5 @@
 #include "params/CoordTeach.h"
 
-#include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "core/base/FixedPoint.h"
@@ -14,7 +13,7 @@ qint32 SysS32(int offset)
 {
     if (!g_pMachine || offset < 0 || offset + 4 > ParamTables::kSysTableSize)
         return 0;
-    return FramePacker::GetS32(g_pMachine->Tables().SysTable() + offset);
+    return g_pMachine->Tables().ReadS32(1, offset);
 }
 
 qint32 StationX(int stack)

@@ -112,7 +112,9 @@ void FormParamSetSysAdvance::InitStatus()
     HubButtons::SetSwitchIcon(m_pBtnUseSysSTOffs, s_bSysSTBiasShown);
     s_bCalibThreeShown = Machine::IsCalibTypeThree();
     HubButtons::SetSwitchIcon(m_pBtnUse3Point, s_bCalibThreeShown);
-    ui->label_version->setText(VersionText(g_pMachine->Tables().SysTable() + kIdentifierAt));
+    quint8 identifier[4] = {};
+    g_pMachine->Tables().Read(1, kIdentifierAt, int(sizeof identifier), identifier);
+    ui->label_version->setText(VersionText(identifier));
 }
 
 void FormParamSetSysAdvance::RefreshStatus()

@@ -66,8 +66,8 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
         qWarning() << "system parameters not restored: the controller did not give its table";
         return NotRead;
     }
-    m_before = QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()) + kHeadSize,
-                          kFileSize - kHeadSize);
+    m_before = QByteArray(kFileSize - kHeadSize, '\0');
+    g_pMachine->Tables().Read(1, kHeadSize, m_before.size(), reinterpret_cast<quint8*>(m_before.data()));
     g_pMachine->StoreSysBytes(kHeadSize, reinterpret_cast<const quint8*>(image.constData()) + kHeadSize,
                               kFileSize - kHeadSize);
     return 0;

@@ -3,7 +3,6 @@
 
 #include "run/FormDebug.h"
 
-#include "core/FramePacker.h"
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "core/base/Tool.h"
@@ -43,9 +42,10 @@ bool StackPickPosition(int n, qint32* x, qint32* y)
     const int at = kStackRecordsAt + kStackRecordBytes * n;
     if (n < 0 || n >= kStackRecords || at + kStackRecordBytes > ParamTables::kSysTableSize)
         return false;
-    const quint8* record = g_pMachine->Tables().SysTable() + at;
-    *x = FramePacker::GetS32(record + 4);
-    *y = FramePacker::GetS32(record + 8);
+    qint32 xy[2];
+    g_pMachine->Tables().ReadS32s(1, at + 4, xy, 2);
+    *x = xy[0];
+    *y = xy[1];
     return true;
 }
 
@@ -103,7 +103,8 @@ void FormDebug::btnPCBOriginClicked()
 {
     if (!g_pMachine)
         return;
-    const qint32* origin = g_pMachine->GetPcbOriginPtr();
+    qint32 origin[2];
+    g_pMachine->GetPcbOrigin(origin);
     if (!MachineMoves::MoveTo(origin[0], origin[1], 3))
         return;
     OrientDialogRegistry::Run(this, kOrientPcbOrigin, kToolHead1, 0);

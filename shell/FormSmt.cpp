@@ -18,8 +18,6 @@
 #include <QShowEvent>
 #include <QThread>
 
-#include <QtEndian>
-
 FormSmt* g_pFormSmt = nullptr;
 FormSmt::MachineCheckRunner FormSmt::s_pfnRunMachineCheck = nullptr;
 
@@ -278,8 +276,6 @@ bool FormSmt::PositionWords(qint32 words[4])
 {
     if (!g_pMachine)
         return false;
-    const quint8* pos = g_pMachine->Tables().CurPos();
-    for (int i = 0; i < 4; ++i)
-        words[i] = qFromLittleEndian<qint32>(pos + 4 * i);
+    g_pMachine->Tables().ReadS32s(7, 0, words, 4);
     return true;
 }

@@ -138,18 +138,21 @@ void FormSysSet::ShowStatus(bool all)
     SetSwitchIcon(m_pBtnVisualAssist, m->IsVisuCalibOpen(), s_bVisualAssistShown, all);
     SetSwitchIcon(m_pBtnOriginVC, m->IsVisualDetectOpen(), s_bOriginVCShown, all);
 
-    const quint8* sys = m->Tables().SysTable();
+    // One snapshot of the bytes from the component limit to the speed.
+    quint8 sys[kRunSpeedAt + 2 - kEcUpLimitAt] = {};
+    m->Tables().Read(1, kEcUpLimitAt, int(sizeof sys), sys);
     const int d = m->GetParamDecimals(QStringLiteral("SpeedSet"), 1);
-    const double speed = qFromLittleEndian<quint16>(sys + kRunSpeedAt) * Tool::Pow10Neg(d);
+    const double speed = qFromLittleEndian<quint16>(sys + kRunSpeedAt - kEcUpLimitAt) * Tool::Pow10Neg(d);
     m_pBtnRunSpeed->setText(QStringLiteral("%1:  %2%").arg(tr("运行速度"), QString::number(speed, 'g', 6)));
     m_pBtnEcUpLimit->setText(QStringLiteral("%1:  %2").arg(tr("回原点贴片器件上限")).arg(
-        qFromLittleEndian<quint16>(sys + kEcUpLimitAt)));
+        qFromLittleEndian<quint16>(sys)));
     ShowSerial();
 }
 
 void FormSysSet::ShowSerial()
 {
-    const quint8* serial = g_pMachine->Tables().SysTable() + kSerialShownAt;
+    quint8 serial[kSerialShownLength] = {};
+    g_pMachine->Tables().Read(1, kSerialShownAt, kSerialShownLength, serial);
     QString text;
     for (int i = 0; i < kSerialShownLength; ++i) {
         const char c = char(serial[i]);

@@ -4,7 +4,9 @@
 // a QThread::wait() that returns at once leave no trace the sanitizer can
 // see, and every access they order would be reported as a race. Each
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
-// the sanitizer the happens-before edge that function makes. Linked into
+// the sanitizer the happens-before edge that function makes; the memory
+// Qt itself hands between threads inside a signal or queued call is left
+// unrecorded, our own slots called from there are recorded. Linked into
 // every test binary of a SMT_TSAN build; the executable's definitions take
 // precedence over the library's for every call made from our code and from
 // other libraries.
@@ -23,9 +25,17 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
 extern "C" {
 void __tsan_acquire(void* addr);
 void __tsan_release(void* addr);
+void __tsan_ignore_thread_begin();
+void __tsan_ignore_thread_end();
 }
 
 namespace {
@@ -43,6 +53,47 @@ Fn Real(const char* symbol)
 // thread did before it emitted or posted is seen by the thread that
 // delivers it, and what a handler did by the thread that waited for it.
 char g_events;
+
+// Emitting a signal or queueing a call hands Qt's own allocations (the
+// posted event, its copied arguments, the receiving thread's event queue)
+// to the receiving thread under Qt's internal mutex, after our release
+// above; the receiving thread frees and moves them inside Qt. The memory
+// accesses made inside those Qt calls are therefore not recorded (an
+// allocation made there starts with clean shadow); slots of ours that Qt
+// calls from within them are recorded again (AnnotatedSlot).
+thread_local int t_insideQt = 0;
+
+struct InsideQt
+{
+    InsideQt()
+    {
+        __tsan_ignore_thread_begin();
+        ++t_insideQt;
+    }
+    ~InsideQt()
+    {
+        --t_insideQt;
+        __tsan_ignore_thread_end();
+    }
+};
+
+// Our own code called back from inside such a Qt call: recorded as usual.
+struct OurCode
+{
+    const int depth = t_insideQt;
+    OurCode()
+    {
+        for (int i = 0; i < depth; ++i)
+            __tsan_ignore_thread_end();
+        t_insideQt = 0;
+    }
+    ~OurCode()
+    {
+        t_insideQt = depth;
+        for (int i = 0; i < depth; ++i)
+            __tsan_ignore_thread_begin();
+    }
+};
 
 } // namespace
 
@@ -144,15 +195,83 @@ void QSemaphore::release(int n)
 }
 
 // --- threads --------------------------------------------------------------
-// A thread releases its own sync point as it finishes (its finished()
-// signal runs in it); wait() and isFinished() acquire it once it has ended.
+// Qt detaches its threads, and QThread::wait() returns on a condition that
+// the ending thread signals under Qt's own mutex as its very last step,
+// after finished(): nothing the sanitizer sees orders that step, or
+// anything the thread did, before what the waiter does next (deleting the
+// QThread and its members). So a thread started from our code marks its
+// real end from a thread_local destructor, which runs after Qt's last step
+// as the thread exits; wait() and isFinished(), once Qt says the thread
+// has ended, wait for that mark and acquire the thread's sync point.
+
+namespace {
+
+struct ThreadEnd
+{
+    std::atomic<bool> ended{false};
+};
+
+std::mutex g_threadEndsLock;
+std::unordered_map<const QThread*, std::shared_ptr<ThreadEnd>> g_threadEnds;
+
+// Runs as the thread exits.
+struct ThreadExitMark
+{
+    const QThread* thread = nullptr;
+    std::shared_ptr<ThreadEnd> end;
+    ~ThreadExitMark()
+    {
+        if (!thread)
+            return;
+        __tsan_release(const_cast<QThread*>(thread));
+        __tsan_release(&g_events);
+        end->ended.store(true, std::memory_order_release);
+    }
+};
+
+thread_local ThreadExitMark t_exitMark;
+
+std::shared_ptr<ThreadEnd> EndOf(const QThread* thread)
+{
+    std::lock_guard<std::mutex> lock(g_threadEndsLock);
+    const auto it = g_threadEnds.find(thread);
+    return it == g_threadEnds.end() ? nullptr : it->second;
+}
+
+// Once Qt reports the thread ended: waits (briefly: the thread is past its
+// last step) for its exit mark, then takes what it did.
+void JoinedEnd(const QThread* thread)
+{
+    const std::shared_ptr<ThreadEnd> end = EndOf(thread);
+    if (end) {
+        QDeadlineTimer limit(5000);
+        while (!end->ended.load(std::memory_order_acquire) && !limit.hasExpired())
+            std::this_thread::yield();
+    }
+    __tsan_acquire(const_cast<QThread*>(thread));
+    __tsan_acquire(&g_events);
+}
+
+} // namespace
 
 void QThread::start(Priority priority)
 {
     static const auto real = Real<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    {
+        std::lock_guard<std::mutex> lock(g_threadEndsLock);
+        g_threadEnds[this] = std::make_shared<ThreadEnd>();
+    }
     if (!property("smtTsanWatched").toBool()) {
         setProperty("smtTsanWatched", true);
-        QObject::connect(this, &QThread::finished, [this]() { __tsan_release(this); });
+        // started() is emitted in the new thread, before run().
+        QObject::connect(this, &QThread::started, [this]() {
+            t_exitMark.thread = this;
+            t_exitMark.end = EndOf(this);
+        });
+        QObject::connect(this, &QThread::destroyed, [this]() {
+            std::lock_guard<std::mutex> lock(g_threadEndsLock);
+            g_threadEnds.erase(this);
+        });
     }
     real(this, priority);
 }
@@ -161,10 +280,8 @@ bool QThread::wait(QDeadlineTimer deadline)
 {
     static const auto real = Real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
-    if (ended) {
-        __tsan_acquire(this);
-        __tsan_acquire(&g_events);
-    }
+    if (ended)
+        JoinedEnd(this);
     return ended;
 }
 
@@ -172,11 +289,18 @@ bool QThread::wait(unsigned long time)
 {
     static const auto real = Real<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
     const bool ended = real(this, time);
-    if (ended) {
-        __tsan_acquire(this);
-        __tsan_acquire(&g_events);
-    }
+    if (ended)
+        JoinedEnd(this);
     return ended;
+}
+
+bool QThread::isRunning() const
+{
+    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread9isRunningEv");
+    const bool running = real(this);
+    if (!running)
+        JoinedEnd(this);
+    return running;
 }
 
 bool QThread::isFinished() const
@@ -184,7 +308,7 @@ bool QThread::isFinished() const
     static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
     const bool finished = real(this);
     if (finished)
-        __tsan_acquire(const_cast<QThread*>(this));
+        JoinedEnd(this);
     return finished;
 }
 
@@ -195,24 +319,99 @@ void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSigna
     static const auto real = Real<void (*)(QObject*, const QMetaObject*, int, void**)>(
         "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     __tsan_release(&g_events);
-    real(sender, m, localSignalIndex, argv);
+    {
+        InsideQt qt;
+        real(sender, m, localSignalIndex, argv);
+    }
     __tsan_acquire(&g_events);
 }
+
+namespace {
+
+// A functor handed to another thread runs there from inside Qt (the event
+// handler of a Qt object such as a QSerialPort), where no wrapper above
+// sees it. This slot object runs the caller's functor with the events'
+// sync point around it: the functor sees what the caller did before the
+// call, and a caller blocked on a BlockingQueuedConnection what the
+// functor did once the call returns.
+class AnnotatedSlot : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit AnnotatedSlot(QtPrivate::QSlotObjectBase* inner)
+        : QSlotObjectBase(&Impl)
+        , m_inner(inner)
+    {
+    }
+
+private:
+    static void Impl(int which, QSlotObjectBase* self, QObject* receiver, void** args, bool* ret)
+    {
+        auto* me = static_cast<AnnotatedSlot*>(self);
+        switch (which) {
+        case Destroy: {
+            // On whichever thread lets go of it last, after the call.
+            OurCode ours;
+            __tsan_acquire(&g_events);
+            me->m_inner->destroyIfLastRef();
+            delete me;
+            break;
+        }
+        case Call: {
+            OurCode ours;
+            __tsan_acquire(&g_events);
+            me->m_inner->call(receiver, args);
+            __tsan_release(&g_events);
+            break;
+        }
+        case Compare:
+            *ret = me->m_inner->compare(args);
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase* m_inner;
+};
+
+} // namespace
 
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot,
                                    Qt::ConnectionType type, void* ret)
 {
     static const auto real = Real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    QtPrivate::QSlotObjectBase* annotated = slot ? new AnnotatedSlot(slot) : slot;
     __tsan_release(&g_events);
-    const bool invoked = real(object, slot, type, ret);
+    bool invoked = false;
+    {
+        InsideQt qt;
+        invoked = real(object, annotated, type, ret);
+    }
     __tsan_acquire(&g_events);
     return invoked;
+}
+
+// Functors and member functions connected from our code run as
+// AnnotatedSlot, wherever Qt calls them from.
+QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signal, const QObject* receiver,
+                                             void** slotPtr, QtPrivate::QSlotObjectBase* slot,
+                                             Qt::ConnectionType type, const int* types,
+                                             const QMetaObject* senderMetaObject)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, void**, const QObject*, void**,
+                                           QtPrivate::QSlotObjectBase*, Qt::ConnectionType, const int*,
+                                           const QMetaObject*);
+    static const auto real = Real<Fn>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    return real(sender, signal, receiver, slotPtr, slot ? new AnnotatedSlot(slot) : slot, type, types,
+                senderMetaObject);
 }
 
 bool QObject::event(QEvent* e)
 {
     static const auto real = Real<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");
+    OurCode ours;
     __tsan_acquire(&g_events);
     const bool handled = real(this, e);
     __tsan_release(&g_events);
@@ -222,6 +421,7 @@ bool QObject::event(QEvent* e)
 bool QWidget::event(QEvent* e)
 {
     static const auto real = Real<bool (*)(QWidget*, QEvent*)>("_ZN7QWidget5eventEP6QEvent");
+    OurCode ours;
     __tsan_acquire(&g_events);
     const bool handled = real(this, e);
     __tsan_release(&g_events);

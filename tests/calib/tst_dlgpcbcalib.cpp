@@ -161,8 +161,8 @@ void TestDlgPcbCalib::cleanup()
     g_nCalibType = m_savedCalibType;
     g_bPcbCalibrated = false;
     m_program.reset();
-    m_motion.reset();
-    m_link.Close();
+    // The motion answers on the controller's thread: removed once that ended.
+    m_link.Close([this]() { m_motion.reset(); });
 }
 
 void TestDlgPcbCalib::AddComponents(const QList<Component>& components)

@@ -67,13 +67,20 @@ public:
         window->GoHome();
     }
 
-    void Close()
+    // `whileSimStopped` runs once nothing talks to the simulated
+    // controller any more and its thread has ended, before it is deleted
+    // (to remove what a test installed on it).
+    void Close(const std::function<void()>& whileSimStopped = {})
     {
         delete window;
         g_pFormSmt = nullptr;
         StopLinkAndDeleteMachine();
         delete g_pMachineComm;
         g_pMachineComm = nullptr;
+        if (whileSimStopped && sim) {
+            sim->Stop();
+            whileSimStopped();
+        }
         delete g_pEventLogInfo;
         g_pEventLogInfo = nullptr;
         g_bOnline = false;

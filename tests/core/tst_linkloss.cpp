@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -166,7 +165,11 @@ void TestLinkLoss::lostControllerWhileIdle()
     machine->m_strResumeFile = QStringLiteral("board.dpv");
     machine->m_nResumeEc = 17;
     machine->m_nResumeBoard = 2;
-    QSignalSpy lost(machine, &Machine::LinkLost);
+    // LinkLost comes on the link thread: counted on this one (a signal spy
+    // would record it on the link thread while this one reads it).
+    int lost = 0;
+    QObject counter;
+    connect(machine, &Machine::LinkLost, &counter, [&lost]() { ++lost; }, Qt::QueuedConnection);
     if (process) {
         controllerProgram.kill();
         QVERIFY(controllerProgram.waitForFinished());
@@ -176,7 +179,7 @@ void TestLinkLoss::lostControllerWhileIdle()
         QTRY_VERIFY(machine->IsStopped());
         m_sim.Stop(); // the controller's end of the line closes
     }
-    QTRY_COMPARE(lost.size(), 1);
+    QTRY_COMPARE(lost, 1);
     QVERIFY(!g_bOnline);
     QVERIFY(HasAlarm(81));
     QVERIFY(!g_pMachineComm->IsOpen());
@@ -190,7 +193,7 @@ void TestLinkLoss::lostControllerWhileIdle()
     QTest::qWait(500);
     const qint64 cpuUsed = ProcessCpuMs() - cpuBefore;
     QVERIFY2(cpuUsed < 150, qPrintable(QStringLiteral("%1 ms of CPU in 500 ms").arg(cpuUsed)));
-    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost, 1);
 
     // The machine and what it holds are as they were.
     QCOMPARE(g_pMachine, machine);

@@ -53,6 +53,8 @@ private slots:
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void bufferClear();
+    void tableCopiesAreReadWhole_data();
+    void tableCopiesAreReadWhole();
 
 private:
     QList<quint16> ComponentIds() const
@@ -256,6 +258,69 @@ void TestMachineLinkThreads::bufferClear()
     QTRY_VERIFY(m.m_pBufClrThread->isFinished());
     QCOMPARE(m_link.Received(kCommand, 51).size(), 4);
     QCOMPARE(m.SendCmdBufClearFrame(), 21);
+}
+
+void TestMachineLinkThreads::tableCopiesAreReadWhole_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("numbers");
+    QTest::newRow("position block") << 7 << 0 << 4;
+    QTest::newRow("PCB origin") << 1 << 944 << 2;
+}
+
+void TestMachineLinkThreads::tableCopiesAreReadWhole()
+{
+    // A second thread stands in for the link and writes the numbers again
+    // and again, all of them the same each time; the pages' snapshots see
+    // either all the old numbers or all the new ones, never a mix.
+    QFETCH(int, table);
+    QFETCH(int, offset);
+    QFETCH(int, numbers);
+    Machine& m = *m_link.machine;
+    enum { kWrites = 3000 };
+    std::atomic<bool> done{false};
+    std::thread link([&] {
+        for (int k = 1; k <= kWrites; ++k) {
+            auto* msg = new SmtMessage;
+            const quint32 value = 0x01010101u * quint32(k % 2 ? 0x11 : 0x22);
+            quint8* p = msg->data;
+            msg->id = quint16(table);
+            if (table == 1) { // one patch (sub-kind 2): position, count, bytes
+                msg->type = 0x02;
+                FramePacker::PutU16(p, quint16(offset));
+                FramePacker::PutU16(p + 2, quint16(4 * numbers));
+                p += 4;
+            } else { // the whole block (sub-kind 0)
+                msg->type = 0x00;
+            }
+            for (int i = 0; i < numbers; ++i)
+                FramePacker::PutS32(p + 4 * i, qint32(value));
+            p += 4 * numbers;
+            if (table == 7) { // the block's last word
+                FramePacker::PutS32(p, 0);
+                p += 4;
+            }
+            msg->len = quint16(p - msg->data);
+            m.DispatchMessage(msg);
+        }
+        done = true;
+    });
+    bool whole = true;
+    do {
+        qint32 got[4] = {};
+        if (table == 1)
+            m.GetPcbOrigin(got);
+        else
+            m.Tables().ReadS32s(table, offset, got, numbers);
+        for (int i = 1; i < numbers; ++i)
+            whole = whole && got[i] == got[0];
+    } while (!done && whole);
+    link.join();
+    QVERIFY2(whole, "a snapshot mixed two writes");
+    qint32 last[4] = {};
+    QVERIFY(m.Tables().ReadS32s(table, offset, last, numbers));
+    QCOMPARE(quint32(last[0]), 0x22222222u); // the last write, even
 }
 
 QTEST_GUILESS_MAIN(TestMachineLinkThreads)

@@ -207,7 +207,6 @@ void TestMachineRun::init()
 
 void TestMachineRun::cleanup()
 {
-    m_production.reset();
     delete g_pMachine;
     g_pMachine = nullptr;
     SetOperatorDialogs(nullptr);
@@ -219,8 +218,14 @@ void TestMachineRun::cleanup()
     g_StatisticMgr = nullptr;
     delete g_pEventLogInfo;
     g_pEventLogInfo = nullptr;
-    m_controller.reset();
+    // The production runs on a thread of its own and answers on the
+    // controller's: its thread ends first, then the controller's, then it
+    // goes, before the controller state it works on.
+    if (m_production)
+        m_production->Stop();
     m_sim.Stop();
+    m_production.reset();
+    m_controller.reset();
     m_sim.Faults().Reset();
     g_dSysXCp = g_dSysYCp = g_dSysAngleCp = 0.0;
 }

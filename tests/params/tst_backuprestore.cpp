@@ -101,8 +101,8 @@ void TestBackupRestore::init()
 void TestBackupRestore::cleanup()
 {
     ModalDriver::CancelAll();
-    m_store.reset();
-    m_link.Close();
+    // The store answers on the controller's thread: removed once that ended.
+    m_link.Close([this]() { m_store.reset(); });
 }
 
 FormParamSetSysBackupRestore* TestBackupRestore::OpenPage()

@@ -190,8 +190,15 @@ bool CtrlSim::SendRaw(const QByteArray& bytes)
 
 QList<ReceivedFrame> CtrlSim::Received() const
 {
+    // A list of the caller's own: one that shared its data with the list
+    // the listening thread appends to would be detached on either thread
+    // without the other seeing it.
     QMutexLocker lock(&m_recordLock);
-    return m_received;
+    QList<ReceivedFrame> copy;
+    copy.reserve(m_received.size());
+    for (const ReceivedFrame& frame : m_received)
+        copy << frame;
+    return copy;
 }
 
 int CtrlSim::ReceivedCount() const

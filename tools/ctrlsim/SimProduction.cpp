@@ -127,8 +127,14 @@ void SimProduction::HoldAfter(int count)
 
 QList<SimComponentRecord> SimProduction::Placed() const
 {
+    // A list of the caller's own, not one sharing its data with the list
+    // the production thread appends to.
     QMutexLocker lock(&m_lock);
-    return m_placed;
+    QList<SimComponentRecord> copy;
+    copy.reserve(m_placed.size());
+    for (const SimComponentRecord& record : m_placed)
+        copy << record;
+    return copy;
 }
 
 int SimProduction::FinishedRuns() const

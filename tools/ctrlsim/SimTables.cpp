@@ -123,7 +123,10 @@ QByteArray SimTables::Bytes(int table, int offset, int count) const
     const QByteArray& t = m_tables[table];
     if (offset < 0 || offset >= t.size() || count <= 0)
         return QByteArray();
-    return t.mid(offset, count);
+    // Bytes of the caller's own: a part sharing its data with the table
+    // (as mid() of the whole table does) would be changed in place by the
+    // controller's thread.
+    return QByteArray(t.constData() + offset, qMin(count, t.size() - offset));
 }
 
 bool SimTables::Write(int table, int offset, const QByteArray& bytes)
@@ -138,8 +141,14 @@ bool SimTables::Write(int table, int offset, const QByteArray& bytes)
 
 QList<QByteArray> SimTables::Components() const
 {
+    // A list of the caller's own, not one sharing its data with the list
+    // the controller's thread appends to.
     QMutexLocker lock(&m_lock);
-    return m_components;
+    QList<QByteArray> copy;
+    copy.reserve(m_components.size());
+    for (const QByteArray& component : m_components)
+        copy << component;
+    return copy;
 }
 
 QList<QByteArray> SimTables::AnswerRead(const ReceivedFrame& frame)
