@@ -344,6 +344,9 @@ public slots:
 private:
     // Offset of a table 1 parameter whose `width` bytes fit the copy, or -1.
     int SysPlace(const QString& name, int width) const;
+    // Writes bytes into the copy and gives them the HeldBytes mark, under
+    // one lock. False, nothing written, for a range outside the copy.
+    bool WriteSysBytes(int offset, const quint8* bytes, int count, quint8 mark);
 
     ParamDictionary m_dictionary;
     ParamTables m_tables;

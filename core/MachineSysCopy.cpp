@@ -30,24 +30,25 @@ bool Machine::HoldsSysBytes(int offset, int count) const
     return m_held.Holds(offset, count);
 }
 
-bool Machine::StoreSysBytes(int offset, const quint8* bytes, int count)
+bool Machine::WriteSysBytes(int offset, const quint8* bytes, int count, quint8 mark)
 {
     if (!bytes || !InsideTable(offset, count))
         return false;
+    // The bytes and their mark change together.
     QMutexLocker lock(&m_held.Lock());
     std::memcpy(m_tables.SysTable() + offset, bytes, size_t(count));
-    m_held.Set(offset, count, HeldBytes::Stored);
+    m_held.Set(offset, count, HeldBytes::State(mark));
     return true;
+}
+
+bool Machine::StoreSysBytes(int offset, const quint8* bytes, int count)
+{
+    return WriteSysBytes(offset, bytes, count, HeldBytes::Stored);
 }
 
 bool Machine::PutBackSysBytes(int offset, const quint8* bytes, int count)
 {
-    if (!bytes || !InsideTable(offset, count))
-        return false;
-    QMutexLocker lock(&m_held.Lock());
-    std::memcpy(m_tables.SysTable() + offset, bytes, size_t(count));
-    m_held.Set(offset, count, HeldBytes::NotHeld);
-    return true;
+    return WriteSysBytes(offset, bytes, count, HeldBytes::NotHeld);
 }
 
 void Machine::ForgetSysBytes(int offset, int count)
