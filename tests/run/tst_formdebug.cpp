@@ -148,13 +148,24 @@ void TestFormDebug::OpenPage()
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     m_link.sim->ClearReceived();
+    MessageLog::Clear();
 }
 
 QStringList TestFormDebug::Commands() const
 {
     // A command is its number and, where two share a number, its value byte.
+    // A frame sent again because its answer did not come within its wait
+    // (the link logs each such wait; a loaded machine answers late) is a
+    // further try of the same command, not another command.
+    int retries = MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout"));
+    QByteArray previous;
     QStringList names;
     for (const ReceivedFrame& f : Frames(kTypeCommand, kCommandTable)) {
+        if (retries > 0 && f.bytes == previous) {
+            --retries;
+            continue;
+        }
+        previous = f.bytes;
         const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
         for (int at = 0; at + 3 <= f.data.size(); at += 3 + p[at + 2]) {
             const int number = p[at] | p[at + 1] << 8;
@@ -330,8 +341,9 @@ void TestFormDebug::holdTiming()
     QTest::mousePress(m_page->m_pBtnHead1, Qt::LeftButton);
     m_now = releaseAt;
     QTest::mouseRelease(m_page->m_pBtnHead1, Qt::LeftButton);
+    QTRY_COMPARE(Commands(), sent);
     QTest::qWait(50);
-    QCOMPARE(Commands(), sent);
+    QCOMPARE(Commands(), sent); // and nothing after
 }
 
 void TestFormDebug::lampKeysFollowReportedState()
