@@ -147,6 +147,18 @@ void TestFormDebug::OpenPage()
     m_page->resize(1024, 480);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    // The last thing the opening sends is the run status request, not
+    // waited for: once it has come, nothing of the opening is still on
+    // its way to be taken for a key's command.
+    const int runStatus = m_link.machine->GetCmdNumber(QStringLiteral("CmdSendRunStatusStart"), kCommandTable);
+    const auto runStatusCame = [this, runStatus]() {
+        for (const ReceivedFrame& f : Frames(kTypeCommand, kCommandTable)) {
+            if (f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == runStatus)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(runStatusCame());
     m_link.sim->ClearReceived();
     MessageLog::Clear();
 }
