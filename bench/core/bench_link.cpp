@@ -4,15 +4,21 @@
 // from the moment it is queued to the component send thread (which sleeps
 // until then) to its acknowledgement. Beside it the time the
 // same bytes take on a 115200-baud line (10 bits a byte), the physical floor
-// of the exchange on the machine's real link.
+// of the exchange on the machine's real link. And how soon the idle
+// receive loop, asleep, hands on a frame that arrives (goal: under 5 ms).
 #include "bench/common/BenchMain.h"
 #include "tests/core/LinkFixture.h"
 
+#include "core/FrameHandler.h"
+#include "core/MachineComm.h"
 #include "core/MachineEcSendThread.h"
+#include "core/base/SmtMessage.h"
 #include "program/ProgramRecords.h"
 
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <atomic>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -80,8 +86,61 @@ void ComponentRoundTrip(benchmark::State& state)
     QDir::setCurrent(before);
 }
 
+// Counts the frames the receive loop hands on.
+class CountingHandler : public FrameHandler
+{
+public:
+    void DispatchMessage(SmtMessage* msg) override
+    {
+        delete msg;
+        ++frames;
+    }
+    std::atomic<int> frames{0};
+};
+
+void FrameWakeUp(benchmark::State& state)
+{
+    CtrlSim sim;
+    if (!sim.Start()) {
+        state.SkipWithError("no simulated controller");
+        return;
+    }
+    MachineComm comm(sim.PortPath());
+    comm.m_nBaud = kBaud;
+    if (!comm.OpenPort()) {
+        state.SkipWithError("port not opened");
+        return;
+    }
+    CountingHandler handler;
+    comm.SetFrameHandler(&handler);
+    comm.Start();
+    const QByteArray frame = SimFrames::Build(0x01, 2, QByteArray::fromHex("00000400") + QByteArray(4, '\0'));
+    for (auto _ : state) {
+        // The loop back asleep, then one frame: timed from its writing to
+        // its handing on.
+        state.PauseTiming();
+        QThread::msleep(10);
+        const int before = handler.frames;
+        state.ResumeTiming();
+        sim.SendRaw(frame);
+        QElapsedTimer clock;
+        clock.start();
+        while (handler.frames == before) {
+            if (clock.elapsed() > 2000) {
+                state.SkipWithError("frame not handed on");
+                break;
+            }
+            QThread::usleep(20);
+        }
+    }
+    comm.SetFrameHandler(nullptr);
+    comm.Stop();
+    sim.Stop();
+}
+
 } // namespace
 
+BENCHMARK(FrameWakeUp)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(ComponentRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 BENCHMARK(CommandRoundTrip)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime();
 

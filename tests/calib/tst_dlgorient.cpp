@@ -322,9 +322,14 @@ void TestDlgOrient::showWaitsForTheArrival()
         m_ctrl->ReportArrival();
         QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
     }
+    // A move meant to be under way while the dialog waits is held short of
+    // its arrival until the waiting dialog is up, however slow this machine.
+    const bool underWay = moving && !arrivalBeforeBuild && !arrivalBeforeShow;
+    if (underWay)
+        m_motion->HoldArrival(true);
     if (moving)
         MoveTo(15000, 5000);
-    if (moving && !arrivalBeforeBuild && !arrivalBeforeShow)
+    if (underWay)
         QVERIFY(!m_link.window->m_bAtTargetPos.load()); // the move forgot the stale arrival
     if (arrivalBeforeBuild) {
         QTRY_VERIFY(!m_motion->IsMoving());
@@ -349,9 +354,12 @@ void TestDlgOrient::showWaitsForTheArrival()
         waited = true;
         movingWhileWaiting = motion->IsMoving();
         connect(waiting, &QDialog::finished, [&waitResult, waiting](int) { waitResult = waiting->Arrived() ? 1 : 0; });
-        // Without a move of its own under way, the controller reports one.
+        // Without a move of its own under way, the controller reports one;
+        // a held move arrives now.
         if (!movingWhileWaiting)
             ctrl->ReportArrival();
+        else
+            motion->HoldArrival(false);
         Q_UNUSED(sim);
     });
     dlg->show();

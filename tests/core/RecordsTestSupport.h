@@ -21,6 +21,10 @@ inline QList<QStringList> QueryRows(const char* sql, const char* path = "smt.db"
         sqlite3_close(db);
         return rows;
     }
+    // A writer of the program may hold the file a moment (longer on a
+    // loaded machine): wait for it as the program's own connections do,
+    // instead of reading nothing.
+    sqlite3_busy_timeout(db, 1000);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
         while (sqlite3_step(stmt) == SQLITE_ROW) {

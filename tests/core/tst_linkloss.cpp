@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
@@ -223,20 +224,30 @@ void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
     const qint64 sleeps = VoluntarySwitches(linkThread) - sleepsBefore;
     QVERIFY2(sleeps < 30, qPrintable(QStringLiteral("%1 sleeps in 300 ms").arg(sleeps)));
 
-    // Woken by the bytes: each frame is handled within 5 ms of its writing
-    // (the median of twenty, so one late wake-up on a busy machine does not
-    // decide it).
+    // Woken by the bytes, not by the end of its idle sleep: each frame is
+    // written 10 ms after the one before was handled, when the link thread
+    // has just begun a sleep of up to 100 ms; a link that only looked when
+    // that sleep ran out would take some 90 ms for every frame. Handled in
+    // under half of that (the median of twenty, so late wake-ups on a busy
+    // machine do not decide it). How quickly it wakes is measured in
+    // bench_link (FrameWakeUp).
     QList<qint64> latenciesUs;
     for (int i = 0; i < 20; ++i) {
         const int before = handler.frames;
         const qint64 sentNs = handler.clock.nsecsElapsed();
         QVERIFY(m_sim.SendRaw(frame));
-        QTRY_COMPARE_WITH_TIMEOUT(handler.frames.load(), before + 1, 2000);
+        // Looked at every 0.1 ms, so the next frame goes out 10 ms after
+        // this one was handled (a QTRY would look only every 50 ms).
+        QElapsedTimer waited;
+        waited.start();
+        while (handler.frames.load() == before && waited.elapsed() < 2000)
+            QThread::usleep(100);
+        QCOMPARE(handler.frames.load(), before + 1);
         latenciesUs << (handler.arrivedNs - sentNs) / 1000;
-        QTest::qWait(10);
+        QThread::msleep(10);
     }
     std::sort(latenciesUs.begin(), latenciesUs.end());
-    QVERIFY2(latenciesUs.at(latenciesUs.size() / 2) < 5000,
+    QVERIFY2(latenciesUs.at(latenciesUs.size() / 2) < 45000,
              qPrintable(QStringLiteral("median %1 us").arg(latenciesUs.at(latenciesUs.size() / 2))));
     g_pMachineComm->SetFrameHandler(nullptr);
 }

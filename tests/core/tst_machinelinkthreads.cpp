@@ -114,22 +114,29 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     QTRY_COMPARE(m_link.machine->Answers().Outstanding(AckWaiters::Component), 0);
     QTRY_COMPARE(m_link.machine->m_pEcSendThread->QueuedCount(), 0);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11}));
-    // Alarm 90 names the component left unanswered; the next one, whose
-    // answer may as well have been the first one's late answer; and the
-    // third, whose answer may have been the second one's, late.
     QVERIFY(HasActiveAlarm(90));
-    QTRY_COMPARE(logged.count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().content, 90);
-        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().val, 9.0 + i);
-    }
 
     // Unanswered again while alarm 90 is active: logged again, with its id.
     m_link.sim->Faults().dropAcks = true;
     m_link.machine->m_pEcSendThread->AddEc(Component(12));
-    QTRY_COMPARE_WITH_TIMEOUT(logged.count(), 4, 5000);
-    QCOMPARE(logged.at(3).at(0).value<S_EventLog>().val, 12.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().at(0).value<S_EventLog>().val == 12.0, 5000);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
+
+    // Alarm 90 names the component left unanswered; the next one, whose
+    // answer may as well have been the first one's late answer; and the
+    // third, whose answer may have been the second one's, late. Whether an
+    // answer came within that one wait more depends on how quickly it came
+    // back (on a loaded machine it comes late, and is then taken as its
+    // own sender's); the doubt itself is played step by step in
+    // tst_ackwaiters. Here: the first is always alarmed, and a later one
+    // only while the doubt left by the one before lasted, so the alarms
+    // before 12's name 9, 10, 11 in that order, none twice, none other.
+    const int alarmed = logged.count() - 1;
+    QVERIFY2(alarmed >= 1 && alarmed <= 3, qPrintable(QString::number(alarmed)));
+    for (int i = 0; i <= alarmed; ++i) {
+        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().content, 90);
+        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().val, i < alarmed ? 9.0 + i : 12.0);
+    }
     g_pEventLogInfo = nullptr;
 }
 

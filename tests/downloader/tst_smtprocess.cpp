@@ -5,12 +5,15 @@
 #include "downloader/SmtProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <unistd.h>
 
 class TestSmtProcess : public QObject
@@ -24,15 +27,51 @@ private slots:
 
 namespace {
 
-// Starts a copy of `sleep` named `name` (which is then the process name).
+// Whether a child of `parent` named `name` runs (zombies do not count).
+bool ChildRuns(qint64 parent, const QString& name)
+{
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('(');
+        const int close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.mid(open + 1, close - open - 1) == name.toLocal8Bit() && rest.size() > 1 && rest.at(0) != "Z"
+            && rest.at(1).toLongLong() == parent)
+            return true;
+    }
+    return false;
+}
+
+// Starts a copy of `sleep` named `name` (which is then the process name),
+// under a shell that waits for it: a stand-in that is ended is reaped at
+// once by that shell, as the operator program is by its own parent (a
+// child of this test would stay a zombie under its name while the test
+// waits in EndSmt, and EndSmt would take it for still running). Returns
+// once the stand-in runs under its name.
 bool StartStandIn(const QTemporaryDir& dir, const QString& name, QProcess* p)
 {
     const QString path = dir.filePath(name);
     if (!QFile::exists(path) && !QFile::copy(QStandardPaths::findExecutable("sleep"), path))
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    p->start(path, {"30"});
-    return p->waitForStarted();
+    // Ended from here by SIGTERM to the shell, which passes it on.
+    p->start(QStringLiteral("/bin/sh"), {"-c", "\"$0\" 30 & c=$!; trap 'kill $c; wait $c; exit 1' TERM; wait $c; exit $?", path});
+    if (!p->waitForStarted())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!ChildRuns(p->processId(), name)) {
+        if (clock.elapsed() > 10000 || p->state() != QProcess::Running)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 } // namespace
@@ -48,11 +87,13 @@ void TestSmtProcess::endsOnlyTheExactName()
 
     SmtProcess(name).EndSmt();
     QVERIFY(exact.waitForFinished(3000));
-    QCOMPARE(exact.exitStatus(), QProcess::CrashExit);   // killed
+    QCOMPARE(exact.exitCode(), 128 + SIGKILL); // its stand-in killed
     QVERIFY(!longer.waitForFinished(300));
     QCOMPARE(shorter.state(), QProcess::Running);
-    longer.kill();
-    shorter.kill();
+    QVERIFY(ChildRuns(longer.processId(), name + "x"));
+    QVERIFY(ChildRuns(shorter.processId(), name.left(name.size() - 1)));
+    longer.terminate();
+    shorter.terminate();
     longer.waitForFinished();
     shorter.waitForFinished();
 }

@@ -95,6 +95,7 @@ void TestVarnoltDlg::silentBootLoaderGetsTheBootFrameUntilExit()
     VarnoltFixture f;
     QVERIFY(f.Start({{QStringLiteral("fw.bin"), QByteArray(3000, 'f')}}));
     f.boot->Faults().silent = true;
+    const qint64 pressed = f.boot->Now();
     f.PressStart();
     QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 2, 8000);
 
@@ -104,10 +105,19 @@ void TestVarnoltDlg::silentBootLoaderGetsTheBootFrameUntilExit()
     QVERIFY(!f.Button("IDC_BUTTON_START")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 3, 8000);
 
+    // Each frame is written at least 3000 ms after the one before, the
+    // first after Start; it reaches the boot loader some time after it was
+    // written (later on a loaded machine), so the n-th frame (from 0) comes
+    // no sooner than n * 3000 ms after Start. The gaps between arrivals
+    // stay under 4500 ms: it keeps sending.
     const QList<qint64> times = f.boot->BootFrameTimes();
-    for (int i = 1; i < times.size(); ++i) {
-        const qint64 gap = times.at(i) - times.at(i - 1);
-        QVERIFY2(gap >= 2980 && gap < 4500, qPrintable(QString::number(gap)));
+    for (int i = 0; i < times.size(); ++i) {
+        const qint64 since = times.at(i) - pressed;
+        QVERIFY2(since >= 2980 * i, qPrintable(QStringLiteral("frame %1 at %2 ms").arg(i).arg(since)));
+        if (i > 0) {
+            const qint64 gap = times.at(i) - times.at(i - 1);
+            QVERIFY2(gap < 4500, qPrintable(QString::number(gap)));
+        }
     }
     for (const ReceivedFrame& frame : f.sim.Received()) {
         QCOMPARE(frame.type, quint8(0xFA));
@@ -138,6 +148,7 @@ void TestVarnoltDlg::escAndCloseLeaveSmtStopped()
     VarnoltFixture f;
     QVERIFY(f.Start({{QStringLiteral("fw.bin"), QByteArray(3000, 'f')}}));
     f.boot->Faults().silent = true;
+    const qint64 pressed = f.boot->Now();
     f.PressStart();
     QTRY_COMPARE(f.boot->BootFrameTimes().size(), 1);
     if (escape) {

@@ -118,14 +118,38 @@ void TestBackupRestore::SetTables(const QByteArray& bytes)
     memcpy(g_pMachine->Tables().SysTable(), bytes.constData(), kSysSize);
 }
 
+namespace {
+// Notes each progress dialog as it is shown: one that ends at once (the
+// link offline) may close before a watcher looks.
+class ProgressShown : public QObject
+{
+public:
+    explicit ProgressShown(QStringList* texts)
+        : m_texts(texts)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<DlgProgressTip*>(watched))
+            *m_texts << QStringLiteral("progress");
+        return false;
+    }
+
+private:
+    QStringList* m_texts;
+};
+} // namespace
+
 QStringList TestBackupRestore::Run(AeroButton* key)
 {
     QStringList texts;
+    ProgressShown progress(&texts);
     m_answer = [this, &texts]() {
         ModalDriver::WhenModal([this, &texts](QWidget* w) {
             if (qobject_cast<DlgProgressTip*>(w)) {
-                texts << QStringLiteral("progress");
-                m_answer();
+                m_answer(); // noted when shown
                 return;
             }
             texts << TipText(w);

@@ -147,14 +147,37 @@ void TestFormDebug::OpenPage()
     m_page->resize(1024, 480);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    // The last thing the opening sends is the run status request, not
+    // waited for: once it has come, nothing of the opening is still on
+    // its way to be taken for a key's command.
+    const int runStatus = m_link.machine->GetCmdNumber(QStringLiteral("CmdSendRunStatusStart"), kCommandTable);
+    const auto runStatusCame = [this, runStatus]() {
+        for (const ReceivedFrame& f : Frames(kTypeCommand, kCommandTable)) {
+            if (f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == runStatus)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(runStatusCame());
     m_link.sim->ClearReceived();
+    MessageLog::Clear();
 }
 
 QStringList TestFormDebug::Commands() const
 {
     // A command is its number and, where two share a number, its value byte.
+    // A frame sent again because its answer did not come within its wait
+    // (the link logs each such wait; a loaded machine answers late) is a
+    // further try of the same command, not another command.
+    int retries = MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout"));
+    QByteArray previous;
     QStringList names;
     for (const ReceivedFrame& f : Frames(kTypeCommand, kCommandTable)) {
+        if (retries > 0 && f.bytes == previous) {
+            --retries;
+            continue;
+        }
+        previous = f.bytes;
         const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
         for (int at = 0; at + 3 <= f.data.size(); at += 3 + p[at + 2]) {
             const int number = p[at] | p[at + 1] << 8;
@@ -330,8 +353,9 @@ void TestFormDebug::holdTiming()
     QTest::mousePress(m_page->m_pBtnHead1, Qt::LeftButton);
     m_now = releaseAt;
     QTest::mouseRelease(m_page->m_pBtnHead1, Qt::LeftButton);
+    QTRY_COMPARE(Commands(), sent);
     QTest::qWait(50);
-    QCOMPARE(Commands(), sent);
+    QCOMPARE(Commands(), sent); // and nothing after
 }
 
 void TestFormDebug::lampKeysFollowReportedState()

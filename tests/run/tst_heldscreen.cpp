@@ -24,14 +24,15 @@ enum : quint8 { kTypeCommand = 0x11 };
 // Posts a press or release of the left button at the centre of `key` to
 // the window it lies in, as the window system queues a touch; safe from
 // any thread.
-void PostTouch(QWidget* key, QEvent::Type type)
+void PostTouch(QWidget* key, QEvent::Type type, int priority = Qt::NormalEventPriority)
 {
     QWidget* top = key->window();
     const QPointF local = key->mapTo(top, key->rect().center());
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QCoreApplication::postEvent(top->windowHandle(),
                                 new QMouseEvent(type, local, local, top->mapToGlobal(local.toPoint()),
-                                                Qt::LeftButton, buttons, Qt::NoModifier));
+                                                Qt::LeftButton, buttons, Qt::NoModifier),
+                                priority);
 }
 
 } // namespace
@@ -92,17 +93,26 @@ void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
     // The lamp key's command waits three times a second for an answer;
     // meanwhile the operator taps the machine-origin key.
     AeroButton* origin = m_page->m_pBtnMachineOrigin;
+    // The tap is queued while the wait holds the screen and reaches the
+    // window as soon as the event loop is back, ahead of what else queued
+    // up meanwhile (the guard drops what comes within its settling time;
+    // on a loaded machine the page's own queued updates could take longer).
     std::thread tapper([&] {
-        m_link.sim->WaitForReceived(1, 3000);
+        // The lamp's command has gone out: the GUI thread waits for its
+        // answer (three tries of a second each).
+        for (int i = 0; i < 2000 && CommandsSent("CmdULampOn") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        PostTouch(origin, QEvent::MouseButtonPress);
-        PostTouch(origin, QEvent::MouseButtonRelease);
+        PostTouch(origin, QEvent::MouseButtonPress, Qt::HighEventPriority);
+        PostTouch(origin, QEvent::MouseButtonRelease, Qt::HighEventPriority);
     });
     PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonPress);
     PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonRelease);
-    QTest::qWait(3500);
+    // The lamp's command gives up after its three tries: alarm 90.
+    QTRY_VERIFY_WITH_TIMEOUT(EventLogChecks::HasAlarm(90), 15000);
     tapper.join();
-    QTest::qWait(300);
+    QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping());
+    QTest::qWait(50);
 
     QCOMPARE(CommandsSent("CmdULampOn"), 3);
     QCOMPARE(CommandsSent("CmdToOrigZeroV"), 0);

@@ -171,13 +171,21 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
     // start elements. Before each station record the part of it the load
     // does not set and the machine never read is read from the controller:
     // a tray's pull speed, a feeder's tape-pull position.
+    // The last reads are not waited for: they may still be on their way.
+    const auto reads = [this]() {
+        QList<int> addresses;
+        for (const ReceivedFrame& f : m_link.sim->Received()) {
+            if (f.type == 0x02 && f.id == 1)
+                addresses << (quint8(f.data[0]) | quint8(f.data[1]) << 8);
+        }
+        return addresses;
+    };
+    QTRY_COMPARE(reads(), QList<int>({Addr("StationType_65"), Addr("StationType_66"), Addr("StationX_1"),
+                                      Addr("StationX_5"), Addr("StationStep_65"), Addr("StationStep_66")}));
     QList<QByteArray> writes;
-    QList<int> reads;
     for (const ReceivedFrame& f : m_link.sim->Received()) {
         if (f.type == 0x82 && f.id == 1)
             writes << f.data;
-        else if (f.type == 0x02 && f.id == 1)
-            reads << (quint8(f.data[0]) | quint8(f.data[1]) << 8);
     }
     const QList<QByteArray> expected = {
         LE(Addr("StationType_65"), 2) + LE(20, 2) + StationRecord(0, 5, 1000, 2002, 4, 3),
@@ -188,8 +196,6 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
         LE(Addr("StationType_5"), 2) + LE(20, 2) + StationRecord(0, 800, 0, 0, 0, 0),
     };
     QCOMPARE(writes, expected);
-    QCOMPARE(reads, QList<int>({Addr("StationType_65"), Addr("StationType_66"), Addr("StationX_1"),
-                                Addr("StationX_5"), Addr("StationStep_65"), Addr("StationStep_66")}));
 }
 
 void TestWorkFileLoad::sameProgramResumesAnotherResets()

@@ -12,6 +12,8 @@ const char kGarbage[] = "\x00\xEB\xFB\x55\xCB\xDB";
 // The pause inside a split frame: long enough for the reader to see the
 // first part on its own.
 const auto kSplitPause = std::chrono::milliseconds(20);
+// A read of a table (the answer comes from the tables).
+constexpr quint8 kTypeRead = 0x02;
 }
 
 CtrlSim::CtrlSim()
@@ -150,9 +152,14 @@ void CtrlSim::Take(const QByteArray& bytes)
         m_recorded.wakeAll();
         if (observer)
             observer(frame);
-        const QList<QByteArray> answers = m_responder.AnswerTo(frame);
-        for (const QByteArray& answer : answers)
-            Answer(answer);
+        if (frame.type == kTypeRead) {
+            std::lock_guard<std::recursive_mutex> order(m_answerOrder);
+            for (const QByteArray& answer : m_responder.AnswerTo(frame))
+                Answer(answer);
+        } else {
+            for (const QByteArray& answer : m_responder.AnswerTo(frame))
+                Answer(answer);
+        }
         return !LineTaken();
     });
     if (LineTaken() && !m_pending.isEmpty()) {

@@ -72,6 +72,12 @@ public:
     // Sends the encoded frames, in order, after `delayMs`, on a thread of
     // its own; dropped when the controller stops first.
     void SendLater(const QList<QByteArray>& frames, int delayMs);
+    // Held while a read of the tables is answered, from reading the tables
+    // to sending the answer. A change of the tables that is reported by a
+    // frame holds it from the change to the frame's sending, so an answer
+    // read before the change goes out before the report, never after it
+    // (a controller answers one thing at a time).
+    std::recursive_mutex& AnswerOrder() { return m_answerOrder; }
 
     // Every good frame received so far, oldest first.
     QList<ReceivedFrame> Received() const;
@@ -93,6 +99,7 @@ private:
     bool LineTaken() const;
 
     PtyPort m_port;
+    std::recursive_mutex m_answerOrder;
     SimFaults m_faults;
     FrameResponder m_responder;
     SimTables m_tables;

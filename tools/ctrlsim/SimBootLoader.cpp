@@ -281,6 +281,12 @@ QList<qint64> SimBootLoader::BootFrameTimes() const
     return m_bootFrames;
 }
 
+qint64 SimBootLoader::Now() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_clock.elapsed();
+}
+
 int SimBootLoader::NaksSent() const
 {
     QMutexLocker lock(&m_lock);

@@ -81,6 +81,8 @@ public:
 
     // Milliseconds since construction at which each boot frame came.
     QList<qint64> BootFrameTimes() const;
+    // Milliseconds since construction now, on the clock of BootFrameTimes().
+    qint64 Now() const;
     int NaksSent() const;
     // The blocks that arrived intact, in batch order numbers, as they came
     // (a block sent again shows twice).

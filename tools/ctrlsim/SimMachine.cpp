@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
+#include <mutex>
+
 namespace {
 
 void Put16(QByteArray& out, quint16 v)
@@ -154,6 +156,9 @@ quint16 SimMachine::CurEc() const
 
 bool SimMachine::SendStatus()
 {
+    // No answer to a read of the status table taken before this store may
+    // follow the report of it.
+    std::lock_guard<std::recursive_mutex> order(m_sim.AnswerOrder());
     quint32 word;
     quint16 curEc;
     {

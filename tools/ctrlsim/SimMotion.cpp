@@ -310,6 +310,15 @@ void SimMotion::StartMove(qint32 x, qint32 y, bool keepOffset)
     m_wake.notify_all();
 }
 
+void SimMotion::HoldArrival(bool hold)
+{
+    {
+        QMutexLocker lock(&m_lock);
+        m_holdArrival = hold;
+    }
+    m_wake.notify_all();
+}
+
 void SimMotion::Run()
 {
     while (m_running) {
@@ -347,7 +356,7 @@ void SimMotion::Step(qint64 now)
         const double t = m_lengthMs > 0 ? qMin(1.0, double(now - m_startMs) / m_lengthMs) : 1.0;
         m_x = m_fromX + (m_toX - m_fromX) * t;
         m_y = m_fromY + (m_toY - m_fromY) * t;
-        if (t >= 1.0)
+        if (t >= 1.0 && !m_holdArrival)
             m_motion = Idle;
     } else if (m_motion == Jogging) {
         const QByteArray speedByte = m_sim.Tables().Bytes(kPositionTable, kJogSpeedAt, 1);

@@ -75,6 +75,9 @@ public:
     void PlaceHead(qint32 x, qint32 y);
     // A jog of exactly (dx, dy): the base stays, the offset grows; reported.
     void JogBy(qint32 dx, qint32 dy);
+    // While held, a positioning move stops at its target without arriving
+    // (it stays under way, no arrival event); releasing lets it arrive.
+    void HoldArrival(bool hold);
 
 private:
     enum Motion { Idle, Positioning, Jogging };
@@ -106,6 +109,7 @@ private:
     qint64 m_startMs = 0;
     qint64 m_lengthMs = 0;
     bool m_keepOffset = false;
+    bool m_holdArrival = false;
     // Jogging: direction and last step time.
     int m_jogX = 0;
     int m_jogY = 0;
