@@ -8,7 +8,10 @@
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/MachineCommTest.h"
+#include "core/ParamDictionary.h"
+#include "core/base/Tool.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +32,26 @@ inline S_SystemSettings StartProgramOnPort(const QString& port, QTranslator& tra
     g_strPort.clear();
     OpenSerialLink();
     return settings;
+}
+
+// The language the next start-up reads from "smt.ini".
+inline void WriteStartLanguage(int languageId)
+{
+    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Language/language"), Tool::GetLanguageName(languageId));
+}
+
+// The controller of a set-up machine, as `make run` starts it: its tables
+// sized from the dictionary and filled with the set-up values. False when
+// the dictionary does not load.
+inline bool SetUpMachineController(CtrlSim& sim)
+{
+    ParamDictionary dictionary;
+    if (dictionary.Load(QStringLiteral("smt_param.db")) != 0)
+        return false;
+    sim.Tables().SizeFrom(dictionary);
+    SimSettings::FillSystemTable(sim.Tables(), dictionary);
+    return true;
 }
 
 inline bool StartProgramSettings(CtrlSim& sim, QTranslator& translator, S_SystemSettings* settings)

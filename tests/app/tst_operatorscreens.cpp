@@ -108,11 +108,7 @@ void TestOperatorScreens::screens_data()
 void TestOperatorScreens::screens()
 {
     QFETCH(QString, language);
-    {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Language/language"),
-                     Tool::GetLanguageName(ScreenTranslator::LanguageId(language)));
-    }
+    WriteStartLanguage(ScreenTranslator::LanguageId(language));
     // The controller of a set-up machine, as `make run` starts it.
     CtrlSim sim;
     ParamDictionary dictionary;

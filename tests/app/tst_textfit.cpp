@@ -500,16 +500,9 @@ void TestTextFit::everyTextFits_data()
 void TestTextFit::everyTextFits()
 {
     QFETCH(QString, language);
-    {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Language/language"),
-                     Tool::GetLanguageName(ScreenTranslator::LanguageId(language)));
-    }
+    WriteStartLanguage(ScreenTranslator::LanguageId(language));
     CtrlSim sim;
-    ParamDictionary dictionary;
-    QCOMPARE(dictionary.Load(QStringLiteral("smt_param.db")), 0);
-    sim.Tables().SizeFrom(dictionary);
-    SimSettings::FillSystemTable(sim.Tables(), dictionary);
+    QVERIFY(SetUpMachineController(sim));
     QTranslator translator;
     S_SystemSettings settings;
     QVERIFY(StartProgramSettings(sim, translator, &settings));
