@@ -23,6 +23,18 @@ bool InsideTable(int offset, int count)
     return offset >= 0 && count > 0 && offset + count <= ParamTables::kSysTableSize;
 }
 
+// Why a read of the range from the controller cannot go out, or 0.
+int RefuseSysRead(int offset, int count, const quint8* out)
+{
+    if (!g_bOnline)
+        return Machine::SendOffline;
+    if (!out || !InsideTable(offset, count))
+        return Machine::SendNotBuilt;
+    if (!g_pMachineComm)
+        return Machine::SendNoLink;
+    return 0;
+}
+
 } // namespace
 
 bool Machine::HoldsSysBytes(int offset, int count) const
@@ -113,12 +125,8 @@ int Machine::SendSysRange(int offset, int count, const std::function<int(quint8*
 
 int Machine::FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort)
 {
-    if (!g_bOnline)
-        return SendOffline;
-    if (!out || !InsideTable(offset, count))
-        return SendNotBuilt;
-    if (!g_pMachineComm)
-        return SendNoLink;
+    if (const int refused = RefuseSysRead(offset, count, out))
+        return refused;
     int tries = kSendTries;
     return FetchSysGaps(offset, count, HeldBytes::AnyHeld, kReadWaitMs, &tries, [&] {
         std::memcpy(out, m_tables.SysTable() + offset, size_t(count));
@@ -127,12 +135,8 @@ int Machine::FetchSysBytes(int offset, int count, quint8* out, const std::atomic
 
 int Machine::ReadSysBytes(int offset, int count, quint8* out)
 {
-    if (!g_bOnline)
-        return SendOffline;
-    if (!out || !InsideTable(offset, count))
-        return SendNotBuilt;
-    if (!g_pMachineComm)
-        return SendNoLink;
+    if (const int refused = RefuseSysRead(offset, count, out))
+        return refused;
     // Only what the controller sends from now on counts.
     ForgetSysBytes(offset, count);
     for (int at = offset; at < offset + count; at += kReadPiece) {
