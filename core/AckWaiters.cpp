@@ -201,10 +201,34 @@ void AckWaiters::Answer(int record)
         m_keptAside[record] = 0; // those kept aside were their own sends' after all
         return;
     }
+    if (ReleaseRetryBehind(record, oldest.firstTry))
+        return;
     if (std::any_of(line.begin(), line.end(), [](const Send& s) { return s.waited; })) {
         ++m_keptAside[record];
         m_keptFrom[record] = oldest.firstTry;
     }
+}
+
+bool AckWaiters::ReleaseRetryBehind(int record, Ticket firstTry)
+{
+    // Only when no answer owed to another frame's place may be this one.
+    if (m_owed[record] > 0 && m_owedTo[record] != firstTry)
+        return false;
+    std::deque<Send>& line = m_lines[record];
+    auto it = line.begin();
+    while (it != line.end() && it->firstTry == firstTry && !it->waited)
+        ++it; // further tries of the frame whose wait ran out as well
+    if (it == line.end() || !it->waited || it->firstTry != firstTry)
+        return false; // another send stands between, or nobody waits
+    // As when the waiter's wait runs out on a kept answer: its own answer
+    // may still come and is owed for one wait more, to this frame.
+    const qint64 now = m_clock.elapsed();
+    m_owedTo[record] = m_owed[record] == 0 ? firstTry : 0;
+    ++m_owed[record];
+    m_owedUntilMs[record] = qMax(m_owedUntilMs[record], now + it->waitMs);
+    m_answeredTickets[it->ticket] = false;
+    line.erase(it);
+    return true;
 }
 
 int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)

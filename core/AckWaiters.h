@@ -38,7 +38,13 @@
 //   answer that finds the line empty is the owed one: the line is in step
 //   again and matching starts afresh.
 // An answer in doubt only between tries of one frame by one sender is no
-// doubt to that sender: the controller answered its frame.
+// doubt to that sender: the controller answered its frame. So an answer
+// that ends the place of an earlier try, with only that frame's tries
+// between it and the sender's waiting try, releases the waiter at once;
+// the waiting try's own answer is then owed as above, and releases nobody
+// else. The cost: when the answer was in fact the earlier try's late one,
+// a send posted before the waiting try's own answer comes is told its
+// answer is in doubt and goes again, where it would otherwise have waited.
 // A sender told "in doubt" takes it as no answer. So one lost answer costs
 // the next waiter its wait and the one after it its answer (both reported
 // unanswered), never a chain of time-outs and never a silent release. What
@@ -125,6 +131,10 @@ private:
     // waiter left to take them: forgotten.
     void Settle(int record, qint64 now);
     void Answer(int record);
+    // An answer ended the place of a try of `firstTry`'s frame whose wait
+    // ran out; releases the sender's waiting try behind it when no other
+    // send stands between them. True when it did.
+    bool ReleaseRetryBehind(int record, Ticket firstTry);
     Send* Find(Ticket ticket, int* record);
 
     quint8* m_ackBlock;

@@ -53,9 +53,10 @@ int RecordOf(const QByteArray& frame)
 //   rX:Y    X is sent, a further try of the frame first sent as Y
 //   a       an answer arrives
 //   X?      X's wait runs out now
+//   X.      a look at X with its wait still running
 // and gives what each waiter was told, in order: '+' answered, '~' in doubt
-// (taken as no answer), '-' no answer. Waits are long enough that no place
-// expires while a script plays.
+// (taken as no answer), '-' no answer, and for a look '.' nothing yet.
+// Waits are long enough that no place expires while a script plays.
 QString Play(const QString& script)
 {
     constexpr int kWaitMs = 60000;
@@ -73,6 +74,10 @@ QString Play(const QString& script)
             if (answered && doubtful)
                 return QStringLiteral("answered and in doubt at ") + step;
             told += answered ? QLatin1Char('+') : doubtful ? QLatin1Char('~') : QLatin1Char('-');
+        } else if (step.endsWith(QLatin1Char('.'))) {
+            bool doubtful = false;
+            const bool answered = acks.Wait(sent.value(step.chopped(1)), 0, nullptr, &doubtful, false);
+            told += answered ? QLatin1Char('+') : doubtful ? QLatin1Char('~') : QLatin1Char('.');
         } else if (step.startsWith(QLatin1Char('r'))) {
             const QStringList names = name.split(QLatin1Char(':'));
             sent[names.at(0)] = acks.Post(AckWaiters::Component, kWaitMs, true, sent.value(names.at(1)));
@@ -130,6 +135,10 @@ private slots:
     void aLateAnswerDoesNotReleaseTheRetry();
     void answersInDoubtAreNeverReleases_data();
     void answersInDoubtAreNeverReleases();
+    void aRetryIsReleasedByTheAnswerBehindItsForerunner_data();
+    void aRetryIsReleasedByTheAnswerBehindItsForerunner();
+    void aRetryWakesWithinMomentsOfItsAnswer_data();
+    void aRetryWakesWithinMomentsOfItsAnswer();
     void oneLostOrLateAnswerCostsBoundedSends();
     void theDoubtEndsOneWaitAfterTheGuess();
     void aSendNobodyWaitsForKeepsItsPlace();
@@ -289,6 +298,70 @@ void TestAckWaiters::answersInDoubtAreNeverReleases()
     QFETCH(QString, script);
     QFETCH(QString, told);
     QCOMPARE(Play(script), told);
+}
+
+void TestAckWaiters::aRetryIsReleasedByTheAnswerBehindItsForerunner_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("told");
+    // The answer ends an earlier try's place: the controller answered the
+    // sender's frame either way, so its waiting try goes at once.
+    QTest::newRow("try 1 unanswered, an answer after try 2") << "wW W? rW2:W a W2."
+                                                             << "-+";
+    QTest::newRow("tries 1 and 2 unanswered, an answer after try 3") << "wW W? rW2:W W2? rW3:W a W3."
+                                                                     << "--+";
+    // The waiting try's own answer, when it comes, is owed: it releases
+    // nobody else. The next sender is told so and tries again.
+    QTest::newRow("the try's own answer then reaches another sender") << "wW W? rW2:W a W2. wX a X. rX2:X a X2."
+                                                                      << "-+~+";
+    QTest::newRow("the try's own answer on the empty line") << "wW W? rW2:W a W2. a wX a X."
+                                                            << "-++";
+    // Another send between the two tries: as before, nothing goes early.
+    QTest::newRow("a poll between the tries") << "wW W? pP rW2:W a W2. a W2. a W2."
+                                              << "-..+";
+    QTest::newRow("another waiter between the tries") << "wW W? wX rW2:W a X. W2."
+                                                      << "-..";
+}
+
+void TestAckWaiters::aRetryIsReleasedByTheAnswerBehindItsForerunner()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, told);
+    QCOMPARE(Play(script), told);
+}
+
+void TestAckWaiters::aRetryWakesWithinMomentsOfItsAnswer_data()
+{
+    QTest::addColumn<int>("unanswered");
+    QTest::newRow("after one unanswered try") << 1;
+    QTest::newRow("after two unanswered tries") << 2;
+}
+
+void TestAckWaiters::aRetryWakesWithinMomentsOfItsAnswer()
+{
+    QFETCH(int, unanswered);
+    constexpr int kWaitMs = 1000;
+    quint8 block[20] = {};
+    AckWaiters acks(block);
+    const AckWaiters::Ticket first = acks.Post(AckWaiters::Command, kWaitMs, true);
+    QVERIFY(!acks.Wait(first, 0));
+    for (int i = 1; i < unanswered; ++i)
+        QVERIFY(!acks.Wait(acks.Post(AckWaiters::Command, kWaitMs, true, first), 0));
+    const AckWaiters::Ticket retry = acks.Post(AckWaiters::Command, kWaitMs, true, first);
+    QElapsedTimer clock;
+    clock.start();
+    std::thread link([&acks]() {
+        QThread::msleep(5);
+        Apply(acks, 1, Records({1}));
+    });
+    bool doubtful = true;
+    const bool answered = acks.Wait(retry, kWaitMs, nullptr, &doubtful);
+    const qint64 elapsed = clock.elapsed();
+    link.join();
+    QVERIFY(answered);
+    QVERIFY(!doubtful);
+    // Released by the answer, not at the end of its wait.
+    QVERIFY2(elapsed < kWaitMs / 2, qPrintable(QString::number(elapsed)));
 }
 
 void TestAckWaiters::oneLostOrLateAnswerCostsBoundedSends()

@@ -125,6 +125,9 @@ void TestMachineSenders::namedCommandTries()
     // Each unanswered send waited its second before the next.
     const int unanswered = result > 0 ? sends - 1 : sends;
     QVERIFY2(elapsed >= 1000 * unanswered - 50, qPrintable(QString::number(elapsed)));
+    // An answered try releases the sender at its answer, not a wait later.
+    if (result > 0)
+        QVERIFY2(elapsed < 1000 * unanswered + 100, qPrintable(QString::number(elapsed)));
 
     // The next call starts its count afresh.
     m_link.sim->Faults().dropFirstAcks = 0;
