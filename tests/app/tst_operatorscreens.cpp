@@ -12,6 +12,7 @@
 #include "core/ParamDictionary.h"
 #include "core/SystemSettings.h"
 #include "core/base/Tool.h"
+#include "params/FormParamSetSysAdvance.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgResetConfirm.h"
@@ -40,6 +41,9 @@
 #include <QtTest>
 
 namespace {
+
+// The serial device of a machine's panel computer.
+const char kMachinePort[] = "/dev/ttyS0";
 
 void CopyIn(const QString& from)
 {
@@ -166,9 +170,17 @@ void TestOperatorScreens::screens()
     const int pages[] = {kPageDebug, kPageSysSet, kPageDateTimeSet, kPageSysAdvance, kPageSysInner,
                          kPageLanguageSet, kPageSysUpdate, kPageSystemSkin};
     for (int id : pages) {
+        // The advanced page names the port serial.ini holds: pictured with
+        // the device a machine has, not this run's pseudo-terminal.
+        if (id == kPageSysAdvance)
+            QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
+                .setValue(QStringLiteral("SerialComm/port"), QLatin1String(kMachinePort));
         QVERIFY(g_pFormSmt->OpenPage(id));
         QWidget* page = g_pFormSmt->CurrentPageEntry().page;
         QVERIFY(page);
+        if (auto* advance = qobject_cast<FormParamSetSysAdvance*>(page))
+            QVERIFY2(advance->m_pBtnCommSet->text().endsWith(QLatin1Char(':') + QLatin1String(kMachinePort)),
+                     qPrintable(advance->m_pBtnCommSet->text()));
         // Every label shown is filled once the page has had its first tick.
         const auto placeholder = [page]() {
             for (const QLabel* label : page->findChildren<QLabel*>())
