@@ -11,11 +11,15 @@ left open: their wording is written by hand.
 Traditional Chinese: opencc's Taiwan phrase conversion (s2twp) of the
 finished Simplified Chinese entry of the same context and source, else of the
 source text under the same rule as above, with the machine's own terms put
-right afterwards (TRADITIONAL_FIXES). Besides the open entries, an entry that
-still holds what the tool gave before (the character conversion s2tw, or the
-phrase conversion with fewer fixes) is filled again, so a Taiwan operator
-reads 檔案, 設定, 匯入 and 資料庫 rather than mainland terms; an entry written
-by hand differs from both and is kept. Check what it gives.
+right afterwards (TRADITIONAL_FIXES, CONTEXT_TERMS) and its punctuation made
+Chinese punctuation (「」 quotes, full-width marks inside Chinese text).
+Besides the open entries, an entry that still holds what the tool gave before
+(the character conversion s2tw, or the phrase conversion with fewer fixes) is
+filled again, so a Taiwan operator reads 檔案, 設定, 匯入 and 資料庫 rather
+than mainland terms; an entry written by hand differs from both and is kept.
+The fixes only ever add to the end of their list and each leaves its own
+output alone, so the entries an earlier list gave are filled again with
+today's. Check what it gives.
 
 English: written by hand.
 
@@ -74,7 +78,66 @@ TRADITIONAL_FIXES = [
     ("棧", "站"), ("元器件", "元件"), ("器件", "元件"),
     ("攝像頭", "攝影機"), ("攝像機", "攝影機"), ("報警", "警報"), ("電機", "馬達"),
     ("檔名稱", "檔案名稱"), ("匯入工作檔案", "載入工作檔案"), ("程式檔案未匯入", "程式檔案未載入"),
+    # Applied to what the fixes above give: a feeder count and the IC tray's
+    # feeder are 料站 words (the 棧 rule leaves 物料站, IC站).
+    ("物料站", "料站"), ("IC站", "IC料站"),
+    # Taiwan's machine terms for the mainland ones opencc keeps. 標定 is
+    # 校正 only as a word of its own, not where 標 ends another word
+    # (座標定位, 目標定位).
+    ("拉針沒有復位", "拉針未歸位"), ("沒有回到復位位置", "未歸位"), ("復位", "復歸"), ("校準", "校正"),
+    (re.compile("(?<![座坐目指商路游光圖錨])標定(?=板|位置)|(?<=視覺)標定"), "校正"),
+    ("拼板", "連板"), ("出廠", "原廠"), ("超時", "逾時"), ("延時", "延遲"),
+    (re.compile("(?<![適相恰妥應正])當前(?![往進])"), "目前"),
+    # A key adds (新增); a file or a database is created (建立).
+    (re.compile("新建(?=了?(?:記錄|工作)?(?:檔案|資料庫))"), "建立"), ("新建", "新增"),
+    ("檢測到", "偵測到"), ("溫馨提示", "提示"), ("幫助資訊", "說明"), ("幫助", "說明"),
+    ("皮膚", "外觀"), ("閾值", "臨界值"), ("丟失", "遺失"), ("缺失", "遺失"), ("丟步", "失步"),
+    ("應答", "回應"), ("識別", "辨識"), ("調節", "調整"), ("匹配", "符合"), ("選中", "選取"),
+    ("點擊", "按"), ("獲取", "擷取"), ("採集", "擷取"), ("捕獲", "擷取"), ("生成", "產生"),
+    ("註釋", "註解"), ("配置", "設定"), ("自定義", "自訂"), ("簽收", "確認"),
+    # A program or a file load ends (結束); a dialog is left (離開).
+    ("退出程式", "結束程式"), ("異常退出", "異常結束"), ("退出檔案載入", "結束檔案載入"),
+    ("退出", "離開"),
 ]
+
+# Sources whose Taiwan wording depends on where they stand: 调试 is the
+# machine's manual test page on the home key and in the page title (its help
+# text says 手動測試), but a fault of the link (除錯) as an event type.
+CONTEXT_TERMS = {
+    ("FormMain", "调试"): "手動測試",
+    ("FormSmt", "调试页"): "手動測試頁",
+}
+
+# Chinese text: ideographs and the full-width marks.
+CHINESE = "\u3400-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef"
+FULL_WIDTH = {",": "，", ";": "；", ":": "：", "!": "！", "?": "？", ".": "。"}
+QUOTES = "\"'\u201c\u201d\u2018\u2019"
+QUOTED = re.compile(f"([{QUOTES}])([^{QUOTES}<>=\n]+)([{QUOTES}])")
+BRACKETED = re.compile("\\(([^()\n]*)\\)")
+# A comma, semicolon, colon, exclamation or question mark after a Chinese
+# character (with the blanks after it) or right before one; a full stop after
+# a Chinese character that is neither an ellipsis nor part of a name.
+HALF_WIDTH_MARK = re.compile(f"(?<=[{CHINESE}])([,;:!?]|\\.(?![.A-Za-z0-9_])) *|[,;:!?](?=[{CHINESE}])")
+CHINESE_CHAR = re.compile(f"[{CHINESE}]")
+
+
+def chinese_punctuation(text):
+    """Quotes around or beside Chinese become 「」, brackets that open or
+    close on Chinese become full-width, and so do the marks inside Chinese
+    text; format strings, numbers, placeholders, names and markup keep theirs."""
+    if not CJK.search(text):
+        return text
+
+    def quote(m):
+        before, after = text[m.start() - 1:m.start()], text[m.end():m.end() + 1]
+        if CJK.search(m[2]) or CHINESE_CHAR.match(before) or CHINESE_CHAR.match(after):
+            return f"「{m[2]}」"
+        return m[0]
+
+    text = QUOTED.sub(quote, text)
+    text = BRACKETED.sub(lambda m: f"（{m[1]}）" if CHINESE_CHAR.match(m[1][:1]) or CHINESE_CHAR.match(m[1][-1:])
+                         else m[0], text)
+    return HALF_WIDTH_MARK.sub(lambda m: FULL_WIDTH[m[0].strip()[0]], text)
 
 # What the tool gave in earlier runs, before the fixes above: the character
 # conversion, then the phrase conversion.
@@ -92,17 +155,18 @@ def opencc(config, texts, fixes):
 
 def apply_fixes(text, fixes):
     for wrong, right in fixes:
-        text = text.replace(wrong, right)
-    return text
+        text = wrong.sub(right, text) if isinstance(wrong, re.Pattern) else text.replace(wrong, right)
+    return chinese_punctuation(text)
 
 
-def to_traditional(texts):
-    return opencc("s2twp.json", texts, TRADITIONAL_FIXES)
+def to_traditional(texts, contexts):
+    converted = opencc("s2twp.json", texts, TRADITIONAL_FIXES)
+    return [CONTEXT_TERMS.get((c, t), out) for c, t, out in zip(contexts, texts, converted)]
 
 
 def fill(path, pick, convert, refill=lambda text, translation: False):
     """pick(context, message) gives the text to convert, or None to leave
-    the entry open. refill(text, translation) says whether a finished entry
+    the entry open; convert(texts, contexts) gives their translations. refill(text, translation) says whether a finished entry
     still holds what the tool gave for that text before, so it is converted
     again."""
     tree = ET.parse(path)
@@ -113,9 +177,9 @@ def fill(path, pick, convert, refill=lambda text, translation: False):
             continue
         text = pick(cname, message)
         if text is not None and (is_open(tr) or refill(text, tr.text or "")):
-            todo.append((text, tr))
+            todo.append((cname, text, tr))
     if todo:
-        for (_, tr), text in zip(todo, convert([t for t, _ in todo])):
+        for (_, _, tr), text in zip(todo, convert([t for _, t, _ in todo], [c for c, _, _ in todo])):
             tr.text = text
             tr.attrib.pop("type", None)
         tree.write(path, encoding="utf-8", xml_declaration=True)
@@ -160,7 +224,7 @@ def main():
 
     fill(chinese,
          lambda c, m: m.findtext("source") if stands_for_itself(m) else None,
-         lambda texts: list(texts))
+         lambda texts, contexts: list(texts))
 
     simplified = finished(chinese)
 
@@ -174,7 +238,7 @@ def main():
 
     fill(out / "smt_English.ts",
          lambda c, m: m.findtext("source") if same_in_every_language(m) else None,
-         lambda texts: list(texts))
+         lambda texts, contexts: list(texts))
 
     total = sum(list_open(out / f"smt_{n}.ts") for n in ("Chinese", "Taiwan", "English"))
     if total:

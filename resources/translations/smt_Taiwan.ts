@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>急停被按下，弹起后点击”机器原点“按钮</source>
-        <translation>急停被按下，彈起後點擊”機器原點“按鈕</translation>
+        <translation>急停被按下，彈起後按「機器原點」按鈕</translation>
     </message>
     <message>
         <source>机器原点</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>料栈号:%1</source>
-        <translation>料站號:%1</translation>
+        <translation>料站號：%1</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
@@ -403,15 +403,15 @@
     </message>
     <message>
         <source>捕获目标</source>
-        <translation>捕獲目標</translation>
+        <translation>擷取目標</translation>
     </message>
     <message>
         <source>无目标!</source>
-        <translation>無目標!</translation>
+        <translation>無目標！</translation>
     </message>
     <message>
         <source>图像采集失败</source>
-        <translation>影像採集失敗</translation>
+        <translation>影像擷取失敗</translation>
     </message>
     <message>
         <source>机器原点</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>下视摄像头校准</source>
-        <translation>下視攝影機校準</translation>
+        <translation>下視攝影機校正</translation>
     </message>
     <message>
         <source>元器件</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>拼板</source>
-        <translation>拼板</translation>
+        <translation>連板</translation>
     </message>
     <message>
         <source>贴头1位置设置</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>贴头1校准</source>
-        <translation>貼頭1校準</translation>
+        <translation>貼頭1校正</translation>
     </message>
     <message>
         <source>贴头2校准</source>
-        <translation>貼頭2校準</translation>
+        <translation>貼頭2校正</translation>
     </message>
     <message>
         <source>贴头1到上视摄像头位置</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>IC栈</source>
-        <translation>IC站</translation>
+        <translation>IC料站</translation>
     </message>
     <message>
         <source>料栈</source>
@@ -470,7 +470,7 @@
     <name>DlgPCBCalib</name>
     <message>
         <source>PCB校准</source>
-        <translation>PCB校準</translation>
+        <translation>PCB校正</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -486,15 +486,15 @@
     </message>
     <message>
         <source>依次点击按钮进行校准</source>
-        <translation>依次點選按鈕進行校準</translation>
+        <translation>依次點選按鈕進行校正</translation>
     </message>
     <message>
         <source>No Ec to calibrate.</source>
-        <translation>沒有可校準的元件。</translation>
+        <translation>沒有可校正的元件。</translation>
     </message>
     <message>
         <source>PCB校准失败</source>
-        <translation>PCB校準失敗</translation>
+        <translation>PCB校正失敗</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>确认机器复位！</source>
-        <translation>確認機器復位！</translation>
+        <translation>確認機器復歸！</translation>
     </message>
     <message>
         <source>确认</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>物料栈计数</source>
-        <translation>物料站計數</translation>
+        <translation>料站計數</translation>
     </message>
     <message>
         <source>浏览</source>
@@ -1053,7 +1053,7 @@
     <name>DlgXYRateCalib</name>
     <message>
         <source>X/Y轴系数校准</source>
-        <translation>X/Y軸係數校準</translation>
+        <translation>X/Y軸係數校正</translation>
     </message>
     <message>
         <source>X:0.00</source>
@@ -1104,7 +1104,7 @@
     </message>
     <message>
         <source>%1 条事件记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
-        <translation>%1 條事件記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已丟失。</translation>
+        <translation>%1 條事件記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已遺失。</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>清除所有报警,请确认.</source>
-        <translation>清除所有警報,請確認.</translation>
+        <translation>清除所有警報，請確認。</translation>
     </message>
 </context>
 <context>
@@ -1184,11 +1184,11 @@
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的檔案!</translation>
+        <translation>沒有符合的可刪除的檔案！</translation>
     </message>
     <message>
         <source>删除当前工作文件，确认则执行操作</source>
-        <translation>刪除當前工作檔案，確認則執行操作</translation>
+        <translation>刪除目前工作檔案，確認則執行操作</translation>
     </message>
 </context>
 <context>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>注释</source>
-        <translation>註釋</translation>
+        <translation>註解</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>注释</source>
-        <translation>註釋</translation>
+        <translation>註解</translation>
     </message>
     <message>
         <source>料栈列表</source>
@@ -1525,11 +1525,11 @@
     </message>
     <message>
         <source>拼板列表</source>
-        <translation>拼板列表</translation>
+        <translation>連板列表</translation>
     </message>
     <message>
         <source>拼板ID</source>
-        <translation>拼板ID</translation>
+        <translation>連板ID</translation>
     </message>
     <message>
         <source>X坐标</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>删除当前选中的记录，确认则执行操作！</source>
-        <translation>刪除當前選中的記錄，確認則執行操作！</translation>
+        <translation>刪除目前選取的記錄，確認則執行操作！</translation>
     </message>
     <message>
         <source>重新转换将覆盖已修改的记录，是否继续？</source>
@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>器件坐标超出范围,请重新校准PCB坐标</source>
-        <translation>元件座標超出範圍,請重新校準PCB座標</translation>
+        <translation>元件座標超出範圍，請重新校正PCB座標</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>起始IC号超出托盘范围,请先修改起始IC号</source>
-        <translation>起始IC號超出托盤範圍,請先修改起始IC號</translation>
+        <translation>起始IC號超出托盤範圍，請先修改起始IC號</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +1797,7 @@
     </message>
     <message>
         <source>拼板ID</source>
-        <translation>拼板ID</translation>
+        <translation>連板ID</translation>
     </message>
     <message>
         <source>X偏移</source>
@@ -1916,7 +1916,7 @@
     </message>
     <message>
         <source>料栈号超出范围,无法定位</source>
-        <translation>料站號超出範圍,無法定位</translation>
+        <translation>料站號超出範圍，無法定位</translation>
     </message>
 </context>
 <context>
@@ -2039,11 +2039,11 @@
     </message>
     <message>
         <source>拼板</source>
-        <translation>拼板</translation>
+        <translation>連板</translation>
     </message>
     <message>
         <source>拼板ID</source>
-        <translation>拼板ID</translation>
+        <translation>連板ID</translation>
     </message>
     <message>
         <source>X坐标</source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>PCB校准</source>
-        <translation>PCB校準</translation>
+        <translation>PCB校正</translation>
     </message>
     <message>
         <source>序号</source>
@@ -2087,7 +2087,7 @@
     </message>
     <message>
         <source>校准</source>
-        <translation>校準</translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>使用系统料栈</source>
@@ -2107,7 +2107,7 @@
     </message>
     <message>
         <source>生成单板</source>
-        <translation>生成單板</translation>
+        <translation>產生單板</translation>
     </message>
     <message>
         <source>坐标方式</source>
@@ -2131,7 +2131,7 @@
     </message>
     <message>
         <source>PCB校准对话框尚不可用</source>
-        <translation>PCB校準對話方塊尚不可用</translation>
+        <translation>PCB校正對話方塊尚不可用</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
@@ -2139,7 +2139,7 @@
     </message>
     <message>
         <source>删除当前选中的记录，确认则执行操作！</source>
-        <translation>刪除當前選中的記錄，確認則執行操作！</translation>
+        <translation>刪除目前選取的記錄，確認則執行操作！</translation>
     </message>
     <message>
         <source>删除该料栈及其对应的器件/托盘记录</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>生成单板文件</source>
-        <translation>生成單板檔案</translation>
+        <translation>產生單板檔案</translation>
     </message>
     <message>
         <source>文件名不能为空</source>
@@ -2171,7 +2171,7 @@
     </message>
     <message>
         <source>拼板类型切换，数据将丢失！</source>
-        <translation>拼板類型切換，資料將丟失！</translation>
+        <translation>連板類型切換，資料將遺失！</translation>
     </message>
     <message>
         <source>请修改后再保存</source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>注释为空</source>
-        <translation>註釋為空</translation>
+        <translation>註解為空</translation>
     </message>
     <message>
         <source>器件名称为空</source>
@@ -2222,7 +2222,7 @@
     </message>
     <message>
         <source>文件已存在,是否覆盖原文件？</source>
-        <translation>檔案已存在,是否覆蓋原檔案？</translation>
+        <translation>檔案已存在，是否覆蓋原檔案？</translation>
     </message>
     <message>
         <source>重新加载文件</source>
@@ -2261,7 +2261,7 @@
     </message>
     <message>
         <source>文件已存在,是否覆盖原文件？</source>
-        <translation>檔案已存在,是否覆蓋原檔案？</translation>
+        <translation>檔案已存在，是否覆蓋原檔案？</translation>
     </message>
     <message>
         <source>重新加载文件</source>
@@ -2339,11 +2339,11 @@
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的檔案!</translation>
+        <translation>沒有符合的可刪除的檔案！</translation>
     </message>
     <message>
         <source>删除当前文件，确认则执行操作</source>
-        <translation>刪除當前檔案，確認則執行操作</translation>
+        <translation>刪除目前檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>该文件已存在，请重新命名！</source>
@@ -2359,7 +2359,7 @@
     </message>
     <message>
         <source>文件重命名失败,是否有同名文件.</source>
-        <translation>檔案重新命名失敗,是否有同名檔案.</translation>
+        <translation>檔案重新命名失敗，是否有同名檔案。</translation>
     </message>
 </context>
 <context>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>调试</source>
-        <translation>除錯</translation>
+        <translation>手動測試</translation>
     </message>
     <message>
         <source>统计</source>
@@ -2491,7 +2491,7 @@
     </message>
     <message>
         <source>使用3点校准</source>
-        <translation>使用3點校準</translation>
+        <translation>使用3點校正</translation>
     </message>
     <message>
         <source>真空检测设置</source>
@@ -2515,19 +2515,19 @@
     </message>
     <message>
         <source>当前使用串口</source>
-        <translation>當前使用串列埠</translation>
+        <translation>目前使用串列埠</translation>
     </message>
     <message>
         <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
-        <translation>將標定板放置在上視攝影機上，保證影像和板中心重合</translation>
+        <translation>將校正板放置在上視攝影機上，保證影像和板中心重合</translation>
     </message>
     <message>
         <source>将下视摄像头移动到指定位置(上视摄像头位置)</source>
-        <translation>將下視攝影機移動到指定位置(上視攝影機位置)</translation>
+        <translation>將下視攝影機移動到指定位置（上視攝影機位置）</translation>
     </message>
     <message>
         <source>移动贴头1到校准位置</source>
-        <translation>移動貼頭1到校準位置</translation>
+        <translation>移動貼頭1到校正位置</translation>
     </message>
     <message>
         <source>放弃贴头1位置校正</source>
@@ -2535,7 +2535,7 @@
     </message>
     <message>
         <source>移动贴头2到校准位置</source>
-        <translation>移動貼頭2到校準位置</translation>
+        <translation>移動貼頭2到校正位置</translation>
     </message>
     <message>
         <source>放弃贴头2位置校正</source>
@@ -2547,7 +2547,7 @@
     </message>
     <message>
         <source>以下料栈的拉针位置写入失败: %1</source>
-        <translation>以下料站的拉針位置寫入失敗: %1</translation>
+        <translation>以下料站的拉針位置寫入失敗：%1</translation>
     </message>
     <message>
         <source>串口选择</source>
@@ -2570,7 +2570,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>恢復出廠設定</translation>
+        <translation>恢復原廠設定</translation>
     </message>
     <message>
         <source>USB导入/导出</source>
@@ -2618,11 +2618,11 @@
     </message>
     <message>
         <source>系统参数恢复出厂设置，确认则执行操作</source>
-        <translation>系統參數恢復出廠設定，確認則執行操作</translation>
+        <translation>系統參數恢復原廠設定，確認則執行操作</translation>
     </message>
     <message>
         <source>恢复出厂设置已完成</source>
-        <translation>恢復出廠設定已完成</translation>
+        <translation>恢復原廠設定已完成</translation>
     </message>
 </context>
 <context>
@@ -2641,7 +2641,7 @@
     </message>
     <message>
         <source>原点视觉校准位置</source>
-        <translation>原點視覺校準位置</translation>
+        <translation>原點視覺校正位置</translation>
     </message>
     <message>
         <source>下视摄像头坐标</source>
@@ -2669,11 +2669,11 @@
     </message>
     <message>
         <source>X/Y轴校准系数</source>
-        <translation>X/Y軸校準係數</translation>
+        <translation>X/Y軸校正係數</translation>
     </message>
     <message>
         <source>移动贴头1到校准位置</source>
-        <translation>移動貼頭1到校準位置</translation>
+        <translation>移動貼頭1到校正位置</translation>
     </message>
     <message>
         <source>放弃贴头1位置校正</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>移动贴头2到校准位置</source>
-        <translation>移動貼頭2到校準位置</translation>
+        <translation>移動貼頭2到校正位置</translation>
     </message>
     <message>
         <source>放弃贴头2位置校正</source>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <source>移动拉针到标定位置</source>
-        <translation>移動拉針到標定位置</translation>
+        <translation>移動拉針到校正位置</translation>
     </message>
     <message>
         <source>放弃拉针位置校正</source>
@@ -2697,11 +2697,11 @@
     </message>
     <message>
         <source>上视摄像头打开 放置标定板  使得标定板中心和上视中心重合</source>
-        <translation>上視攝影機開啟 放置標定板  使得標定板中心和上視中心重合</translation>
+        <translation>上視攝影機開啟 放置校正板  使得校正板中心和上視中心重合</translation>
     </message>
     <message>
         <source>关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合</source>
-        <translation>關閉上視燈 將下視攝影機移動至標定板上方  使得標定板中心和影像中心重合</translation>
+        <translation>關閉上視燈 將下視攝影機移動至校正板上方  使得校正板中心和影像中心重合</translation>
     </message>
 </context>
 <context>
@@ -2731,7 +2731,7 @@
     </message>
     <message>
         <source>IC栈原点</source>
-        <translation>IC站原點</translation>
+        <translation>IC料站原點</translation>
     </message>
     <message>
         <source>电机设置</source>
@@ -2751,11 +2751,11 @@
     </message>
     <message>
         <source>视觉标定</source>
-        <translation>視覺標定</translation>
+        <translation>視覺校正</translation>
     </message>
     <message>
         <source>保存出厂默认设置</source>
-        <translation>儲存出廠預設設定</translation>
+        <translation>儲存原廠預設設定</translation>
     </message>
     <message>
         <source>保存</source>
@@ -2771,19 +2771,19 @@
     </message>
     <message>
         <source>保存出厂默认设置，确认则执行该操作</source>
-        <translation>儲存出廠預設設定，確認則執行該操作</translation>
+        <translation>儲存原廠預設設定，確認則執行該操作</translation>
     </message>
     <message>
         <source>机器离线，出厂设置未保存</source>
-        <translation>機器離線，出廠設定未儲存</translation>
+        <translation>機器離線，原廠設定未儲存</translation>
     </message>
     <message>
         <source>保存出厂设置已完成</source>
-        <translation>儲存出廠設定已完成</translation>
+        <translation>儲存原廠設定已完成</translation>
     </message>
     <message>
         <source>控制器未确认保存，出厂设置未保存</source>
-        <translation>控制器未確認儲存，出廠設定未儲存</translation>
+        <translation>控制器未確認儲存，原廠設定未儲存</translation>
     </message>
 </context>
 <context>
@@ -2845,23 +2845,23 @@
     </message>
     <message>
         <source>贴器件延时</source>
-        <translation>貼元件延時</translation>
+        <translation>貼元件延遲</translation>
     </message>
     <message>
         <source>吸器件延时</source>
-        <translation>吸元件延時</translation>
+        <translation>吸元件延遲</translation>
     </message>
     <message>
         <source>吸IC时延时</source>
-        <translation>吸IC時延時</translation>
+        <translation>吸IC時延遲</translation>
     </message>
     <message>
         <source>真空检测延时</source>
-        <translation>真空檢測延時</translation>
+        <translation>真空檢測延遲</translation>
     </message>
     <message>
         <source>视觉标定延时 </source>
-        <translation>視覺標定延時 </translation>
+        <translation>視覺校正延遲 </translation>
     </message>
     <message>
         <source>拉带时拉针提前量</source>
@@ -2893,23 +2893,23 @@
     </message>
     <message>
         <source>贴头1真空检测阈值1</source>
-        <translation>貼頭1真空檢測閾值1</translation>
+        <translation>貼頭1真空檢測臨界值1</translation>
     </message>
     <message>
         <source>贴头1真空检测阈值2</source>
-        <translation>貼頭1真空檢測閾值2</translation>
+        <translation>貼頭1真空檢測臨界值2</translation>
     </message>
     <message>
         <source>贴头2真空检测阈值1</source>
-        <translation>貼頭2真空檢測閾值1</translation>
+        <translation>貼頭2真空檢測臨界值1</translation>
     </message>
     <message>
         <source>贴头2真空检测阈值2</source>
-        <translation>貼頭2真空檢測閾值2</translation>
+        <translation>貼頭2真空檢測臨界值2</translation>
     </message>
     <message>
         <source>视觉切换延时</source>
-        <translation>視覺切換延時</translation>
+        <translation>視覺切換延遲</translation>
     </message>
 </context>
 <context>
@@ -2952,7 +2952,7 @@
     </message>
     <message>
         <source>以下料栈未能初始化: %1</source>
-        <translation>以下料站未能初始化: %1</translation>
+        <translation>以下料站未能初始化：%1</translation>
     </message>
 </context>
 <context>
@@ -2975,19 +2975,19 @@
     </message>
     <message>
         <source>导出系统配置</source>
-        <translation>匯出系統配置</translation>
+        <translation>匯出系統設定</translation>
     </message>
     <message>
         <source>导入系统配置</source>
-        <translation>匯入系統配置</translation>
+        <translation>匯入系統設定</translation>
     </message>
     <message>
         <source>检测到U盘</source>
-        <translation>檢測到隨身碟</translation>
+        <translation>偵測到隨身碟</translation>
     </message>
     <message>
         <source>未检测到U盘</source>
-        <translation>未檢測到隨身碟</translation>
+        <translation>未偵測到隨身碟</translation>
     </message>
     <message>
         <source>导出完成！</source>
@@ -3011,7 +3011,7 @@
     </message>
     <message>
         <source>(未检测到U盘)</source>
-        <translation>(未檢測到隨身碟)</translation>
+        <translation>（未偵測到隨身碟）</translation>
     </message>
     <message>
         <source>从U盘导入系统参数，确认则执行该操作</source>
@@ -3019,11 +3019,11 @@
     </message>
     <message>
         <source>从U盘导入系统配置，确认则执行该操作</source>
-        <translation>從隨身碟匯入系統配置，確認則執行該操作</translation>
+        <translation>從隨身碟匯入系統設定，確認則執行該操作</translation>
     </message>
     <message>
         <source>导出系统配置到U盘，确认则执行该操作</source>
-        <translation>匯出系統配置到隨身碟，確認則執行該操作</translation>
+        <translation>匯出系統設定到隨身碟，確認則執行該操作</translation>
     </message>
 </context>
 <context>
@@ -3046,11 +3046,11 @@
     </message>
     <message>
         <source>当前气压值</source>
-        <translation>當前氣壓值</translation>
+        <translation>目前氣壓值</translation>
     </message>
     <message>
         <source>温馨提示：阈值调节方法请参考帮助信息</source>
-        <translation>溫馨提示：閾值調節方法請參考幫助資訊</translation>
+        <translation>提示：臨界值調整方法請參考說明</translation>
     </message>
     <message>
         <source>贴头1</source>
@@ -3062,11 +3062,11 @@
     </message>
     <message>
         <source>阈值1</source>
-        <translation>閾值1</translation>
+        <translation>臨界值1</translation>
     </message>
     <message>
         <source>阈值2</source>
-        <translation>閾值2</translation>
+        <translation>臨界值2</translation>
     </message>
     <message>
         <source>真空1</source>
@@ -3102,18 +3102,18 @@
     </message>
     <message>
         <source>真空检测阈值</source>
-        <translation>真空檢測閾值</translation>
+        <translation>真空檢測臨界值</translation>
     </message>
 </context>
 <context>
     <name>FormParamSetSysVisual</name>
     <message>
         <source>摄像头:</source>
-        <translation>攝影機:</translation>
+        <translation>攝影機：</translation>
     </message>
     <message>
         <source>比例因子:</source>
-        <translation>比例因子:</translation>
+        <translation>比例因子：</translation>
     </message>
     <message>
         <source>实际尺寸X</source>
@@ -3129,7 +3129,7 @@
     </message>
     <message>
         <source>阈值</source>
-        <translation>閾值</translation>
+        <translation>臨界值</translation>
     </message>
     <message>
         <source>二值图</source>
@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>校准</source>
-        <translation>校準</translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>定位</source>
@@ -3169,7 +3169,7 @@
     </message>
     <message>
         <source>捕获目标:</source>
-        <translation>捕獲目標:</translation>
+        <translation>擷取目標：</translation>
     </message>
     <message>
         <source>参数设置不在范围内</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>退出文件加载将终止贴片机运行</source>
-        <translation>退出檔案載入將終止貼片機運轉</translation>
+        <translation>結束檔案載入將終止貼片機運轉</translation>
     </message>
     <message>
         <source>停止导入工作文件</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>拼板序号</source>
-        <translation>拼板序號</translation>
+        <translation>連板序號</translation>
     </message>
     <message>
         <source>运行计时</source>
@@ -3367,7 +3367,7 @@
     </message>
     <message>
         <source>PCB校准</source>
-        <translation>PCB校準</translation>
+        <translation>PCB校正</translation>
     </message>
     <message>
         <source>回到最远处</source>
@@ -3387,7 +3387,7 @@
     </message>
     <message>
         <source>拼板开始序号</source>
-        <translation>拼板開始序號</translation>
+        <translation>連板開始序號</translation>
     </message>
     <message>
         <source>关闭真空检测开关</source>
@@ -3399,11 +3399,11 @@
     </message>
     <message>
         <source>无可用的拼板</source>
-        <translation>無可用的拼板</translation>
+        <translation>無可用的連板</translation>
     </message>
     <message>
         <source>PCB校准对话框尚不可用</source>
-        <translation>PCB校準對話方塊尚不可用</translation>
+        <translation>PCB校正對話方塊尚不可用</translation>
     </message>
 </context>
 <context>
@@ -3437,7 +3437,7 @@
     </message>
     <message>
         <source>工作文件未保存,是否保存？</source>
-        <translation>工作檔案未儲存,是否儲存？</translation>
+        <translation>工作檔案未儲存，是否儲存？</translation>
     </message>
     <message>
         <source>是否保存工作文件的改动？</source>
@@ -3445,7 +3445,7 @@
     </message>
     <message>
         <source>转换文件未保存,是否保存？</source>
-        <translation>轉換檔案未儲存,是否儲存？</translation>
+        <translation>轉換檔案未儲存，是否儲存？</translation>
     </message>
     <message>
         <source>是否保存真空检测参数的改动？</source>
@@ -3461,11 +3461,11 @@
     </message>
     <message>
         <source>退出程序并关机？</source>
-        <translation>退出程式並關機？</translation>
+        <translation>結束程式並關機？</translation>
     </message>
     <message>
         <source>保存失败，(存在相同的料栈或标识，注释有空值)</source>
-        <translation>儲存失敗，(存在相同的料站或標識，註釋有空值)</translation>
+        <translation>儲存失敗，（存在相同的料站或標識，註解有空值）</translation>
     </message>
     <message>
         <source>保存失败，存在相同的料栈</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>拼板编辑</source>
-        <translation>拼板編輯</translation>
+        <translation>連板編輯</translation>
     </message>
     <message>
         <source>托盘编辑</source>
@@ -3505,7 +3505,7 @@
     </message>
     <message>
         <source>调试页</source>
-        <translation>除錯頁</translation>
+        <translation>手動測試頁</translation>
     </message>
     <message>
         <source>历史页</source>
@@ -3541,7 +3541,7 @@
     </message>
     <message>
         <source>拼板信息编辑</source>
-        <translation>拼板資訊編輯</translation>
+        <translation>連板資訊編輯</translation>
     </message>
     <message>
         <source>文件查看</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>IC栈原点设置</source>
-        <translation>IC站原點設定</translation>
+        <translation>IC料站原點設定</translation>
     </message>
     <message>
         <source>电机设置</source>
@@ -3609,7 +3609,7 @@
     </message>
     <message>
         <source>视觉标定</source>
-        <translation>視覺標定</translation>
+        <translation>視覺校正</translation>
     </message>
     <message>
         <source>系统更新设置</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>阈值调节</source>
-        <translation>閾值調節</translation>
+        <translation>臨界值調整</translation>
     </message>
     <message>
         <source>报警页</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>系统皮肤设置</source>
-        <translation>系統皮膚設定</translation>
+        <translation>系統外觀設定</translation>
     </message>
     <message>
         <source>系统补偿设置</source>
@@ -3637,7 +3637,7 @@
     </message>
     <message>
         <source>图像获取失败,检查摄像头接口,之后关闭本程序重新启动。</source>
-        <translation>影像獲取失敗,檢查攝影機介面,之後關閉本程式重新啟動。</translation>
+        <translation>影像擷取失敗，檢查攝影機介面，之後關閉本程式重新啟動。</translation>
     </message>
     <message>
         <source>系统文件保存失败</source>
@@ -3774,11 +3774,11 @@
     </message>
     <message>
         <source>清除所有统计记录，确认则执行该操作，取消则退出</source>
-        <translation>清除所有統計記錄，確認則執行該操作，取消則退出</translation>
+        <translation>清除所有統計記錄，確認則執行該操作，取消則離開</translation>
     </message>
     <message>
         <source>删除所有历史记录，确认则执行该操作，取消则退出</source>
-        <translation>刪除所有歷史記錄，確認則執行該操作，取消則退出</translation>
+        <translation>刪除所有歷史記錄，確認則執行該操作，取消則離開</translation>
     </message>
     <message>
         <source>请输入设置密码</source>
@@ -3844,7 +3844,7 @@
     </message>
     <message>
         <source>阈值</source>
-        <translation>閾值</translation>
+        <translation>臨界值</translation>
     </message>
     <message>
         <source>图像</source>
@@ -3879,7 +3879,7 @@
     </message>
     <message>
         <source>新建</source>
-        <translation>新建</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>删除</source>
@@ -3895,7 +3895,7 @@
     </message>
     <message>
         <source>新建工作文件，确认则执行操作</source>
-        <translation>新建工作檔案，確認則執行操作</translation>
+        <translation>建立工作檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>该文件已存在，请重新命名！</source>
@@ -3907,11 +3907,11 @@
     </message>
     <message>
         <source>没有匹配的可删除的文件!</source>
-        <translation>沒有匹配的可刪除的檔案!</translation>
+        <translation>沒有符合的可刪除的檔案！</translation>
     </message>
     <message>
         <source>删除当前工作文件，确认则执行操作</source>
-        <translation>刪除當前工作檔案，確認則執行操作</translation>
+        <translation>刪除目前工作檔案，確認則執行操作</translation>
     </message>
     <message>
         <source>运行数据未发送，请检查控制器连接</source>
@@ -3927,7 +3927,7 @@
     </message>
     <message>
         <source>新建文件%1失败：%2</source>
-        <translation>新建檔案%1失敗：%2</translation>
+        <translation>建立檔案%1失敗：%2</translation>
     </message>
     <message>
         <source>工作文件编辑页尚未提供</source>
@@ -3938,7 +3938,7 @@
     <name>HelpInfo</name>
     <message>
         <source>IDS_HELP_SYSTEM_SET</source>
-        <translation>系統設定頁面：設定語言、皮膚、日期時間和系統參數，並可重新啟動系統。</translation>
+        <translation>系統設定頁面：設定語言、外觀、日期時間和系統參數，並可重新啟動系統。</translation>
     </message>
     <message>
         <source>Set system date and time.</source>
@@ -3946,7 +3946,7 @@
     </message>
     <message>
         <source>IDS_HELP_RUN</source>
-        <translation>生產執行頁面：載入工作檔案後，可單步或連續貼裝，可停止執行，並可設定起始元件和起始拼板。</translation>
+        <translation>生產執行頁面：載入工作檔案後，可單步或連續貼裝，可停止執行，並可設定起始元件和起始連板。</translation>
     </message>
     <message>
         <source>System test page can manual test every component.All parameters only use to test and won&apos;t be saved.</source>
@@ -3954,7 +3954,7 @@
     </message>
     <message>
         <source>Alarm page list nearest six alarm information,user can ack or clear some alarm information.</source>
-        <translation>警報頁面列出最近的六條警報資訊，使用者可以簽收或清除警報。</translation>
+        <translation>警報頁面列出最近的六條警報資訊，使用者可以確認或清除警報。</translation>
     </message>
     <message>
         <source>Alarm history page list all history alarm information.</source>
@@ -3986,7 +3986,7 @@
     </message>
     <message>
         <source>Vision Calibrate</source>
-        <translation>視覺校準</translation>
+        <translation>視覺校正</translation>
     </message>
     <message>
         <source>WORK_FILE</source>
@@ -4014,7 +4014,7 @@
     </message>
     <message>
         <source>file convert edit pb page.</source>
-        <translation>檔案轉換：編輯拼板。</translation>
+        <translation>檔案轉換：編輯連板。</translation>
     </message>
     <message>
         <source>convert file list,constant all csv file.</source>
@@ -4022,7 +4022,7 @@
     </message>
     <message>
         <source>Batch Parameters Edit</source>
-        <translation>拼板參數編輯</translation>
+        <translation>連板參數編輯</translation>
     </message>
     <message>
         <source>IC Tray Parameters Edit</source>
@@ -4062,7 +4062,7 @@
     </message>
     <message>
         <source>Switch system skin.</source>
-        <translation>切換系統皮膚。</translation>
+        <translation>切換系統外觀。</translation>
     </message>
     <message>
         <source>System advance parameters set.</source>
@@ -4070,7 +4070,7 @@
     </message>
     <message>
         <source>Threshold regulate.</source>
-        <translation>閾值調節。</translation>
+        <translation>臨界值調整。</translation>
     </message>
     <message>
         <source>System compensate set.</source>
@@ -4088,15 +4088,15 @@
     <name>Machine</name>
     <message>
         <source>无可用的拼板</source>
-        <translation>無可用的拼板</translation>
+        <translation>無可用的連板</translation>
     </message>
     <message>
         <source>退出文件加载将终止贴片机运行</source>
-        <translation>退出檔案載入將終止貼片機運轉</translation>
+        <translation>結束檔案載入將終止貼片機運轉</translation>
     </message>
     <message>
         <source>拼板文件错误或拼板序号不在范围内</source>
-        <translation>拼板檔案錯誤或拼板序號不在範圍內</translation>
+        <translation>連板檔案錯誤或連板序號不在範圍內</translation>
     </message>
     <message>
         <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
@@ -4104,18 +4104,18 @@
     </message>
     <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
-        <translation>控制器未應答暫停命令，請檢查機器！</translation>
+        <translation>控制器未回應暫停命令，請檢查機器！</translation>
     </message>
     <message>
         <source>控制器未应答停止命令，请检查机器！</source>
-        <translation>控制器未應答停止命令，請檢查機器！</translation>
+        <translation>控制器未回應停止命令，請檢查機器！</translation>
     </message>
 </context>
 <context>
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
-        <translation>串列埠開啟失敗!</translation>
+        <translation>串列埠開啟失敗！</translation>
     </message>
 </context>
 <context>
@@ -4140,7 +4140,7 @@
     </message>
     <message>
         <source>程序%1异常退出</source>
-        <translation>程式%1異常退出</translation>
+        <translation>程式%1異常結束</translation>
     </message>
     <message>
         <source>程序%1执行失败，返回码%2</source>
@@ -4148,7 +4148,7 @@
     </message>
     <message>
         <source>程序%1运行超时，已被终止</source>
-        <translation>程式%1執行超時，已被終止</translation>
+        <translation>程式%1執行逾時，已被終止</translation>
     </message>
 </context>
 <context>
@@ -4205,7 +4205,7 @@
     <name>StartupSteps</name>
     <message>
         <source>记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。</source>
-        <translation>記錄資料庫 smt.db 已損壞，已改名為 %1 儲存，並新建了記錄資料庫。</translation>
+        <translation>記錄資料庫 smt.db 已損壞，已改名為 %1 儲存，並建立了記錄資料庫。</translation>
     </message>
     <message>
         <source>记录数据库 smt.db 无法打开或写入（%1），事件和生产记录可能无法保存。</source>
@@ -4220,7 +4220,7 @@
     </message>
     <message>
         <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
-        <translation>%1 條生產統計記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已丟失。</translation>
+        <translation>%1 條生產統計記錄無法寫入 smt.db，也無法儲存到檔案 %2，記錄已遺失。</translation>
     </message>
 </context>
 <context>
@@ -4232,7 +4232,7 @@
     <message>
         <source>IDS_ALARMID_DEFINE_1详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了警報1。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
+        <translation>控制器報告了警報1。請檢查機器狀態，排除故障後確認或清除警報。</translation>
     </message>
     <message>
         <source>IDS_ALARMID_DEFINE_2</source>
@@ -4241,16 +4241,16 @@
     <message>
         <source>IDS_ALARMID_DEFINE_2详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了警報2。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
+        <translation>控制器報告了警報2。請檢查機器狀態，排除故障後確認或清除警報。</translation>
     </message>
     <message>
         <source>拉针没有复位</source>
-        <translation>拉針沒有復位</translation>
+        <translation>拉針未歸位</translation>
     </message>
     <message>
         <source>拉针没有复位详情</source>
         <extracomment>key</extracomment>
-        <translation>拉針動作後沒有回到復位位置。請檢查拉針機構及其感測器，然後讓機器復位。</translation>
+        <translation>拉針動作後未歸位。請檢查拉針機構及其感測器，然後讓機器復歸。</translation>
     </message>
     <message>
         <source>料栈没有吸到物料</source>
@@ -4272,7 +4272,7 @@
     </message>
     <message>
         <source>机器视觉校正超时</source>
-        <translation>機器視覺校正超時</translation>
+        <translation>機器視覺校正逾時</translation>
     </message>
     <message>
         <source>机器视觉校正超时详情</source>
@@ -4286,7 +4286,7 @@
     <message>
         <source>没有回原点详情</source>
         <extracomment>key</extracomment>
-        <translation>機器沒有回原點，不能執行。請先讓機器復位回原點。</translation>
+        <translation>機器沒有回原點，不能執行。請先讓機器復歸回原點。</translation>
     </message>
     <message>
         <source>机器超出X方向坐标最大值</source>
@@ -4340,7 +4340,7 @@
     <message>
         <source>IDS_ALARMID_DEFINE_13详情</source>
         <extracomment>key</extracomment>
-        <translation>控制器報告了警報13。請檢查機器狀態，排除故障後簽收或清除警報。</translation>
+        <translation>控制器報告了警報13。請檢查機器狀態，排除故障後確認或清除警報。</translation>
     </message>
     <message>
         <source>Z_NOT_BACK_ORIGIN</source>
@@ -4349,25 +4349,25 @@
     <message>
         <source>Z_NOT_BACK_ORIGIN详情</source>
         <extracomment>key</extracomment>
-        <translation>Z軸沒有回到原點。請檢查Z軸馬達和原點感測器，然後讓機器復位。</translation>
+        <translation>Z軸沒有回到原點。請檢查Z軸馬達和原點感測器，然後讓機器復歸。</translation>
     </message>
     <message>
         <source>X_AXIS_LOSE_STEP</source>
-        <translation>X軸丟步</translation>
+        <translation>X軸失步</translation>
     </message>
     <message>
         <source>X_AXIS_LOSE_STEP详情</source>
         <extracomment>key</extracomment>
-        <translation>X軸運動丟步，位置可能不準確。請檢查X軸馬達、傳動和速度設定，然後讓機器復位。</translation>
+        <translation>X軸運動失步，位置可能不準確。請檢查X軸馬達、傳動和速度設定，然後讓機器復歸。</translation>
     </message>
     <message>
         <source>Y_AXIS_LOSE_STEP</source>
-        <translation>Y軸丟步</translation>
+        <translation>Y軸失步</translation>
     </message>
     <message>
         <source>Y_AXIS_LOSE_STEP详情</source>
         <extracomment>key</extracomment>
-        <translation>Y軸運動丟步，位置可能不準確。請檢查Y軸馬達、傳動和速度設定，然後讓機器復位。</translation>
+        <translation>Y軸運動失步，位置可能不準確。請檢查Y軸馬達、傳動和速度設定，然後讓機器復歸。</translation>
     </message>
     <message>
         <source>X_CODER_ERROR</source>
@@ -4434,12 +4434,12 @@
     </message>
     <message>
         <source>PCB坐标没有校准</source>
-        <translation>PCB座標沒有校準</translation>
+        <translation>PCB座標沒有校正</translation>
     </message>
     <message>
         <source>PCB坐标没有校准详情</source>
         <extracomment>key</extracomment>
-        <translation>PCB座標沒有校準。請先進行PCB校準。</translation>
+        <translation>PCB座標沒有校正。請先進行PCB校正。</translation>
     </message>
     <message>
         <source>PCB坐标超出范围</source>
@@ -4448,7 +4448,7 @@
     <message>
         <source>PCB坐标超出范围详情</source>
         <extracomment>key</extracomment>
-        <translation>PCB座標換算後超出機器行程。請檢查PCB校準點和程式座標。</translation>
+        <translation>PCB座標換算後超出機器行程。請檢查PCB校正點和程式座標。</translation>
     </message>
     <message>
         <source>机器原点校正失败</source>
@@ -4461,12 +4461,12 @@
     </message>
     <message>
         <source>机器无应答</source>
-        <translation>機器無應答</translation>
+        <translation>機器無回應</translation>
     </message>
     <message>
         <source>机器无应答详情</source>
         <extracomment>key</extracomment>
-        <translation>機器沒有在規定時間內應答。請檢查串列埠連線和控制器狀態。</translation>
+        <translation>機器沒有在規定時間內回應。請檢查串列埠連線和控制器狀態。</translation>
     </message>
     <message>
         <source>器件图像处理：没有找到目标器件</source>
@@ -4475,7 +4475,7 @@
     <message>
         <source>器件图像处理：没有找到目标器件详情</source>
         <extracomment>key</extracomment>
-        <translation>元件影像處理沒有找到目標元件。請檢查吸嘴是否吸到元件、光源和視覺閾值。</translation>
+        <translation>元件影像處理沒有找到目標元件。請檢查吸嘴是否吸到元件、光源和視覺臨界值。</translation>
     </message>
     <message>
         <source>器件目标尺寸与实际不符</source>
@@ -4502,7 +4502,7 @@
     <message>
         <source>机器紧急停止详情</source>
         <extracomment>key</extracomment>
-        <translation>機器緊急停止。排除危險後釋放急停按鈕，然後讓機器復位。</translation>
+        <translation>機器緊急停止。排除危險後釋放急停按鈕，然後讓機器復歸。</translation>
     </message>
     <message>
         <source>机器异常代码</source>
@@ -4545,7 +4545,7 @@
     </message>
     <message>
         <source>运行状态: </source>
-        <translation>執行狀態: </translation>
+        <translation>執行狀態：</translation>
     </message>
     <message>
         <source>正在运行</source>
@@ -4557,7 +4557,7 @@
     </message>
     <message>
         <source>是否已处理急停: </source>
-        <translation>是否已處理急停: </translation>
+        <translation>是否已處理急停：</translation>
     </message>
     <message>
         <source>是</source>
@@ -4581,7 +4581,7 @@
     </message>
     <message>
         <source>签收报警</source>
-        <translation>簽收警報</translation>
+        <translation>確認警報</translation>
     </message>
     <message>
         <source>清除报警</source>
@@ -4681,7 +4681,7 @@
     </message>
     <message>
         <source>自定义</source>
-        <translation>自定義</translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>operator</source>
@@ -4720,7 +4720,7 @@
     </message>
     <message>
         <source>参数数据库 smt_param.db 缺失或为空，机器参数和命令无法识别。请恢复该文件后重新启动程序。</source>
-        <translation>參數資料庫 smt_param.db 缺失或為空，機器參數和命令無法識別。請恢復該檔案後重新啟動程式。</translation>
+        <translation>參數資料庫 smt_param.db 遺失或為空，機器參數和命令無法辨識。請恢復該檔案後重新啟動程式。</translation>
     </message>
 </context>
 </TS>
