@@ -161,8 +161,10 @@ void TestDlgPcbCalib::cleanup()
     g_nCalibType = m_savedCalibType;
     g_bPcbCalibrated = false;
     m_program.reset();
-    // The motion answers on the controller's thread: removed once that ended.
-    m_link.Close([this]() { m_motion.reset(); });
+    // The motion's thread moves the window's camera: it ends before the
+    // window goes.
+    m_motion.reset();
+    m_link.Close();
 }
 
 void TestDlgPcbCalib::AddComponents(const QList<Component>& components)

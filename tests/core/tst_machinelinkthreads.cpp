@@ -99,7 +99,11 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
 {
     EventLogInfo log;
     g_pEventLogInfo = &log;
-    QSignalSpy logged(&log, &EventLogInfo::RecAlarmLogNew);
+    // The alarms as this thread receives them: the component thread logs them.
+    QList<S_EventLog> logged;
+    QObject receiver;
+    connect(&log, &EventLogInfo::RecAlarmLogNew, &receiver, [&logged](const S_EventLog& alarm) { logged << alarm; },
+            Qt::QueuedConnection);
     // The first acknowledgement is lost on its way back.
     m_link.sim->Faults().dropFirstAcks = 1;
     QElapsedTimer clock;
@@ -119,7 +123,7 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     // Unanswered again while alarm 90 is active: logged again, with its id.
     m_link.sim->Faults().dropAcks = true;
     m_link.machine->m_pEcSendThread->AddEc(Component(12));
-    QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().at(0).value<S_EventLog>().val == 12.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().val == 12.0, 5000);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
 
     // Alarm 90 names the component left unanswered; the next one, whose
@@ -134,8 +138,8 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     const int alarmed = logged.count() - 1;
     QVERIFY2(alarmed >= 1 && alarmed <= 3, qPrintable(QString::number(alarmed)));
     for (int i = 0; i <= alarmed; ++i) {
-        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().content, 90);
-        QCOMPARE(logged.at(i).at(0).value<S_EventLog>().val, i < alarmed ? 9.0 + i : 12.0);
+        QCOMPARE(logged.at(i).content, 90);
+        QCOMPARE(logged.at(i).val, i < alarmed ? 9.0 + i : 12.0);
     }
     g_pEventLogInfo = nullptr;
 }

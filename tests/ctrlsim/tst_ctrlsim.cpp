@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -17,6 +21,14 @@ private slots:
     void acknowledgesSingleCommands_data();
     void acknowledgesSingleCommands();
     void answersAreReplaceable();
+    // Taking an answer away (replacing or removing it) returns only once a
+    // call of it that runs on the controller's thread has ended, so its
+    // owner may go then; an answer that takes itself away from inside its
+    // call does not wait for itself.
+    void takingAnAnswerAwayWaitsForItsCall_data();
+    void takingAnAnswerAwayWaitsForItsCall();
+    void anAnswerMayTakeItselfAway_data();
+    void anAnswerMayTakeItselfAway();
 
 private:
     static QByteArray Exchange(const QString& path, const QByteArray& frame, int answerSize);
@@ -81,6 +93,123 @@ void TestCtrlSim::answersAreReplaceable()
     sim.Responder().On(0x02, 2, [status](const ReceivedFrame&) { return QList<QByteArray>{status}; });
     const QByteArray request = SimFrames::Build(0x02, 2, QByteArray::fromHex("00000800"));
     QCOMPARE(Exchange(sim.DevicePath(), request, status.size()), status);
+}
+
+void TestCtrlSim::takingAnAnswerAwayWaitsForItsCall_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("removed") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void TestCtrlSim::takingAnAnswerAwayWaitsForItsCall()
+{
+    QFETCH(bool, replace);
+    enum : quint8 { kType = 0x02 };
+    enum : quint16 { kId = 9 };
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    FrameResponder& responder = sim.Responder();
+
+    // The answer is held inside its call until released; what ended, in order.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    QStringList ended;
+    const auto events = [&]() {
+        std::lock_guard<std::mutex> hold(lock);
+        return ended;
+    };
+    const auto release = [&]() {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            released = true;
+        }
+        changed.notify_all();
+    };
+    // However the test leaves, the call and the taking end before what
+    // they use goes.
+    struct Guard
+    {
+        CtrlSim& sim;
+        std::function<void()> release;
+        std::thread taker;
+        ~Guard()
+        {
+            release();
+            if (taker.joinable())
+                taker.join();
+            sim.Stop();
+        }
+    } guard{sim, release, {}};
+    responder.On(kType, kId, [&](const ReceivedFrame&) {
+        std::unique_lock<std::mutex> hold(lock);
+        entered = true;
+        changed.notify_all();
+        changed.wait(hold, [&]() { return released; });
+        ended << QStringLiteral("call");
+        return QList<QByteArray>();
+    });
+    const int fd = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    const QByteArray frame = SimFrames::Build(kType, kId, QByteArray::fromHex("00000400"));
+    const bool written = ::write(fd, frame.constData(), size_t(frame.size())) == frame.size();
+    ::close(fd);
+    QVERIFY(written);
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        QVERIFY(changed.wait_for(hold, std::chrono::seconds(5), [&]() { return entered; }));
+    }
+
+    guard.taker = std::thread([&]() {
+        if (replace)
+            responder.On(kType, kId, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+        else
+            responder.Remove(kType, kId);
+        std::lock_guard<std::mutex> hold(lock);
+        ended << QStringLiteral("taking away");
+    });
+
+    // The taking is under way (waiting, or wrongly done) while the call is held.
+    QTRY_VERIFY(responder.Waiting() == 1 || !events().isEmpty());
+    QCOMPARE(events(), QStringList());
+    QCOMPARE(bool(responder.Get(kType, kId)), replace);
+
+    release();
+    QTRY_COMPARE(events(), (QStringList{QStringLiteral("call"), QStringLiteral("taking away")}));
+    QCOMPARE(responder.Waiting(), 0);
+}
+
+void TestCtrlSim::anAnswerMayTakeItselfAway_data()
+{
+    takingAnAnswerAwayWaitsForItsCall_data();
+}
+
+void TestCtrlSim::anAnswerMayTakeItselfAway()
+{
+    QFETCH(bool, replace);
+    enum : quint8 { kType = 0x02 };
+    enum : quint16 { kId = 9 };
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    FrameResponder& responder = sim.Responder();
+    const QByteArray status = SimFrames::Build(0x01, 2, QByteArray(8, '\x05'));
+    const QByteArray later = SimFrames::Build(0x01, 2, QByteArray(8, '\x06'));
+    responder.On(kType, kId, [&](const ReceivedFrame&) {
+        if (replace)
+            responder.On(kType, kId, [later](const ReceivedFrame&) { return QList<QByteArray>{later}; });
+        else
+            responder.Remove(kType, kId);
+        return QList<QByteArray>{status};
+    });
+    const QByteArray request = SimFrames::Build(kType, kId, QByteArray::fromHex("00000800"));
+    QCOMPARE(Exchange(sim.DevicePath(), request, status.size()), status);
+    if (replace)
+        QCOMPARE(Exchange(sim.DevicePath(), request, later.size()), later);
+    else
+        QVERIFY(!responder.Get(kType, kId));
+    QCOMPARE(responder.Waiting(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSim)

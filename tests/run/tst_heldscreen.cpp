@@ -21,18 +21,30 @@ namespace {
 
 enum : quint8 { kTypeCommand = 0x11 };
 
-// Posts a press or release of the left button at the centre of `key` to
-// the window it lies in, as the window system queues a touch; safe from
-// any thread.
-void PostTouch(QWidget* key, QEvent::Type type, int priority = Qt::NormalEventPriority)
+// Where a touch of `key` lands: the window it lies in and the centre of
+// the key in that window and on the screen. Read on the GUI thread.
+struct TouchPoint
+{
+    QWindow* window = nullptr;
+    QPointF local;
+    QPointF global;
+};
+
+TouchPoint TouchPointOf(QWidget* key)
 {
     QWidget* top = key->window();
-    const QPointF local = key->mapTo(top, key->rect().center());
+    const QPoint local = key->mapTo(top, key->rect().center());
+    return TouchPoint{top->windowHandle(), local, top->mapToGlobal(local)};
+}
+
+// Posts a press or release of the left button at `at` to its window, as
+// the window system queues a touch; safe from any thread.
+void PostTouch(const TouchPoint& at, QEvent::Type type, int priority = Qt::NormalEventPriority)
+{
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(top->windowHandle(),
-                                new QMouseEvent(type, local, local, top->mapToGlobal(local.toPoint()),
-                                                Qt::LeftButton, buttons, Qt::NoModifier),
-                                priority);
+    QCoreApplication::postEvent(
+        at.window, new QMouseEvent(type, at.local, at.local, at.global, Qt::LeftButton, buttons, Qt::NoModifier),
+        priority);
 }
 
 } // namespace
@@ -92,7 +104,8 @@ void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
     m_link.sim->Faults().dropAcks = true;
     // The lamp key's command waits three times a second for an answer;
     // meanwhile the operator taps the machine-origin key.
-    AeroButton* origin = m_page->m_pBtnMachineOrigin;
+    const TouchPoint origin = TouchPointOf(m_page->m_pBtnMachineOrigin);
+    const TouchPoint lamp = TouchPointOf(m_page->m_pBtnULight);
     // The tap is queued while the wait holds the screen and reaches the
     // window as soon as the event loop is back, ahead of what else queued
     // up meanwhile (the guard drops what comes within its settling time;
@@ -106,8 +119,8 @@ void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
         PostTouch(origin, QEvent::MouseButtonPress, Qt::HighEventPriority);
         PostTouch(origin, QEvent::MouseButtonRelease, Qt::HighEventPriority);
     });
-    PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonPress);
-    PostTouch(m_page->m_pBtnULight, QEvent::MouseButtonRelease);
+    PostTouch(lamp, QEvent::MouseButtonPress);
+    PostTouch(lamp, QEvent::MouseButtonRelease);
     // The lamp's command gives up after its three tries: alarm 90.
     QTRY_VERIFY_WITH_TIMEOUT(EventLogChecks::HasAlarm(90), 15000);
     tapper.join();
@@ -138,12 +151,13 @@ void TestHeldScreen::releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered()
     // first; the operator lets go while the GUI waits.
     m_link.sim->Faults().dropFirstAcks = 1;
     AeroButton* head = m_page->m_pBtnHead1;
+    const TouchPoint headKey = TouchPointOf(head);
     std::thread releaser([&] {
         m_link.sim->WaitForReceived(1, 3000);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        PostTouch(head, QEvent::MouseButtonRelease);
+        PostTouch(headKey, QEvent::MouseButtonRelease);
     });
-    PostTouch(head, QEvent::MouseButtonPress);
+    PostTouch(headKey, QEvent::MouseButtonPress);
     QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") >= 1, 5000);
     releaser.join();
     QCOMPARE(CommandsSent("CmdTst1DMotion"), 2); // the second try was answered

@@ -2,14 +2,21 @@
 // What the simulated controller answers to each frame it receives. Answers
 // are chosen by the frame's type byte and id; each later need (tables,
 // read requests, component records, ...) registers its own answer with On().
-// Thread-safe: tests may change answers while the controller runs.
+// Thread-safe: tests may change answers while the controller runs. An
+// answer taken away (replaced or removed) is not called again, and the
+// taking waits for a call of it in progress to end, so the owner of an
+// answer may go as soon as it has taken it away. An answer that takes
+// itself away from inside its call does not wait for that call.
 
 #include "tools/ctrlsim/SimFrames.h"
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
+
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 class FrameResponder
 {
@@ -28,6 +35,9 @@ public:
     // answer can build on it.
     Answer Get(quint8 type, quint16 id) const;
     QList<QByteArray> AnswerTo(const ReceivedFrame& frame) const;
+    // Replacements and removals waiting for a call of the answer they took
+    // away to end.
+    int Waiting() const;
 
     // Single commands (type 0x11, list of patches: u16 command number,
     // count, value): one acknowledgement per command, record 4 for the
@@ -38,8 +48,21 @@ public:
     enum : quint16 { kCommandTable = 50, kSystemCommandTable = 51, kBufferClearCommand = 7 };
 
 private:
-    static quint32 Key(quint8 type, quint16 id) { return (quint32(type) << 16) | id; }
+    // One answer as set, with the calls of it under way.
+    struct Handler
+    {
+        Answer answer;
+        int calls = 0;
+    };
+    using HandlerPtr = std::shared_ptr<Handler>;
 
-    mutable QMutex m_lock;
-    QMap<quint32, Answer> m_answers;
+    static quint32 Key(quint8 type, quint16 id) { return (quint32(type) << 16) | id; }
+    // Puts `next` (none: nothing) in the place of the key's answer and
+    // waits until no call of the answer taken away runs on another thread.
+    void Replace(quint32 key, HandlerPtr next);
+
+    mutable std::mutex m_lock;
+    mutable std::condition_variable m_callEnded;
+    QMap<quint32, HandlerPtr> m_answers;
+    int m_waiting = 0;
 };

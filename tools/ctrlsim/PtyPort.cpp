@@ -29,21 +29,22 @@ PtyPort::~PtyPort()
 
 bool PtyPort::Open(const QString& linkPath)
 {
-    Close();
+    std::lock_guard<std::mutex> lock(m_lock);
+    CloseLocked();
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        Close();
+        CloseLocked();
         return false;
     }
     char name[128];
     if (::ptsname_r(m_master, name, sizeof name) != 0) {
-        Close();
+        CloseLocked();
         return false;
     }
     m_devicePath = QString::fromLocal8Bit(name);
     m_slave = ::open(name, O_RDWR | O_NOCTTY);
     if (m_slave < 0) {
-        Close();
+        CloseLocked();
         return false;
     }
     termios tio;
@@ -53,7 +54,7 @@ bool PtyPort::Open(const QString& linkPath)
     }
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
     if (::pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        Close();
+        CloseLocked();
         return false;
     }
     if (!linkPath.isEmpty()) {
@@ -61,7 +62,7 @@ bool PtyPort::Open(const QString& linkPath)
         if (old.isSymLink())
             QFile::remove(linkPath);
         if (!QFile::link(m_devicePath, linkPath)) {
-            Close();
+            CloseLocked();
             return false;
         }
         m_linkPath = linkPath;
@@ -70,6 +71,12 @@ bool PtyPort::Open(const QString& linkPath)
 }
 
 void PtyPort::Close()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    CloseLocked();
+}
+
+void PtyPort::CloseLocked()
 {
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
         QFile::remove(m_linkPath);
@@ -83,6 +90,7 @@ void PtyPort::Close()
 
 bool PtyPort::Write(const QByteArray& bytes)
 {
+    std::lock_guard<std::mutex> lock(m_lock);
     if (m_master < 0)
         return false;
     const char* p = bytes.constData();

@@ -3,9 +3,14 @@
 // opens the other end (DevicePath(), or the stable symlink LinkPath()) as
 // its serial port. The port keeps its own handle on that end, so the pair
 // survives the program closing and reopening the port.
+// Write may be called on any thread; Open and Close wait for a write under
+// way, so no write reaches a descriptor after it was closed. Read and Wake
+// must not overlap Open or Close (the owner ends its reading thread first).
 
 #include <QByteArray>
 #include <QString>
+
+#include <mutex>
 
 class PtyPort
 {
@@ -37,6 +42,9 @@ public:
     int LineSpeed() const;
 
 private:
+    void CloseLocked();
+
+    std::mutex m_lock; // guards the descriptors against Write
     int m_master = -1;
     int m_slave = -1;
     int m_wake[2] = {-1, -1};
