@@ -33,8 +33,12 @@ void MachineCheckThread::run()
 
     QByteArray received;
     QElapsedTimer window;
+    // Set once an answer is handed on: the check is answered then, though
+    // the dialog may not have taken the answer yet. Asking on would hand on
+    // more answers, and one still queued when the dialog closes is lost.
+    bool handed = false;
     for (;;) {
-        if (comm->m_bChecked || m_bAbort)
+        if (comm->m_bChecked || handed || m_bAbort)
             break;
         ++m_nTries;
         const bool last = m_nTries > kMaxTries;
@@ -45,17 +49,17 @@ void MachineCheckThread::run()
         // The last pass starts once the tenth window is over: it listens no
         // further.
         while ((window.nsecsElapsed() + 500000) / 1000000 < kWindowMs) {
-            if (comm->m_bChecked || m_bAbort)
+            if (comm->m_bChecked || handed || m_bAbort)
                 break;
             received.append(comm->ReadData());
-            comm->GetFrame(received);
+            handed = comm->GetFrame(received) == 1;
             QThread::msleep(kPollMs);
         }
         if (m_bAbort)
             break;
         emit MachineCheckStep();
         if (last) {
-            if (!comm->m_bChecked)
+            if (!comm->m_bChecked && !handed)
                 emit MachineCheckFinish(false);
             break;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The worker of the start-up self-check: sends up to ten check frames to
 // the controller and listens 400 ms after each for any good frame in
-// answer (handed on through MachineComm::MachineCheckDataProcess). Runs
-// while the link's own receive loop is stopped.
+// answer; it hands the first on (through MachineComm::MachineCheckDataProcess)
+// and ends. Runs while the link's own receive loop is stopped.
 
 #include <QThread>
 #include <atomic>

@@ -102,11 +102,18 @@ bool IsException(const QString& where, const QString& widget, const QString& lan
     return false;
 }
 
-// The size hint of one tab, as the bar lays its tabs out.
+// The size hint of one tab, as the bar lays its tabs out. The hint is the
+// bar's own protected function; the subclass only names it, and the call
+// goes to the bar itself through a pointer to QTabBar's member, so no bar
+// is taken for an object of the subclass.
 class TabBarSizes : public QTabBar
 {
 public:
-    using QTabBar::tabSizeHint;
+    static QSize Hint(const QTabBar* bar, int index)
+    {
+        QSize (QTabBar::*hint)(int) const = &TabBarSizes::tabSizeHint;
+        return (bar->*hint)(index);
+    }
 };
 
 // The layout of `within` (or of its layouts) that holds `w`, or null.
@@ -344,7 +351,7 @@ private:
                 continue;
             ++measured;
             const QRect r = bar->tabRect(i);
-            const QSize hint = static_cast<TabBarSizes*>(bar)->tabSizeHint(i);
+            const QSize hint = TabBarSizes::Hint(bar, i);
             const bool horizontal = bar->shape() == QTabBar::RoundedNorth || bar->shape() == QTabBar::RoundedSouth
                                     || bar->shape() == QTabBar::TriangularNorth
                                     || bar->shape() == QTabBar::TriangularSouth;

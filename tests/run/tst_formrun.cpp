@@ -205,9 +205,13 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     QCOMPARE(m_page->m_nEcCount, kCount);
     QCOMPARE(Table()->item(9, 0)->text(), QStringLiteral("9"));
 
-    // The page start after each placement report the page handled.
+    // The page start after each placement report the page handled. The
+    // link thread reports the placements, so the calls wait in the queue of
+    // `watch`, which ends with this function and takes the ones still
+    // queued with it.
     QList<int> starts{m_page->m_nPageStart};
-    connect(g_pMachine, &Machine::RefreshRunEcInfo, this, [&](int) {
+    QObject watch;
+    connect(g_pMachine, &Machine::RefreshRunEcInfo, &watch, [&](int) {
         if (starts.last() != m_page->m_nPageStart)
             starts << m_page->m_nPageStart;
     });
@@ -433,7 +437,10 @@ void TestFormRun::pictures()
     QVERIFY(picture && !picture->isVisible());
     bool midrun = false;
     bool camera = false;
-    const QMetaObject::Connection shots = connect(g_pMachine, &Machine::RefreshRunEcInfo, this, [&](int) {
+    // Queued from the link thread: `shots` ends with this function, and the
+    // calls still queued with it.
+    QObject shots;
+    connect(g_pMachine, &Machine::RefreshRunEcInfo, &shots, [&](int) {
         if (!midrun && m_page->m_nPageStart == 10 && m_page->m_nPageRow >= 3) {
             midrun = save(QStringLiteral("FormRun_midrun"));
             m_page->btnVisualClicked();
@@ -446,7 +453,6 @@ void TestFormRun::pictures()
     Click(&FormRun::btnRunClicked);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
-    disconnect(shots);
     QVERIFY(midrun);
     QVERIFY(camera);
     QCOMPARE(m_production->Measured().size(), kCount);

@@ -143,9 +143,12 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     // Paused once the second component's request is answered, then stopped:
     // a component measured but not placed is measured again after the stop.
     // The requests are counted where the window answers them: the spy counts
-    // them as they arrive, which may be ahead of this thread.
+    // them as they arrive, which may be ahead of this thread. The calls wait
+    // in the queue of `watch`, which ends with this function and takes the
+    // ones still queued with it.
     int answered = 0;
-    connect(g_pMachine, &Machine::VisualEcCalib, this, [&] {
+    QObject watch;
+    connect(g_pMachine, &Machine::VisualEcCalib, &watch, [&] {
         if (++answered == 2)
             Click(&FormRun::btnStopClicked); // pauses
     });

@@ -52,17 +52,28 @@ public:
     using ProgramTablesPage::SetUpTable;
 };
 
-// A scroll bar's option, filled as the bar fills it to draw itself.
-class ShownScrollBar : public QScrollBar
+// A part of a scroll bar where the bar draws it: the option filled from
+// the bar's public state the way QScrollBar fills it to paint itself. (The
+// bar also marks the option "on" under a style with transient bars; the
+// touch style's bars are not transient.)
+QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part)
 {
-public:
-    QRect Part(QStyle::SubControl part) const
-    {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
-    }
-};
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
 
 QString SizeText(const QRect& r)
 {
@@ -191,15 +202,15 @@ void TestTouchSizes::programTableScrollArrows()
     }
     for (QScrollBar* bar : {program.horizontalScrollBar(), plain.horizontalScrollBar()})
         QTRY_VERIFY(bar->isVisible());
-    const auto* bar = static_cast<ShownScrollBar*>(program.horizontalScrollBar());
+    const QScrollBar* bar = program.horizontalScrollBar();
     for (QStyle::SubControl arrow : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
-        const QRect r = bar->Part(arrow);
+        const QRect r = ScrollBarPart(bar, arrow);
         QVERIFY2(r.width() >= kTouch && r.height() >= kTouch, qPrintable(SizeText(r)));
         QVERIFY(bar->rect().contains(r));
     }
     QVERIFY2(bar->height() >= kTouch, qPrintable(QString::number(bar->height())));
     // The bar of a table without the set-up: its arrows are narrower.
-    const QRect narrow = static_cast<ShownScrollBar*>(plain.horizontalScrollBar())->Part(QStyle::SC_ScrollBarAddLine);
+    const QRect narrow = ScrollBarPart(plain.horizontalScrollBar(), QStyle::SC_ScrollBarAddLine);
     QVERIFY2(narrow.width() < kTouch, qPrintable(SizeText(narrow)));
 }
 
