@@ -95,10 +95,39 @@ function(smt_qtest name)
   target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_test_own_folder>)
   set(workdir ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
   file(MAKE_DIRECTORY ${workdir})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
-  # Never two runs of one binary at once (tests/CMakeLists.txt runs some
-  # of them a second time, from the build directory).
-  set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK ${name})
+  # One entry for the binary, or one for each of its parts (smt_qtest_parts).
+  get_property(parts GLOBAL PROPERTY SMT_QTEST_PARTS_${name})
+  set(entries)
+  set(selections)
+  foreach(part ${parts})
+    get_property(selection GLOBAL PROPERTY SMT_QTEST_PART_${name}_${part})
+    add_test(NAME ${name}.${part} COMMAND ${name} ${selection} WORKING_DIRECTORY ${workdir})
+    list(APPEND entries ${name}.${part})
+    list(APPEND selections ${selection})
+  endforeach()
+  if(NOT parts)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+    set(entries ${name})
+  endif()
+  # Each entry holds a lock of its own name: the entries of one binary run
+  # at once, each in its own folder, but never beside the second run that
+  # tests/CMakeLists.txt makes of some binaries from the build directory,
+  # which takes the locks of all the binary's entries.
+  foreach(entry ${entries})
+    set_property(TEST ${entry} APPEND PROPERTY RESOURCE_LOCK ${entry})
+  endforeach()
+  set_property(GLOBAL PROPERTY SMT_QTEST_ENTRIES_${name} ${entries})
+  # The seconds an entry takes, for ctest's order before it has times of
+  # its own (tests/CMakeLists.txt).
+  foreach(entry ${entries})
+    foreach(key ${name} ${entry})
+      get_property(cost GLOBAL PROPERTY SMT_TEST_COST_${key})
+      if(cost)
+        set_tests_properties(${entry} PROPERTIES COST ${cost})
+        set_property(GLOBAL PROPERTY SMT_TEST_COST_USED_${key} ON)
+      endif()
+    endforeach()
+  endforeach()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
@@ -117,11 +146,64 @@ function(smt_qtest name)
     # with its own futexes, which the race checker cannot see.
     list(APPEND env "QT_NO_GLIB=1")
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${entries} PROPERTIES
     TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "${env}")
+  if(parts)
+    # The parts between them run every test function and data row of the
+    # binary, each once: Qt Test runs nothing, and passes, for a data tag
+    # it does not know.
+    add_test(NAME ${name}.parts
+             COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${name}>
+                     -P ${CMAKE_SOURCE_DIR}/cmake/QtestPartsCheck.cmake ${selections})
+    set_tests_properties(${name}.parts PROPERTIES TIMEOUT 60 ENVIRONMENT "${env}")
+  endif()
   # The same for what runs test binaries itself (tests/CMakeLists.txt).
   set_property(GLOBAL PROPERTY SMT_TEST_ENVIRONMENT "${env}")
+endfunction()
+
+# smt_qtest_parts(<name> PART <part> <selection>... [PART <part> <selection>...])
+# Registers the test binary <name> as one CTest entry per part,
+# <name>.<part>, instead of one for the whole binary, so that its slow test
+# functions or data rows run at once instead of one after the other. A
+# selection is what Qt Test takes on its command line: "function" or
+# "function:data tag". The entry <name>.parts checks that the parts name
+# every function and data row of the binary once, and nothing else. Called
+# before the binary is declared.
+function(smt_qtest_parts name)
+  if(TARGET ${name})
+    message(FATAL_ERROR "smt_qtest_parts(${name}): the parts are given before the binary is declared")
+  endif()
+  set(parts)
+  set(part "")
+  set(next_is_part OFF)
+  foreach(arg ${ARGN})
+    if(arg STREQUAL "PART")
+      set(part "")
+      set(next_is_part ON)
+    elseif(next_is_part)
+      if(NOT arg MATCHES "^[A-Za-z0-9_]+$" OR arg STREQUAL "parts" OR arg IN_LIST parts)
+        message(FATAL_ERROR "smt_qtest_parts(${name}): bad or repeated part name \"${arg}\"")
+      endif()
+      set(part ${arg})
+      list(APPEND parts ${part})
+      set(next_is_part OFF)
+    elseif(NOT part STREQUAL "")
+      set_property(GLOBAL APPEND PROPERTY SMT_QTEST_PART_${name}_${part} "${arg}")
+    else()
+      message(FATAL_ERROR "smt_qtest_parts(${name}): \"${arg}\" before the first PART")
+    endif()
+  endforeach()
+  foreach(part ${parts})
+    get_property(selection GLOBAL PROPERTY SMT_QTEST_PART_${name}_${part})
+    if(NOT selection)
+      message(FATAL_ERROR "smt_qtest_parts(${name}): part ${part} selects nothing")
+    endif()
+  endforeach()
+  if(NOT parts)
+    message(FATAL_ERROR "smt_qtest_parts(${name}): no PART given")
+  endif()
+  set_property(GLOBAL PROPERTY SMT_QTEST_PARTS_${name} ${parts})
 endfunction()
 
 # smt_unity_library(<name>)

@@ -482,6 +482,7 @@ private slots:
 private:
     void WalkPages(FitWalker& walker);
     void WalkDialogs(FitWalker& walker);
+    void WalkTeaching(FitWalker& walker, const QList<int>& kinds);
 };
 
 void TestTextFit::initTestCase()
@@ -499,14 +500,28 @@ void TestTextFit::initTestCase()
     CopyIn(QStringLiteral(SMT_TEST_DATA "/cad/two_sided.csv"), QStringLiteral("Files/two_sided.csv"));
 }
 
+// Each language in two runs, each of which starts the program: the
+// teaching dialog of a kind that waits for the head's arrival takes
+// seconds, so its kinds are shared between the two.
 void TestTextFit::everyTextFits_data()
 {
-    ScreenTranslator::AddLanguageRows();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("pages");         // the pages and the other dialogs too
+    QTest::addColumn<QList<int>>("kinds");   // of the teaching dialog
+    const QList<int> first = {99, 103, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117};
+    const QList<int> last = {118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131};
+    for (const QString& language : ScreenTranslator::Languages()) {
+        QTest::newRow(qPrintable(language + QStringLiteral(", pages, dialogs, first teaching kinds")))
+            << language << true << first;
+        QTest::newRow(qPrintable(language + QStringLiteral(", last teaching kinds"))) << language << false << last;
+    }
 }
 
 void TestTextFit::everyTextFits()
 {
     QFETCH(QString, language);
+    QFETCH(bool, pages);
+    QFETCH(QList<int>, kinds);
     WriteStartLanguage(ScreenTranslator::LanguageId(language));
     CtrlSim sim;
     QVERIFY(SetUpMachineController(sim));
@@ -543,12 +558,15 @@ void TestTextFit::everyTextFits()
     QVERIFY(resetWalked);
     QTRY_VERIFY(!g_pFormSmt->m_bResetRequest);
 
-    WalkPages(walker);
-    WalkDialogs(walker);
+    if (pages) {
+        WalkPages(walker);
+        WalkDialogs(walker);
+    }
+    WalkTeaching(walker, kinds);
     for (const QString& line : walker.findings)
         qWarning("%s", qPrintable(line));
     qInfo("%d texts measured", walker.measured);
-    QVERIFY(walker.measured > 500);
+    QVERIFY(walker.measured > (pages ? 500 : 100));
     QVERIFY2(walker.findings.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(walker.findings.size())));
 }
 
@@ -668,11 +686,15 @@ void TestTextFit::WalkDialogs(FitWalker& walker)
         d->SetProgramFileEditMgr(g_pMachine->m_pEditMgr);
         return d;
     });
-    // The teaching dialog of every kind, in vision and in tool mode; the
+}
+
+void TestTextFit::WalkTeaching(FitWalker& walker, const QList<int>& kinds)
+{
+    FormSmt* w = g_pFormSmt;
+    // The teaching dialog of the kinds, in vision and in tool mode; the
     // texts do not wait for the camera to settle after a switch.
     w->m_vision.m_pCamera->SetSwitchDelay(0);
-    for (int kind : {99, 103, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
-                     123, 124, 125, 126, 127, 128, 129, 130, 131}) {
+    for (int kind : kinds) {
         WalkDialog(
             walker, QStringLiteral("DlgOrient"),
             [&] {
