@@ -39,8 +39,9 @@ void SimAlarms::Clear(const QList<quint8>& codes)
 
 QList<quint8> SimAlarms::Standing() const
 {
+    // A list of the caller's own (see CtrlSim::Received).
     QMutexLocker lock(&m_lock);
-    return m_standing;
+    return QList<quint8>(m_standing.cbegin(), m_standing.cend());
 }
 
 bool IsAlarmCommand(const QString& verb)

@@ -275,10 +275,12 @@ void SimBootLoader::Report(const QString& line)
         m_reporter(line);
 }
 
+// The lists handed out are the caller's own, not ones sharing their data
+// with the lists the controller's thread appends to (see CtrlSim::Received).
 QList<qint64> SimBootLoader::BootFrameTimes() const
 {
     QMutexLocker lock(&m_lock);
-    return m_bootFrames;
+    return QList<qint64>(m_bootFrames.cbegin(), m_bootFrames.cend());
 }
 
 qint64 SimBootLoader::Now() const
@@ -296,7 +298,7 @@ int SimBootLoader::NaksSent() const
 QList<int> SimBootLoader::Arrivals() const
 {
     QMutexLocker lock(&m_lock);
-    return m_arrivals;
+    return QList<int>(m_arrivals.cbegin(), m_arrivals.cend());
 }
 
 int SimBootLoader::ImagesStored() const

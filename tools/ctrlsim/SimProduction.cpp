@@ -159,8 +159,9 @@ void SimProduction::SetVisionPerComponent(bool on, int answerWaitMs)
 
 QList<SimComponentVision> SimProduction::Measured() const
 {
+    // A list of the caller's own, as in Placed().
     QMutexLocker lock(&m_lock);
-    return m_measured;
+    return QList<SimComponentVision>(m_measured.cbegin(), m_measured.cend());
 }
 
 int SimProduction::MissingVisionAnswers() const
