@@ -137,6 +137,14 @@ function(smt_qtest name)
     # Full unwinding: third-party plugins without frame pointers would cut
     # the allocation stacks short of the names the suppressions match.
     list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+    # The checks make the code about three times slower: a test's time
+    # limits stretch by as much (ctest's for the binary, Qt Test's for one
+    # test function, and how long tests/common/ModalDriver.h waits for a
+    # dialog to open).
+    set(slower 3)
+    math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${slower}")
+    math(EXPR function_ms "300000 * ${slower}")
+    list(APPEND env "SMT_TEST_TIME_SCALE=${slower}" "QTEST_FUNCTION_TIMEOUT=${function_ms}")
   endif()
   if(SMT_TSAN)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)

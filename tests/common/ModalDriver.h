@@ -42,10 +42,20 @@ inline QObject& Watchers()
 
 using Pending = QPointer<QTimer>;
 
+// How many times longer than given a wait for a dialog may take: a build
+// that runs the code slower says so in SMT_TEST_TIME_SCALE (the sanitizer
+// build, cmake/SmtHelpers.cmake).
+inline int TimeScale()
+{
+    static const int scale = qMax(1, qEnvironmentVariableIntValue("SMT_TEST_TIME_SCALE"));
+    return scale;
+}
+
 // Runs `action` on the next modal widget that opens. When none opens within
-// `timeoutMs` the watcher gives up with a warning. The result can be passed
-// to Cancel() when the dialog turned out not to come (an expected refusal
-// that did not happen, say), so the watcher cannot catch a later dialog.
+// `timeoutMs` (times TimeScale()) the watcher gives up with a warning. The
+// result can be passed to Cancel() when the dialog turned out not to come
+// (an expected refusal that did not happen, say), so the watcher cannot
+// catch a later dialog.
 inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000)
 {
     QPointer<QWidget> before = QApplication::activeModalWidget();
@@ -53,7 +63,8 @@ inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 1
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, before, action, clock, timeoutMs]() {
+    const qint64 limitMs = qint64(timeoutMs) * TimeScale();
+    QObject::connect(timer, &QTimer::timeout, [timer, before, action, clock, limitMs]() {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != before && w->isVisible()) {
             timer->stop();
@@ -61,7 +72,7 @@ inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 1
             action(w);
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
+        if (clock->elapsed() > limitMs) {
             timer->stop();
             timer->deleteLater();
             qWarning("ModalDriver: no modal dialog opened");

@@ -205,15 +205,17 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     QCOMPARE(m_page->m_nEcCount, kCount);
     QCOMPARE(Table()->item(9, 0)->text(), QStringLiteral("9"));
 
-    // The page start after each placement report the page handled. The
-    // link thread reports the placements, so the calls wait in the queue of
-    // `watch`, which ends with this function and takes the ones still
-    // queued with it.
+    // The page start after each placement report the page handled, up to
+    // the run's end report (-2). The link thread reports the placements, so
+    // the calls wait in the queue of `watch`, which ends with this function
+    // and takes the ones still queued with it.
     QList<int> starts{m_page->m_nPageStart};
+    bool endHandled = false;
     QObject watch;
-    connect(g_pMachine, &Machine::RefreshRunEcInfo, &watch, [&](int) {
+    connect(g_pMachine, &Machine::RefreshRunEcInfo, &watch, [&](int n) {
         if (starts.last() != m_page->m_nPageStart)
             starts << m_page->m_nPageStart;
+        endHandled = endHandled || n == -2;
     });
 
     // The controller holds after the first placement until the page is
@@ -224,7 +226,10 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     m_production->HoldAfter(-1);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
-    QTRY_COMPARE(m_page->m_nPageStart, 0);
+    // The reports reach the page after the controller has stopped: every
+    // one is handled once the end report is.
+    QTRY_VERIFY_WITH_TIMEOUT(endHandled, kWait);
+    QCOMPARE(m_page->m_nPageStart, 0);
 
     QCOMPARE(starts, (QList<int>{0, 10, 20, 0}));
     QCOMPARE(Ids(m_production->Placed()), Range(0, kCount));
@@ -437,10 +442,12 @@ void TestFormRun::pictures()
     QVERIFY(picture && !picture->isVisible());
     bool midrun = false;
     bool camera = false;
+    bool endHandled = false;
     // Queued from the link thread: `shots` ends with this function, and the
     // calls still queued with it.
     QObject shots;
-    connect(g_pMachine, &Machine::RefreshRunEcInfo, &shots, [&](int) {
+    connect(g_pMachine, &Machine::RefreshRunEcInfo, &shots, [&](int n) {
+        endHandled = endHandled || n == -2;
         if (!midrun && m_page->m_nPageStart == 10 && m_page->m_nPageRow >= 3) {
             midrun = save(QStringLiteral("FormRun_midrun"));
             m_page->btnVisualClicked();
@@ -453,6 +460,7 @@ void TestFormRun::pictures()
     Click(&FormRun::btnRunClicked);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(endHandled, kWait);
     QVERIFY(midrun);
     QVERIFY(camera);
     QCOMPARE(m_production->Measured().size(), kCount);

@@ -151,6 +151,8 @@ OrientOutcome TestMoveArrivals::RunOrient(QWidget* parent, const OrientRequest& 
         m_seen.waited = true;
         m_seen.movingWhenWaiting = m_motion->IsMoving();
         connect(waiting, &QDialog::finished, [this, waiting](int) { m_seen.waitArrived = waiting->Arrived(); });
+        // A move held short of its arrival arrives now.
+        m_motion->HoldArrival(false);
         ModalDriver::WhenModal(usable);
     });
     OrientOutcome outcome;
@@ -254,6 +256,9 @@ void TestMoveArrivals::teachingWaitsForTheMovesOwnArrival()
         // For example the end of an automatic centring nobody waited for.
         QVERIFY(m_ctrl->ReportArrival());
         QTRY_VERIFY(m_link.window->m_bAtTargetPos.load());
+        // The move's own arrival comes only once the operator waits for it,
+        // however long building the dialog takes.
+        m_motion->HoldArrival(true);
     }
     if (m_arrival == AheadOfAck)
         ReportArrivalAheadOf(move);
@@ -288,10 +293,8 @@ void TestMoveArrivals::teachingWaitsForTheMovesOwnArrival()
         QVERIFY2(!m_seen.movingWhenUsable, "the teaching dialog came while the head was moving");
         QCOMPARE(m_seen.x, targetX);
         QCOMPARE(m_seen.y, targetY);
-        if (m_seen.waited)
-            QCOMPARE(m_seen.waitArrived, 1);
-        else
-            QVERIFY(m_seen.flagAtBuild); // the head got there before the dialog was built
+        QVERIFY(m_seen.waited);
+        QCOMPARE(m_seen.waitArrived, 1);
         break;
     case BeforeDialog:
         QVERIFY(m_seen.flagAtBuild);
