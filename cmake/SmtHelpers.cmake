@@ -131,6 +131,11 @@ function(smt_qtest name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  # The race checker runs a test several times slower, and the whole suite
+  # at once loads every core.
+  if(SMT_TSAN)
+    math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(SMT_SANITIZE)
     list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
@@ -149,7 +154,7 @@ function(smt_qtest name)
   if(SMT_TSAN)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
-    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1")
+    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1 print_suppressions=1")
     # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
     # with its own futexes, which the race checker cannot see.
     list(APPEND env "QT_NO_GLIB=1")

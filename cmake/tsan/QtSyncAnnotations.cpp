@@ -6,10 +6,12 @@
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
 // the sanitizer the happens-before edge that function makes; the memory
 // Qt itself hands between threads inside a signal or queued call is left
-// unrecorded, our own slots called from there are recorded. Linked into
-// every test binary of a SMT_TSAN build; the executable's definitions take
-// precedence over the library's for every call made from our code and from
-// other libraries.
+// unrecorded, our own slots called from there are recorded. Where Qt calls
+// itself, no wrapper sees the call; Qt's own hooks (event-notify callbacks,
+// signal-spy callbacks) stand in for the deliveries and emissions that
+// matter. Linked into every test binary of a SMT_TSAN build; the
+// executable's definitions take precedence over the library's for every
+// call made from our code and from other libraries.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,6 +21,7 @@
 #include <QObject>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 #include <QWaitCondition>
 #include <QWidget>
@@ -26,6 +29,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -312,6 +316,75 @@ bool QThread::isFinished() const
     return finished;
 }
 
+// Qt emits a thread's finished() itself, inside the thread on its way out
+// of run(), without the QMetaObject::activate() wrapper below; the call of
+// a queued connection (an event Qt allocates there) goes to the receiver's
+// thread under Qt's own mutex. Qt's signal-spy hooks (the ones QtTest's
+// signal dumper uses) bracket every emission, Qt's own included: a thread
+// started from our code runs its emissions of its own signals inside Qt,
+// as the wrapper below runs every emission of ours. (The hooks miss the end
+// of an emission only when a slot deletes the sender, which for a thread's
+// own signals would leave Qt itself using the deleted thread. A test run
+// with QtTest's -vs puts its own hooks in their place.)
+struct QSignalSpyCallbackSet
+{
+    typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
+    typedef void (*EndCallback)(QObject* caller, int signal_or_method_index);
+    BeginCallback signal_begin_callback;
+    BeginCallback slot_begin_callback;
+    EndCallback signal_end_callback;
+    EndCallback slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callback_set);
+
+namespace {
+
+thread_local int t_ownSignals = 0;
+
+void OwnSignalBegin(QObject* caller, int, void**)
+{
+    if (!caller || caller != t_exitMark.thread)
+        return;
+    ++t_ownSignals;
+    __tsan_ignore_thread_begin();
+    ++t_insideQt;
+}
+
+void OwnSignalEnd(QObject* caller, int)
+{
+    if (!caller || caller != t_exitMark.thread || t_ownSignals == 0)
+        return;
+    --t_ownSignals;
+    --t_insideQt;
+    __tsan_ignore_thread_end();
+}
+
+QSignalSpyCallbackSet g_ownSignalHooks = {&OwnSignalBegin, nullptr, &OwnSignalEnd, nullptr};
+
+const bool g_ownSignalsHooked = [] {
+    qt_register_signal_spy_callbacks(&g_ownSignalHooks);
+    return true;
+}();
+
+} // namespace
+
+// Ending a thread's event loop from another thread only sets Qt's own
+// state under Qt's thread-data mutex and wakes the loop through its event
+// descriptor, which the ending thread closes as it finishes: Qt's.
+void QThread::exit(int returnCode)
+{
+    static const auto real = Real<void (*)(QThread*, int)>("_ZN7QThread4exitEi");
+    InsideQt qt;
+    real(this, returnCode);
+}
+
+void QThread::quit()
+{
+    static const auto real = Real<void (*)(QThread*)>("_ZN7QThread4quitEv");
+    InsideQt qt;
+    real(this);
+}
+
 // --- signals, queued calls and events -----------------------------------
 
 void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSignalIndex, void** argv)
@@ -333,7 +406,11 @@ namespace {
 // sees it. This slot object runs the caller's functor with the events'
 // sync point around it: the functor sees what the caller did before the
 // call, and a caller blocked on a BlockingQueuedConnection what the
-// functor did once the call returns.
+// functor did once the call returns. The slot object itself (and the
+// caller's functor inside it) is handed over too: Qt stores a connection
+// under its own mutex, and the emitting thread may be one that was already
+// running when the connection was made, so every use of the slot object
+// first takes what the thread that made it did until then.
 class AnnotatedSlot : public QtPrivate::QSlotObjectBase
 {
 public:
@@ -341,12 +418,14 @@ public:
         : QSlotObjectBase(&Impl)
         , m_inner(inner)
     {
+        __tsan_release(this);
     }
 
 private:
     static void Impl(int which, QSlotObjectBase* self, QObject* receiver, void** args, bool* ret)
     {
         auto* me = static_cast<AnnotatedSlot*>(self);
+        __tsan_acquire(me);
         switch (which) {
         case Destroy: {
             // On whichever thread lets go of it last, after the call.
@@ -426,4 +505,168 @@ bool QWidget::event(QEvent* e)
     const bool handled = real(this, e);
     __tsan_release(&g_events);
     return handled;
+}
+
+// An event posted from our code (QCoreApplication::postEvent() is safe from
+// any thread) reaches its receiver on the receiver's thread through Qt's
+// posted-event list, under Qt's own mutex. The poster hands the event over
+// with what it did before posting it; Qt announces every delivery to its
+// event-notify callbacks before any event filter or event() of ours sees
+// the event, and the receiving thread takes the event there.
+void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
+{
+    static const auto real =
+        Real<void (*)(QObject*, QEvent*, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    __tsan_release(event);
+    InsideQt qt;
+    real(receiver, event, priority);
+}
+
+namespace {
+
+bool EventDelivered(void** data)
+{
+    // data: receiver, event, result; false lets Qt deliver the event.
+    __tsan_acquire(data[1]);
+    return false;
+}
+
+const bool g_eventNotifyHooked = QInternal::registerCallback(QInternal::EventNotifyCallback, &EventDelivered);
+
+} // namespace
+
+// --- Qt's global thread pool ----------------------------------------------
+// Qt runs parts of its own work on its global thread pool (QImage
+// conversions and smooth scaling split an image into stripes); no code of
+// ours runs there. The pool hands each function to a pooled thread, and
+// keeps its threads' bookkeeping, under Qt's own mutex. The function starts
+// with what the thread that started it did; from then on the pooled thread
+// is Qt's alone and its memory accesses are not recorded (until it exits):
+// what it hands back goes through a QSemaphore, which the wrappers above
+// show.
+
+namespace {
+
+struct PoolThreadIgnored
+{
+    bool ignoring = false;
+    void Begin()
+    {
+        if (!ignoring) {
+            ignoring = true;
+            __tsan_ignore_thread_begin();
+        }
+    }
+    ~PoolThreadIgnored()
+    {
+        if (ignoring)
+            __tsan_ignore_thread_end();
+    }
+};
+
+thread_local PoolThreadIgnored t_poolThread;
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    static const auto real =
+        Real<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    __tsan_release(this);
+    real(
+        this,
+        [this, fn = std::move(functionToRun)]() {
+            __tsan_acquire(this);
+            t_poolThread.Begin();
+            fn();
+        },
+        priority);
+}
+
+// --- Qt's implicit sharing of lists -----------------------------------------
+// A QList changes its data in place only while its reference count says no
+// other copy is left. The last other copy, let go on another thread (the
+// copy a getter returned under its lock), released the count with an
+// atomic decrement the sanitizer sees; QList's check that then finds the
+// count at 1 is a relaxed read, which the sanitizer does not count as
+// taking what that thread did with its copy. Each function QList calls to
+// change its data in place first takes the count.
+
+namespace {
+
+void TakeListCount(const QListData* list)
+{
+    __tsan_acquire(const_cast<QtPrivate::RefCount*>(&list->d->ref));
+}
+
+} // namespace
+
+void** QListData::append()
+{
+    static const auto real = Real<void** (*)(QListData*)>("_ZN9QListData6appendEv");
+    TakeListCount(this);
+    return real(this);
+}
+
+void** QListData::append(int n)
+{
+    static const auto real = Real<void** (*)(QListData*, int)>("_ZN9QListData6appendEi");
+    TakeListCount(this);
+    return real(this, n);
+}
+
+void** QListData::append(const QListData& l)
+{
+    static const auto real = Real<void** (*)(QListData*, const QListData&)>("_ZN9QListData6appendERKS_");
+    TakeListCount(this);
+    return real(this, l);
+}
+
+void** QListData::prepend()
+{
+    static const auto real = Real<void** (*)(QListData*)>("_ZN9QListData7prependEv");
+    TakeListCount(this);
+    return real(this);
+}
+
+void** QListData::insert(int i)
+{
+    static const auto real = Real<void** (*)(QListData*, int)>("_ZN9QListData6insertEi");
+    TakeListCount(this);
+    return real(this, i);
+}
+
+void QListData::remove(int i)
+{
+    static const auto real = Real<void (*)(QListData*, int)>("_ZN9QListData6removeEi");
+    TakeListCount(this);
+    real(this, i);
+}
+
+void QListData::remove(int i, int n)
+{
+    static const auto real = Real<void (*)(QListData*, int, int)>("_ZN9QListData6removeEii");
+    TakeListCount(this);
+    real(this, i, n);
+}
+
+void QListData::move(int from, int to)
+{
+    static const auto real = Real<void (*)(QListData*, int, int)>("_ZN9QListData4moveEii");
+    TakeListCount(this);
+    real(this, from, to);
+}
+
+void** QListData::erase(void** xi)
+{
+    static const auto real = Real<void** (*)(QListData*, void**)>("_ZN9QListData5eraseEPPv");
+    TakeListCount(this);
+    return real(this, xi);
+}
+
+void QListData::realloc(int alloc)
+{
+    static const auto real = Real<void (*)(QListData*, int)>("_ZN9QListData7reallocEi");
+    TakeListCount(this);
+    real(this, alloc);
 }
