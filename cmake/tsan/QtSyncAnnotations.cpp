@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
@@ -316,16 +317,17 @@ bool QThread::isFinished() const
     return finished;
 }
 
-// Qt emits a thread's finished() itself, inside the thread on its way out
-// of run(), without the QMetaObject::activate() wrapper below; the call of
-// a queued connection (an event Qt allocates there) goes to the receiver's
-// thread under Qt's own mutex. Qt's signal-spy hooks (the ones QtTest's
-// signal dumper uses) bracket every emission, Qt's own included: a thread
-// started from our code runs its emissions of its own signals inside Qt,
-// as the wrapper below runs every emission of ours. (The hooks miss the end
-// of an emission only when a slot deletes the sender, which for a thread's
-// own signals would leave Qt itself using the deleted thread. A test run
-// with QtTest's -vs puts its own hooks in their place.)
+// Qt emits a thread's started() and finished() itself, inside the thread
+// on its way into run() and out of it, without the QMetaObject::activate()
+// wrapper below; the call of a queued connection (an event Qt allocates
+// there) goes to the receiver's thread, and the connection lists Qt tidies
+// at the end of an emission come from other threads' connects, all under
+// Qt's own mutexes. Qt's signal-spy hooks (the ones QtTest's signal dumper
+// uses) bracket every emission, Qt's own included: these two run inside
+// Qt, as the wrapper below runs every emission of ours. (The hooks miss the
+// end of an emission only when a slot deletes the sender, which for these
+// two would leave Qt itself using the deleted thread. A test run with
+// QtTest's -vs puts its own hooks in their place.)
 struct QSignalSpyCallbackSet
 {
     typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
@@ -339,20 +341,43 @@ void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callback_set);
 
 namespace {
 
+// The hooks number a signal among all signals of the class and its bases.
+int SignalIndex(const QMetaObject& mo, const char* name)
+{
+    int index = 0;
+    for (int i = 0; i < mo.methodCount(); ++i) {
+        const QMetaMethod method = mo.method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        if (method.name() == name)
+            return index;
+        ++index;
+    }
+    qFatal("tsan shim: QThread::%s not found", name);
+}
+
+const int g_threadStarted = SignalIndex(QThread::staticMetaObject, "started");
+const int g_threadFinished = SignalIndex(QThread::staticMetaObject, "finished");
+
+bool ThreadsOwnSignal(QObject* caller, int signalIndex)
+{
+    return (signalIndex == g_threadStarted || signalIndex == g_threadFinished) && qobject_cast<QThread*>(caller);
+}
+
 thread_local int t_ownSignals = 0;
 
-void OwnSignalBegin(QObject* caller, int, void**)
+void OwnSignalBegin(QObject* caller, int signalIndex, void**)
 {
-    if (!caller || caller != t_exitMark.thread)
+    if (!ThreadsOwnSignal(caller, signalIndex))
         return;
     ++t_ownSignals;
     __tsan_ignore_thread_begin();
     ++t_insideQt;
 }
 
-void OwnSignalEnd(QObject* caller, int)
+void OwnSignalEnd(QObject* caller, int signalIndex)
 {
-    if (!caller || caller != t_exitMark.thread || t_ownSignals == 0)
+    if (t_ownSignals == 0 || !ThreadsOwnSignal(caller, signalIndex))
         return;
     --t_ownSignals;
     --t_insideQt;
