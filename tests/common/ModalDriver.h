@@ -21,7 +21,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -52,19 +51,21 @@ inline int TimeScale()
 }
 
 // Runs `action` on the next modal widget that opens. When none opens within
-// `timeoutMs` (times TimeScale()) the watcher gives up with a warning. The
-// result can be passed to Cancel() when the dialog turned out not to come
-// (an expected refusal that did not happen, say), so the watcher cannot
-// catch a later dialog.
+// `timeoutMs` (times TimeScale()) of the event loop's running, the watcher
+// gives up with a warning: it looks every 5 ms and counts its looks, so a
+// stretch in which the GUI thread runs no event loop (a window being built,
+// a long step loop) does not use up its time. The result can be passed to
+// Cancel() when the dialog turned out not to come (an expected refusal that
+// did not happen, say), so the watcher cannot catch a later dialog.
 inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000)
 {
+    constexpr int kLookMs = 5;
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer(&Watchers());
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(5);
-    const qint64 limitMs = qint64(timeoutMs) * TimeScale();
-    QObject::connect(timer, &QTimer::timeout, [timer, before, action, clock, limitMs]() {
+    auto looks = std::make_shared<qint64>(0);
+    timer->setInterval(kLookMs);
+    const qint64 maxLooks = qint64(timeoutMs) * TimeScale() / kLookMs;
+    QObject::connect(timer, &QTimer::timeout, [timer, before, action, looks, maxLooks]() {
         QWidget* w = QApplication::activeModalWidget();
         if (w && w != before && w->isVisible()) {
             timer->stop();
@@ -72,7 +73,7 @@ inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 1
             action(w);
             return;
         }
-        if (clock->elapsed() > limitMs) {
+        if (++*looks > maxLooks) {
             timer->stop();
             timer->deleteLater();
             qWarning("ModalDriver: no modal dialog opened");
