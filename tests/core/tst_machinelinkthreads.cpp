@@ -146,18 +146,15 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
 
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
-    // Every answer leaves 50 ms late, and the controller is busy kBusyMs
+    // Every answer leaves 50 ms late, and the controller is busy 300 ms
     // with each "CmdStop" before it answers it (and so everything after).
-    // A component sent behind it still has its answer within its 500 ms,
-    // with room for a slower build (the sanitizers') to read the backlog.
-    constexpr int kBusyMs = 150;
     EventLogInfo log;
     g_pEventLogInfo = &log;
     QSignalSpy alarms(&log, &EventLogInfo::RecAlarmLogNew);
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
     m_link.sim->Responder().On(kCommand, 50, [commands](const ReceivedFrame& frame) {
-        QThread::msleep(kBusyMs);
+        QThread::msleep(300);
         return commands(frame);
     });
     Machine& m = *m_link.machine;
@@ -198,7 +195,7 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
-        QVERIFY2(clock.elapsed() >= kBusyMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
         QThread::msleep(30);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000);
