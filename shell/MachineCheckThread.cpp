@@ -38,7 +38,7 @@ void MachineCheckThread::run()
     // more answers, and one still queued when the dialog closes is lost.
     bool handed = false;
     for (;;) {
-        if (comm->m_bChecked || handed || m_bAbort)
+        if (comm->m_bChecked || m_bAbort)
             break;
         ++m_nTries;
         const bool last = m_nTries > kMaxTries;
@@ -55,11 +55,13 @@ void MachineCheckThread::run()
             handed = comm->GetFrame(received) == 1;
             QThread::msleep(kPollMs);
         }
-        if (m_bAbort)
+        // Once it has the answer the dialog ends the check: no step after
+        // it, which would land behind the answer and set the bar back.
+        if (m_bAbort || handed)
             break;
         emit MachineCheckStep();
         if (last) {
-            if (!comm->m_bChecked && !handed)
+            if (!comm->m_bChecked)
                 emit MachineCheckFinish(false);
             break;
         }
