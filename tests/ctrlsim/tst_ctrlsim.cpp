@@ -1,5 +1,6 @@
 // The simulated controller seen from a plain file handle on its device.
 
+#include "core/FramePacker.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@ private slots:
     void acknowledgesSingleCommands_data();
     void acknowledgesSingleCommands();
     void answersAreReplaceable();
+    void framesAreCutAsTheyCome_data();
+    void framesAreCutAsTheyCome();
     // Taking an answer away (replacing or removing it) returns only once a
     // call of it that runs on the controller's thread has ended, so its
     // owner may go then; an answer that takes itself away from inside its
@@ -93,6 +96,66 @@ void TestCtrlSim::answersAreReplaceable()
     sim.Responder().On(0x02, 2, [status](const ReceivedFrame&) { return QList<QByteArray>{status}; });
     const QByteArray request = SimFrames::Build(0x02, 2, QByteArray::fromHex("00000800"));
     QCOMPARE(Exchange(sim.DevicePath(), request, status.size()), status);
+}
+
+void TestCtrlSim::framesAreCutAsTheyCome_data()
+{
+    // The controller encodes and cuts frames on its own: its frames are the
+    // machine's byte for byte.
+    const auto packed = [](quint8 type, quint16 id, quint16 wordA, const QByteArray& payload) {
+        QByteArray out(payload.size() + 17, '\0');
+        const int n = FramePacker::Pack(type, id, wordA, reinterpret_cast<const quint8*>(payload.constData()),
+                                        payload.size(), reinterpret_cast<quint8*>(out.data()), out.size());
+        return out.left(qMax(0, n));
+    };
+    const QByteArray a = SimFrames::Build(0x02, 1, QByteArray::fromHex("00000800"));
+    const QByteArray b = SimFrames::Build(0x82, 3, QByteArray::fromHex("0100020011FF"), 0x0304);
+    const QByteArray empty = SimFrames::Build(0x11, 50, QByteArray());
+    const QByteArray longer = SimFrames::Build(0x80, 6, QByteArray(30, '\x7F'));
+    QCOMPARE(a, packed(0x02, 1, 0, QByteArray::fromHex("00000800")));
+    QCOMPARE(b, packed(0x82, 3, 0x0304, QByteArray::fromHex("0100020011FF")));
+    QCOMPARE(empty, packed(0x11, 50, 0, QByteArray()));
+    QByteArray badSum = a;
+    badSum[badSum.size() - 6] = char(badSum.at(badSum.size() - 6) ^ 0x01);
+    QByteArray badTail = a;
+    badTail[badTail.size() - 1] = '\0';
+    const QByteArray tooLong = QByteArray::fromHex("EBFBEBFB02FFFF");
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("takeAtMost");
+    QTest::addColumn<QList<QByteArray>>("cut");
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("frames after noise") << QByteArray("\x00\xEB\xFB\x55", 4) + a + empty + b << 9
+                                        << QList<QByteArray>{a, empty, b} << QByteArray();
+    QTest::newRow("wrong checksum") << badSum + b << 9 << QList<QByteArray>{b} << QByteArray();
+    QTest::newRow("wrong tail") << badTail + b << 9 << QList<QByteArray>{b} << QByteArray();
+    QTest::newRow("length no frame has") << tooLong + a << 9 << QList<QByteArray>{a} << QByteArray();
+    QTest::newRow("frame still coming") << a + longer.left(25) << 9 << QList<QByteArray>{a} << longer.left(25);
+    QTest::newRow("head still coming") << a + b.left(3) << 9 << QList<QByteArray>{a} << b.left(3);
+    QTest::newRow("taker stops") << a + b << 1 << QList<QByteArray>{a} << b;
+}
+
+void TestCtrlSim::framesAreCutAsTheyCome()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, takeAtMost);
+    QFETCH(QList<QByteArray>, cut);
+    QFETCH(QByteArray, left);
+    QList<ReceivedFrame> taken;
+    SimFrames::Cut(bytes, [&](const ReceivedFrame& frame) {
+        taken << frame;
+        return taken.size() < takeAtMost;
+    });
+    QCOMPARE(taken.size(), cut.size());
+    for (int i = 0; i < cut.size(); ++i) {
+        const QByteArray& frame = cut.at(i);
+        QCOMPARE(taken.at(i).bytes, frame);
+        QCOMPARE(int(taken.at(i).type), int(quint8(frame.at(4))));
+        QCOMPARE(int(taken.at(i).wordA), quint8(frame.at(7)) | quint8(frame.at(8)) << 8);
+        QCOMPARE(int(taken.at(i).id), quint8(frame.at(9)) | quint8(frame.at(10)) << 8);
+        QCOMPARE(taken.at(i).data, frame.mid(11, frame.size() - 17));
+    }
+    QCOMPARE(bytes, left);
 }
 
 void TestCtrlSim::takingAnAnswerAwayWaitsForItsCall_data()

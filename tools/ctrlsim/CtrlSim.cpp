@@ -135,14 +135,7 @@ void CtrlSim::Take(const QByteArray& bytes)
         return;
     }
     m_pending.append(bytes);
-    SmtFrameReader::Read(m_pending, [this](SmtMessage* msg) {
-        ReceivedFrame frame;
-        frame.type = msg->type;
-        frame.wordA = msg->wordA;
-        frame.id = msg->id;
-        frame.data = QByteArray(reinterpret_cast<const char*>(msg->data), msg->len);
-        frame.bytes = msg->ToByteArray();
-        delete msg;
+    SimFrames::Cut(m_pending, [this](const ReceivedFrame& frame) {
         std::function<void(const ReceivedFrame&)> observer;
         {
             QMutexLocker lock(&m_recordLock);

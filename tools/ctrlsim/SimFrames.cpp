@@ -3,19 +3,80 @@
 #include "core/base/SmtMessage.h"
 
 #include <cstring>
-#include <memory>
 
 namespace SimFrames {
 
+namespace {
+void Put16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
+}
+
+quint16 Get16(const quint8* at)
+{
+    return quint16(at[0] | at[1] << 8);
+}
+} // namespace
+
 QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA)
 {
-    auto msg = std::make_unique<SmtMessage>();
-    msg->type = type;
-    msg->id = id;
-    msg->wordA = wordA;
-    msg->len = quint16(qMin(payload.size(), int(SmtMessage::kMaxPayload)));
-    std::memcpy(msg->data, payload.constData(), msg->len);
-    return msg->ToByteArray();
+    // The controller's own encoder: head, type, length, word A, id, payload,
+    // the 16-bit sum of the payload bytes, tail; numbers low byte first.
+    const int len = qMin(payload.size(), int(SmtMessage::kMaxPayload));
+    QByteArray frame;
+    frame.reserve(len + SmtMessage::kOverhead);
+    frame.append(reinterpret_cast<const char*>(SmtMessage::kHead), 4);
+    frame.append(char(type));
+    Put16(frame, quint16(len));
+    Put16(frame, wordA);
+    Put16(frame, id);
+    frame.append(payload.constData(), len);
+    quint32 sum = 0;
+    for (int i = 0; i < len; ++i)
+        sum += quint8(payload.at(i));
+    Put16(frame, quint16(sum & 0xFFFF));
+    frame.append(reinterpret_cast<const char*>(SmtMessage::kTail), 4);
+    return frame;
+}
+
+void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& take)
+{
+    const auto* bytes = reinterpret_cast<const quint8*>(pending.constData());
+    const int size = pending.size();
+    int pos = 0;
+    while (size - pos >= SmtMessage::kOverhead) {
+        const quint8* p = bytes + pos;
+        if (std::memcmp(p, SmtMessage::kHead, 4) != 0) {
+            ++pos;
+            continue;
+        }
+        const int len = Get16(p + 5);
+        if (len > SmtMessage::kMaxPayload) {
+            ++pos; // no frame of ours: the head was payload
+            continue;
+        }
+        const int total = len + SmtMessage::kOverhead;
+        if (size - pos < total)
+            break;
+        pos += total;
+        const quint8* payload = p + SmtMessage::kHeaderSize;
+        quint32 sum = 0;
+        for (int i = 0; i < len; ++i)
+            sum += payload[i];
+        if (Get16(payload + len) != quint16(sum & 0xFFFF) || std::memcmp(payload + len + 2, SmtMessage::kTail, 4) != 0)
+            continue;
+        ReceivedFrame frame;
+        frame.type = p[4];
+        frame.wordA = Get16(p + 7);
+        frame.id = Get16(p + 9);
+        frame.data = QByteArray(reinterpret_cast<const char*>(payload), len);
+        frame.bytes = QByteArray(reinterpret_cast<const char*>(p), total);
+        if (!take(frame))
+            break;
+    }
+    if (pos > 0)
+        pending.remove(0, pos);
 }
 
 void Put32(QByteArray& out, quint32 v)

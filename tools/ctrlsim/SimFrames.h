@@ -1,8 +1,13 @@
 #pragma once
 // Frames as the controller sends them, and the record of a received one.
+// The controller encodes and cuts its frames itself, as a device of its own
+// does, without the machine's 64 KiB message record: one cleared per frame
+// made it, in the sanitizer builds, answer slower than a busy line sends.
 
 #include <QByteArray>
 #include <QtGlobal>
+
+#include <functional>
 
 // One frame received by the simulated controller.
 struct ReceivedFrame
@@ -40,6 +45,12 @@ enum : quint16 { kMotionBlockId = 7, kVisionAnswerId = 6 };
 void Put32(QByteArray& out, quint32 v);
 
 QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA = 0);
+
+// Cuts the good frames off the front of `pending` and hands each to `take`
+// until it returns false. Bytes before a head are skipped, a frame whose
+// tail or checksum is wrong is dropped, and an incomplete frame stays for
+// the bytes still to come.
+void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& take);
 
 // A list-of-patches frame of the acknowledgement table that writes record
 // `record`; its first byte is `firstByte` (the component acknowledgement,
