@@ -148,16 +148,22 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
         commands << g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
 
-    // The controller keeps reporting while the window closes.
+    // The controller keeps reporting while the window closes, as fast as
+    // its 115200-baud line carries the reports (10 bits a byte). The
+    // pseudo-terminal has no speed of its own: reports sent faster than any
+    // line carries them pile up in front of the acknowledgements in a build
+    // that reads them slower, and the shut-down commands are sent again.
+    const int reportBytes = SimEvents::Status(0).size() + SimEvents::Alarm(0).size();
+    const auto linePause = std::chrono::microseconds(reportBytes * 10 * 1000000 / 115200);
     std::atomic<bool> stop{false};
-    std::thread reports([this, &stop]() {
+    std::thread reports([this, &stop, linePause]() {
         SimMachine controller(m_sim);
         quint16 n = 0;
         while (!stop) {
             controller.SetCurEc(n++);
             controller.SendStatus();
             controller.SendAlarm(quint8(n % 7));
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            std::this_thread::sleep_for(linePause);
         }
     });
 
