@@ -7,15 +7,18 @@
 namespace SimFrames {
 
 namespace {
-void Put16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8));
-}
-
 quint16 Get16(const quint8* at)
 {
     return quint16(at[0] | at[1] << 8);
+}
+
+// The frame's checksum: the sum of the payload bytes, cut to 16 bits.
+quint16 PayloadSum(const quint8* payload, int len)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < len; ++i)
+        sum += payload[i];
+    return quint16(sum & 0xFFFF);
 }
 } // namespace
 
@@ -32,10 +35,7 @@ QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wor
     Put16(frame, wordA);
     Put16(frame, id);
     frame.append(payload.constData(), len);
-    quint32 sum = 0;
-    for (int i = 0; i < len; ++i)
-        sum += quint8(payload.at(i));
-    Put16(frame, quint16(sum & 0xFFFF));
+    Put16(frame, PayloadSum(reinterpret_cast<const quint8*>(payload.constData()), len));
     frame.append(reinterpret_cast<const char*>(SmtMessage::kTail), 4);
     return frame;
 }
@@ -61,10 +61,7 @@ void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& t
             break;
         pos += total;
         const quint8* payload = p + SmtMessage::kHeaderSize;
-        quint32 sum = 0;
-        for (int i = 0; i < len; ++i)
-            sum += payload[i];
-        if (Get16(payload + len) != quint16(sum & 0xFFFF) || std::memcmp(payload + len + 2, SmtMessage::kTail, 4) != 0)
+        if (Get16(payload + len) != PayloadSum(payload, len) || std::memcmp(payload + len + 2, SmtMessage::kTail, 4) != 0)
             continue;
         ReceivedFrame frame;
         frame.type = p[4];
@@ -77,6 +74,12 @@ void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& t
     }
     if (pos > 0)
         pending.remove(0, pos);
+}
+
+void Put16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
 }
 
 void Put32(QByteArray& out, quint32 v)

@@ -41,7 +41,8 @@ enum : quint16 {
 enum : quint8 { kTypeMotionBlock = 0x80, kTypeVisionAnswer = 0x80 };
 enum : quint16 { kMotionBlockId = 7, kVisionAnswerId = 6 };
 
-// Appends `v` as four bytes, low byte first.
+// Appends `v` as two or four bytes, low byte first.
+void Put16(QByteArray& out, quint16 v);
 void Put32(QByteArray& out, quint32 v);
 
 QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA = 0);

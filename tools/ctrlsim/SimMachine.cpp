@@ -11,16 +11,11 @@
 
 namespace {
 
-void Put16(QByteArray& out, quint16 v)
-{
-    out.append(char(v & 0xFF));
-    out.append(char(v >> 8));
-}
-
 using SimFrames::kMotionBlockId;
 using SimFrames::kTypeMotionBlock;
 using SimFrames::kTypeVisionAnswer;
 using SimFrames::kVisionAnswerId;
+using SimFrames::Put16;
 using SimFrames::Put32;
 enum : quint16 { kFailWord = 0xA5A5 };
 
