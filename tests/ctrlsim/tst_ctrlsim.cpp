@@ -1,6 +1,7 @@
 // The simulated controller seen from a plain file handle on its device.
 
 #include "core/FramePacker.h"
+#include "core/base/SmtMessage.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ private slots:
     void acknowledgesSingleCommands_data();
     void acknowledgesSingleCommands();
     void answersAreReplaceable();
+    void framesAreTheMachines_data();
+    void framesAreTheMachines();
     void framesAreCutAsTheyCome_data();
     void framesAreCutAsTheyCome();
     // Taking an answer away (replacing or removing it) returns only once a
@@ -98,23 +101,41 @@ void TestCtrlSim::answersAreReplaceable()
     QCOMPARE(Exchange(sim.DevicePath(), request, status.size()), status);
 }
 
+// The controller encodes frames on its own: its frames are the machine's
+// byte for byte, and a payload no frame carries is refused by both.
+void TestCtrlSim::framesAreTheMachines_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("wordA");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("read") << 0x02 << 1 << 0 << QByteArray::fromHex("00000800");
+    QTest::newRow("patch with word A") << 0x82 << 3 << 0x0304 << QByteArray::fromHex("0100020011FF");
+    QTest::newRow("no payload") << 0x11 << 50 << 0 << QByteArray();
+    QTest::newRow("longest payload") << 0x80 << 6 << 0 << QByteArray(SmtMessage::kMaxPayload, '\xFF');
+    QTest::newRow("payload too long") << 0x80 << 6 << 0 << QByteArray(SmtMessage::kMaxPayload + 1, '\xFF');
+}
+
+void TestCtrlSim::framesAreTheMachines()
+{
+    QFETCH(int, type);
+    QFETCH(int, id);
+    QFETCH(int, wordA);
+    QFETCH(QByteArray, payload);
+    QByteArray packed(SmtMessage::kBufferSize + 1, '\0');
+    const int n = FramePacker::Pack(quint8(type), quint16(id), quint16(wordA),
+                                    reinterpret_cast<const quint8*>(payload.constData()), payload.size(),
+                                    reinterpret_cast<quint8*>(packed.data()), packed.size());
+    packed.truncate(qMax(0, n));
+    QCOMPARE(SimFrames::Build(quint8(type), quint16(id), payload, quint16(wordA)), packed);
+}
+
 void TestCtrlSim::framesAreCutAsTheyCome_data()
 {
-    // The controller encodes and cuts frames on its own: its frames are the
-    // machine's byte for byte.
-    const auto packed = [](quint8 type, quint16 id, quint16 wordA, const QByteArray& payload) {
-        QByteArray out(payload.size() + 17, '\0');
-        const int n = FramePacker::Pack(type, id, wordA, reinterpret_cast<const quint8*>(payload.constData()),
-                                        payload.size(), reinterpret_cast<quint8*>(out.data()), out.size());
-        return out.left(qMax(0, n));
-    };
     const QByteArray a = SimFrames::Build(0x02, 1, QByteArray::fromHex("00000800"));
     const QByteArray b = SimFrames::Build(0x82, 3, QByteArray::fromHex("0100020011FF"), 0x0304);
     const QByteArray empty = SimFrames::Build(0x11, 50, QByteArray());
     const QByteArray longer = SimFrames::Build(0x80, 6, QByteArray(30, '\x7F'));
-    QCOMPARE(a, packed(0x02, 1, 0, QByteArray::fromHex("00000800")));
-    QCOMPARE(b, packed(0x82, 3, 0x0304, QByteArray::fromHex("0100020011FF")));
-    QCOMPARE(empty, packed(0x11, 50, 0, QByteArray()));
     QByteArray badSum = a;
     badSum[badSum.size() - 6] = char(badSum.at(badSum.size() - 6) ^ 0x01);
     QByteArray badTail = a;

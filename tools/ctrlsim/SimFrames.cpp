@@ -26,7 +26,9 @@ QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wor
 {
     // The controller's own encoder: head, type, length, word A, id, payload,
     // the 16-bit sum of the payload bytes, tail; numbers low byte first.
-    const int len = qMin(payload.size(), int(SmtMessage::kMaxPayload));
+    const int len = payload.size();
+    if (len > SmtMessage::kMaxPayload)
+        return QByteArray();
     QByteArray frame;
     frame.reserve(len + SmtMessage::kOverhead);
     frame.append(reinterpret_cast<const char*>(SmtMessage::kHead), 4);

@@ -45,6 +45,7 @@ enum : quint16 { kMotionBlockId = 7, kVisionAnswerId = 6 };
 void Put16(QByteArray& out, quint16 v);
 void Put32(QByteArray& out, quint32 v);
 
+// The encoded frame; empty when the payload is longer than a frame carries.
 QByteArray Build(quint8 type, quint16 id, const QByteArray& payload, quint16 wordA = 0);
 
 // Cuts the good frames off the front of `pending` and hands each to `take`
