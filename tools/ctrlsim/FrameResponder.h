@@ -2,11 +2,14 @@
 // What the simulated controller answers to each frame it receives. Answers
 // are chosen by the frame's type byte and id; each later need (tables,
 // read requests, component records, ...) registers its own answer with On().
-// Thread-safe: tests may change answers while the controller runs. An
-// answer taken away (replaced or removed) is not called again, and the
-// taking waits for a call of it in progress to end, so the owner of an
-// answer may go as soon as it has taken it away. An answer that takes
-// itself away from inside its call does not wait for that call.
+// Answers are called on one thread only, the listen thread of the CtrlSim
+// that owns the responder, one frame at a time; any thread may set, replace
+// or remove answers while it runs. An answer taken away (replaced or
+// removed) is not called again, and the taking waits for a call of it in
+// progress to end, so the owner of an answer may go as soon as it has taken
+// it away. An answer that takes itself or another answer away from inside
+// its call does not wait: no other call runs. (Two threads answering could
+// each take away the answer the other is in and wait for each other forever.)
 
 #include "tools/ctrlsim/SimFrames.h"
 
@@ -34,7 +37,6 @@ public:
     // The answer set for this type and id (empty when none), so that a new
     // answer can build on it.
     Answer Get(quint8 type, quint16 id) const;
-    QList<QByteArray> AnswerTo(const ReceivedFrame& frame) const;
     // Replacements and removals waiting for a call of the answer they took
     // away to end.
     int Waiting() const;
@@ -48,6 +50,10 @@ public:
     enum : quint16 { kCommandTable = 50, kSystemCommandTable = 51, kBufferClearCommand = 7 };
 
 private:
+    // Calls the answer to `frame`: by the controller's listen thread only.
+    friend class CtrlSim;
+    QList<QByteArray> AnswerTo(const ReceivedFrame& frame) const;
+
     // One answer as set, with the calls of it under way.
     struct Handler
     {
