@@ -12,14 +12,17 @@ Traditional Chinese: opencc's Taiwan phrase conversion (s2twp) of the
 finished Simplified Chinese entry of the same context and source, else of the
 source text under the same rule as above, with the machine's own terms put
 right afterwards (TRADITIONAL_FIXES, CONTEXT_TERMS) and its punctuation made
-Chinese punctuation (「」 quotes, full-width marks inside Chinese text).
+Chinese punctuation (「」 quotes, full-width marks inside Chinese text;
+markup, entities, placeholders and Latin words keep theirs).
 Besides the open entries, an entry that still holds what the tool gave before
 (the character conversion s2tw, or the phrase conversion with fewer fixes) is
 filled again, so a Taiwan operator reads 檔案, 設定, 匯入 and 資料庫 rather
-than mainland terms; an entry written by hand differs from both and is kept.
-The fixes only ever add to the end of their list and each leaves its own
-output alone, so the entries an earlier list gave are filled again with
-today's. Check what it gives.
+than mainland terms. An entry written by hand differs from both and keeps its
+wording, but the fixes and the punctuation apply to it as well: no entry of
+the file keeps a term the table puts right. The fixes only ever add to the
+end of their list and each leaves its own output alone, so the entries an
+earlier list gave are filled again with today's, and a second run changes
+nothing. Check what it gives.
 
 English: written by hand.
 
@@ -113,20 +116,35 @@ CHINESE = "\u3400-\u9fff\uf900-\ufaff\u3000-\u303f\uff00-\uffef"
 FULL_WIDTH = {",": "，", ";": "；", ":": "：", "!": "！", "?": "？", ".": "。"}
 QUOTES = "\"'\u201c\u201d\u2018\u2019"
 QUOTED = re.compile(f"([{QUOTES}])([^{QUOTES}<>=\n]+)([{QUOTES}])")
+# What the marks leave as it is: markup, entities and Latin words with an
+# apostrophe (don't).
+KEPT = re.compile("<[^<>]*>|&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);|[A-Za-z]+(?:['\u2019][A-Za-z]+)+")
+# Stands in for a kept piece while the marks are changed: a character of the
+# private use area, none of which is Chinese or a mark.
+KEPT_FIRST = 0xE000
 BRACKETED = re.compile("\\(([^()\n]*)\\)")
 # A comma, semicolon, colon, exclamation or question mark after a Chinese
 # character (with the blanks after it) or right before one; a full stop after
-# a Chinese character that is neither an ellipsis nor part of a name.
-HALF_WIDTH_MARK = re.compile(f"(?<=[{CHINESE}])([,;:!?]|\\.(?![.A-Za-z0-9_])) *|[,;:!?](?=[{CHINESE}])")
+# a Chinese character that is neither an ellipsis nor part of a name (smt.db,
+# 文件.%1).
+HALF_WIDTH_MARK = re.compile(f"(?<=[{CHINESE}])([,;:!?]|\\.(?![.A-Za-z0-9_%])) *|[,;:!?](?=[{CHINESE}])")
 CHINESE_CHAR = re.compile(f"[{CHINESE}]")
 
 
 def chinese_punctuation(text):
     """Quotes around or beside Chinese become 「」, brackets that open or
     close on Chinese become full-width, and so do the marks inside Chinese
-    text; format strings, numbers, placeholders, names and markup keep theirs."""
+    text; format strings, numbers, placeholders, names, markup, entities
+    and Latin words keep theirs."""
     if not CJK.search(text):
         return text
+    kept = []
+
+    def keep(m):
+        kept.append(m[0])
+        return chr(KEPT_FIRST + len(kept) - 1)
+
+    text = KEPT.sub(keep, text)
 
     def quote(m):
         before, after = text[m.start() - 1:m.start()], text[m.end():m.end() + 1]
@@ -137,7 +155,9 @@ def chinese_punctuation(text):
     text = QUOTED.sub(quote, text)
     text = BRACKETED.sub(lambda m: f"（{m[1]}）" if CHINESE_CHAR.match(m[1][:1]) or CHINESE_CHAR.match(m[1][-1:])
                          else m[0], text)
-    return HALF_WIDTH_MARK.sub(lambda m: FULL_WIDTH[m[0].strip()[0]], text)
+    text = HALF_WIDTH_MARK.sub(lambda m: FULL_WIDTH[m[0].strip()[0]], text)
+    return re.sub(f"[{chr(KEPT_FIRST)}-{chr(KEPT_FIRST + len(kept) - 1)}]",
+                  lambda m: kept[ord(m[0]) - KEPT_FIRST], text) if kept else text
 
 # What the tool gave in earlier runs, before the fixes above: the character
 # conversion, then the phrase conversion.
@@ -164,13 +184,16 @@ def to_traditional(texts, contexts):
     return [CONTEXT_TERMS.get((c, t), out) for c, t, out in zip(contexts, texts, converted)]
 
 
-def fill(path, pick, convert, refill=lambda text, translation: False):
+def fill(path, pick, convert, refill=lambda text, translation: False, mend=lambda translation: translation):
     """pick(context, message) gives the text to convert, or None to leave
-    the entry open; convert(texts, contexts) gives their translations. refill(text, translation) says whether a finished entry
-    still holds what the tool gave for that text before, so it is converted
-    again."""
+    the entry open; convert(texts, contexts) gives their translations.
+    refill(text, translation) says whether a finished entry still holds what
+    the tool gave for that text before, so it is converted again; every
+    other finished entry, one written by hand too, becomes
+    mend(translation)."""
     tree = ET.parse(path)
     todo = []
+    mended = False
     for cname, message in messages(tree):
         tr = message.find("translation")
         if tr is None or tr.get("type") in ("obsolete", "vanished"):
@@ -178,10 +201,14 @@ def fill(path, pick, convert, refill=lambda text, translation: False):
         text = pick(cname, message)
         if text is not None and (is_open(tr) or refill(text, tr.text or "")):
             todo.append((cname, text, tr))
+        elif not is_open(tr) and mend(tr.text) != tr.text:
+            tr.text = mend(tr.text)
+            mended = True
     if todo:
         for (_, _, tr), text in zip(todo, convert([t for _, t, _ in todo], [c for c, _, _ in todo])):
             tr.text = text
             tr.attrib.pop("type", None)
+    if todo or mended:
         tree.write(path, encoding="utf-8", xml_declaration=True)
 
 
@@ -234,7 +261,8 @@ def main():
             return simplified[(cname, source)]
         return source if stands_for_itself(message) else None
 
-    fill(taiwan, taiwan_source, to_traditional, earlier_conversion(taiwan, taiwan_source))
+    fill(taiwan, taiwan_source, to_traditional, earlier_conversion(taiwan, taiwan_source),
+         lambda translation: apply_fixes(translation, TRADITIONAL_FIXES))
 
     fill(out / "smt_English.ts",
          lambda c, m: m.findtext("source") if same_in_every_language(m) else None,

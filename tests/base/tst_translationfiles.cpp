@@ -173,22 +173,27 @@ QStringList MainlandWords(const TsFile& file)
 // curly or ASCII quotes, and full-width marks next to Chinese text (a
 // Chinese character or a full-width mark): a comma, semicolon, colon,
 // exclamation or question mark beside one, a full stop after one (an
-// ellipsis and a name such as smt.db are not full stops), a bracket opening
-// or closing on one. Format strings, numbers, %1, names, units such as
-// "(mm)", slashes, dashes and markup keep their own.
+// ellipsis and a name such as smt.db or 檔案.%1 are not full stops), a
+// bracket opening or closing on one. Format strings, numbers, %1, names,
+// units such as "(mm)", slashes, dashes, markup, entities and Latin words
+// (don't) keep their own.
 QStringList HalfWidthPunctuation(const TsFile& file)
 {
     static const QString chinese = QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]");
     static const QRegularExpression curly(QStringLiteral("[\\x{201c}\\x{201d}\\x{2018}\\x{2019}]"));
-    static const QRegularExpression marks(QStringLiteral("(?<=%1)[\"',;:!?]|[\"',;:!?](?=%1)|(?<=%1)\\.(?![.A-Za-z0-9_])"
+    static const QRegularExpression kept(QStringLiteral("<[^<>]*>|&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"
+                                                        "|[A-Za-z]+(?:['\\x{2019}][A-Za-z]+)+"));
+    static const QRegularExpression marks(QStringLiteral("(?<=%1)[\"',;:!?]|[\"',;:!?](?=%1)|(?<=%1)\\.(?![.A-Za-z0-9_%])"
                                                          "|\\((?=%1)|(?<=%1)\\)").arg(chinese));
     QStringList found;
     for (const TsEntry& e : file.entries) {
         const QString text = TextOf(e);
         if (!text.contains(ChineseText()))
             continue;
+        // Each kept piece stands as one character that is neither Chinese nor a mark.
+        const QString checked = QString(text).replace(kept, QString(QChar(0xE000)));
         for (const QRegularExpression* re : {&curly, &marks}) {
-            auto it = re->globalMatch(text);
+            auto it = re->globalMatch(checked);
             while (it.hasNext()) {
                 const QRegularExpressionMatch m = it.next();
                 found << QStringLiteral("%1 -> %2: \"%3\" at %4").arg(e.Name(), text, m.captured(), QString::number(m.capturedStart()));
@@ -471,6 +476,10 @@ void TstTranslationFiles::halfWidthPunctuationIsFound_data()
         {"file name", "記錄資料庫 smt.db 已損壞", 0},
         {"slash and dash", "備份/恢復 時間範圍-開始", 0},
         {"markup", "&lt;p align=&quot;center&quot;&gt;中文&lt;/p&gt;", 0},
+        {"attribute", "&lt;font title=&quot;說明&quot;&gt;警報&lt;/font&gt;", 0},
+        {"entity", "按&amp;nbsp;確認", 0},
+        {"name with a placeholder", "開啟檔案.%1失敗", 0},
+        {"apostrophe in a Latin word", "中文 don\u2019t 中文", 0},
         {"English", "Machine isn't ready, check it: \"X\".", 0},
     };
     for (const auto& t : texts)

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The translation filler's rules for Traditional Chinese, and what a run
+does to the entries of the three files. opencc stands in as a table."""
+import importlib.util
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+TOOL = Path(__file__).resolve().parents[2] / "tools" / "fill-translations.py"
+spec = importlib.util.spec_from_file_location("fill_translations", TOOL)
+filler = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(filler)
+
+
+def ts(language, entries):
+    """A translation file of one context: (source, translation) pairs."""
+    messages = "".join(f"<message><source>{s}</source><translation>{t}</translation></message>"
+                       for s, t in entries)
+    return (f'<?xml version="1.0" encoding="utf-8"?><TS version="2.1" language="{language}">'
+            f"<context><name>Ctx</name>{messages}</context></TS>")
+
+
+class FillTranslations(unittest.TestCase):
+    def test_punctuation(self):
+        rows = [
+            ("marks inside Chinese", "清除,請確認.", "清除，請確認。"),
+            ("quotes around a placeholder", "開啟'%1'失敗", "開啟「%1」失敗"),
+            ("entity", "按&nbsp;確認", "按&nbsp;確認"),
+            ("attribute", '<font title="說明">警報</font>', '<font title="說明">警報</font>'),
+            ("name with a placeholder", "開啟檔案.%1失敗", "開啟檔案.%1失敗"),
+            ("apostrophes in Latin words", "中文 don't 中文 it's", "中文 don't 中文 it's"),
+        ]
+        for name, text, expected in rows:
+            with self.subTest(name):
+                self.assertEqual(filler.chinese_punctuation(text), expected)
+
+    def test_run(self):
+        # The Simplified entries and what opencc gives for each.
+        converted = {
+            "摄像头打开失败": "攝像頭開啟失敗",
+            "打开摄像头失败，请检查摄像头线。": "開啟攝像頭失敗，請檢查攝像頭線。",
+        }
+        filler.opencc = lambda config, texts, fixes: [filler.apply_fixes(converted[t], fixes) for t in texts]
+        with tempfile.TemporaryDirectory() as folder:
+            out = Path(folder)
+            (out / "smt_Chinese.ts").write_text(ts("zh_CN", [
+                ("摄像头打开失败", ""), ("摄像头打开失败详情", "打开摄像头失败，请检查摄像头线。")]), "utf-8")
+            (out / "smt_English.ts").write_text(ts("en", [
+                ("摄像头打开失败", "Camera open failure"), ("摄像头打开失败详情", "Camera open failure details")]), "utf-8")
+            (out / "smt_Taiwan.ts").write_text(ts("zh_TW", [
+                # What the tool gave before its camera rule; written by hand.
+                ("摄像头打开失败", "攝像頭開啟失敗"), ("摄像头打开失败详情", "攝像頭無法開啟,請檢查線路")]), "utf-8")
+            sys.argv = ["fill-translations.py", folder]
+            filler.main()
+            taiwan = {m.findtext("source"): m.findtext("translation")
+                      for m in ET.parse(out / "smt_Taiwan.ts").getroot().iter("message")}
+            self.assertEqual(taiwan, {"摄像头打开失败": "攝影機開啟失敗",
+                                      "摄像头打开失败详情": "攝影機無法開啟，請檢查線路"})
+            files = {name: (out / name).read_bytes() for name in ("smt_Chinese.ts", "smt_Taiwan.ts")}
+            filler.main()
+            for name, before in files.items():
+                with self.subTest(f"second run, {name}"):
+                    self.assertEqual((out / name).read_bytes(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
