@@ -12,8 +12,8 @@ Traditional Chinese: opencc's Taiwan phrase conversion (s2twp) of the
 finished Simplified Chinese entry of the same context and source, else of the
 source text under the same rule as above, with the machine's own terms put
 right afterwards (TRADITIONAL_FIXES, CONTEXT_TERMS) and its punctuation made
-Chinese punctuation (「」 quotes, full-width marks inside Chinese text;
-markup, entities, placeholders and Latin words keep theirs).
+Chinese punctuation (「」 quotes, full-width marks and …… inside Chinese
+text; markup, entities, placeholders and Latin words keep theirs).
 Besides the open entries, an entry that still holds what the tool gave before
 (the character conversion s2tw, or the phrase conversion with fewer fixes) is
 filled again, so a Taiwan operator reads 檔案, 設定, 匯入 and 資料庫 rather
@@ -101,6 +101,13 @@ TRADITIONAL_FIXES = [
     # A program or a file load ends (結束); a dialog is left (離開).
     ("退出程式", "結束程式"), ("異常退出", "異常結束"), ("退出檔案載入", "結束檔案載入"),
     ("退出", "離開"),
+    # Taiwan's computer words: a serial port is a 序列埠; a backup is put
+    # back (還原) where factory settings are restored (恢復原廠設定); a list
+    # is narrowed (篩選) where a filter part (過濾器) filters; what was
+    # changed is 變更; the picture's zoom key enlarges (放大).
+    ("串列埠", "序列埠"),
+    (re.compile("(?<=備份/)恢復|(?<=備份)恢復|(?<=備份檔案)恢復|(?<=系統設定)恢復|恢復(?=系統設定|使用者儲存)"), "還原"),
+    (re.compile("過濾(?=查詢)|^過濾$"), "篩選"), (re.compile("(?<=的)改動"), "變更"), (re.compile("^擴大$"), "放大"),
 ]
 
 # Sources whose Taiwan wording depends on where they stand: 调试 is the
@@ -122,6 +129,7 @@ KEPT = re.compile("<[^<>]*>|&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);
 # Stands in for a kept piece while the marks are changed: a character of the
 # private use area, none of which is Chinese or a mark.
 KEPT_FIRST = 0xE000
+ELLIPSIS = re.compile(f"(?<=[{CHINESE}])\\.\\.\\.|\\.\\.\\.(?=[{CHINESE}])")
 BRACKETED = re.compile("\\(([^()\n]*)\\)")
 # A comma, semicolon, colon, exclamation or question mark after a Chinese
 # character (with the blanks after it) or right before one; a full stop after
@@ -133,9 +141,9 @@ CHINESE_CHAR = re.compile(f"[{CHINESE}]")
 
 def chinese_punctuation(text):
     """Quotes around or beside Chinese become 「」, brackets that open or
-    close on Chinese become full-width, and so do the marks inside Chinese
-    text; format strings, numbers, placeholders, names, markup, entities
-    and Latin words keep theirs."""
+    close on Chinese become full-width, and so do the marks and an ellipsis
+    inside Chinese text; format strings, numbers, placeholders, names,
+    markup, entities and Latin words keep theirs."""
     if not CJK.search(text):
         return text
     kept = []
@@ -155,6 +163,7 @@ def chinese_punctuation(text):
     text = QUOTED.sub(quote, text)
     text = BRACKETED.sub(lambda m: f"（{m[1]}）" if CHINESE_CHAR.match(m[1][:1]) or CHINESE_CHAR.match(m[1][-1:])
                          else m[0], text)
+    text = ELLIPSIS.sub("……", text)
     text = HALF_WIDTH_MARK.sub(lambda m: FULL_WIDTH[m[0].strip()[0]], text)
     return re.sub(f"[{chr(KEPT_FIRST)}-{chr(KEPT_FIRST + len(kept) - 1)}]",
                   lambda m: kept[ord(m[0]) - KEPT_FIRST], text) if kept else text

@@ -229,7 +229,7 @@
     <name>DlgHistoryFilter</name>
     <message>
         <source>过滤查询</source>
-        <translation>過濾查詢</translation>
+        <translation>篩選查詢</translation>
     </message>
     <message>
         <source>查询设置</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>扩大</source>
-        <translation>擴大</translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>设置</source>
@@ -792,7 +792,7 @@
     <name>DlgStatisticFilter</name>
     <message>
         <source> 过滤查询</source>
-        <translation> 過濾查詢</translation>
+        <translation> 篩選查詢</translation>
     </message>
     <message>
         <source>加载时间</source>
@@ -2398,7 +2398,7 @@
     </message>
     <message>
         <source>过滤</source>
-        <translation>過濾</translation>
+        <translation>篩選</translation>
     </message>
 </context>
 <context>
@@ -2503,7 +2503,7 @@
     </message>
     <message>
         <source>备份/恢复</source>
-        <translation>備份/恢復</translation>
+        <translation>備份/還原</translation>
     </message>
     <message>
         <source>保存</source>
@@ -2511,11 +2511,11 @@
     </message>
     <message>
         <source>串口设置</source>
-        <translation>串列埠設定</translation>
+        <translation>序列埠設定</translation>
     </message>
     <message>
         <source>当前使用串口</source>
-        <translation>目前使用串列埠</translation>
+        <translation>目前使用序列埠</translation>
     </message>
     <message>
         <source>将标定板放置在上视摄像头上，保证图像和板中心重合</source>
@@ -2551,7 +2551,7 @@
     </message>
     <message>
         <source>串口选择</source>
-        <translation>串列埠選擇</translation>
+        <translation>序列埠選擇</translation>
     </message>
 </context>
 <context>
@@ -2566,7 +2566,7 @@
     </message>
     <message>
         <source>恢复系统设置</source>
-        <translation>恢復系統設定</translation>
+        <translation>還原系統設定</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -2594,15 +2594,15 @@
     </message>
     <message>
         <source>恢复用户保存的系统参数设置，确认则执行操作</source>
-        <translation>恢復使用者儲存的系統參數設定，確認則執行操作</translation>
+        <translation>還原使用者儲存的系統參數設定，確認則執行操作</translation>
     </message>
     <message>
         <source>恢复系统设置，请稍候……</source>
-        <translation>恢復系統設定，請稍候……</translation>
+        <translation>還原系統設定，請稍候……</translation>
     </message>
     <message>
         <source>系统设置恢复失败</source>
-        <translation>系統設定恢復失敗</translation>
+        <translation>系統設定還原失敗</translation>
     </message>
     <message>
         <source>没有系统设置备份文件，系统设置未改变</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message>
         <source>系统设置恢复已完成</source>
-        <translation>系統設定恢復已完成</translation>
+        <translation>系統設定還原已完成</translation>
     </message>
     <message>
         <source>系统参数恢复出厂设置，确认则执行操作</source>
@@ -2948,7 +2948,7 @@
     </message>
     <message>
         <source>正在初始化料栈坐标...</source>
-        <translation>正在初始化料站座標...</translation>
+        <translation>正在初始化料站座標……</translation>
     </message>
     <message>
         <source>以下料栈未能初始化: %1</source>
@@ -3441,7 +3441,7 @@
     </message>
     <message>
         <source>是否保存工作文件的改动？</source>
-        <translation>是否儲存工作檔案的改動？</translation>
+        <translation>是否儲存工作檔案的變更？</translation>
     </message>
     <message>
         <source>转换文件未保存,是否保存？</source>
@@ -3449,11 +3449,11 @@
     </message>
     <message>
         <source>是否保存真空检测参数的改动？</source>
-        <translation>是否儲存真空檢測參數的改動？</translation>
+        <translation>是否儲存真空檢測參數的變更？</translation>
     </message>
     <message>
         <source>是否保存系统内部参数的改动？</source>
-        <translation>是否儲存系統內部參數的改動？</translation>
+        <translation>是否儲存系統內部參數的變更？</translation>
     </message>
     <message>
         <source>请先停止机器运行！</source>
@@ -3573,7 +3573,7 @@
     </message>
     <message>
         <source>系统参数备份恢复</source>
-        <translation>系統參數備份恢復</translation>
+        <translation>系統參數備份還原</translation>
     </message>
     <message>
         <source>USB导入导出</source>
@@ -3672,7 +3672,7 @@
     </message>
     <message>
         <source>过滤</source>
-        <translation>過濾</translation>
+        <translation>篩選</translation>
     </message>
     <message>
         <source>记录</source>
@@ -3919,7 +3919,7 @@
     </message>
     <message>
         <source>等待加载运行数据...</source>
-        <translation>等待載入執行資料...</translation>
+        <translation>等待載入執行資料……</translation>
     </message>
     <message>
         <source>工作文件错误</source>
@@ -3966,7 +3966,7 @@
     </message>
     <message>
         <source>USB backup/restore page can backup system parameter file to U disk orupdate system parameter file from U disk</source>
-        <translation>隨身碟備份/恢復頁面可以把系統參數檔案備份到隨身碟，或從隨身碟更新系統參數檔案。</translation>
+        <translation>隨身碟備份/還原頁面可以把系統參數檔案備份到隨身碟，或從隨身碟更新系統參數檔案。</translation>
     </message>
     <message>
         <source>VACUUM_CHECK_EXPLAIN</source>
@@ -4042,7 +4042,7 @@
     </message>
     <message>
         <source>SYSTEM_BACKUP_RESTORE</source>
-        <translation>系統參數備份/恢復：把系統參數備份到本機檔案，或從備份檔案恢復系統參數。</translation>
+        <translation>系統參數備份/還原：把系統參數備份到本機檔案，或從備份檔案還原系統參數。</translation>
     </message>
     <message>
         <source>FILE_VIEW</source>
@@ -4115,7 +4115,7 @@
     <name>MachineComm</name>
     <message>
         <source>Serial port open failure!</source>
-        <translation>串列埠開啟失敗！</translation>
+        <translation>序列埠開啟失敗！</translation>
     </message>
 </context>
 <context>
@@ -4394,7 +4394,7 @@
     <message>
         <source>机器离线详情</source>
         <extracomment>key</extracomment>
-        <translation>機器處於離線狀態，與控制器沒有通訊。請檢查串列埠連線和控制器電源，然後重新啟動系統。</translation>
+        <translation>機器處於離線狀態，與控制器沒有通訊。請檢查序列埠連線和控制器電源，然後重新啟動系統。</translation>
     </message>
     <message>
         <source>上视摄像机打开失败</source>
@@ -4416,12 +4416,12 @@
     </message>
     <message>
         <source>串口打开失败</source>
-        <translation>串列埠開啟失敗</translation>
+        <translation>序列埠開啟失敗</translation>
     </message>
     <message>
         <source>串口打开失败详情</source>
         <extracomment>key</extracomment>
-        <translation>串列埠開啟失敗。請檢查串列埠設定（serial.ini）和串列埠線。</translation>
+        <translation>序列埠開啟失敗。請檢查序列埠設定（serial.ini）和序列埠線。</translation>
     </message>
     <message>
         <source>工作文件没有加载</source>
@@ -4466,7 +4466,7 @@
     <message>
         <source>机器无应答详情</source>
         <extracomment>key</extracomment>
-        <translation>機器沒有在規定時間內回應。請檢查串列埠連線和控制器狀態。</translation>
+        <translation>機器沒有在規定時間內回應。請檢查序列埠連線和控制器狀態。</translation>
     </message>
     <message>
         <source>器件图像处理：没有找到目标器件</source>
@@ -4645,11 +4645,11 @@
     </message>
     <message>
         <source>串口通信对象创建失败</source>
-        <translation>串列埠通訊物件建立失敗</translation>
+        <translation>序列埠通訊物件建立失敗</translation>
     </message>
     <message>
         <source>无串口</source>
-        <translation>無串列埠</translation>
+        <translation>無序列埠</translation>
     </message>
     <message>
         <source>无</source>

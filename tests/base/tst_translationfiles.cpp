@@ -140,6 +140,9 @@ const MainlandWord kMainlandWords[] = {
     {"自定義", "自訂"}, {"退出", "結束 (a program, a load), 離開 (a dialog)"}, {"簽收", "確認"},
     {"復位", "復歸, 歸位 (the tape pin)"}, {"調試", "手動測試 (the test page), 除錯 (an event type)"},
     {"物料站", "料站"}, {"IC站", "IC料站"},
+    {"串列埠", "序列埠"},
+    {"(?<=備份/|備份|備份檔案|系統設定)恢復|恢復(?=系統設定|使用者儲存)", "還原 (a backup put back; 恢復原廠設定 stays)"},
+    {"過濾(?!器)", "篩選 (a filter part stays 過濾器)"}, {"改動", "變更"}, {"^擴大$", "放大 (the zoom key)"},
 };
 
 QString TextOf(const TsEntry& e)
@@ -174,7 +177,7 @@ QStringList MainlandWords(const TsFile& file)
 // Chinese character or a full-width mark): a comma, semicolon, colon,
 // exclamation or question mark beside one, a full stop after one (an
 // ellipsis and a name such as smt.db or 檔案.%1 are not full stops), a
-// bracket opening or closing on one. Format strings, numbers, %1, names,
+// bracket opening or closing on one, and an ellipsis beside one (……). Format strings, numbers, %1, names,
 // units such as "(mm)", slashes, dashes, markup, entities and Latin words
 // (don't) keep their own.
 QStringList HalfWidthPunctuation(const TsFile& file)
@@ -183,7 +186,7 @@ QStringList HalfWidthPunctuation(const TsFile& file)
     static const QRegularExpression curly(QStringLiteral("[\\x{201c}\\x{201d}\\x{2018}\\x{2019}]"));
     static const QRegularExpression kept(QStringLiteral("<[^<>]*>|&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"
                                                         "|[A-Za-z]+(?:['\\x{2019}][A-Za-z]+)+"));
-    static const QRegularExpression marks(QStringLiteral("(?<=%1)[\"',;:!?]|[\"',;:!?](?=%1)|(?<=%1)\\.(?![.A-Za-z0-9_%])"
+    static const QRegularExpression marks(QStringLiteral("(?<=%1)[\"',;:!?]|[\"',;:!?](?=%1)|(?<=%1)\\.(?![.A-Za-z0-9_%])|(?<=%1)\\.\\.\\.|\\.\\.\\.(?=%1)"
                                                          "|\\((?=%1)|(?<=%1)\\)").arg(chinese));
     QStringList found;
     for (const TsEntry& e : file.entries) {
@@ -412,8 +415,14 @@ void TstTranslationFiles::mainlandWordsAreFound_data()
         {"debug by character", "調試頁", 1},
         {"feeder count non-word", "物料站計數", 1},
         {"IC feeder non-word", "IC站原點設定", 1},
+        {"serial port", "目前使用串列埠", 1},
+        {"backup put back", "備份/恢復，從備份檔案恢復系統參數，恢復系統設定，系統設定恢復失敗", 4},
+        {"filter", "過濾查詢", 1},
+        {"changes", "是否儲存工作檔案的改動？", 1},
+        {"zoom key", "擴大", 1},
         {"Taiwan machine terms",
          "確認機器復歸，拉針未歸位，PCB校正，連板ID，原廠設定，逾時，延遲，目前氣壓值，IC料站原點，料站計數，臨界值調整", 0},
+        {"Taiwan computer terms", "序列埠，備份/還原，恢復原廠設定，篩選查詢，過濾器，變更，擴大範圍", 0},
     };
     for (const auto& w : words)
         QTest::newRow(w.name) << TaiwanMessage(w.translation) << w.found;
@@ -467,12 +476,12 @@ void TstTranslationFiles::halfWidthPunctuationIsFound_data()
         {"single quotes", "開啟'%1'失敗", 2},
         {"brackets around Chinese", "(未偵測到隨身碟)", 2},
         {"brackets after a full-width comma", "儲存失敗，(存在相同的料站)", 2},
-        {"Chinese punctuation", "彈起後按「機器原點」按鈕，請確認。（未偵測到隨身碟）攝影機：%1", 0},
+        {"Chinese punctuation", "彈起後按「機器原點」按鈕，請確認。（未偵測到隨身碟）攝影機：%1，請稍候……", 0},
         {"format string", "%1:%2 中文 %3, %4", 0},
         {"unit in brackets", "X座標(mm)", 0},
         {"letter in brackets", "頂層元件(T)處理", 0},
         {"range in brackets", "料站號(%1-%2)", 0},
-        {"ellipsis", "正在初始化料站座標...", 0},
+        {"ellipsis", "正在初始化料站座標...", 1},
         {"file name", "記錄資料庫 smt.db 已損壞", 0},
         {"slash and dash", "備份/恢復 時間範圍-開始", 0},
         {"markup", "&lt;p align=&quot;center&quot;&gt;中文&lt;/p&gt;", 0},

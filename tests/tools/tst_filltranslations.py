@@ -27,6 +27,7 @@ class FillTranslations(unittest.TestCase):
         rows = [
             ("marks inside Chinese", "清除,請確認.", "清除，請確認。"),
             ("quotes around a placeholder", "開啟'%1'失敗", "開啟「%1」失敗"),
+            ("ellipsis inside Chinese", "正在初始化料站座標...", "正在初始化料站座標……"),
             ("entity", "按&nbsp;確認", "按&nbsp;確認"),
             ("attribute", '<font title="說明">警報</font>', '<font title="說明">警報</font>'),
             ("name with a placeholder", "開啟檔案.%1失敗", "開啟檔案.%1失敗"),
@@ -35,6 +36,24 @@ class FillTranslations(unittest.TestCase):
         for name, text, expected in rows:
             with self.subTest(name):
                 self.assertEqual(filler.chinese_punctuation(text), expected)
+
+    def test_taiwan_terms(self):
+        rows = [
+            ("serial port", "目前使用串列埠", "目前使用序列埠"),
+            ("backup put back", "系統參數備份/恢復", "系統參數備份/還原"),
+            ("system settings put back", "恢復系統設定，請稍候……", "還原系統設定，請稍候……"),
+            ("put back failed", "系統設定恢復失敗", "系統設定還原失敗"),
+            ("factory settings", "系統參數恢復原廠設定", "系統參數恢復原廠設定"),
+            ("filter key", "過濾", "篩選"),
+            ("filter query", " 過濾查詢", " 篩選查詢"),
+            ("filter part", "清潔過濾器", "清潔過濾器"),
+            ("changes", "是否儲存工作檔案的改動？", "是否儲存工作檔案的變更？"),
+            ("zoom key", "擴大", "放大"),
+            ("widen", "擴大範圍", "擴大範圍"),
+        ]
+        for name, text, expected in rows:
+            with self.subTest(name):
+                self.assertEqual(filler.apply_fixes(text, filler.TRADITIONAL_FIXES), expected)
 
     def test_run(self):
         # The Simplified entries and what opencc gives for each.
