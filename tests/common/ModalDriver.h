@@ -18,6 +18,8 @@
 // inside the closing dialog's action, and a watcher for a dialog that may
 // not come is cancelled once the outer press has returned.
 
+#include "tests/common/TimeScale.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -40,15 +42,6 @@ inline QObject& Watchers()
 }
 
 using Pending = QPointer<QTimer>;
-
-// How many times longer than given a wait for a dialog may take: a build
-// that runs the code slower says so in SMT_TEST_TIME_SCALE (the sanitizer
-// build, cmake/SmtHelpers.cmake).
-inline int TimeScale()
-{
-    static const int scale = qMax(1, qEnvironmentVariableIntValue("SMT_TEST_TIME_SCALE"));
-    return scale;
-}
 
 // Runs `action` on the next modal widget that opens. When none opens within
 // `timeoutMs` (times TimeScale()) of the event loop's running, the watcher

@@ -2,6 +2,7 @@
 // the simulated controller.
 
 #include "LinkFixture.h"
+#include "tests/common/TimeScale.h"
 
 #include "core/MachineBufClrThread.h"
 #include "core/ParamValue.h"
@@ -125,9 +126,10 @@ void TestMachineSenders::namedCommandTries()
     // Each unanswered send waited its second before the next.
     const int unanswered = result > 0 ? sends - 1 : sends;
     QVERIFY2(elapsed >= 1000 * unanswered - 50, qPrintable(QString::number(elapsed)));
-    // An answered try releases the sender at its answer, not a wait later.
+    // An answered try releases the sender at its answer, not a wait later:
+    // a slower build stretches the slack, never the waits.
     if (result > 0)
-        QVERIFY2(elapsed < 1000 * unanswered + 100, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 1000 * unanswered + 100 * TimeScale(), qPrintable(QString::number(elapsed)));
 
     // The next call starts its count afresh.
     m_link.sim->Faults().dropFirstAcks = 0;
