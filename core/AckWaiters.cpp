@@ -4,9 +4,11 @@
 #include "core/ParamTables.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -26,10 +28,15 @@ constexpr int kAbortSliceMs = 20;
 
 } // namespace
 
-AckWaiters::AckWaiters(quint8* ackBlock)
+AckWaiters::AckWaiters(quint8* ackBlock, Clock clock)
     : m_ackBlock(ackBlock)
+    , m_clock(std::move(clock))
 {
-    m_clock.start();
+    if (!m_clock) {
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        m_clock = [elapsed]() { return elapsed->elapsed(); };
+    }
 }
 
 int AckWaiters::RecordFor(const quint8* frame, int len)
@@ -53,39 +60,42 @@ AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited, Ticket 
     if (!Valid(record))
         return 0;
     QMutexLocker lock(&m_lock);
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = Now();
+    Line& line = m_lines[record];
+    Prune(line, now);
     const Ticket ticket = m_next++;
-    // A waiter moves its own end when its wait runs out; a frame nobody
-    // waits for keeps its place for two waits.
-    const qint64 keep = waited ? qint64(waitMs) : 2 * qint64(waitMs);
-    // Places whose time ran out go now, so a line the controller no longer
-    // answers does not grow.
-    Settle(record, now);
-    m_lines[record].push_back(Send{ticket, now + keep, qMax(0, waitMs), waited, retryOf ? retryOf : ticket});
+    const Seq seq = ++m_seq;
+    const Ticket family = retryOf ? retryOf : ticket;
+    line.frames.push_back(Frame{ticket, seq, now, qMax(0, waitMs), family, waited, false});
+    if (waited) {
+        // A retry whose family was forgotten (its sender waited too long to
+        // try again) begins the family anew: fewer frames of its own, never
+        // a release the whole family would not have.
+        const auto known = line.families.find(family);
+        if (known == line.families.end())
+            line.families.emplace(family, Family{seq, line.lastGiven, now});
+    }
     return ticket;
 }
 
 void AckWaiters::Withdraw(Ticket ticket)
 {
     QMutexLocker lock(&m_lock);
-    for (auto& line : m_lines) {
-        const auto it = std::find_if(line.begin(), line.end(), [ticket](const Send& s) { return s.ticket == ticket; });
-        if (it != line.end()) {
-            line.erase(it);
-            return;
-        }
+    m_released.erase(ticket);
+    if (Frame* frame = Find(ticket, nullptr)) {
+        frame->withdrawn = true;
+        frame->waiting = false;
     }
-    m_answeredTickets.erase(ticket);
 }
 
-AckWaiters::Send* AckWaiters::Find(Ticket ticket, int* record)
+AckWaiters::Frame* AckWaiters::Find(Ticket ticket, int* record)
 {
     for (int r = Command; r < Count; ++r) {
-        for (Send& s : m_lines[r]) {
-            if (s.ticket == ticket) {
+        for (Frame& f : m_lines[r].frames) {
+            if (f.ticket == ticket) {
                 if (record)
                     *record = r;
-                return &s;
+                return &f;
             }
         }
     }
@@ -99,17 +109,14 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     if (ticket == 0)
         return false;
     QMutexLocker lock(&m_lock);
-    const qint64 deadline = m_clock.elapsed() + qMax(0, waitMs);
+    const qint64 deadline = Now() + qMax(0, waitMs);
     for (;;) {
-        const auto answered = m_answeredTickets.find(ticket);
-        if (answered != m_answeredTickets.end()) {
-            const bool inDoubt = answered->second;
-            m_answeredTickets.erase(answered);
-            if (doubtful)
-                *doubtful = inDoubt;
-            return !inDoubt;
+        const auto released = m_released.find(ticket);
+        if (released != m_released.end()) {
+            m_released.erase(released);
+            return true;
         }
-        const qint64 left = deadline - m_clock.elapsed();
+        const qint64 left = deadline - Now();
         if (left <= 0 || (abort && *abort))
             break;
         const qint64 slice = abort ? qMin<qint64>(left, kAbortSliceMs) : left;
@@ -118,33 +125,21 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     if (!giveUp)
         return false; // the sender goes on waiting
     int record = 0;
-    Send* send = Find(ticket, &record);
-    if (!send)
+    Frame* frame = Find(ticket, &record);
+    if (!frame)
         return false;
-    const qint64 now = m_clock.elapsed();
-    // The oldest waited send of its line ends its place with an answer kept
-    // aside: it was this send's if its forerunner's was lost. Its own may
-    // still come as well, so the sender hears the answer is in doubt.
-    std::deque<Send>& line = m_lines[record];
-    const auto oldestWaited = std::find_if(line.begin(), line.end(), [](const Send& s) { return s.waited; });
-    if (m_keptAside[record] > 0 && oldestWaited != line.end() && oldestWaited->ticket == ticket) {
-        // The last answer kept aside was that of the place it ended or this
-        // send's: when that place was an earlier try of this frame, the
-        // controller answered this sender either way.
-        const bool ownFrame = m_keptFrom[record] == send->firstTry;
-        --m_keptAside[record];
-        m_owedTo[record] = m_owed[record] == 0 ? send->firstTry : 0;
-        ++m_owed[record];
-        m_owedUntilMs[record] = qMax(m_owedUntilMs[record], now + send->waitMs);
-        line.erase(oldestWaited);
-        if (doubtful)
-            *doubtful = !ownFrame;
-        return ownFrame;
+    Line& line = m_lines[record];
+    const qint64 now = Now();
+    if (frame->waiting) {
+        frame->waiting = false;
+        // Its sender may try again right away; the family stays for that.
+        const auto family = line.families.find(frame->family);
+        if (family != line.families.end())
+            family->second.untilMs = qMax(family->second.untilMs, now + frame->waitMs);
     }
-    // Timed out: the send keeps its place one wait more, answered by nobody.
-    send->waited = false;
-    send->expiresAtMs = now + send->waitMs;
-    Settle(record, now);
+    if (doubtful)
+        *doubtful = line.lastAnswer > frame->seq;
+    Prune(line, now);
     return false;
 }
 
@@ -153,82 +148,96 @@ int AckWaiters::Outstanding(int record) const
     if (!Valid(record))
         return 0;
     QMutexLocker lock(&m_lock);
-    const qint64 now = m_clock.elapsed();
-    return int(std::count_if(m_lines[record].begin(), m_lines[record].end(),
-                             [now](const Send& s) { return s.waited || s.expiresAtMs > now; }));
+    const qint64 now = Now();
+    const Line& line = m_lines[record];
+    return int(std::count_if(line.frames.begin(), line.frames.end(), [&](const Frame& f) {
+        return f.seq > line.lastGiven && !f.withdrawn && (f.waiting || InWindow(f, now));
+    }));
 }
 
-void AckWaiters::DropExpired(std::deque<Send>& line, qint64 now)
+bool AckWaiters::Live(const Line& line, const std::pair<const Ticket, Family>& family, qint64 now) const
 {
-    // A send still waited for is never dropped under its waiter.
-    line.erase(std::remove_if(line.begin(), line.end(),
-                              [now](const Send& s) { return !s.waited && s.expiresAtMs <= now; }),
-               line.end());
+    if (now < family.second.untilMs)
+        return true;
+    return std::any_of(line.frames.begin(), line.frames.end(),
+                       [&](const Frame& f) { return f.waiting && f.family == family.first; });
 }
 
-void AckWaiters::Settle(int record, qint64 now)
+void AckWaiters::Prune(Line& line, qint64 now)
 {
-    std::deque<Send>& line = m_lines[record];
-    DropExpired(line, now);
-    if (m_owed[record] > 0 && m_owedUntilMs[record] <= now)
-        m_owed[record] = 0; // later than one wait more: left to chance
-    if (std::none_of(line.begin(), line.end(), [](const Send& s) { return s.waited; }))
-        m_keptAside[record] = 0;
-}
-
-void AckWaiters::Answer(int record)
-{
-    Settle(record, m_clock.elapsed());
-    std::deque<Send>& line = m_lines[record];
-    if (line.empty()) {
-        if (m_owed[record] > 0) {
-            // The late answer of a place ended on a guess: in step again.
-            m_owed[record] = 0;
-            return;
+    Seq firstStart = m_seq + 1;
+    Seq firstBase = m_seq + 1;
+    for (auto it = line.families.begin(); it != line.families.end();) {
+        if (!Live(line, *it, now)) {
+            it = line.families.erase(it);
+            continue;
         }
+        firstStart = qMin(firstStart, it->second.startSeq);
+        firstBase = qMin(firstBase, it->second.baseSeq);
+        ++it;
+    }
+    // A frame is kept while a family may give an answer to it in its look,
+    // or a future answer may still be given it.
+    const Seq lastGiven = line.lastGiven;
+    line.frames.erase(std::remove_if(line.frames.begin(), line.frames.end(),
+                                     [&](const Frame& f) {
+                                         if (f.waiting || f.seq > firstBase)
+                                             return false;
+                                         return f.withdrawn || f.seq <= lastGiven || !InWindow(f, now);
+                                     }),
+                      line.frames.end());
+    while (!line.answers.empty() && line.answers.front().seq < firstStart)
+        line.answers.pop_front();
+}
+
+bool AckWaiters::Certain(const Line& line, const Frame& waiting) const
+{
+    const auto family = line.families.find(waiting.family);
+    if (family == line.families.end())
+        return false;
+    const Seq start = family->second.startSeq;
+    const Seq base = family->second.baseSeq;
+    // The frames those answers may be instead, in posting order; each
+    // answer takes the earliest that fits after the one before it took.
+    auto next = line.frames.begin();
+    for (const Answer& answer : line.answers) {
+        if (answer.seq < start)
+            continue;
+        auto frame = next;
+        for (;; ++frame) {
+            if (frame == line.frames.end() || frame->seq > waiting.seq)
+                return true; // this answer can be no other sender's
+            if (frame->seq > base && frame->family != waiting.family && !frame->withdrawn
+                && frame->seq < answer.seq && InWindow(*frame, answer.atMs))
+                break;
+        }
+        next = frame + 1;
+    }
+    return false;
+}
+
+void AckWaiters::OnAnswer(int record)
+{
+    const qint64 now = Now();
+    Line& line = m_lines[record];
+    Prune(line, now);
+    const Seq seq = ++m_seq;
+    const auto given = std::find_if(line.frames.begin(), line.frames.end(), [&](const Frame& f) {
+        return f.seq > line.lastGiven && !f.withdrawn && InWindow(f, now);
+    });
+    if (given == line.frames.end()) {
         qDebug() << "acknowledgement record" << record << "answers no outstanding send";
         return;
     }
-    const Send oldest = line.front();
-    line.pop_front();
-    if (oldest.waited) {
-        // An answer still owed to a place ended on a guess would come
-        // before this send's own: this one may be it.
-        const bool inDoubt = m_owed[record] > 0 && m_owedTo[record] != oldest.firstTry;
-        if (m_owed[record] > 0)
-            --m_owed[record];
-        m_answeredTickets[oldest.ticket] = inDoubt;
-        m_keptAside[record] = 0; // those kept aside were their own sends' after all
-        return;
+    line.lastGiven = given->seq;
+    line.lastAnswer = seq;
+    line.answers.push_back(Answer{seq, now});
+    for (Frame& f : line.frames) {
+        if (f.waiting && Certain(line, f)) {
+            f.waiting = false;
+            m_released.insert(f.ticket);
+        }
     }
-    if (ReleaseRetryBehind(record, oldest.firstTry))
-        return;
-    if (std::any_of(line.begin(), line.end(), [](const Send& s) { return s.waited; })) {
-        ++m_keptAside[record];
-        m_keptFrom[record] = oldest.firstTry;
-    }
-}
-
-bool AckWaiters::ReleaseRetryBehind(int record, Ticket firstTry)
-{
-    // Only when no answer owed to another frame's place may be this one.
-    if (m_owed[record] > 0 && m_owedTo[record] != firstTry)
-        return false;
-    std::deque<Send>& line = m_lines[record];
-    auto it = line.begin();
-    while (it != line.end() && it->firstTry == firstTry && !it->waited)
-        ++it; // further tries of the frame whose wait ran out as well
-    if (it == line.end() || !it->waited || it->firstTry != firstTry)
-        return false; // another send stands between, or nobody waits
-    // As when the waiter's wait runs out on a kept answer: its own answer
-    // may still come and is owed for one wait more, to this frame.
-    const qint64 now = m_clock.elapsed();
-    m_owedTo[record] = m_owed[record] == 0 ? firstTry : 0;
-    ++m_owed[record];
-    m_owedUntilMs[record] = qMax(m_owedUntilMs[record], now + it->waitMs);
-    m_answeredTickets[it->ticket] = false;
-    line.erase(it);
-    return true;
 }
 
 int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)
@@ -253,7 +262,7 @@ int AckWaiters::OnAckTable(int subKind, const quint8* data, int len)
         QMutexLocker lock(&m_lock);
         for (int r = Command; r < Count; ++r) {
             if (answered[r]) {
-                Answer(r);
+                OnAnswer(r);
                 any = true;
             }
         }

@@ -47,28 +47,41 @@ int RecordOf(const QByteArray& frame)
     return AckWaiters::RecordFor(reinterpret_cast<const quint8*>(frame.constData()), frame.size());
 }
 
-// Plays a script on the component line, one step a word:
+// The waits of a script: a waited send's and a poll's (nobody waits for a
+// poll; its answer comes within two of these all the same).
+constexpr int kScriptWaitMs = 500;
+constexpr int kScriptPollMs = 1000;
+
+// Plays a script on the component line, on a clock of its own that stands
+// still between steps, one step a word:
+//   @N      the clock moves on to N ms
 //   pX      X is sent, nobody waits for it
 //   wX      X is sent and waited for
-//   rX:Y    X is sent, a further try of the frame first sent as Y
+//   rX:Y    X is sent and waited for, a further try of the frame first sent as Y
 //   a       an answer arrives
-//   X?      X's wait runs out now
+//   X?      the clock moves on to X's deadline, and X's wait ends there
 //   X.      a look at X with its wait still running
 // and gives what each waiter was told, in order: '+' answered, '~' in doubt
 // (taken as no answer), '-' no answer, and for a look '.' nothing yet.
-// Waits are long enough that no place expires while a script plays.
 QString Play(const QString& script)
 {
-    constexpr int kWaitMs = 60000;
     quint8 block[20] = {};
-    AckWaiters acks(block);
+    qint64 now = 0;
+    AckWaiters acks(block, [&now]() { return now; });
     QHash<QString, AckWaiters::Ticket> sent;
+    QHash<QString, qint64> deadline;
     QString told;
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString name = step.mid(1);
         if (step == QLatin1String("a")) {
             Apply(acks, 1, Records({AckWaiters::Component}));
+        } else if (step.startsWith(QLatin1Char('@'))) {
+            const qint64 to = name.toLongLong();
+            if (to < now)
+                return QStringLiteral("the clock went back at ") + step;
+            now = to;
         } else if (step.endsWith(QLatin1Char('?'))) {
+            now = qMax(now, deadline.value(step.chopped(1)));
             bool doubtful = true;
             const bool answered = acks.Wait(sent.value(step.chopped(1)), 0, nullptr, &doubtful);
             if (answered && doubtful)
@@ -80,26 +93,38 @@ QString Play(const QString& script)
             told += answered ? QLatin1Char('+') : doubtful ? QLatin1Char('~') : QLatin1Char('.');
         } else if (step.startsWith(QLatin1Char('r'))) {
             const QStringList names = name.split(QLatin1Char(':'));
-            sent[names.at(0)] = acks.Post(AckWaiters::Component, kWaitMs, true, sent.value(names.at(1)));
+            sent[names.at(0)] = acks.Post(AckWaiters::Component, kScriptWaitMs, true, sent.value(names.at(1)));
+            deadline[names.at(0)] = now + kScriptWaitMs;
         } else {
-            sent[name] = acks.Post(AckWaiters::Component, kWaitMs, step.startsWith(QLatin1Char('w')));
+            const bool waited = step.startsWith(QLatin1Char('w'));
+            sent[name] = acks.Post(AckWaiters::Component, waited ? kScriptWaitMs : kScriptPollMs, waited);
+            deadline[name] = now + kScriptWaitMs;
         }
     }
     return told;
 }
 
-// A stream of `count` components sent one after another, each waited for;
-// the answer of component `fault` is lost or comes late (after its wait ran
-// out, holding back the next one's, as the controller answers in order).
+// The components of a run in boards of kBoard: the controller asks for the
+// next one as soon as its sender is free again, 100 ms after the wait of
+// the one before, and for the first of the next board a board change
+// later. Every answer comes 5 ms after its component, except that of
+// component `fault`, which is lost or comes late (after its wait ran out and
+// after the next one went, holding that one's back: the controller answers
+// in order).
+constexpr int kBoard = 4;
+constexpr int kBoardChangeMs = 2 * kScriptWaitMs;
 QString Stream(int count, int fault, bool late)
 {
     QString script;
+    qint64 at = 0;
     for (int i = 0; i < count; ++i) {
-        script += QStringLiteral("wC%1 ").arg(i);
-        if (i != fault)
-            script += QStringLiteral("a ");
+        if (i > 0)
+            at += kScriptWaitMs + 100 + (i % kBoard == 0 ? kBoardChangeMs : 0);
+        script += QStringLiteral("@%1 wC%2 ").arg(at).arg(i);
         if (i == fault + 1 && late)
-            script += QStringLiteral("a "); // the late one's, before this one's own
+            script += QStringLiteral("@%1 a ").arg(at + 2); // the late one's, before this one's own
+        if (i != fault)
+            script += QStringLiteral("@%1 a ").arg(at + 5);
         script += QStringLiteral("C%1? ").arg(i);
     }
     return script;
@@ -114,11 +139,6 @@ int FalseAlarms(const QString& told, int fault)
         alarms += i != fault && told.at(i) != QLatin1Char('+');
     return alarms;
 }
-
-// What one lost answer costs at most: the next waiter (its answer may have
-// been the lost one's place's) and the one after it (its answer may be the
-// first's, late).
-constexpr int kFalseAlarmsOfOneLostAnswer = 2;
 }
 
 class TestAckWaiters : public QObject
@@ -268,11 +288,13 @@ void TestAckWaiters::answersInDoubtAreNeverReleases_data()
     // S2: A's answer is late, B's too; C's frame is lost and B's late answer
     // comes after C went out. A, B and C are each told. (A's answer lost
     // and all others in time plays the same.)
-    QTest::newRow("S2: late answers, then a lost frame") << "wA A? wB a B? wC a C? wD a D?"
+    // D goes a wait after C's wait ended: C's window closed before D's
+    // answer, which can only be D's.
+    QTest::newRow("S2: late answers, then a lost frame") << "wA A? wB a B? wC a C? @2500 wD a D?"
                                                          << "-~~+";
     QTest::newRow("S2 with B's late answer before C went out") << "wA A? wB a B? a wC a C?"
                                                                << "-~+";
-    QTest::newRow("a no-wait frame's lost answer") << "pN wW a W? wX a X? wY a Y?"
+    QTest::newRow("a no-wait frame's lost answer") << "pN wW a W? wX a X? @2000 wY a Y?"
                                                    << "~~+";
     // Commands (three tries): a late answer ends its own try's place.
     QTest::newRow("command: first try's answer late") << "wW W? rW2:W a a W2?"
@@ -291,6 +313,30 @@ void TestAckWaiters::answersInDoubtAreNeverReleases_data()
                                                                              << "-++";
     QTest::newRow("an answer to nobody answers nobody later") << "a wA a A?"
                                                               << "+";
+    // Orders in which an answer may be another send's: the try waits, and
+    // goes at its end in doubt unless a later answer makes it certain.
+    QTest::newRow("a poll between a lost try and its lost retry") << "wW W? pP rW2:W a W2?"
+                                                                  << "-~";
+    QTest::newRow("another sender's frame between the tries") << "wA wB A? B? rA2:A a A2?"
+                                                              << "--~";
+    // Both answers may be A's (the first try's late, then the second's),
+    // B's two frames lost; not both can be B's.
+    QTest::newRow("two senders retrying at once") << "wA wB A? B? rA2:A rB2:B a a A2? B2?"
+                                                  << "--+~";
+    QTest::newRow("an answer that may be another frame's") << "pN wZ wY a Z? Y? rY2:Y a Y2. Y2?"
+                                                           << "~~.~";
+    // Every answer 700 ms late: the first try's releases the second, whose
+    // own then comes while the next write waits, and may be that one's.
+    QTest::newRow("a controller slower than the wait") << "wX X? rX2:X @700 a X2. @750 wY @1200 a Y?"
+                                                       << "-+~";
+    // The second try's own answer comes more than a wait after the first
+    // one's; the poll after it is lost, and its late answer may be B's.
+    QTest::newRow("a retry's answer a wait after its forerunner's") << "wA A? rA2:A a A2. @600 pP @1100 a @1150 wB @1200 a B."
+                                                                    << "-+.";
+    // Two answers still to come (A2's and N's or W's); one of them comes
+    // on a line with nothing else waiting, and the other may be C's.
+    QTest::newRow("two answers to come, one on an empty line") << "wA A? rA2:A a A2. pN wW a W? a wC a C."
+                                                               << "-+~.";
 }
 
 void TestAckWaiters::answersInDoubtAreNeverReleases()
@@ -312,13 +358,14 @@ void TestAckWaiters::aRetryIsReleasedByTheAnswerBehindItsForerunner_data()
                                                                      << "--+";
     // The waiting try's own answer, when it comes, is owed: it releases
     // nobody else. The next sender is told so and tries again.
-    QTest::newRow("the try's own answer then reaches another sender") << "wW W? rW2:W a W2. wX a X. rX2:X a X2."
+    QTest::newRow("the try's own answer then reaches another sender") << "wW W? rW2:W a W2. wX a X? rX2:X a X2."
                                                                       << "-+~+";
     QTest::newRow("the try's own answer on the empty line") << "wW W? rW2:W a W2. a wX a X."
                                                             << "-++";
-    // Another send between the two tries: as before, nothing goes early.
-    QTest::newRow("a poll between the tries") << "wW W? pP rW2:W a W2. a W2. a W2."
-                                              << "-..+";
+    // Another send between the two tries: its answer may be the first,
+    // so the second makes it certain.
+    QTest::newRow("a poll between the tries") << "wW W? pP rW2:W a W2. a W2."
+                                              << "-.+";
     QTest::newRow("another waiter between the tries") << "wW W? wX rW2:W a X. W2."
                                                       << "-..";
 }
@@ -366,7 +413,10 @@ void TestAckWaiters::aRetryWakesWithinMomentsOfItsAnswer()
 
 void TestAckWaiters::oneLostOrLateAnswerCostsBoundedSends()
 {
-    constexpr int kComponents = 20;
+    // Each answer after a lost one may be the one before it, late, for as
+    // long as each comes inside the window of the frame before it: the rest
+    // of the board. The board change closes the windows.
+    constexpr int kComponents = 3 * kBoard;
     int worstLost = 0;
     for (int fault = 0; fault < kComponents; ++fault) {
         const QString lost = Play(Stream(kComponents, fault, false));
@@ -376,15 +426,15 @@ void TestAckWaiters::oneLostOrLateAnswerCostsBoundedSends()
         // The faulty one is never told it was answered.
         QCOMPARE(lost.at(fault), QLatin1Char('-'));
         QCOMPARE(late.at(fault), QLatin1Char('-'));
-        // Those after the doubt had their own answers.
-        const int settled = qMin(fault + 1 + kFalseAlarmsOfOneLostAnswer, kComponents);
-        QCOMPARE(lost.mid(settled), QString(kComponents - settled, QLatin1Char('+')));
+        const int nextBoard = (fault / kBoard + 1) * kBoard;
         QCOMPARE(lost.left(fault), QString(fault, QLatin1Char('+')));
+        QCOMPARE(lost.mid(nextBoard), QString(qMax(0, kComponents - nextBoard), QLatin1Char('+')));
         worstLost = qMax(worstLost, FalseAlarms(lost, fault));
-        // A late answer that comes before the next one's costs nothing more.
+        // A late answer that comes before the next one's costs nothing more:
+        // two answers behind one frame that may have been lost.
         QCOMPARE(FalseAlarms(late, fault), 0);
     }
-    QCOMPARE(worstLost, kFalseAlarmsOfOneLostAnswer);
+    QCOMPARE(worstLost, kBoard - 1);
 }
 
 void TestAckWaiters::theDoubtEndsOneWaitAfterTheGuess()

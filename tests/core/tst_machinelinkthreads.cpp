@@ -2,11 +2,13 @@
 // simulated controller.
 
 #include "LinkFixture.h"
+#include "tests/common/TimeScale.h"
 
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
 #include "core/MachineBufClrThread.h"
 #include "core/MachineEcSendThread.h"
+#include "core/ParamValue.h"
 #include "program/ProgramRecords.h"
 
 #include <QElapsedTimer>
@@ -50,6 +52,7 @@ private slots:
     void componentsAndCommandEachTakeTheirOwnAck_data();
     void componentsAndCommandEachTakeTheirOwnAck();
     void unansweredComponentIsSentOnceAndAlarmed();
+    void everyAnswerLaterThanItsWait();
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void bufferClear();
@@ -141,6 +144,37 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
         QCOMPARE(logged.at(i).content, 90);
         QCOMPARE(logged.at(i).val, i < alarmed ? 9.0 + i : 12.0);
     }
+    g_pEventLogInfo = nullptr;
+}
+
+void TestMachineLinkThreads::everyAnswerLaterThanItsWait()
+{
+    // Every acknowledgement leaves 700 ms after its frame came, 200 ms after
+    // its sender's 500 ms wait. A write's first answer releases its second
+    // try; the second try's own answer then comes while the next write
+    // waits and may be that one's, so the next write too is released by
+    // its own first answer, not a wait later by its second's.
+    enum { kLateMs = 700 };
+    m_link.sim->Faults().ackDelayMs = kLateMs;
+    Machine& m = *m_link.machine;
+    for (quint16 value = 1; value <= 3; ++value) {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(value), true), 22);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= kLateMs - 20 && elapsed < kLateMs + 300 * TimeScale(),
+                 qPrintable(QString::number(elapsed)));
+    }
+    // Components wait once: each goes unanswered in time and is never sent
+    // again, whatever answers came late.
+    EventLogInfo log;
+    g_pEventLogInfo = &log;
+    for (quint16 id = 1; id <= 3; ++id)
+        m.m_pEcSendThread->AddEc(Component(id));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
+    QTRY_COMPARE(m.m_pEcSendThread->QueuedCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m.Answers().Outstanding(AckWaiters::Component), 0, 5000);
+    QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
     g_pEventLogInfo = nullptr;
 }
 

@@ -445,12 +445,21 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
         if (log.content == 90)
             unanswered << int(log.val);
     }
-    // The three left unanswered, and after each of the two lost answers the
-    // next two: the first one's answer may have been the lost one's place's
-    // (it came while that place was still kept), the second one's may have
-    // been the first one's, late.
-    QCOMPARE(unanswered, (QList<int>{expected.at(1).id, expected.at(2).id, expected.at(3).id, expected.at(5).id,
-                                     expected.at(6).id, expected.at(7).id}));
+    // The first lost answer's component is the first alarmed, and nothing
+    // before it is. After it, each component's answer may be the one
+    // before it, late, for as long as the components follow each other
+    // within two waits; each such one is alarmed too, in the order sent
+    // and once, never sent again. Late (5) and lost (6) ones come later
+    // still, so there are at least three.
+    QVERIFY2(unanswered.size() >= 3 && unanswered.size() < expected.size(), qPrintable(QString::number(unanswered.size())));
+    QCOMPARE(unanswered.first(), int(expected.at(1).id));
+    int position = 1;
+    for (int id : unanswered) {
+        while (position < expected.size() && expected.at(position).id != id)
+            ++position;
+        QVERIFY2(position < expected.size(), "an alarm out of the order sent, or twice");
+        ++position;
+    }
 }
 
 QList<SimComponentRecord> TestMachineRun::ComponentFramesReceived() const

@@ -304,9 +304,27 @@ void TestParamHubs::pinOfAllStacks()
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         return;
     }
-    // A refused write is tried again; the write after it goes twice as well,
-    // as its first answer may be the refused one's, late.
-    QCOMPARE(WrittenOffsets(*m_sim).size(), 58 + (refusedStack > 0 ? 3 : 0));
+    // Each write goes once, and a refused one three times. The writes after
+    // it may go again: an answer may be the one before it, late, for as
+    // long as the writes follow each other within two waits.
+    const QList<int> written = WrittenOffsets(*m_sim);
+    const int refusedFirst = refusedStack > 0 ? written.indexOf(refusedAt) : written.size();
+    QVERIFY(refusedFirst >= 0);
+    QSet<int> offsets;
+    for (int i = 0; i < written.size(); ++i) {
+        const int offset = written.at(i);
+        if (offsets.contains(offset))
+            continue;
+        offsets << offset;
+        const int sends = written.count(offset);
+        if (offset == refusedAt && refusedStack > 0)
+            QCOMPARE(sends, 3);
+        else if (i < refusedFirst)
+            QCOMPARE(sends, 1);
+        else
+            QVERIFY2(sends >= 1 && sends <= 3, qPrintable(QString::number(sends)));
+    }
+    QCOMPARE(offsets.size(), 58);
     for (int n = 1; n <= 29; ++n) {
         const qint32 x = SimS32(*m_sim, 1032 + 20 * n + 4);
         const qint32 before = n == 12 ? 1000 : 10000 + n;

@@ -463,6 +463,9 @@ void TestStackPages::initialisationReportsRefusedWrites()
     SetS32(*m_sim, StationX(1), 20000);
     SetS32(*m_sim, StationX(1) + 4, 5000);
     const int refusedAt = StationX(7) + 4;
+    // After the refused write each one's answer may be the one before it,
+    // late: each of those waits out its wait and goes again.
+    const int kRefusedRunMs = 60000;
     const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
     m_sim->Responder().On(kTypeParamWrite, 1, [usual, refusedAt](const ReceivedFrame& f) {
         const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
@@ -484,12 +487,14 @@ void TestStackPages::initialisationReportsRefusedWrites()
         busyWhileWaiting = page->IsInitialising() && !page->m_pBtnStOriInit->isEnabled();
         page->btnStOriInitClicked();
     });
-    WhenDialog<DlgTip>([&](DlgTip* w) {
-        report = TipText(w);
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    });
+    WhenDialog<DlgTip>(
+        [&](DlgTip* w) {
+            report = TipText(w);
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        },
+        kRefusedRunMs);
     page->m_pBtnStOriInit->click();
-    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QVERIFY(finished.count() == 1 || finished.wait(kRefusedRunMs));
     QVERIFY(busyWhileWaiting);
     QCOMPARE(report, QStringLiteral("以下料栈未能初始化: 7"));
     for (int n = 2; n < 30; ++n) {
