@@ -57,7 +57,8 @@ bench: build
 	@if [ -x tools/run-bench.sh ]; then tools/run-bench.sh $(BUILD); else echo "no benchmarks yet"; fi
 
 # Refreshes the three translation files from the sources (texts already
-# translated are kept; new ones are filled where that can be done by tool).
+# translated keep their wording, with the Traditional file's computer terms
+# put right; new ones are filled where that can be done by tool).
 ts: deps
 	tools/update-translations.sh
 
