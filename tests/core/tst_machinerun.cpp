@@ -20,7 +20,6 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -54,6 +53,30 @@ public:
     }
     QList<int> placed;
     QList<int> boards;
+};
+
+// The ids of the components logged as unanswered (alarm 90), as the GUI
+// hears of them: the component sender raises its alarms on its own thread,
+// and queued calls hand them to this one.
+class UnansweredAlarms : public QObject
+{
+public:
+    UnansweredAlarms()
+    {
+        connect(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew, this, [this](const S_EventLog& log) {
+            if (log.content == 90)
+                ids << int(log.val);
+        }, Qt::QueuedConnection);
+    }
+    // Every alarm raised until now, delivered.
+    QList<int> Raised()
+    {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        return ids;
+    }
+
+private:
+    QList<int> ids;
 };
 
 // Components 1 and 4 are skipped; 0, 2, 3 are placed on every board.
@@ -384,7 +407,7 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     faults.dropEveryNthAck = 7;
     faults.lateEveryNthAck = 5;
     faults.lateAckMs = 700;
-    QSignalSpy alarms(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew);
+    UnansweredAlarms alarms;
 
     Machine* machine = g_pMachine;
     RunPage page(machine);
@@ -403,11 +426,8 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     QList<int> sentIds;
     for (const SimComponentRecord& c : expected)
         sentIds << c.id;
-    for (const QList<QVariant>& alarm : alarms) {
-        const S_EventLog log = alarm.at(0).value<S_EventLog>();
-        if (log.content == 90)
-            QVERIFY2(sentIds.contains(int(log.val)), qPrintable(QString::number(log.val)));
-    }
+    for (int id : alarms.Raised())
+        QVERIFY2(sentIds.contains(id), qPrintable(QString::number(id)));
 }
 
 void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
@@ -427,7 +447,7 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
             QThread::msleep(700); // busy: this answer and all after it wait
         return answers;
     });
-    QSignalSpy alarms(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew);
+    UnansweredAlarms alarms;
 
     Machine* machine = g_pMachine;
     RunPage page(machine);
@@ -439,12 +459,7 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
     const QList<SimComponentRecord> expected = ExpectedRun();
     QCOMPARE(Describe(ComponentFramesReceived()), Describe(expected));
 
-    QList<int> unanswered;
-    for (const QList<QVariant>& alarm : alarms) {
-        const S_EventLog log = alarm.at(0).value<S_EventLog>();
-        if (log.content == 90)
-            unanswered << int(log.val);
-    }
+    const QList<int> unanswered = alarms.Raised();
     // The first lost answer's component is the first alarmed, and nothing
     // before it is. After it, each component's answer may be the one
     // before it, late, for as long as the components follow each other
