@@ -4,14 +4,20 @@
 // a QThread::wait() that returns at once leave no trace the sanitizer can
 // see, and every access they order would be reported as a race. Each
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
-// the sanitizer the happens-before edge that function makes; the memory
-// Qt itself hands between threads inside a signal or queued call is left
-// unrecorded, our own slots called from there are recorded. Where Qt calls
-// itself, no wrapper sees the call; Qt's own hooks (event-notify callbacks,
-// signal-spy callbacks) stand in for the deliveries and emissions that
-// matter. Linked into every test binary of a SMT_TSAN build; the
-// executable's definitions take precedence over the library's for every
-// call made from our code and from other libraries.
+// the sanitizer the happens-before edge that function makes, tied to what
+// is handed over: a mutex, a wait condition or a semaphore to its next
+// taker, an emission to the queued calls it makes, a queued functor to
+// that call, a posted event to that event, a blocking call's end to the
+// thread it held, a thread's end to those who wait for that thread.
+// Nothing else orders anything: what a thread did before it emitted a
+// signal is not seen by a handler that took nothing from that emission.
+// The memory Qt itself hands between threads inside a signal or queued
+// call is left unrecorded, our own slots called from there are recorded.
+// Where Qt calls itself, no wrapper sees the call; Qt's own hooks
+// (event-notify callbacks, signal-spy callbacks) stand in for the
+// deliveries and emissions that matter. Linked into every test binary of a
+// SMT_TSAN build; the executable's definitions take precedence over the
+// library's for every call made from our code and from other libraries.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,44 +34,75 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 extern "C" {
 void __tsan_acquire(void* addr);
 void __tsan_release(void* addr);
 void __tsan_ignore_thread_begin();
 void __tsan_ignore_thread_end();
+void AnnotateIgnoreSyncBegin(const char* file, int line);
+void AnnotateIgnoreSyncEnd(const char* file, int line);
 }
 
 namespace {
 
+// Qt's function behind a wrapper, looked up on first use. Not a guarded
+// static: the guard of a function-local static is an acquire the
+// sanitizer sees, and every thread that passed it later would take what
+// the thread that first called the wrapper had done until then.
 template <typename Fn>
-Fn Real(const char* symbol)
+Fn Real(std::atomic<Fn>& slot, const char* symbol)
 {
-    void* fn = dlsym(RTLD_NEXT, symbol);
-    if (!fn)
-        qFatal("tsan shim: %s not found", symbol);
-    return reinterpret_cast<Fn>(fn);
+    Fn fn = slot.load(std::memory_order_relaxed);
+    if (!fn) {
+        fn = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, symbol));
+        if (!fn)
+            qFatal("tsan shim: %s not found", symbol);
+        slot.store(fn, std::memory_order_relaxed);
+    }
+    return fn;
 }
 
-// One sync point for every signal, queued call and event: whatever a
-// thread did before it emitted or posted is seen by the thread that
-// delivers it, and what a handler did by the thread that waited for it.
-char g_events;
+#define SMT_REAL(type, symbol)                                                                                         \
+    static std::atomic<type> s_real{nullptr};                                                                         \
+    const auto real = Real<type>(s_real, symbol)
+
+// The annotations' own tables, locks and reads of Qt's events: none of it
+// may order anything between the threads that use it, nor count as an
+// access of theirs.
+struct Bookkeeping
+{
+    Bookkeeping()
+    {
+        __tsan_ignore_thread_begin();
+        AnnotateIgnoreSyncBegin(__FILE__, __LINE__);
+    }
+    ~Bookkeeping()
+    {
+        AnnotateIgnoreSyncEnd(__FILE__, __LINE__);
+        __tsan_ignore_thread_end();
+    }
+    Bookkeeping(const Bookkeeping&) = delete;
+    Bookkeeping& operator=(const Bookkeeping&) = delete;
+};
 
 // Emitting a signal or queueing a call hands Qt's own allocations (the
 // posted event, its copied arguments, the receiving thread's event queue)
-// to the receiving thread under Qt's internal mutex, after our release
-// above; the receiving thread frees and moves them inside Qt. The memory
-// accesses made inside those Qt calls are therefore not recorded (an
-// allocation made there starts with clean shadow); slots of ours that Qt
-// calls from within them are recorded again (AnnotatedSlot).
+// to the receiving thread under Qt's internal mutex; the receiving thread
+// frees and moves them inside Qt. The memory accesses made inside those Qt
+// calls are therefore not recorded (an allocation made there starts with
+// clean shadow); slots of ours that Qt calls from within them are recorded
+// again (AnnotatedSlot).
 thread_local int t_insideQt = 0;
 
 struct InsideQt
@@ -100,20 +137,217 @@ struct OurCode
     }
 };
 
+// --- what a queued call carries -------------------------------------------
+// Qt delivers every queued call (of a signal, of invokeMethod) as an event
+// of type MetaCall. The fields its class adds to QEvent's, in Qt 5.15:
+// the signal's index among the sender's signals (-1 for invokeMethod), the
+// sender (null for invokeMethod), the semaphore a blocking call's caller
+// waits on (on the caller's stack), and, for a functor or a connected
+// member function, the slot object to call. Declared in the same order on
+// QEvent, they land where Qt's own class has them.
+struct MetaCallView : QEvent
+{
+    int signalId;
+    const QObject* sender;
+    QSemaphore* semaphore;
+    QtPrivate::QSlotObjectBase* slotObject;
+};
+static_assert(sizeof(QEvent) == 24 && sizeof(MetaCallView) == 48, "QEvent as in Qt 5.15 on a 64-bit system");
+
+struct MetaCall
+{
+    const QEvent* event = nullptr;
+    int signalId = -1;
+    const QObject* sender = nullptr;
+    const QSemaphore* semaphore = nullptr;
+    const QtPrivate::QSlotObjectBase* slotObject = nullptr;
+};
+
+// What a delivered event says, read without recording: Qt wrote it.
+MetaCall ReadMetaCall(const QEvent* e)
+{
+    Bookkeeping quiet;
+    MetaCall call;
+    if (e->type() != QEvent::MetaCall)
+        return call;
+    const auto* view = static_cast<const MetaCallView*>(e);
+    call.event = e;
+    call.signalId = view->signalId;
+    call.sender = view->sender;
+    call.semaphore = view->semaphore;
+    call.slotObject = view->slotObject;
+    return call;
+}
+
+// The queued call this thread is delivering (Qt announces each delivery to
+// the event-notify callback below, right before the receiver's event()).
+thread_local MetaCall t_delivering;
+
+// --- signal emissions -----------------------------------------------------
+// One sync point for each signal of each sender: an emission releases it,
+// the delivery of a queued call that emission made (on the receiver's
+// thread) takes it. A later emission of the same signal adds to it: a
+// queued call may see what its sender did up to the latest emission of the
+// same signal, never what any other signal or object handed over. The
+// points of a deleted sender stay (a call it queued may still be on its
+// way); a new object at its address and the same signal share them.
+
+struct EmissionKey
+{
+    const QObject* sender;
+    int signal;
+    bool operator==(const EmissionKey& o) const { return sender == o.sender && signal == o.signal; }
+};
+
+struct EmissionKeyHash
+{
+    size_t operator()(const EmissionKey& k) const
+    {
+        return std::hash<const void*>()(k.sender) * 31u + std::hash<int>()(k.signal);
+    }
+};
+
+std::mutex g_emissionsLock;
+std::unordered_map<EmissionKey, char*, EmissionKeyHash>* g_emissions;
+
+char* EmissionPoint(const QObject* sender, int signal, bool create)
+{
+    Bookkeeping quiet;
+    std::lock_guard<std::mutex> lock(g_emissionsLock);
+    if (!g_emissions)
+        g_emissions = new std::unordered_map<EmissionKey, char*, EmissionKeyHash>;
+    const EmissionKey key{sender, signal};
+    const auto it = g_emissions->find(key);
+    if (it != g_emissions->end())
+        return it->second;
+    if (!create)
+        return nullptr;
+    char* point = new char(0);
+    g_emissions->emplace(key, point);
+    return point;
+}
+
+void Emitted(const QObject* sender, int signal)
+{
+    __tsan_release(EmissionPoint(sender, signal, true));
+}
+
+void TakeEmission(const MetaCall& call)
+{
+    if (!call.sender)
+        return;
+    if (char* point = EmissionPoint(call.sender, call.signalId, false))
+        __tsan_acquire(point);
+}
+
+// --- blocking calls -------------------------------------------------------
+// A caller blocked on a BlockingQueuedConnection (a signal's or
+// invokeMethod's) waits on a semaphore on its own stack, which Qt releases
+// inside, after the call ran on the receiver's thread. The thread that ran
+// the call finds the caller by that semaphore's address among the stacks
+// of the threads that call through the wrappers, and releases the caller's
+// own reply point; the caller takes it when the call returns. Each thread
+// has one reply point, released only by calls it waited for.
+
+struct StackSlot
+{
+    std::atomic<bool> used{false};
+    std::atomic<std::uintptr_t> low{0};
+    std::atomic<std::uintptr_t> high{0};
+    std::atomic<char*> reply{nullptr};
+};
+
+StackSlot g_stacks[1024];
+
+struct ThreadStack
+{
+    int slot = -1;
+    char* reply = nullptr;
+
+    char* Register()
+    {
+        if (slot >= 0 || reply)
+            return reply;
+        Bookkeeping quiet;
+        reply = new char(0);
+        pthread_attr_t attr;
+        void* base = nullptr;
+        size_t size = 0;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            pthread_attr_getstack(&attr, &base, &size);
+            pthread_attr_destroy(&attr);
+        }
+        if (!base)
+            return reply;
+        for (int i = 0; i < int(std::size(g_stacks)); ++i) {
+            bool expected = false;
+            if (g_stacks[i].used.compare_exchange_strong(expected, true, std::memory_order_relaxed)) {
+                g_stacks[i].reply.store(reply, std::memory_order_relaxed);
+                g_stacks[i].low.store(std::uintptr_t(base), std::memory_order_relaxed);
+                g_stacks[i].high.store(std::uintptr_t(base) + size, std::memory_order_relaxed);
+                slot = i;
+                break;
+            }
+        }
+        return reply;
+    }
+
+    ~ThreadStack()
+    {
+        Bookkeeping quiet;
+        if (slot >= 0) {
+            g_stacks[slot].low.store(0, std::memory_order_relaxed);
+            g_stacks[slot].high.store(0, std::memory_order_relaxed);
+            g_stacks[slot].reply.store(nullptr, std::memory_order_relaxed);
+            g_stacks[slot].used.store(false, std::memory_order_relaxed);
+        }
+        delete reply;
+    }
+};
+
+thread_local ThreadStack t_stack;
+
+// The calling thread's reply point.
+char* OwnReplyPoint()
+{
+    return t_stack.Register();
+}
+
+// After a blocking call ran: what the receiver did goes to its caller.
+void ReplyToCaller(const MetaCall& call)
+{
+    if (!call.semaphore)
+        return;
+    char* reply = nullptr;
+    {
+        Bookkeeping quiet;
+        const auto at = std::uintptr_t(call.semaphore);
+        for (StackSlot& s : g_stacks) {
+            if (s.used.load(std::memory_order_relaxed) && s.low.load(std::memory_order_relaxed) <= at
+                && at < s.high.load(std::memory_order_relaxed)) {
+                reply = s.reply.load(std::memory_order_relaxed);
+                break;
+            }
+        }
+    }
+    if (reply)
+        __tsan_release(reply);
+}
+
 } // namespace
 
 // --- mutexes ------------------------------------------------------------
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
 {
-    static const auto real = Real<void (*)(QMutex*)>("_ZN6QMutex4lockEv");
+    SMT_REAL(void (*)(QMutex*), "_ZN6QMutex4lockEv");
     real(this);
     __tsan_acquire(this);
 }
 
 bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 {
-    static const auto real = Real<bool (*)(QMutex*, int)>("_ZN6QMutex7tryLockEi");
+    SMT_REAL(bool (*)(QMutex*, int), "_ZN6QMutex7tryLockEi");
     const bool locked = real(this, timeout);
     if (locked)
         __tsan_acquire(this);
@@ -122,7 +356,7 @@ bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
 
 void QMutex::unlock() noexcept
 {
-    static const auto real = Real<void (*)(QMutex*)>("_ZN6QMutex6unlockEv");
+    SMT_REAL(void (*)(QMutex*), "_ZN6QMutex6unlockEv");
     __tsan_release(this);
     real(this);
 }
@@ -131,8 +365,7 @@ void QMutex::unlock() noexcept
 
 bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 {
-    static const auto real =
-        Real<bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer)>("_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    SMT_REAL(bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer), "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
     __tsan_release(mutex);
     const bool woken = real(this, mutex, deadline);
     __tsan_acquire(this);
@@ -142,8 +375,7 @@ bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 
 bool QWaitCondition::wait(QMutex* mutex, unsigned long time)
 {
-    static const auto real =
-        Real<bool (*)(QWaitCondition*, QMutex*, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    SMT_REAL(bool (*)(QWaitCondition*, QMutex*, unsigned long), "_ZN14QWaitCondition4waitEP6QMutexm");
     __tsan_release(mutex);
     const bool woken = real(this, mutex, time);
     __tsan_acquire(this);
@@ -153,14 +385,14 @@ bool QWaitCondition::wait(QMutex* mutex, unsigned long time)
 
 void QWaitCondition::wakeOne()
 {
-    static const auto real = Real<void (*)(QWaitCondition*)>("_ZN14QWaitCondition7wakeOneEv");
+    SMT_REAL(void (*)(QWaitCondition*), "_ZN14QWaitCondition7wakeOneEv");
     __tsan_release(this);
     real(this);
 }
 
 void QWaitCondition::wakeAll()
 {
-    static const auto real = Real<void (*)(QWaitCondition*)>("_ZN14QWaitCondition7wakeAllEv");
+    SMT_REAL(void (*)(QWaitCondition*), "_ZN14QWaitCondition7wakeAllEv");
     __tsan_release(this);
     real(this);
 }
@@ -169,14 +401,14 @@ void QWaitCondition::wakeAll()
 
 void QSemaphore::acquire(int n)
 {
-    static const auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7acquireEi");
+    SMT_REAL(void (*)(QSemaphore*, int), "_ZN10QSemaphore7acquireEi");
     real(this, n);
     __tsan_acquire(this);
 }
 
 bool QSemaphore::tryAcquire(int n)
 {
-    static const auto real = Real<bool (*)(QSemaphore*, int)>("_ZN10QSemaphore10tryAcquireEi");
+    SMT_REAL(bool (*)(QSemaphore*, int), "_ZN10QSemaphore10tryAcquireEi");
     const bool taken = real(this, n);
     if (taken)
         __tsan_acquire(this);
@@ -185,7 +417,7 @@ bool QSemaphore::tryAcquire(int n)
 
 bool QSemaphore::tryAcquire(int n, int timeout)
 {
-    static const auto real = Real<bool (*)(QSemaphore*, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    SMT_REAL(bool (*)(QSemaphore*, int, int), "_ZN10QSemaphore10tryAcquireEii");
     const bool taken = real(this, n, timeout);
     if (taken)
         __tsan_acquire(this);
@@ -194,20 +426,22 @@ bool QSemaphore::tryAcquire(int n, int timeout)
 
 void QSemaphore::release(int n)
 {
-    static const auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7releaseEi");
+    SMT_REAL(void (*)(QSemaphore*, int), "_ZN10QSemaphore7releaseEi");
     __tsan_release(this);
     real(this, n);
 }
 
 // --- threads --------------------------------------------------------------
-// Qt detaches its threads, and QThread::wait() returns on a condition that
-// the ending thread signals under Qt's own mutex as its very last step,
-// after finished(): nothing the sanitizer sees orders that step, or
+// A thread's start is the sanitizer's own (pthread_create). Its end is
+// not: Qt detaches its threads, and QThread::wait() returns on a condition
+// that the ending thread signals under Qt's own mutex as its very last
+// step, after finished(): nothing the sanitizer sees orders that step, or
 // anything the thread did, before what the waiter does next (deleting the
 // QThread and its members). So a thread started from our code marks its
 // real end from a thread_local destructor, which runs after Qt's last step
-// as the thread exits; wait() and isFinished(), once Qt says the thread
-// has ended, wait for that mark and acquire the thread's sync point.
+// as the thread exits, and releases the QThread's own sync point there;
+// wait(), isRunning() and isFinished(), once Qt says the thread has ended,
+// wait for that mark and take that point, and nothing else.
 
 namespace {
 
@@ -219,6 +453,13 @@ struct ThreadEnd
 std::mutex g_threadEndsLock;
 std::unordered_map<const QThread*, std::shared_ptr<ThreadEnd>> g_threadEnds;
 
+std::shared_ptr<ThreadEnd> EndOf(const QThread* thread)
+{
+    std::lock_guard<std::mutex> lock(g_threadEndsLock);
+    const auto it = g_threadEnds.find(thread);
+    return it == g_threadEnds.end() ? nullptr : it->second;
+}
+
 // Runs as the thread exits.
 struct ThreadExitMark
 {
@@ -229,40 +470,36 @@ struct ThreadExitMark
         if (!thread)
             return;
         __tsan_release(const_cast<QThread*>(thread));
-        __tsan_release(&g_events);
-        end->ended.store(true, std::memory_order_release);
+        Bookkeeping quiet;
+        end->ended.store(true, std::memory_order_relaxed);
+        end.reset();
     }
 };
 
 thread_local ThreadExitMark t_exitMark;
 
-std::shared_ptr<ThreadEnd> EndOf(const QThread* thread)
-{
-    std::lock_guard<std::mutex> lock(g_threadEndsLock);
-    const auto it = g_threadEnds.find(thread);
-    return it == g_threadEnds.end() ? nullptr : it->second;
-}
-
 // Once Qt reports the thread ended: waits (briefly: the thread is past its
 // last step) for its exit mark, then takes what it did.
 void JoinedEnd(const QThread* thread)
 {
-    const std::shared_ptr<ThreadEnd> end = EndOf(thread);
-    if (end) {
-        QDeadlineTimer limit(5000);
-        while (!end->ended.load(std::memory_order_acquire) && !limit.hasExpired())
-            std::this_thread::yield();
+    {
+        Bookkeeping quiet;
+        if (std::shared_ptr<ThreadEnd> end = EndOf(thread)) {
+            QDeadlineTimer limit(5000);
+            while (!end->ended.load(std::memory_order_relaxed) && !limit.hasExpired())
+                std::this_thread::yield();
+        }
     }
     __tsan_acquire(const_cast<QThread*>(thread));
-    __tsan_acquire(&g_events);
 }
 
 } // namespace
 
 void QThread::start(Priority priority)
 {
-    static const auto real = Real<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    SMT_REAL(void (*)(QThread*, Priority), "_ZN7QThread5startENS_8PriorityE");
     {
+        Bookkeeping quiet;
         std::lock_guard<std::mutex> lock(g_threadEndsLock);
         g_threadEnds[this] = std::make_shared<ThreadEnd>();
     }
@@ -270,10 +507,12 @@ void QThread::start(Priority priority)
         setProperty("smtTsanWatched", true);
         // started() is emitted in the new thread, before run().
         QObject::connect(this, &QThread::started, [this]() {
+            Bookkeeping quiet;
             t_exitMark.thread = this;
             t_exitMark.end = EndOf(this);
         });
         QObject::connect(this, &QThread::destroyed, [this]() {
+            Bookkeeping quiet;
             std::lock_guard<std::mutex> lock(g_threadEndsLock);
             g_threadEnds.erase(this);
         });
@@ -283,7 +522,7 @@ void QThread::start(Priority priority)
 
 bool QThread::wait(QDeadlineTimer deadline)
 {
-    static const auto real = Real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    SMT_REAL(bool (*)(QThread*, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
     if (ended)
         JoinedEnd(this);
@@ -292,7 +531,7 @@ bool QThread::wait(QDeadlineTimer deadline)
 
 bool QThread::wait(unsigned long time)
 {
-    static const auto real = Real<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    SMT_REAL(bool (*)(QThread*, unsigned long), "_ZN7QThread4waitEm");
     const bool ended = real(this, time);
     if (ended)
         JoinedEnd(this);
@@ -301,7 +540,7 @@ bool QThread::wait(unsigned long time)
 
 bool QThread::isRunning() const
 {
-    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread9isRunningEv");
+    SMT_REAL(bool (*)(const QThread*), "_ZNK7QThread9isRunningEv");
     const bool running = real(this);
     if (!running)
         JoinedEnd(this);
@@ -310,24 +549,27 @@ bool QThread::isRunning() const
 
 bool QThread::isFinished() const
 {
-    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
+    SMT_REAL(bool (*)(const QThread*), "_ZNK7QThread10isFinishedEv");
     const bool finished = real(this);
     if (finished)
         JoinedEnd(this);
     return finished;
 }
 
-// Qt emits a thread's started() and finished() itself, inside the thread
-// on its way into run() and out of it, without the QMetaObject::activate()
-// wrapper below; the call of a queued connection (an event Qt allocates
-// there) goes to the receiver's thread, and the connection lists Qt tidies
-// at the end of an emission come from other threads' connects, all under
-// Qt's own mutexes. Qt's signal-spy hooks (the ones QtTest's signal dumper
-// uses) bracket every emission, Qt's own included: these two run inside
-// Qt, as the wrapper below runs every emission of ours. (The hooks miss the
-// end of an emission only when a slot deletes the sender, which for these
-// two would leave Qt itself using the deleted thread. A test run with
-// QtTest's -vs puts its own hooks in their place.)
+// Qt's signal-spy hooks (the ones QtTest's signal dumper uses) bracket
+// every emission, Qt's own included, with the sender and the signal's
+// index among its signals, the same index a queued call of the emission
+// carries: each emission releases its signal's sync point there. Qt emits
+// a thread's started() and finished() itself, inside the thread on its way
+// into run() and out of it, without the QMetaObject::activate() wrapper
+// below; the call of a queued connection (an event Qt allocates there)
+// goes to the receiver's thread, and the connection lists Qt tidies at the
+// end of an emission come from other threads' connects, all under Qt's own
+// mutexes: the hooks keep these two unrecorded, as the wrapper below does
+// every emission of ours. (The hooks miss the end of an emission only when
+// a slot deletes the sender, which for these two would leave Qt itself
+// using the deleted thread. A test run with QtTest's -vs puts its own
+// hooks in their place, and no emission hands anything over then.)
 struct QSignalSpyCallbackSet
 {
     typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
@@ -366,8 +608,9 @@ bool ThreadsOwnSignal(QObject* caller, int signalIndex)
 
 thread_local int t_ownSignals = 0;
 
-void OwnSignalBegin(QObject* caller, int signalIndex, void**)
+void SignalBegin(QObject* caller, int signalIndex, void**)
 {
+    Emitted(caller, signalIndex);
     if (!ThreadsOwnSignal(caller, signalIndex))
         return;
     ++t_ownSignals;
@@ -375,7 +618,7 @@ void OwnSignalBegin(QObject* caller, int signalIndex, void**)
     ++t_insideQt;
 }
 
-void OwnSignalEnd(QObject* caller, int signalIndex)
+void SignalEnd(QObject* caller, int signalIndex)
 {
     if (t_ownSignals == 0 || !ThreadsOwnSignal(caller, signalIndex))
         return;
@@ -384,10 +627,10 @@ void OwnSignalEnd(QObject* caller, int signalIndex)
     __tsan_ignore_thread_end();
 }
 
-QSignalSpyCallbackSet g_ownSignalHooks = {&OwnSignalBegin, nullptr, &OwnSignalEnd, nullptr};
+QSignalSpyCallbackSet g_signalHooks = {&SignalBegin, nullptr, &SignalEnd, nullptr};
 
-const bool g_ownSignalsHooked = [] {
-    qt_register_signal_spy_callbacks(&g_ownSignalHooks);
+const bool g_signalsHooked = [] {
+    qt_register_signal_spy_callbacks(&g_signalHooks);
     return true;
 }();
 
@@ -398,44 +641,46 @@ const bool g_ownSignalsHooked = [] {
 // descriptor, which the ending thread closes as it finishes: Qt's.
 void QThread::exit(int returnCode)
 {
-    static const auto real = Real<void (*)(QThread*, int)>("_ZN7QThread4exitEi");
+    SMT_REAL(void (*)(QThread*, int), "_ZN7QThread4exitEi");
     InsideQt qt;
     real(this, returnCode);
 }
 
 void QThread::quit()
 {
-    static const auto real = Real<void (*)(QThread*)>("_ZN7QThread4quitEv");
+    SMT_REAL(void (*)(QThread*), "_ZN7QThread4quitEv");
     InsideQt qt;
     real(this);
 }
 
 // --- signals, queued calls and events -----------------------------------
 
+// An emission of ours (the hooks above release its signal's point), and
+// the end of the blocking queued calls it made.
 void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSignalIndex, void** argv)
 {
-    static const auto real = Real<void (*)(QObject*, const QMetaObject*, int, void**)>(
-        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
-    __tsan_release(&g_events);
+    SMT_REAL(void (*)(QObject*, const QMetaObject*, int, void**), "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    char* reply = OwnReplyPoint();
     {
         InsideQt qt;
         real(sender, m, localSignalIndex, argv);
     }
-    __tsan_acquire(&g_events);
+    __tsan_acquire(reply);
 }
 
 namespace {
 
 // A functor handed to another thread runs there from inside Qt (the event
 // handler of a Qt object such as a QSerialPort), where no wrapper above
-// sees it. This slot object runs the caller's functor with the events'
-// sync point around it: the functor sees what the caller did before the
-// call, and a caller blocked on a BlockingQueuedConnection what the
-// functor did once the call returns. The slot object itself (and the
-// caller's functor inside it) is handed over too: Qt stores a connection
-// under its own mutex, and the emitting thread may be one that was already
-// running when the connection was made, so every use of the slot object
-// first takes what the thread that made it did until then.
+// sees it. This slot object runs the caller's functor recorded. The slot
+// object itself (and the caller's functor inside it) is handed over: Qt
+// stores a connection under its own mutex, and the emitting thread may be
+// one that was already running when the connection was made, so every use
+// of the slot object first takes what the thread that made it did until
+// then; made for one invokeMethod(), that is the queued call's hand-over.
+// Each call's end goes to the thread that lets go of the slot object last
+// (which destroys the functor the calls used), and a blocking call's end
+// to the caller waiting for it.
 class AnnotatedSlot : public QtPrivate::QSlotObjectBase
 {
 public:
@@ -453,18 +698,24 @@ private:
         __tsan_acquire(me);
         switch (which) {
         case Destroy: {
-            // On whichever thread lets go of it last, after the call.
+            // On whichever thread lets go of it last, after the calls.
             OurCode ours;
-            __tsan_acquire(&g_events);
+            __tsan_acquire(&me->m_called);
             me->m_inner->destroyIfLastRef();
             delete me;
             break;
         }
         case Call: {
             OurCode ours;
-            __tsan_acquire(&g_events);
+            // Called by the queued call being delivered, or directly.
+            MetaCall queued;
+            if (t_delivering.slotObject == me) {
+                queued = t_delivering;
+                t_delivering = MetaCall();
+            }
             me->m_inner->call(receiver, args);
-            __tsan_release(&g_events);
+            __tsan_release(&me->m_called);
+            ReplyToCaller(queued);
             break;
         }
         case Compare:
@@ -476,6 +727,7 @@ private:
     }
 
     QtPrivate::QSlotObjectBase* m_inner;
+    char m_called = 0;
 };
 
 } // namespace
@@ -483,16 +735,16 @@ private:
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot,
                                    Qt::ConnectionType type, void* ret)
 {
-    static const auto real = Real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
-        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    SMT_REAL(bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*),
+             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     QtPrivate::QSlotObjectBase* annotated = slot ? new AnnotatedSlot(slot) : slot;
-    __tsan_release(&g_events);
+    char* reply = OwnReplyPoint();
     bool invoked = false;
     {
         InsideQt qt;
         invoked = real(object, annotated, type, ret);
     }
-    __tsan_acquire(&g_events);
+    __tsan_acquire(reply);
     return invoked;
 }
 
@@ -506,29 +758,28 @@ QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signa
     using Fn = QMetaObject::Connection (*)(const QObject*, void**, const QObject*, void**,
                                            QtPrivate::QSlotObjectBase*, Qt::ConnectionType, const int*,
                                            const QMetaObject*);
-    static const auto real = Real<Fn>(
-        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
+    SMT_REAL(Fn, "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
     return real(sender, signal, receiver, slotPtr, slot ? new AnnotatedSlot(slot) : slot, type, types,
                 senderMetaObject);
 }
 
+// Events of our own classes; a queued call to a slot of ours connected by
+// name runs in here, and a blocking one's caller waits for its end.
 bool QObject::event(QEvent* e)
 {
-    static const auto real = Real<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");
+    SMT_REAL(bool (*)(QObject*, QEvent*), "_ZN7QObject5eventEP6QEvent");
     OurCode ours;
-    __tsan_acquire(&g_events);
     const bool handled = real(this, e);
-    __tsan_release(&g_events);
+    ReplyToCaller(ReadMetaCall(e));
     return handled;
 }
 
 bool QWidget::event(QEvent* e)
 {
-    static const auto real = Real<bool (*)(QWidget*, QEvent*)>("_ZN7QWidget5eventEP6QEvent");
+    SMT_REAL(bool (*)(QWidget*, QEvent*), "_ZN7QWidget5eventEP6QEvent");
     OurCode ours;
-    __tsan_acquire(&g_events);
     const bool handled = real(this, e);
-    __tsan_release(&g_events);
+    ReplyToCaller(ReadMetaCall(e));
     return handled;
 }
 
@@ -537,11 +788,11 @@ bool QWidget::event(QEvent* e)
 // posted-event list, under Qt's own mutex. The poster hands the event over
 // with what it did before posting it; Qt announces every delivery to its
 // event-notify callbacks before any event filter or event() of ours sees
-// the event, and the receiving thread takes the event there.
+// the event, and the receiving thread takes the event there, or, for a
+// queued call, the emission that made it.
 void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 {
-    static const auto real =
-        Real<void (*)(QObject*, QEvent*, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    SMT_REAL(void (*)(QObject*, QEvent*, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     __tsan_release(event);
     InsideQt qt;
     real(receiver, event, priority);
@@ -549,10 +800,41 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 
 namespace {
 
+// A QThread deleted by deleteLater() (connected to its finished(), as
+// Qt's documentation has it) is deleted by Qt, which waits for the
+// thread's last step under its own mutex first: the deleting thread takes
+// the thread's end here, as wait() would have.
+void DeletingThread(QObject* receiver)
+{
+    const QThread* thread = nullptr;
+    {
+        Bookkeeping quiet;
+        thread = qobject_cast<QThread*>(receiver);
+    }
+    // Qt deletes a thread still on its way out after waiting for it, and
+    // stops the program for one still running: so does this wait.
+    if (thread && !thread->isFinished())
+        const_cast<QThread*>(thread)->wait(QDeadlineTimer(30000));
+}
+
 bool EventDelivered(void** data)
 {
     // data: receiver, event, result; false lets Qt deliver the event.
-    __tsan_acquire(data[1]);
+    auto* event = static_cast<QEvent*>(data[1]);
+    __tsan_acquire(event);
+    const MetaCall call = ReadMetaCall(event);
+    if (call.event) {
+        t_delivering = call;
+        TakeEmission(call);
+        return false;
+    }
+    bool deferredDelete = false;
+    {
+        Bookkeeping quiet;
+        deferredDelete = event->type() == QEvent::DeferredDelete;
+    }
+    if (deferredDelete)
+        DeletingThread(static_cast<QObject*>(data[0]));
     return false;
 }
 
@@ -565,7 +847,8 @@ const bool g_eventNotifyHooked = QInternal::registerCallback(QInternal::EventNot
 // conversions and smooth scaling split an image into stripes); no code of
 // ours runs there. The pool hands each function to a pooled thread, and
 // keeps its threads' bookkeeping, under Qt's own mutex. The function starts
-// with what the thread that started it did; from then on the pooled thread
+// with what the thread that started it did (and nothing another function
+// handed to the pool brought); from then on the pooled thread
 // is Qt's alone and its memory accesses are not recorded (until it exits):
 // what it hands back goes through a QSemaphore, which the wrappers above
 // show.
@@ -595,13 +878,15 @@ thread_local PoolThreadIgnored t_poolThread;
 
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
-    static const auto real =
-        Real<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    __tsan_release(this);
+    SMT_REAL(void (*)(QThreadPool*, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    // One sync point for this function alone.
+    auto* handed = new char(0);
+    __tsan_release(handed);
     real(
         this,
-        [this, fn = std::move(functionToRun)]() {
-            __tsan_acquire(this);
+        [handed, fn = std::move(functionToRun)]() {
+            __tsan_acquire(handed);
+            delete handed;
             t_poolThread.Begin();
             fn();
         },
@@ -628,70 +913,70 @@ void TakeListCount(const QListData* list)
 
 void** QListData::append()
 {
-    static const auto real = Real<void** (*)(QListData*)>("_ZN9QListData6appendEv");
+    SMT_REAL(void** (*)(QListData*), "_ZN9QListData6appendEv");
     TakeListCount(this);
     return real(this);
 }
 
 void** QListData::append(int n)
 {
-    static const auto real = Real<void** (*)(QListData*, int)>("_ZN9QListData6appendEi");
+    SMT_REAL(void** (*)(QListData*, int), "_ZN9QListData6appendEi");
     TakeListCount(this);
     return real(this, n);
 }
 
 void** QListData::append(const QListData& l)
 {
-    static const auto real = Real<void** (*)(QListData*, const QListData&)>("_ZN9QListData6appendERKS_");
+    SMT_REAL(void** (*)(QListData*, const QListData&), "_ZN9QListData6appendERKS_");
     TakeListCount(this);
     return real(this, l);
 }
 
 void** QListData::prepend()
 {
-    static const auto real = Real<void** (*)(QListData*)>("_ZN9QListData7prependEv");
+    SMT_REAL(void** (*)(QListData*), "_ZN9QListData7prependEv");
     TakeListCount(this);
     return real(this);
 }
 
 void** QListData::insert(int i)
 {
-    static const auto real = Real<void** (*)(QListData*, int)>("_ZN9QListData6insertEi");
+    SMT_REAL(void** (*)(QListData*, int), "_ZN9QListData6insertEi");
     TakeListCount(this);
     return real(this, i);
 }
 
 void QListData::remove(int i)
 {
-    static const auto real = Real<void (*)(QListData*, int)>("_ZN9QListData6removeEi");
+    SMT_REAL(void (*)(QListData*, int), "_ZN9QListData6removeEi");
     TakeListCount(this);
     real(this, i);
 }
 
 void QListData::remove(int i, int n)
 {
-    static const auto real = Real<void (*)(QListData*, int, int)>("_ZN9QListData6removeEii");
+    SMT_REAL(void (*)(QListData*, int, int), "_ZN9QListData6removeEii");
     TakeListCount(this);
     real(this, i, n);
 }
 
 void QListData::move(int from, int to)
 {
-    static const auto real = Real<void (*)(QListData*, int, int)>("_ZN9QListData4moveEii");
+    SMT_REAL(void (*)(QListData*, int, int), "_ZN9QListData4moveEii");
     TakeListCount(this);
     real(this, from, to);
 }
 
 void** QListData::erase(void** xi)
 {
-    static const auto real = Real<void** (*)(QListData*, void**)>("_ZN9QListData5eraseEPPv");
+    SMT_REAL(void** (*)(QListData*, void**), "_ZN9QListData5eraseEPPv");
     TakeListCount(this);
     return real(this, xi);
 }
 
 void QListData::realloc(int alloc)
 {
-    static const auto real = Real<void (*)(QListData*, int)>("_ZN9QListData7reallocEi");
+    SMT_REAL(void (*)(QListData*, int), "_ZN9QListData7reallocEi");
     TakeListCount(this);
     real(this, alloc);
 }
