@@ -1,0 +1,25 @@
+# cmake -DPROBE=<race_probe> -DCASE=<case> -P RaceProbeCheck.cmake
+# Runs one case of race_probe under the race checker (TSAN_OPTIONS as the
+# tests get them). A "race-..." case passes only when the checker reports
+# the race on the shared int and the run ends with the checker's exit code
+# (66); any other case only when the run ends cleanly without a report.
+
+cmake_minimum_required(VERSION 3.16)
+
+if(NOT PROBE OR NOT CASE)
+  message(FATAL_ERROR "PROBE and CASE are needed")
+endif()
+execute_process(COMMAND ${PROBE} ${CASE}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+set(all "${out}${err}")
+string(FIND "${all}" "WARNING: ThreadSanitizer" report_at)
+if(CASE MATCHES "^race-")
+  if(NOT rc EQUAL 66 OR report_at EQUAL -1 OR NOT all MATCHES "data race" OR NOT all MATCHES "g_shared")
+    message(FATAL_ERROR "race_probe ${CASE}: the race on g_shared went unreported (exit ${rc}):\n${all}")
+  endif()
+else()
+  if(NOT rc EQUAL 0 OR NOT report_at EQUAL -1)
+    message(FATAL_ERROR "race_probe ${CASE}: expected a clean run without a report (exit ${rc}):\n${all}")
+  endif()
+endif()
+message(STATUS "race_probe ${CASE}: as expected (exit ${rc})")

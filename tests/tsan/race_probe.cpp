@@ -1,0 +1,213 @@
+// Whether the race checker of the SMT_TSAN build, with the Qt annotations
+// every test binary carries, still sees a race between threads, and still
+// sees the hand-overs Qt makes. One case a run (RaceProbeCheck.cmake runs
+// each): a worker thread and the main thread share a plain int; in the
+// cases named "race-..." nothing orders the main thread's access after
+// the worker's, and the checker must report it; in the others a signal, a
+// call or an event carries the value across, and it must not.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+int g_shared = 0;
+// Raised without ordering anything: tells the main thread when to look.
+std::atomic<bool> g_workerDone{false};
+
+void Publish()
+{
+    g_workerDone.store(true, std::memory_order_relaxed);
+}
+
+} // namespace
+
+// Emits signals nobody on the main thread takes anything from, or one that
+// carries the value.
+class Notice : public QObject
+{
+    Q_OBJECT
+signals:
+    void Unrelated();
+    void Ready();
+    void Ask();
+};
+
+// Lives on the main thread.
+class Reader : public QObject
+{
+    Q_OBJECT
+public:
+    int seen = -1;
+    // Whether the read comes when the worker's flag is seen, or is the
+    // worker's own and the flag only ends the event loop.
+    bool readOnFlag = true;
+
+    void Read()
+    {
+        seen = g_shared;
+        QCoreApplication::quit();
+    }
+
+public slots:
+    void OnReady() { Read(); }
+    void OnAsk() { g_shared = 42; }
+
+protected:
+    // Polls for the worker's flag: the read after it is the race.
+    void timerEvent(QTimerEvent* e) override
+    {
+        if (g_workerDone.load(std::memory_order_relaxed)) {
+            killTimer(e->timerId());
+            if (readOnFlag)
+                Read();
+            else
+                QCoreApplication::quit();
+        }
+    }
+    void customEvent(QEvent*) override { Read(); }
+};
+
+// Lives on a thread of its own, which neither the worker nor the main
+// thread takes anything from.
+class Elsewhere : public QObject
+{
+    Q_OBJECT
+public slots:
+    void OnUnrelated() { ++calls; }
+
+public:
+    int calls = 0;
+};
+
+class Worker : public QThread
+{
+public:
+    std::function<void()> work;
+
+protected:
+    void run() override { work(); }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const char* mode = argc > 1 ? argv[1] : "";
+    Reader reader;
+    Notice notice;   // moved to the worker below
+    Worker worker;
+    QThread elsewhereThread;
+    Elsewhere elsewhere;
+    bool pollFlag = false;
+    bool joinFirst = false;
+
+    // Connections are made here, before the worker starts, so that only the
+    // emission can hand the worker's write over.
+    if (!strcmp(mode, "race-unrelated-signal")) {
+        // The signal is connected to nothing.
+        pollFlag = true;
+        worker.work = [&] {
+            g_shared = 42;
+            emit notice.Unrelated();
+            Publish();
+        };
+    } else if (!strcmp(mode, "race-signal-elsewhere")) {
+        // The signal's queued call goes to a third thread.
+        elsewhere.moveToThread(&elsewhereThread);
+        QObject::connect(&notice, &Notice::Unrelated, &elsewhere, &Elsewhere::OnUnrelated, Qt::QueuedConnection);
+        elsewhereThread.start();
+        pollFlag = true;
+        worker.work = [&] {
+            g_shared = 42;
+            emit notice.Unrelated();
+            Publish();
+        };
+    } else if (!strcmp(mode, "queued-signal")) {
+        QObject::connect(&notice, &Notice::Ready, &reader, &Reader::OnReady, Qt::QueuedConnection);
+        worker.work = [&] {
+            g_shared = 42;
+            emit notice.Ready();
+        };
+    } else if (!strcmp(mode, "queued-signal-by-name")) {
+        QObject::connect(&notice, SIGNAL(Ready()), &reader, SLOT(OnReady()), Qt::QueuedConnection);
+        worker.work = [&] {
+            g_shared = 42;
+            emit notice.Ready();
+        };
+    } else if (!strcmp(mode, "queued-functor")) {
+        worker.work = [&] {
+            g_shared = 42;
+            QMetaObject::invokeMethod(&reader, [&] { reader.Read(); }, Qt::QueuedConnection);
+        };
+    } else if (!strcmp(mode, "posted-event")) {
+        worker.work = [&] {
+            g_shared = 42;
+            QCoreApplication::postEvent(&reader, new QEvent(QEvent::User));
+        };
+    } else if (!strcmp(mode, "blocking-functor")) {
+        // The main thread writes; the worker reads once the call returns.
+        pollFlag = true;
+        reader.readOnFlag = false;
+        worker.work = [&] {
+            QMetaObject::invokeMethod(&reader, [] { g_shared = 42; }, Qt::BlockingQueuedConnection);
+            reader.seen = g_shared;
+            Publish();
+        };
+    } else if (!strcmp(mode, "blocking-signal")) {
+        pollFlag = true;
+        reader.readOnFlag = false;
+        QObject::connect(&notice, &Notice::Ask, &reader, &Reader::OnAsk, Qt::BlockingQueuedConnection);
+        worker.work = [&] {
+            emit notice.Ask();
+            reader.seen = g_shared;
+            Publish();
+        };
+    } else if (!strcmp(mode, "thread-end")) {
+        joinFirst = true;
+        worker.work = [&] { g_shared = 42; };
+    } else {
+        fprintf(stderr, "race_probe: unknown case \"%s\"\n", mode);
+        return 2;
+    }
+
+    notice.moveToThread(&worker);
+    worker.start();
+    if (joinFirst) {
+        // Asked once the thread has ended, so that wait() does not block
+        // on the ending thread's own wake-up, which orders by itself.
+        while (!worker.isFinished())
+            QThread::yieldCurrentThread();
+        worker.wait();
+        reader.Read();
+    } else {
+        if (pollFlag)
+            reader.startTimer(1);
+        // A case that never gets to its read fails here instead of hanging.
+        QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(3); });
+        if (app.exec() != 0) {
+            fprintf(stderr, "race_probe: \"%s\" never got to its read\n", mode);
+            return 3;
+        }
+    }
+    worker.wait();
+    elsewhereThread.quit();
+    elsewhereThread.wait();
+    if (reader.seen != 42) {
+        fprintf(stderr, "race_probe: \"%s\" read %d, not 42\n", mode, reader.seen);
+        return 4;
+    }
+    printf("race_probe: %s read %d\n", mode, reader.seen);
+    return 0;
+}
+
+#include "race_probe.moc"
