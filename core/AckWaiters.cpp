@@ -71,9 +71,8 @@ AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited, Ticket 
         // A retry whose family was forgotten (its sender waited too long to
         // try again) begins the family anew: fewer frames of its own, never
         // a release the whole family would not have.
-        const auto known = line.families.find(family);
-        if (known == line.families.end())
-            line.families.emplace(family, Family{seq, line.lastGiven, now});
+        if (!FamilyOf(line, family))
+            line.families.push_back(Family{family, seq, line.lastGiven, now});
     }
     return ticket;
 }
@@ -81,7 +80,7 @@ AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited, Ticket 
 void AckWaiters::Withdraw(Ticket ticket)
 {
     QMutexLocker lock(&m_lock);
-    m_released.erase(ticket);
+    m_released.erase(std::remove(m_released.begin(), m_released.end(), ticket), m_released.end());
     if (Frame* frame = Find(ticket, nullptr)) {
         frame->withdrawn = true;
         frame->waiting = false;
@@ -111,7 +110,7 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     QMutexLocker lock(&m_lock);
     const qint64 deadline = Now() + qMax(0, waitMs);
     for (;;) {
-        const auto released = m_released.find(ticket);
+        const auto released = std::find(m_released.begin(), m_released.end(), ticket);
         if (released != m_released.end()) {
             m_released.erase(released);
             return true;
@@ -133,9 +132,8 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     if (frame->waiting) {
         frame->waiting = false;
         // Its sender may try again right away; the family stays for that.
-        const auto family = line.families.find(frame->family);
-        if (family != line.families.end())
-            family->second.untilMs = qMax(family->second.untilMs, now + frame->waitMs);
+        if (Family* family = FamilyOf(line, frame->family))
+            family->untilMs = qMax(family->untilMs, now + frame->waitMs);
     }
     if (doubtful)
         *doubtful = line.lastAnswer > frame->seq;
@@ -155,26 +153,36 @@ int AckWaiters::Outstanding(int record) const
     }));
 }
 
-bool AckWaiters::Live(const Line& line, const std::pair<const Ticket, Family>& family, qint64 now) const
+bool AckWaiters::Live(const Line& line, const Family& family, qint64 now) const
 {
-    if (now < family.second.untilMs)
+    if (now < family.untilMs)
         return true;
     return std::any_of(line.frames.begin(), line.frames.end(),
-                       [&](const Frame& f) { return f.waiting && f.family == family.first; });
+                       [&](const Frame& f) { return f.waiting && f.family == family.firstTry; });
+}
+
+AckWaiters::Family* AckWaiters::FamilyOf(Line& line, Ticket firstTry)
+{
+    const auto it = std::find_if(line.families.begin(), line.families.end(),
+                                 [firstTry](const Family& f) { return f.firstTry == firstTry; });
+    return it == line.families.end() ? nullptr : &*it;
+}
+
+const AckWaiters::Family* AckWaiters::FamilyOf(const Line& line, Ticket firstTry)
+{
+    return FamilyOf(const_cast<Line&>(line), firstTry);
 }
 
 void AckWaiters::Prune(Line& line, qint64 now)
 {
     Seq firstStart = m_seq + 1;
     Seq firstBase = m_seq + 1;
-    for (auto it = line.families.begin(); it != line.families.end();) {
-        if (!Live(line, *it, now)) {
-            it = line.families.erase(it);
-            continue;
-        }
-        firstStart = qMin(firstStart, it->second.startSeq);
-        firstBase = qMin(firstBase, it->second.baseSeq);
-        ++it;
+    line.families.erase(std::remove_if(line.families.begin(), line.families.end(),
+                                       [&](const Family& f) { return !Live(line, f, now); }),
+                        line.families.end());
+    for (const Family& f : line.families) {
+        firstStart = qMin(firstStart, f.startSeq);
+        firstBase = qMin(firstBase, f.baseSeq);
     }
     // A frame is kept while a family may give an answer to it in its look,
     // or a future answer may still be given it.
@@ -186,17 +194,18 @@ void AckWaiters::Prune(Line& line, qint64 now)
                                          return f.withdrawn || f.seq <= lastGiven || !InWindow(f, now);
                                      }),
                       line.frames.end());
-    while (!line.answers.empty() && line.answers.front().seq < firstStart)
-        line.answers.pop_front();
+    line.answers.erase(line.answers.begin(),
+                       std::find_if(line.answers.begin(), line.answers.end(),
+                                    [firstStart](const Answer& a) { return a.seq >= firstStart; }));
 }
 
 bool AckWaiters::Certain(const Line& line, const Frame& waiting) const
 {
-    const auto family = line.families.find(waiting.family);
-    if (family == line.families.end())
+    const Family* family = FamilyOf(line, waiting.family);
+    if (!family)
         return false;
-    const Seq start = family->second.startSeq;
-    const Seq base = family->second.baseSeq;
+    const Seq start = family->startSeq;
+    const Seq base = family->baseSeq;
     // The frames those answers may be instead, in posting order; each
     // answer takes the earliest that fits after the one before it took.
     auto next = line.frames.begin();
@@ -235,7 +244,7 @@ void AckWaiters::OnAnswer(int record)
     for (Frame& f : line.frames) {
         if (f.waiting && Certain(line, f)) {
             f.waiting = false;
-            m_released.insert(f.ticket);
+            m_released.push_back(f.ticket);
         }
     }
 }

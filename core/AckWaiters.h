@@ -52,10 +52,8 @@
 #include <QtGlobal>
 
 #include <atomic>
-#include <deque>
 #include <functional>
-#include <map>
-#include <set>
+#include <vector>
 
 class AckWaiters
 {
@@ -129,15 +127,18 @@ private:
     };
     struct Family
     {
+        Ticket firstTry;
         Seq startSeq;     // its first try's post
         Seq baseSeq;      // the frame the last answer before then was given
         qint64 untilMs;   // its sender may still try again until then
     };
+    // A line holds a few frames and answers at a time: vectors, which take
+    // no memory until the first.
     struct Line
     {
-        std::deque<Frame> frames;
-        std::deque<Answer> answers; // that fit a frame, kept for the families
-        std::map<Ticket, Family> families;
+        std::vector<Frame> frames;
+        std::vector<Answer> answers; // that fit a frame, kept for the families
+        std::vector<Family> families;
         Seq lastGiven = 0;   // the frame the last answer was given
         Seq lastAnswer = 0;  // the last answer that fit a frame
     };
@@ -145,7 +146,9 @@ private:
     static bool Valid(int record) { return record >= Command && record < Count; }
     static bool InWindow(const Frame& f, qint64 atMs) { return atMs - f.postedAtMs < 2 * qint64(f.waitMs); }
     qint64 Now() const { return m_clock(); }
-    bool Live(const Line& line, const std::pair<const Ticket, Family>& family, qint64 now) const;
+    bool Live(const Line& line, const Family& family, qint64 now) const;
+    static Family* FamilyOf(Line& line, Ticket firstTry);
+    static const Family* FamilyOf(const Line& line, Ticket firstTry);
     // Forgets the families that can no longer try, then the frames and
     // answers no family and no future answer needs.
     void Prune(Line& line, qint64 now);
@@ -161,6 +164,6 @@ private:
     Ticket m_next = 1;
     Seq m_seq = 0;
     Line m_lines[Count];
-    std::set<Ticket> m_released; // their waiter not yet back
+    std::vector<Ticket> m_released; // their waiter not yet back
     std::atomic<bool> m_bEcAckOk{false};
 };

@@ -17,9 +17,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <set>
 #include <vector>
 
 namespace {
@@ -31,10 +28,8 @@ constexpr int kTries = 3;
 constexpr int kFates = 4;
 constexpr int kLatencyMs[kFates] = {-1, kWaitMs / 20, kWaitMs * 3 / 4, kWaitMs * 7 / 4};
 
-QByteArray ComponentAnswer()
-{
-    return QByteArray::fromHex("02000401000000");
-}
+// A list of patches writing record 2, the components'.
+const quint8 kComponentAnswer[] = {0x02, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00};
 
 struct Frame
 {
@@ -43,6 +38,7 @@ struct Frame
     int family; // -1 for a poll
     bool answered;
     qint64 answerAt;
+    bool delivered;
 };
 
 struct Seen
@@ -66,8 +62,9 @@ bool Fits(const Frame& f, const Seen& a)
 
 // Whether the answers seen can all be given, in order, to frames `allowed`
 // lets answer, each in its window: tries every choice.
-bool SomeWorld(const std::vector<Frame>& frames, const std::vector<Seen>& answers,
-               const std::function<bool(int)>& allowed, size_t answer = 0, int after = -1)
+template <typename Allowed>
+bool SomeWorld(const std::vector<Frame>& frames, const std::vector<Seen>& answers, const Allowed& allowed,
+               size_t answer = 0, int after = -1)
 {
     if (answer == answers.size())
         return true;
@@ -118,6 +115,8 @@ public:
         , m_figures(figures)
         , m_acks(m_block, [this]() { return m_now; })
     {
+        m_frames.reserve(16);
+        m_seen.reserve(16);
     }
 
     // Plays the run; the number of fates it used.
@@ -139,7 +138,7 @@ public:
                     next = t;
             };
             for (int f = 0; f < int(m_frames.size()); ++f)
-                if (m_frames[f].answered && !m_delivered.count(f))
+                if (m_frames[f].answered && !m_frames[f].delivered)
                     consider(m_frames[f].answerAt);
             for (const Sender& s : m_senders) {
                 if (s.state == Sender::Waiting)
@@ -174,7 +173,7 @@ private:
     {
         const int fate = m_used < int(m_fates.size()) ? m_fates[m_used] : 0;
         ++m_used;
-        Frame f{m_now, ++m_event, family, fate > 0, -1};
+        Frame f{m_now, ++m_event, family, fate > 0, -1, false};
         if (f.answered) {
             // The controller answers in order: a late answer holds back
             // those after it.
@@ -218,12 +217,11 @@ private:
     void DeliverAnswers()
     {
         for (int f = 0; f < int(m_frames.size()); ++f) {
-            if (!m_frames[f].answered || m_frames[f].answerAt != m_now || m_delivered.count(f))
+            if (!m_frames[f].answered || m_frames[f].answerAt != m_now || m_frames[f].delivered)
                 continue;
-            m_delivered.insert(f);
+            m_frames[f].delivered = true;
             m_seen.push_back(Seen{m_now, ++m_event});
-            const QByteArray patch = ComponentAnswer();
-            m_acks.OnAckTable(1, reinterpret_cast<const quint8*>(patch.constData()), patch.size());
+            m_acks.OnAckTable(1, kComponentAnswer, sizeof kComponentAnswer);
             // The true world always fits.
             if (!SomeWorld(m_frames, m_seen, [](int) { return true; }))
                 Fault(QStringLiteral("no world fits what was seen"));
@@ -296,9 +294,8 @@ private:
     AckWaiters m_acks;
     std::vector<Frame> m_frames;
     std::vector<Seen> m_seen;
-    std::set<int> m_delivered;
     std::vector<Sender> m_senders;
-    std::map<int, AckWaiters::Ticket> m_firstTry;
+    AckWaiters::Ticket m_firstTry[4] = {}; // by family: two senders, two each
     int m_families = 0;
     int m_event = 0;
     int m_used = 0;
