@@ -31,6 +31,17 @@ S_EComponent Component(quint16 id)
     return ec;
 }
 
+// The event log the link's threads report to while a test runs; gone from
+// them before it is, also when a check fails half-way.
+struct InstalledLog
+{
+    EventLogInfo log;
+    InstalledLog() { g_pEventLogInfo = &log; }
+    ~InstalledLog() { g_pEventLogInfo = nullptr; }
+    InstalledLog(const InstalledLog&) = delete;
+    InstalledLog& operator=(const InstalledLog&) = delete;
+};
+
 bool HasActiveAlarm(int code)
 {
     for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms()) {
@@ -100,8 +111,8 @@ void TestMachineLinkThreads::componentsAndCommandEachTakeTheirOwnAck()
 
 void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
 {
-    EventLogInfo log;
-    g_pEventLogInfo = &log;
+    InstalledLog installed;
+    EventLogInfo& log = installed.log;
     // The alarms as this thread receives them: the component thread logs them.
     QList<S_EventLog> logged;
     QObject receiver;
@@ -144,7 +155,6 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
         QCOMPARE(logged.at(i).content, 90);
         QCOMPARE(logged.at(i).val, i < alarmed ? 9.0 + i : 12.0);
     }
-    g_pEventLogInfo = nullptr;
 }
 
 void TestMachineLinkThreads::everyAnswerLaterThanItsWait()
@@ -167,23 +177,21 @@ void TestMachineLinkThreads::everyAnswerLaterThanItsWait()
     }
     // Components wait once: each goes unanswered in time and is never sent
     // again, whatever answers came late.
-    EventLogInfo log;
-    g_pEventLogInfo = &log;
+    InstalledLog log;
     for (quint16 id = 1; id <= 3; ++id)
         m.m_pEcSendThread->AddEc(Component(id));
     QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
     QTRY_COMPARE(m.m_pEcSendThread->QueuedCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m.Answers().Outstanding(AckWaiters::Component), 0, 5000);
     QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
-    g_pEventLogInfo = nullptr;
 }
 
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
     // Every answer leaves 50 ms late, and the controller is busy 300 ms
     // with each "CmdStop" before it answers it (and so everything after).
-    EventLogInfo log;
-    g_pEventLogInfo = &log;
+    InstalledLog installed;
+    EventLogInfo& log = installed.log;
     QSignalSpy alarms(&log, &EventLogInfo::RecAlarmLogNew);
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
@@ -245,7 +253,6 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
         QTRY_COMPARE(m.Answers().Outstanding(record), 0);
     for (const QList<QVariant>& alarm : alarms)
         QVERIFY2(alarm.at(0).value<S_EventLog>().content != 90, "a component went unanswered");
-    g_pEventLogInfo = nullptr;
 }
 
 void TestMachineLinkThreads::aCommandIsNotReleasedByANoWaitFramesAnswer()
