@@ -75,7 +75,73 @@ void CtrlSim::SendLater(const QList<QByteArray>& frames, int delayMs)
     });
 }
 
-void CtrlSim::Answer(const QByteArray& frame)
+SimAckKind CtrlSim::AckKindOf(const ReceivedFrame& frame)
+{
+    enum : quint8 { kTypeBlock = 0x80, kTypePatches = 0x81, kTypePatch = 0x82 };
+    enum : quint16 { kComponentTable = 3, kPositionTable = 7 };
+    if (frame.type == FrameResponder::kTypeSingleCommand) {
+        const bool clear = frame.id == FrameResponder::kSystemCommandTable && frame.data.size() >= 2
+            && (quint8(frame.data.at(0)) | quint8(frame.data.at(1)) << 8) == FrameResponder::kBufferClearCommand;
+        return clear ? SimAckKind::BufferClear : SimAckKind::Command;
+    }
+    if (frame.type == kTypeRead)
+        return SimAckKind::Read;
+    if (frame.type == SimFrames::kTypeVisionAnswer && frame.id == SimFrames::kVisionAnswerId)
+        return SimAckKind::VisionAnswer;
+    if (frame.type == kTypePatch && frame.id == kComponentTable)
+        return SimAckKind::Component;
+    if (frame.type == kTypeBlock || frame.type == kTypePatches || frame.type == kTypePatch)
+        return frame.id == kPositionTable ? SimAckKind::Motion : SimAckKind::Write;
+    return SimAckKind::Other;
+}
+
+void CtrlSim::DropAckOf(SimAckKind kind, int nth)
+{
+    QMutexLocker lock(&m_dropLock);
+    if (kind == SimAckKind::Count || nth < 1) {
+        m_dropKind = SimAckKind::Count;
+        return;
+    }
+    m_dropKind = kind;
+    m_dropAt = m_acksOfKind[int(kind)] + nth;
+}
+
+QList<CtrlSim::DroppedAck> CtrlSim::DroppedAcks() const
+{
+    QMutexLocker lock(&m_dropLock);
+    QList<DroppedAck> copy;
+    copy.reserve(m_dropped.size());
+    for (const DroppedAck& dropped : m_dropped)
+        copy << dropped;
+    return copy;
+}
+
+bool CtrlSim::Drops(SimAckKind kind)
+{
+    int ofKind = 0;
+    bool targeted = false;
+    {
+        QMutexLocker lock(&m_dropLock);
+        ofKind = ++m_acksOfKind[int(kind)];
+        if (kind == m_dropKind && ofKind == m_dropAt) {
+            m_dropKind = SimAckKind::Count;
+            targeted = true;
+        }
+    }
+    if (targeted || m_faults.dropAcks)
+        return true;
+    const int nth = ++m_acksAnswered;
+    const int dropEvery = m_faults.dropEveryNthAck;
+    if (dropEvery > 0 && nth % dropEvery == 0)
+        return true;
+    for (int left = m_faults.dropFirstAcks; left > 0; left = m_faults.dropFirstAcks) {
+        if (m_faults.dropFirstAcks.compare_exchange_weak(left, left - 1))
+            return true;
+    }
+    return false;
+}
+
+void CtrlSim::Answer(const QByteArray& frame, const ReceivedFrame& to)
 {
     const bool isAck = frame.size() >= SmtMessage::kOverhead && quint8(frame.at(4)) == SimFrames::kTypeAckPatches
         && (quint8(frame.at(9)) | (quint8(frame.at(10)) << 8)) == SimFrames::kAckTable;
@@ -83,16 +149,15 @@ void CtrlSim::Answer(const QByteArray& frame)
         SendFrame(frame);
         return;
     }
-    if (m_faults.dropAcks)
+    const SimAckKind kind = AckKindOf(to);
+    if (kind == SimAckKind::VisionAnswer && m_faults.unacknowledgedVisionAnswers)
+        return; // this controller never acknowledges one
+    if (Drops(kind)) {
+        QMutexLocker lock(&m_dropLock);
+        m_dropped << DroppedAck{kind, to};
         return;
-    const int nth = ++m_acksAnswered;
-    const int dropEvery = m_faults.dropEveryNthAck;
-    if (dropEvery > 0 && nth % dropEvery == 0)
-        return;
-    for (int left = m_faults.dropFirstAcks; left > 0; left = m_faults.dropFirstAcks) {
-        if (m_faults.dropFirstAcks.compare_exchange_weak(left, left - 1))
-            return;
     }
+    const int nth = m_acksAnswered;
     QByteArray ack = frame;
     const int record = m_faults.ackRecord;
     if (record >= 0) {
@@ -148,10 +213,10 @@ void CtrlSim::Take(const QByteArray& bytes)
         if (frame.type == kTypeRead) {
             std::lock_guard<std::recursive_mutex> order(m_answerOrder);
             for (const QByteArray& answer : m_responder.AnswerTo(frame))
-                Answer(answer);
+                Answer(answer, frame);
         } else {
             for (const QByteArray& answer : m_responder.AnswerTo(frame))
-                Answer(answer);
+                Answer(answer, frame);
         }
         return !LineTaken();
     });

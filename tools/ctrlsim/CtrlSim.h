@@ -60,6 +60,19 @@ public:
     int LineSpeed() const { return m_port.LineSpeed(); }
 
     SimFaults& Faults() { return m_faults; }
+    // Drops the `nth` acknowledgement of `kind` from now on (1: the next
+    // one), once; a later call replaces an earlier one not yet used.
+    void DropAckOf(SimAckKind kind, int nth);
+    // What an acknowledgement of `frame` is for.
+    static SimAckKind AckKindOf(const ReceivedFrame& frame);
+    // The acknowledgements the fault switches dropped, with the frame each
+    // one would have answered, oldest first.
+    struct DroppedAck
+    {
+        SimAckKind kind;
+        ReceivedFrame frame;
+    };
+    QList<DroppedAck> DroppedAcks() const;
     void SetLineTaker(SimLineTaker* taker) { m_lineTaker = taker; }
     FrameResponder& Responder() { return m_responder; }
     // The controller's tables; their answers are installed from the start.
@@ -93,8 +106,11 @@ public:
 private:
     void Listen();
     void Take(const QByteArray& bytes);
-    // Sends an answer, applying the acknowledgement faults to acknowledgements.
-    void Answer(const QByteArray& frame);
+    // Sends an answer to `to`, applying the acknowledgement faults to
+    // acknowledgements.
+    void Answer(const QByteArray& frame, const ReceivedFrame& to);
+    // Whether the fault switches drop this acknowledgement of `kind`.
+    bool Drops(SimAckKind kind);
     void JoinDelayed();
     bool LineTaken() const;
 
@@ -108,6 +124,11 @@ private:
     std::atomic<SimLineTaker*> m_lineTaker{nullptr};
     QByteArray m_pending;
     std::atomic<int> m_acksAnswered{0}; // acknowledgements due so far
+    mutable QMutex m_dropLock;
+    int m_acksOfKind[int(SimAckKind::Count)] = {}; // due so far, by kind
+    SimAckKind m_dropKind = SimAckKind::Count;    // Count: none
+    int m_dropAt = 0;                             // the number of the one to drop
+    QList<DroppedAck> m_dropped;
 
     QMutex m_writeLock;
     mutable QMutex m_recordLock;

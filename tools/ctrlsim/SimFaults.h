@@ -4,6 +4,19 @@
 
 #include <atomic>
 
+// What a received frame is, as far as its acknowledgement goes.
+enum class SimAckKind {
+    Command,      // a single command other than the buffer clear
+    BufferClear,
+    Read,         // a read request of a table
+    Write,        // a write into a table (parameters, stacks, words), table 7 and components apart
+    Motion,       // the motion block and writes into table 7
+    Component,
+    VisionAnswer,
+    Other,
+    Count
+};
+
 struct SimFaults
 {
     // Records what arrives but sends nothing at all.
@@ -30,6 +43,9 @@ struct SimFaults
     std::atomic<int> lateAckMs{0};
     // each writes this record instead of its own (-1: its own).
     std::atomic<int> ackRecord{-1};
+    // The controller does not acknowledge vision answers (it does by
+    // default).
+    std::atomic<bool> unacknowledgedVisionAnswers{false};
 
     void Reset()
     {
@@ -40,6 +56,7 @@ struct SimFaults
         lateEveryNthAck = 0;
         lateAckMs = 0;
         ackRecord = -1;
+        unacknowledgedVisionAnswers = false;
         silent = false;
         garbageBetweenFrames = false;
         splitFrames = false;
