@@ -55,26 +55,25 @@ int AckWaiters::RecordFor(const quint8* frame, int len)
     return Command;
 }
 
-AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited, Ticket retryOf)
+AckWaiters::Ticket AckWaiters::Post(int record, int waitMs, bool waited)
 {
     if (!Valid(record))
         return 0;
     QMutexLocker lock(&m_lock);
-    const qint64 now = Now();
     Line& line = m_lines[record];
-    Prune(line, now);
+    Prune(line, Now());
     const Ticket ticket = m_next++;
-    const Seq seq = ++m_seq;
-    const Ticket family = retryOf ? retryOf : ticket;
-    line.frames.push_back(Frame{ticket, seq, now, qMax(0, waitMs), family, waited, false});
-    if (waited) {
-        // A retry whose family was forgotten (its sender waited too long to
-        // try again) begins the family anew: fewer frames of its own, never
-        // a release the whole family would not have.
-        if (!FamilyOf(line, family))
-            line.families.push_back(Family{family, seq, line.lastGiven, now});
-    }
+    line.frames.push_back(Frame{ticket, ++m_seq, line.lastGiven, qMax(0, waitMs), kOpen, waited, false});
     return ticket;
+}
+
+void AckWaiters::Written(Ticket ticket)
+{
+    QMutexLocker lock(&m_lock);
+    if (Frame* frame = Find(ticket, nullptr)) {
+        if (frame->endsAtMs == kOpen && !frame->withdrawn)
+            frame->endsAtMs = Now() + frame->waitMs;
+    }
 }
 
 void AckWaiters::Withdraw(Ticket ticket)
@@ -128,16 +127,12 @@ bool AckWaiters::Wait(Ticket ticket, int waitMs, const std::atomic<bool>* abort,
     if (!frame)
         return false;
     Line& line = m_lines[record];
-    const qint64 now = Now();
-    if (frame->waiting) {
-        frame->waiting = false;
-        // Its sender may try again right away; the family stays for that.
-        if (Family* family = FamilyOf(line, frame->family))
-            family->untilMs = qMax(family->untilMs, now + frame->waitMs);
-    }
+    // The window stays open to its end: the frame may still take an answer
+    // that would otherwise be given to a frame after it.
+    frame->waiting = false;
     if (doubtful)
         *doubtful = line.lastAnswer > frame->seq;
-    Prune(line, now);
+    Prune(line, Now());
     return false;
 }
 
@@ -149,75 +144,58 @@ int AckWaiters::Outstanding(int record) const
     const qint64 now = Now();
     const Line& line = m_lines[record];
     return int(std::count_if(line.frames.begin(), line.frames.end(), [&](const Frame& f) {
-        return f.seq > line.lastGiven && !f.withdrawn && (f.waiting || InWindow(f, now));
+        return f.seq > line.lastGiven && !f.withdrawn && (f.waiting || Open(f, now));
     }));
 }
 
-bool AckWaiters::Live(const Line& line, const Family& family, qint64 now) const
+int AckWaiters::Kept(int record) const
 {
-    if (now < family.untilMs)
-        return true;
-    return std::any_of(line.frames.begin(), line.frames.end(),
-                       [&](const Frame& f) { return f.waiting && f.family == family.firstTry; });
-}
-
-AckWaiters::Family* AckWaiters::FamilyOf(Line& line, Ticket firstTry)
-{
-    const auto it = std::find_if(line.families.begin(), line.families.end(),
-                                 [firstTry](const Family& f) { return f.firstTry == firstTry; });
-    return it == line.families.end() ? nullptr : &*it;
-}
-
-const AckWaiters::Family* AckWaiters::FamilyOf(const Line& line, Ticket firstTry)
-{
-    return FamilyOf(const_cast<Line&>(line), firstTry);
+    if (!Valid(record))
+        return 0;
+    QMutexLocker lock(&m_lock);
+    return int(m_lines[record].frames.size());
 }
 
 void AckWaiters::Prune(Line& line, qint64 now)
 {
-    Seq firstStart = m_seq + 1;
-    Seq firstBase = m_seq + 1;
-    line.families.erase(std::remove_if(line.families.begin(), line.families.end(),
-                                       [&](const Family& f) { return !Live(line, f, now); }),
-                        line.families.end());
-    for (const Family& f : line.families) {
-        firstStart = qMin(firstStart, f.startSeq);
-        firstBase = qMin(firstBase, f.baseSeq);
+    // A waiting try's check looks at the answers since its post.
+    Seq firstWaiting = m_seq + 1;
+    for (const Frame& f : line.frames) {
+        if (f.waiting)
+            firstWaiting = qMin(firstWaiting, f.seq);
     }
-    // A frame is kept while a family may give an answer to it in its look,
-    // or a future answer may still be given it.
-    const Seq lastGiven = line.lastGiven;
-    line.frames.erase(std::remove_if(line.frames.begin(), line.frames.end(),
-                                     [&](const Frame& f) {
-                                         if (f.waiting || f.seq > firstBase)
-                                             return false;
-                                         return f.withdrawn || f.seq <= lastGiven || !InWindow(f, now);
-                                     }),
-                      line.frames.end());
     line.answers.erase(line.answers.begin(),
                        std::find_if(line.answers.begin(), line.answers.end(),
-                                    [firstStart](const Answer& a) { return a.seq >= firstStart; }));
+                                    [firstWaiting](const Answer& a) { return a.seq > firstWaiting; }));
+    // A frame is kept while a future answer may be given it, or a kept
+    // answer may be given it in a check.
+    line.frames.erase(std::remove_if(line.frames.begin(), line.frames.end(),
+                                     [&](const Frame& f) {
+                                         if (f.waiting)
+                                             return false;
+                                         if (f.withdrawn)
+                                             return true;
+                                         if (Open(f, now))
+                                             return false;
+                                         return std::none_of(line.answers.begin(), line.answers.end(),
+                                                             [&f](const Answer& a) { return Fits(f, a); });
+                                     }),
+                      line.frames.end());
 }
 
-bool AckWaiters::Certain(const Line& line, const Frame& waiting) const
+bool AckWaiters::Certain(const Line& line, const Frame& waiting)
 {
-    const Family* family = FamilyOf(line, waiting.family);
-    if (!family)
-        return false;
-    const Seq start = family->startSeq;
-    const Seq base = family->baseSeq;
     // The frames those answers may be instead, in posting order; each
     // answer takes the earliest that fits after the one before it took.
     auto next = line.frames.begin();
     for (const Answer& answer : line.answers) {
-        if (answer.seq < start)
+        if (answer.seq < waiting.seq)
             continue;
         auto frame = next;
         for (;; ++frame) {
-            if (frame == line.frames.end() || frame->seq > waiting.seq)
-                return true; // this answer can be no other sender's
-            if (frame->seq > base && frame->family != waiting.family && !frame->withdrawn
-                && frame->seq < answer.seq && InWindow(*frame, answer.atMs))
+            if (frame == line.frames.end() || frame->seq >= waiting.seq)
+                return true; // this answer can be no other frame's
+            if (frame->seq > waiting.baseSeq && Fits(*frame, answer))
                 break;
         }
         next = frame + 1;
@@ -230,19 +208,18 @@ void AckWaiters::OnAnswer(int record)
     const qint64 now = Now();
     Line& line = m_lines[record];
     Prune(line, now);
-    const Seq seq = ++m_seq;
-    const auto given = std::find_if(line.frames.begin(), line.frames.end(), [&](const Frame& f) {
-        return f.seq > line.lastGiven && !f.withdrawn && InWindow(f, now);
-    });
+    const Answer answer{++m_seq, now};
+    const auto given = std::find_if(line.frames.begin(), line.frames.end(),
+                                    [&](const Frame& f) { return f.seq > line.lastGiven && Fits(f, answer); });
     if (given == line.frames.end()) {
         qDebug() << "acknowledgement record" << record << "answers no outstanding send";
         return;
     }
     line.lastGiven = given->seq;
-    line.lastAnswer = seq;
-    line.answers.push_back(Answer{seq, now});
+    line.lastAnswer = answer.seq;
+    line.answers.push_back(answer);
     for (Frame& f : line.frames) {
-        if (f.waiting && Certain(line, f)) {
+        if (f.waiting && Open(f, now) && Certain(line, f)) {
             f.waiting = false;
             m_released.push_back(f.ticket);
         }

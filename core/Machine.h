@@ -381,10 +381,11 @@ private:
     // MachineFrames.cpp, MachineLinkThreads.cpp.
     //
     // Results of the senders: bytes written (and, when waited for,
-    // acknowledged), or one of the codes below. Every frame takes its place
-    // among the outstanding sends of AckWaiters as it is written, so a
-    // waiting sender is released only by its own frame's acknowledgement; it
-    // sends at most three times.
+    // acknowledged), or one of the codes below. Every frame but a vision
+    // answer takes its place among the outstanding sends of AckWaiters as it
+    // is written, so a waiting sender is released only by an acknowledgement
+    // that came inside its wait and can be no other frame's; it sends at
+    // most three times.
 public:
     enum SendResult {
         SendOffline = -1,   // g_bOnline false, nothing written
@@ -409,10 +410,14 @@ public:
     // -2 without a link, -14.
     int SendFrameWait(const quint8* frame, int len);
     // Writes a frame the caller built without waiting for its answer (the
-    // vision answers, the start-up's closing command); it still takes its
-    // place among the outstanding sends. The write's result, -9 without a
-    // link.
+    // start-up's closing command); it still takes its place among the
+    // outstanding sends. The write's result, -9 without a link.
     int SendNoWait(const quint8* frame, int len);
+    // Writes a frame whose acknowledgement, if the controller sends one at
+    // all, is matched to no send: the vision answers. Nobody ever waits for
+    // one, and a controller that leaves them unanswered costs nothing. The
+    // write's result, -9 without a link.
+    int SendUnposted(const quint8* frame, int len);
 
     // Single-command frame (type 0x11): 21, or -1 when `out` is null or
     // `size` is 20 or less. Needs no machine and no link.
@@ -514,9 +519,8 @@ private:
     // Posts the frame among the outstanding sends and writes it, both under
     // the link's write-order lock so the line keeps the order of the wire.
     // The ticket (0 when the write failed; `written` holds its result).
-    // `retryOf`: the first try's ticket when this is a further try.
     AckWaiters::Ticket PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                    int* written, AckWaiters::Ticket retryOf = 0);
+                                    int* written);
     int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, const char* first, int width, int stack);
     // Packs the write of `value` into the parameter's place: the frame
     // length, or -2 (SendNotBuilt) when it cannot be packed.

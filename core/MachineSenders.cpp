@@ -44,16 +44,16 @@ void Pause(int ms, const std::atomic<bool>* abort)
 } // namespace
 
 AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                         int* written, AckWaiters::Ticket retryOf)
+                                         int* written)
 {
     QMutexLocker lock(&comm->SendLock());
-    const AckWaiters::Ticket ticket =
-        m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited, retryOf);
+    const AckWaiters::Ticket ticket = m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited);
     *written = comm->WriteData(frame, len);
     if (*written < 0) {
         m_ackWaiters.Withdraw(ticket); // nothing went out, nothing answers
         return 0;
     }
+    m_ackWaiters.Written(ticket); // its window: its wait from here
     return ticket;
 }
 
@@ -64,12 +64,9 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
     if (!comm)
         return SendNoLink;
     SendWaitScope held;
-    AckWaiters::Ticket firstTry = 0;
     for (int sent = 1; sent <= tries; ++sent) {
         int written = -1;
-        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written, firstTry);
-        if (!firstTry)
-            firstTry = ticket;
+        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
         if (ticket) {
             // The scope may split the wait to show the operator a long one;
             // only its last part gives the send up. An answer in doubt (it
@@ -119,6 +116,15 @@ int Machine::SendOrWait(const quint8* frame, int len, bool wait, int waitMs, con
 int Machine::SendNoWait(const quint8* frame, int len)
 {
     return SendOrWait(frame, len, false, kNamedCmdWaitMs, nullptr);
+}
+
+int Machine::SendUnposted(const quint8* frame, int len)
+{
+    MachineComm* comm = g_pMachineComm;
+    if (!comm)
+        return SendNoLink;
+    QMutexLocker lock(&comm->SendLock());
+    return comm->WriteData(frame, len);
 }
 
 int Machine::KnownCmdNumber(int table, const QString& name) const

@@ -63,8 +63,8 @@ int VisionRequestHandler::WriteAnswer(S_VisionAnswer::Kind kind)
         return len;
     if (!g_pMachine || !g_pMachineComm || !g_pMachineComm->IsOpen())
         return -9;
-    // Not waited for, but in line among the sends its answer belongs to.
-    return g_pMachine->SendNoWait(frame, len);
+    // Never waited for, and not matched: a controller need not acknowledge it.
+    return g_pMachine->SendUnposted(frame, len);
 }
 
 void VisionRequestHandler::AnswerNotMeasured()

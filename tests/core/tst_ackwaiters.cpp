@@ -47,8 +47,17 @@ int RecordOf(const QByteArray& frame)
     return AckWaiters::RecordFor(reinterpret_cast<const quint8*>(frame.constData()), frame.size());
 }
 
+// A frame posted and written at once, as the senders do under the
+// write-order lock.
+AckWaiters::Ticket Send(AckWaiters& acks, int record, int waitMs, bool waited = true)
+{
+    const AckWaiters::Ticket ticket = acks.Post(record, waitMs, waited);
+    acks.Written(ticket);
+    return ticket;
+}
+
 // The waits of a script: a waited send's and a poll's (nobody waits for a
-// poll; its answer comes within two of these all the same).
+// poll; its window is the wait its sender would have).
 constexpr int kScriptWaitMs = 500;
 constexpr int kScriptPollMs = 1000;
 
@@ -57,13 +66,14 @@ constexpr int kScriptPollMs = 1000;
 //   @N      the clock moves on to N ms
 //   pX      X is sent, nobody waits for it
 //   wX      X is sent and waited for
-//   rX:Y    X is sent and waited for, a further try of the frame first sent as Y
 //   a       an answer arrives
 //   X?      the clock moves on to X's deadline, and X's wait ends there
+//   X!      X's wait is given up now, before its deadline
 //   X.      a look at X with its wait still running
 // and gives what each waiter was told, in order: '+' answered, '~' in doubt
 // (taken as no answer), '-' no answer, and for a look '.' nothing yet.
-QString Play(const QString& script)
+// `kept`, when given, is the number of frames the line holds at the end.
+QString Play(const QString& script, int* kept = nullptr)
 {
     quint8 block[20] = {};
     qint64 now = 0;
@@ -80,8 +90,9 @@ QString Play(const QString& script)
             if (to < now)
                 return QStringLiteral("the clock went back at ") + step;
             now = to;
-        } else if (step.endsWith(QLatin1Char('?'))) {
-            now = qMax(now, deadline.value(step.chopped(1)));
+        } else if (step.endsWith(QLatin1Char('?')) || step.endsWith(QLatin1Char('!'))) {
+            if (step.endsWith(QLatin1Char('?')))
+                now = qMax(now, deadline.value(step.chopped(1)));
             bool doubtful = true;
             const bool answered = acks.Wait(sent.value(step.chopped(1)), 0, nullptr, &doubtful);
             if (answered && doubtful)
@@ -91,35 +102,29 @@ QString Play(const QString& script)
             bool doubtful = false;
             const bool answered = acks.Wait(sent.value(step.chopped(1)), 0, nullptr, &doubtful, false);
             told += answered ? QLatin1Char('+') : doubtful ? QLatin1Char('~') : QLatin1Char('.');
-        } else if (step.startsWith(QLatin1Char('r'))) {
-            const QStringList names = name.split(QLatin1Char(':'));
-            sent[names.at(0)] = acks.Post(AckWaiters::Component, kScriptWaitMs, true, sent.value(names.at(1)));
-            deadline[names.at(0)] = now + kScriptWaitMs;
         } else {
             const bool waited = step.startsWith(QLatin1Char('w'));
-            sent[name] = acks.Post(AckWaiters::Component, waited ? kScriptWaitMs : kScriptPollMs, waited);
+            sent[name] = Send(acks, AckWaiters::Component, waited ? kScriptWaitMs : kScriptPollMs, waited);
             deadline[name] = now + kScriptWaitMs;
         }
     }
+    if (kept)
+        *kept = acks.Kept(AckWaiters::Component);
     return told;
 }
 
-// The components of a run in boards of kBoard: the controller asks for the
-// next one as soon as its sender is free again, 100 ms after the wait of
-// the one before, and for the first of the next board a board change
-// later. Every answer comes 5 ms after its component, except that of
-// component `fault`, which is lost or comes late (after its wait ran out and
-// after the next one went, holding that one's back: the controller answers
-// in order).
-constexpr int kBoard = 4;
-constexpr int kBoardChangeMs = 2 * kScriptWaitMs;
+// The components of a run: the controller asks for the next one as soon as
+// its sender is free again, 100 ms after the wait of the one before. Every
+// answer comes 5 ms after its component, except that of component `fault`,
+// which is lost or comes late (after its wait ran out and after the next
+// one went, holding that one's back: the controller answers in order).
 QString Stream(int count, int fault, bool late)
 {
     QString script;
     qint64 at = 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0)
-            at += kScriptWaitMs + 100 + (i % kBoard == 0 ? kBoardChangeMs : 0);
+            at += kScriptWaitMs + 100;
         script += QStringLiteral("@%1 wC%2 ").arg(at).arg(i);
         if (i == fault + 1 && late)
             script += QStringLiteral("@%1 a ").arg(at + 2); // the late one's, before this one's own
@@ -128,16 +133,6 @@ QString Stream(int count, int fault, bool late)
         script += QStringLiteral("C%1? ").arg(i);
     }
     return script;
-}
-
-// Components reported unanswered although their answer came: all but the
-// faulty one.
-int FalseAlarms(const QString& told, int fault)
-{
-    int alarms = 0;
-    for (int i = 0; i < told.size(); ++i)
-        alarms += i != fault && told.at(i) != QLatin1Char('+');
-    return alarms;
 }
 }
 
@@ -152,15 +147,13 @@ private slots:
     void recordsAnswerOnlyTheirOwnLine();
     void eachAnswerEndsTheOldestSend();
     void twoRecordsInOneFrameAnswerOnce();
-    void aLateAnswerDoesNotReleaseTheRetry();
-    void answersInDoubtAreNeverReleases_data();
-    void answersInDoubtAreNeverReleases();
-    void aRetryIsReleasedByTheAnswerBehindItsForerunner_data();
-    void aRetryIsReleasedByTheAnswerBehindItsForerunner();
+    void answersCountOnlyInsideTheirTrysWait_data();
+    void answersCountOnlyInsideTheirTrysWait();
     void aRetryWakesWithinMomentsOfItsAnswer_data();
     void aRetryWakesWithinMomentsOfItsAnswer();
-    void oneLostOrLateAnswerCostsBoundedSends();
-    void theDoubtEndsOneWaitAfterTheGuess();
+    void oneLostOrLateAnswerCostsItsOwnFrameOnly();
+    void aStalledWriteKeepsItsWindowOpen();
+    void aSilentLineKeepsFewFrames();
     void aSendNobodyWaitsForKeepsItsPlace();
     void aWithdrawnSendTakesNoAnswer();
     void aWaiterWakesAtItsAnswer();
@@ -210,7 +203,7 @@ void TestAckWaiters::recordsAnswerOnlyTheirOwnLine()
     AckWaiters acks(block);
     AckWaiters::Ticket sends[AckWaiters::Count] = {};
     for (int r = 1; r < AckWaiters::Count; ++r)
-        sends[r] = acks.Post(r, 1000, true);
+        sends[r] = Send(acks, r, 1000);
     QCOMPARE(Apply(acks, 1, Records({record})), 0);
     QCOMPARE(int(block[4 * record]), 1);
     for (int r = 1; r < AckWaiters::Count; ++r) {
@@ -223,8 +216,8 @@ void TestAckWaiters::eachAnswerEndsTheOldestSend()
 {
     quint8 block[20] = {};
     AckWaiters acks(block);
-    const AckWaiters::Ticket first = acks.Post(AckWaiters::Command, 1000, true);
-    const AckWaiters::Ticket second = acks.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket first = Send(acks, AckWaiters::Command, 1000);
+    const AckWaiters::Ticket second = Send(acks, AckWaiters::Command, 1000);
     Apply(acks, 1, Records({1}));
     // The answer belongs to the first send; the second is still in line.
     QCOMPARE(acks.Outstanding(AckWaiters::Command), 1);
@@ -233,7 +226,7 @@ void TestAckWaiters::eachAnswerEndsTheOldestSend()
     QVERIFY(acks.Wait(second, 0));
     // An answer with nothing outstanding answers nobody later.
     Apply(acks, 1, Records({1}));
-    const AckWaiters::Ticket third = acks.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket third = Send(acks, AckWaiters::Command, 1000);
     QVERIFY(!acks.Wait(third, 10));
 }
 
@@ -241,136 +234,69 @@ void TestAckWaiters::twoRecordsInOneFrameAnswerOnce()
 {
     quint8 block[20] = {};
     AckWaiters acks(block);
-    const AckWaiters::Ticket first = acks.Post(AckWaiters::Command, 1000, true);
-    acks.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket first = Send(acks, AckWaiters::Command, 1000);
+    Send(acks, AckWaiters::Command, 1000);
     Apply(acks, 1, Records({1, 1}));
     QVERIFY(acks.Wait(first, 0));
     QCOMPARE(acks.Outstanding(AckWaiters::Command), 1);
 }
 
-void TestAckWaiters::aLateAnswerDoesNotReleaseTheRetry()
-{
-    quint8 block[20] = {};
-    AckWaiters acks(block);
-    const AckWaiters::Ticket first = acks.Post(AckWaiters::Command, 200, true);
-    QVERIFY(!acks.Wait(first, 200));                    // the first send times out
-    const AckWaiters::Ticket retry = acks.Post(AckWaiters::Command, 200, true);
-    Apply(acks, 1, Records({1}));                       // the first one's answer, late
-    QCOMPARE(acks.Outstanding(AckWaiters::Command), 1); // the retry's place is kept
-    Apply(acks, 1, Records({1}));                       // the retry's own
-    QVERIFY(acks.Wait(retry, 0));
-    // The late answer was the first send's: it answers no later send.
-    QVERIFY(!acks.Wait(acks.Post(AckWaiters::Command, 30, true), 30));
-    // One wait after it timed out, a send no longer takes an answer.
-    const AckWaiters::Ticket lost = acks.Post(AckWaiters::Command, 30, true);
-    QVERIFY(!acks.Wait(lost, 30));
-    QTest::qWait(40);
-    const AckWaiters::Ticket next = acks.Post(AckWaiters::Command, 30, true);
-    Apply(acks, 1, Records({1}));
-    QVERIFY(acks.Wait(next, 0));
-}
-
-void TestAckWaiters::answersInDoubtAreNeverReleases_data()
+void TestAckWaiters::answersCountOnlyInsideTheirTrysWait_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("told");
     QTest::newRow("answers in step") << "wA a A? wB a B?"
                                      << "++";
-    QTest::newRow("a no-wait frame answered before the waiter") << "pN wW a a W?"
-                                                                << "+";
-    // S1: the no-wait frame's answer comes after W went out, W's frame is
-    // lost. W is never released by it; its next try is answered (that
-    // answer is its own or the first try's: W's either way).
-    QTest::newRow("S1: a no-wait frame's answer, the waiter's frame lost") << "pN wW a W? rW2:W a W2?"
-                                                                          << "~+";
-    QTest::newRow("S1 with every try lost") << "pN wW a W? rW2:W W2? rW3:W W3?"
-                                            << "~--";
-    // S2: A's answer is late, B's too; C's frame is lost and B's late answer
-    // comes after C went out. A, B and C are each told. (A's answer lost
-    // and all others in time plays the same.)
-    // D goes a wait after C's wait ended: C's window closed before D's
-    // answer, which can only be D's.
-    QTest::newRow("S2: late answers, then a lost frame") << "wA A? wB a B? wC a C? @2500 wD a D?"
-                                                         << "-~~+";
-    QTest::newRow("S2 with B's late answer before C went out") << "wA A? wB a B? a wC a C?"
-                                                               << "-~+";
-    QTest::newRow("a no-wait frame's lost answer") << "pN wW a W? wX a X? @2000 wY a Y?"
-                                                   << "~~+";
-    // Commands (three tries): a late answer ends its own try's place.
-    QTest::newRow("command: first try's answer late") << "wW W? rW2:W a a W2?"
-                                                      << "-+";
-    QTest::newRow("command: only the first try's answer, late") << "wW W? rW2:W a W2?"
-                                                                << "-+";
-    QTest::newRow("command: late answer with a poll between") << "wW W? pP rW2:W a a a W2?"
-                                                              << "-+";
-    QTest::newRow("command: no answer at all") << "wW W? rW2:W W2? rW3:W W3?"
-                                               << "---";
-    // The next command after a try released on its first try's answer: the
-    // first answer may still be the second try's, late.
-    QTest::newRow("command after a late one") << "wW W? rW2:W a W2? wX a X? rX2:X a X2?"
-                                              << "-+~+";
-    QTest::newRow("command after a late one, that answer on the empty line") << "wW W? rW2:W a W2? a wX a X?"
-                                                                             << "-++";
+    QTest::newRow("a look before the answer") << "wA A. a A."
+                                              << ".+";
+    QTest::newRow("a poll answered before the waiter") << "pN wW a a W?"
+                                                       << "+";
+    // The same thread's earlier poll is another frame: the first answer
+    // may be its.
+    QTest::newRow("a poll's answer, then the waiter's") << "pP wW a W. a W."
+                                                        << ".+";
+    // The poll's answer came, the waiter's frame was lost: the waiter is
+    // told it is in doubt and tries again; the poll's window is still open
+    // but it had its answer, so the retry's answer is the retry's.
+    QTest::newRow("a poll's answer inside the wait, the waiter's frame lost") << "pN wW a W? wW2 a W2?"
+                                                                              << "~+";
+    QTest::newRow("a poll's lost answer costs the waiter one retry") << "pN wW a W? wX a X?"
+                                                                     << "~+";
+    QTest::newRow("a lost try, its retry answered") << "wW W? wW2 a W2?"
+                                                    << "-+";
+    QTest::newRow("every try lost") << "wW W? wW2 W2? wW3 W3?"
+                                    << "---";
+    QTest::newRow("a poll between a lost try and its retry") << "wW W? pP wW2 a W2?"
+                                                             << "-~";
+    // After its wait an answer no longer counts for a try: it is the next
+    // frame's, whichever frame the controller meant.
+    QTest::newRow("an answer after the wait is the next frame's") << "wW W? wW2 @520 a W2?"
+                                                                  << "-+";
+    QTest::newRow("an answer at the end of the wait is outside it") << "wA @500 a A? wB a B?"
+                                                                    << "-+";
     QTest::newRow("an answer to nobody answers nobody later") << "a wA a A?"
                                                               << "+";
-    // Orders in which an answer may be another send's: the try waits, and
-    // goes at its end in doubt unless a later answer makes it certain.
-    QTest::newRow("a poll between a lost try and its lost retry") << "wW W? pP rW2:W a W2?"
-                                                                  << "-~";
-    QTest::newRow("another sender's frame between the tries") << "wA wB A? B? rA2:A a A2?"
-                                                              << "--~";
-    // Both answers may be A's (the first try's late, then the second's),
-    // B's two frames lost; not both can be B's.
-    QTest::newRow("two senders retrying at once") << "wA wB A? B? rA2:A rB2:B a a A2? B2?"
-                                                  << "--+~";
-    QTest::newRow("an answer that may be another frame's") << "pN wZ wY a Z? Y? rY2:Y a Y2. Y2?"
-                                                           << "~~.~";
-    // Every answer 700 ms late: the first try's releases the second, whose
-    // own then comes while the next write waits, and may be that one's.
-    QTest::newRow("a controller slower than the wait") << "wX X? rX2:X @700 a X2. @750 wY @1200 a Y?"
-                                                       << "-+~";
-    // The second try's own answer comes more than a wait after the first
-    // one's; the poll after it is lost, and its late answer may be B's.
-    QTest::newRow("a retry's answer a wait after its forerunner's") << "wA A? rA2:A a A2. @600 pP @1100 a @1150 wB @1200 a B."
-                                                                    << "-+.";
-    // Two answers still to come (A2's and N's or W's); one of them comes
-    // on a line with nothing else waiting, and the other may be C's.
-    QTest::newRow("two answers to come, one on an empty line") << "wA A? rA2:A a A2. pN wW a W? a wC a C."
-                                                               << "-+~.";
+    // A wait given up early does not close the window: the answer may
+    // still be the first try's.
+    QTest::newRow("a try given up early keeps its window") << "wA A! wB a B?"
+                                                           << "-~";
+    QTest::newRow("two senders, both answered") << "wA wB a a A? B?"
+                                                << "++";
+    // What no rule can see: A's frame lost, B's answered inside A's wait.
+    QTest::newRow("a lost frame, the next answered inside its wait") << "wA wB a A? B?"
+                                                                     << "+~";
+    // A controller that acknowledges what was never posted (a vision
+    // answer): inside a wait it is taken for the try's, and the try's own
+    // then fits nothing.
+    QTest::newRow("an answer to an unposted frame, then the try's own") << "wA a a A? wB a B?"
+                                                                        << "++";
+    // F's window closed before the second answer, but the first answer
+    // may be F's and the second the poll's: F stays for T's check.
+    QTest::newRow("a closed frame an answer fitted is kept for the checks") << "wF pG @200 wT @300 a F? @600 a T?"
+                                                                            << "+~";
 }
 
-void TestAckWaiters::answersInDoubtAreNeverReleases()
-{
-    QFETCH(QString, script);
-    QFETCH(QString, told);
-    QCOMPARE(Play(script), told);
-}
-
-void TestAckWaiters::aRetryIsReleasedByTheAnswerBehindItsForerunner_data()
-{
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("told");
-    // The answer ends an earlier try's place: the controller answered the
-    // sender's frame either way, so its waiting try goes at once.
-    QTest::newRow("try 1 unanswered, an answer after try 2") << "wW W? rW2:W a W2."
-                                                             << "-+";
-    QTest::newRow("tries 1 and 2 unanswered, an answer after try 3") << "wW W? rW2:W W2? rW3:W a W3."
-                                                                     << "--+";
-    // The waiting try's own answer, when it comes, is owed: it releases
-    // nobody else. The next sender is told so and tries again.
-    QTest::newRow("the try's own answer then reaches another sender") << "wW W? rW2:W a W2. wX a X? rX2:X a X2."
-                                                                      << "-+~+";
-    QTest::newRow("the try's own answer on the empty line") << "wW W? rW2:W a W2. a wX a X."
-                                                            << "-++";
-    // Another send between the two tries: its answer may be the first,
-    // so the second makes it certain.
-    QTest::newRow("a poll between the tries") << "wW W? pP rW2:W a W2. a W2."
-                                              << "-.+";
-    QTest::newRow("another waiter between the tries") << "wW W? wX rW2:W a X. W2."
-                                                      << "-..";
-}
-
-void TestAckWaiters::aRetryIsReleasedByTheAnswerBehindItsForerunner()
+void TestAckWaiters::answersCountOnlyInsideTheirTrysWait()
 {
     QFETCH(QString, script);
     QFETCH(QString, told);
@@ -389,88 +315,101 @@ void TestAckWaiters::aRetryWakesWithinMomentsOfItsAnswer()
     QFETCH(int, unanswered);
     constexpr int kWaitMs = 1000;
     quint8 block[20] = {};
-    AckWaiters acks(block);
-    const AckWaiters::Ticket first = acks.Post(AckWaiters::Command, kWaitMs, true);
-    QVERIFY(!acks.Wait(first, 0));
-    for (int i = 1; i < unanswered; ++i)
-        QVERIFY(!acks.Wait(acks.Post(AckWaiters::Command, kWaitMs, true, first), 0));
-    const AckWaiters::Ticket retry = acks.Post(AckWaiters::Command, kWaitMs, true, first);
-    QElapsedTimer clock;
-    clock.start();
+    qint64 now = 0;
+    AckWaiters acks(block, [&now]() { return now; });
+    for (int i = 0; i < unanswered; ++i) {
+        QVERIFY(!acks.Wait(Send(acks, AckWaiters::Command, kWaitMs), 0));
+        now += kWaitMs;
+    }
+    const AckWaiters::Ticket retry = Send(acks, AckWaiters::Command, kWaitMs);
+    // The clock stands still: only the answer can end this wait.
     std::thread link([&acks]() {
         QThread::msleep(5);
         Apply(acks, 1, Records({1}));
     });
     bool doubtful = true;
     const bool answered = acks.Wait(retry, kWaitMs, nullptr, &doubtful);
-    const qint64 elapsed = clock.elapsed();
     link.join();
     QVERIFY(answered);
     QVERIFY(!doubtful);
-    // Released by the answer, not at the end of its wait.
-    QVERIFY2(elapsed < kWaitMs / 2, qPrintable(QString::number(elapsed)));
 }
 
-void TestAckWaiters::oneLostOrLateAnswerCostsBoundedSends()
+void TestAckWaiters::oneLostOrLateAnswerCostsItsOwnFrameOnly()
 {
-    // Each answer after a lost one may be the one before it, late, for as
-    // long as each comes inside the window of the frame before it: the rest
-    // of the board. The board change closes the windows.
-    constexpr int kComponents = 3 * kBoard;
-    int worstLost = 0;
+    // A lost answer costs its own component one alarm and nothing after it;
+    // a late one that comes before the next one's own is taken for the next
+    // one's (it came inside that one's wait) and costs the same.
+    constexpr int kComponents = 12;
     for (int fault = 0; fault < kComponents; ++fault) {
-        const QString lost = Play(Stream(kComponents, fault, false));
-        const QString late = Play(Stream(kComponents, fault, true));
-        QCOMPARE(lost.size(), kComponents);
-        QCOMPARE(late.size(), kComponents);
-        // The faulty one is never told it was answered.
-        QCOMPARE(lost.at(fault), QLatin1Char('-'));
-        QCOMPARE(late.at(fault), QLatin1Char('-'));
-        const int nextBoard = (fault / kBoard + 1) * kBoard;
-        QCOMPARE(lost.left(fault), QString(fault, QLatin1Char('+')));
-        QCOMPARE(lost.mid(nextBoard), QString(qMax(0, kComponents - nextBoard), QLatin1Char('+')));
-        worstLost = qMax(worstLost, FalseAlarms(lost, fault));
-        // A late answer that comes before the next one's costs nothing more:
-        // two answers behind one frame that may have been lost.
-        QCOMPARE(FalseAlarms(late, fault), 0);
+        for (bool late : {false, true}) {
+            const QString told = Play(Stream(kComponents, fault, late));
+            QString expected(kComponents, QLatin1Char('+'));
+            expected[fault] = QLatin1Char('-');
+            QCOMPARE(told, expected);
+        }
     }
-    QCOMPARE(worstLost, kBoard - 1);
 }
 
-void TestAckWaiters::theDoubtEndsOneWaitAfterTheGuess()
+void TestAckWaiters::aStalledWriteKeepsItsWindowOpen()
 {
     quint8 block[20] = {};
-    AckWaiters acks(block);
-    acks.Post(AckWaiters::Command, 30, false); // its answer is lost
-    const AckWaiters::Ticket waiter = acks.Post(AckWaiters::Command, 30, true);
+    qint64 now = 0;
+    AckWaiters acks(block, [&now]() { return now; });
+    const AckWaiters::Ticket stalled = acks.Post(AckWaiters::Command, 500, true);
+    now = 800; // the write took this long
+    QCOMPARE(acks.Outstanding(AckWaiters::Command), 1);
+    acks.Written(stalled);
+    now = 1200; // inside its wait after the write
     Apply(acks, 1, Records({1}));
-    bool doubtful = false;
-    QVERIFY(!acks.Wait(waiter, 0, nullptr, &doubtful));
-    QVERIFY(doubtful);
-    // No answer came in one wait more: the next one is its own sender's.
-    QTest::qWait(60);
-    const AckWaiters::Ticket next = acks.Post(AckWaiters::Command, 30, true);
+    QVERIFY(acks.Wait(stalled, 0));
+    // Its window then ends its wait after the write.
+    const AckWaiters::Ticket next = Send(acks, AckWaiters::Command, 500);
+    now = 1700;
     Apply(acks, 1, Records({1}));
-    QVERIFY(acks.Wait(next, 0, nullptr, &doubtful));
-    QVERIFY(!doubtful);
+    QVERIFY(!acks.Wait(next, 0));
+    QCOMPARE(acks.Outstanding(AckWaiters::Command), 0);
+}
+
+void TestAckWaiters::aSilentLineKeepsFewFrames()
+{
+    // Hours of back-to-back writes and polls on a line that never answers:
+    // a frame is forgotten once its window closed.
+    quint8 block[20] = {};
+    qint64 now = 0;
+    AckWaiters acks(block, [&now]() { return now; });
+    int most = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const AckWaiters::Ticket write = Send(acks, AckWaiters::Command, 1000);
+        if (i % 3 == 0)
+            Send(acks, AckWaiters::Command, 1000, false); // a page's poll
+        now += 1000;
+        QVERIFY(!acks.Wait(write, 0));
+        most = qMax(most, acks.Kept(AckWaiters::Command));
+    }
+    QVERIFY2(most <= 3, qPrintable(QString::number(most)));
+    // A line that answers keeps few as well.
+    int kept = -1;
+    QCOMPARE(Play(Stream(200, 50, false), &kept).count(QLatin1Char('+')), 199);
+    QVERIFY2(kept <= 2, qPrintable(QString::number(kept)));
 }
 
 void TestAckWaiters::aSendNobodyWaitsForKeepsItsPlace()
 {
     quint8 block[20] = {};
-    AckWaiters acks(block);
-    acks.Post(AckWaiters::Command, 1000, false);        // a poll, not waited for
-    const AckWaiters::Ticket command = acks.Post(AckWaiters::Command, 1000, true);
+    qint64 now = 0;
+    AckWaiters acks(block, [&now]() { return now; });
+    Send(acks, AckWaiters::Command, 1000, false);        // a poll, not waited for
+    const AckWaiters::Ticket command = Send(acks, AckWaiters::Command, 1000);
     Apply(acks, 1, Records({1}));                       // the poll's answer
     QCOMPARE(acks.Outstanding(AckWaiters::Command), 1);
     Apply(acks, 1, Records({1}));
     QVERIFY(acks.Wait(command, 0));
-    // Unanswered for two of its waits, it gives its place up.
-    acks.Post(AckWaiters::Command, 20, false);
+    // Unanswered for its wait, it gives its place up.
+    Send(acks, AckWaiters::Command, 20, false);
     QCOMPARE(acks.Outstanding(AckWaiters::Command), 1);
-    QTest::qWait(50);
+    now += 20;
     QCOMPARE(acks.Outstanding(AckWaiters::Command), 0);
-    const AckWaiters::Ticket later = acks.Post(AckWaiters::Command, 1000, true);
+    const AckWaiters::Ticket later = Send(acks, AckWaiters::Command, 1000);
     Apply(acks, 1, Records({1}));
     QVERIFY(acks.Wait(later, 0));
 }
@@ -480,7 +419,7 @@ void TestAckWaiters::aWithdrawnSendTakesNoAnswer()
     quint8 block[20] = {};
     AckWaiters acks(block);
     acks.Withdraw(acks.Post(AckWaiters::Component, 500, true));
-    const AckWaiters::Ticket sent = acks.Post(AckWaiters::Component, 500, true);
+    const AckWaiters::Ticket sent = Send(acks, AckWaiters::Component, 500);
     Apply(acks, 1, Records({2}));
     QVERIFY(acks.Wait(sent, 0));
     QVERIFY(!acks.Wait(0, 0));
@@ -490,7 +429,7 @@ void TestAckWaiters::aWaiterWakesAtItsAnswer()
 {
     quint8 block[20] = {};
     AckWaiters acks(block);
-    const AckWaiters::Ticket sent = acks.Post(AckWaiters::Command, 5000, true);
+    const AckWaiters::Ticket sent = Send(acks, AckWaiters::Command, 5000);
     QElapsedTimer clock;
     clock.start();
     std::thread link([&acks]() {
@@ -503,7 +442,7 @@ void TestAckWaiters::aWaiterWakesAtItsAnswer()
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
     // A stop asked for ends a wait early, unanswered.
     std::atomic<bool> abort{true};
-    QVERIFY(!acks.Wait(acks.Post(AckWaiters::Command, 5000, true), 5000, &abort));
+    QVERIFY(!acks.Wait(Send(acks, AckWaiters::Command, 5000), 5000, &abort));
 }
 
 void TestAckWaiters::componentAckTellsWhetherTaken()
@@ -524,7 +463,7 @@ void TestAckWaiters::blocksAndPatchesStayInsideTheTable()
     memset(block, 0, 20);
     AckWaiters acks(block);
     for (int r = 1; r < AckWaiters::Count; ++r)
-        acks.Post(r, 5000, true);
+        Send(acks, r, 5000);
 
     QCOMPARE(acks.OnAckTable(1, nullptr, 4), -1);
     QCOMPARE(Apply(acks, 1, QByteArray()), -1);

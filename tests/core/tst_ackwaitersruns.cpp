@@ -1,16 +1,14 @@
-// Every small run of senders, polls and lost and late answers on one
-// acknowledgement record, played against the outstanding sends on a clock
-// of their own. Each release is checked against every world that fits
-// what was seen, by brute force:
-// - a try is released only when, in every such world, a frame of its own
-//   family or one posted after it was answered;
-// - a try whose family was answered in every such world is released at
-//   the answer that made it so;
+// Every small run of senders, polls and lost and quick or slow answers on
+// one acknowledgement record, played against the outstanding sends on a
+// clock of their own. Each look at a waiting try is checked against every
+// world that fits what was seen, by brute force:
+// - a try is released exactly when no world gives the answers that came
+//   inside its wait so far to frames posted before it, other than it;
 // - a try that ends unreleased is in doubt exactly when an answer came
 //   since it was posted.
 // A world fits when its answered frames, in frame order, take the answers
-// seen in the order they came, each answer posted after its frame and less
-// than two of the frame's waits after it.
+// seen in the order they came, each answer posted after its frame and
+// before the frame's wait ended.
 
 #include "core/AckWaiters.h"
 
@@ -24,9 +22,9 @@ namespace {
 constexpr int kWaitMs = 200;
 constexpr int kGridMs = kWaitMs / 4;
 constexpr int kTries = 3;
-// A frame's fate: lost, or answered after 5 %, 75 % or 175 % of its wait.
-constexpr int kFates = 4;
-constexpr int kLatencyMs[kFates] = {-1, kWaitMs / 20, kWaitMs * 3 / 4, kWaitMs * 7 / 4};
+// A frame's fate: lost, or answered after 5 % or 75 % of its wait.
+constexpr int kFates = 3;
+constexpr int kLatencyMs[kFates] = {-1, kWaitMs / 20, kWaitMs * 3 / 4};
 
 // A list of patches writing record 2, the components'.
 const quint8 kComponentAnswer[] = {0x02, 0x00, 0x04, 0x01, 0x00, 0x00, 0x00};
@@ -57,7 +55,7 @@ struct Try
 
 bool Fits(const Frame& f, const Seen& a)
 {
-    return f.event < a.event && a.at - f.postedAt < 2 * kWaitMs;
+    return f.event < a.event && a.at - f.postedAt < kWaitMs;
 }
 
 // Whether the answers seen can all be given, in order, to frames `allowed`
@@ -95,7 +93,7 @@ struct Figures
 };
 
 // One sender: up to three tries of its frame, and when one is released, one
-// frame more (a family of its own, one try).
+// frame more (one try).
 struct Sender
 {
     enum State { Idle, Waiting, Done } state = Idle;
@@ -158,7 +156,7 @@ public:
                 if (!polled[p] && m_config.polls[p] == m_now) {
                     polled[p] = true;
                     Post(-1);
-                    m_acks.Post(AckWaiters::Component, kWaitMs, false);
+                    m_acks.Written(m_acks.Post(AckWaiters::Component, kWaitMs, false));
                 }
             }
             for (Sender& s : m_senders)
@@ -188,16 +186,16 @@ private:
     {
         s.family = m_families++;
         s.tries = 0;
-        Send(s, 0);
+        Send(s);
     }
 
-    void Send(Sender& s, AckWaiters::Ticket firstTry)
+    void Send(Sender& s)
     {
         ++s.tries;
         const int frame = Post(s.family);
-        s.current = Try{frame, s.family, m_acks.Post(AckWaiters::Component, kWaitMs, true, firstTry), m_now + kWaitMs};
-        if (!firstTry)
-            m_firstTry[s.family] = s.current.ticket;
+        const AckWaiters::Ticket ticket = m_acks.Post(AckWaiters::Component, kWaitMs, true);
+        m_acks.Written(ticket);
+        s.current = Try{frame, s.family, ticket, m_now + kWaitMs};
         s.state = Sender::Waiting;
     }
 
@@ -230,17 +228,22 @@ private:
                     continue;
                 const bool released = m_acks.Wait(s.current.ticket, 0, nullptr, nullptr, false);
                 const Try t = s.current;
-                const bool certain = !SomeWorld(m_frames, m_seen, [&](int g) { return m_frames[g].family != t.family; });
+                const int postedAt = m_frames[t.frame].event;
+                // Only the answers inside its wait count for it.
+                std::vector<Seen> inside;
+                for (const Seen& a : m_seen)
+                    if (a.at < t.deadline)
+                        inside.push_back(a);
+                const bool certain = !SomeWorld(m_frames, inside, [&](int g) {
+                    return g != t.frame && m_frames[g].event < postedAt;
+                });
                 if (released) {
                     ++m_figures.releases;
-                    const int postedAt = m_frames[t.frame].event;
-                    if (SomeWorld(m_frames, m_seen, [&](int g) {
-                            return m_frames[g].family != t.family && m_frames[g].event <= postedAt;
-                        }))
+                    if (!certain)
                         Fault(QStringLiteral("released on what may be another's answer"));
                     Ended(s, true);
                 } else if (certain) {
-                    Fault(QStringLiteral("not released though its family was answered for certain"));
+                    Fault(QStringLiteral("not released though its frame was answered for certain"));
                 }
             }
         }
@@ -262,7 +265,7 @@ private:
             m_figures.doubts += doubtful;
             if (s.tries < kTries && !s.next) {
                 ++m_figures.retries;
-                Send(s, m_firstTry[s.family]);
+                Send(s);
             } else {
                 Ended(s, false);
             }
@@ -295,7 +298,6 @@ private:
     std::vector<Frame> m_frames;
     std::vector<Seen> m_seen;
     std::vector<Sender> m_senders;
-    AckWaiters::Ticket m_firstTry[4] = {}; // by family: two senders, two each
     int m_families = 0;
     int m_event = 0;
     int m_used = 0;
@@ -333,8 +335,7 @@ private slots:
 
 void TestAckWaitersRuns::everySmallRunReleasesByTheRule()
 {
-    // Polls at none, one or two points of the grid: of three with one
-    // sender, of two with two senders (three there take ten seconds).
+    // Polls at none, one or two of three points of the grid.
     auto pollSets = [](const std::vector<qint64>& points) {
         std::vector<std::vector<qint64>> sets = {{}};
         for (size_t i = 0; i < points.size(); ++i) {
@@ -348,7 +349,7 @@ void TestAckWaitersRuns::everySmallRunReleasesByTheRule()
     for (const std::vector<qint64>& polls : pollSets({kGridMs, 5 * kGridMs, 9 * kGridMs}))
         PlayEveryFate(Config{None, polls}, figures);
     for (Second second : {AtZero, HalfAWaitLater, OneAndAHalfWaitsLater, WhenTheFirstEnds})
-        for (const std::vector<qint64>& polls : pollSets({kGridMs, 5 * kGridMs}))
+        for (const std::vector<qint64>& polls : pollSets({kGridMs, 5 * kGridMs, 9 * kGridMs}))
             PlayEveryFate(Config{second, polls}, figures);
 
     qInfo("%lld runs, %lld releases, %lld tries sent again (%lld ended in doubt)", figures.runs, figures.releases,

@@ -20,7 +20,7 @@
 #include <thread>
 
 namespace {
-enum : quint8 { kRead = 0x02, kCommand = 0x11, kPatch = 0x82 };
+enum : quint8 { kRead = 0x02, kCommand = 0x11, kWritePatches = 0x81, kPatch = 0x82 };
 
 S_EComponent Component(quint16 id)
 {
@@ -63,7 +63,7 @@ private slots:
     void componentsAndCommandEachTakeTheirOwnAck_data();
     void componentsAndCommandEachTakeTheirOwnAck();
     void unansweredComponentIsSentOnceAndAlarmed();
-    void everyAnswerLaterThanItsWait();
+    void aControllerSlowerThanTheWait();
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void bufferClear();
@@ -118,13 +118,13 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     QObject receiver;
     connect(&log, &EventLogInfo::RecAlarmLogNew, &receiver, [&logged](const S_EventLog& alarm) { logged << alarm; },
             Qt::QueuedConnection);
-    // The first acknowledgement is lost on its way back.
-    m_link.sim->Faults().dropFirstAcks = 1;
+    // The first component's acknowledgement is lost on its way back.
+    m_link.sim->DropAckOf(SimAckKind::Component, 1);
     QElapsedTimer clock;
     clock.start();
     for (quint16 id = 9; id <= 11; ++id)
         m_link.machine->m_pEcSendThread->AddEc(Component(id));
-    QTRY_COMPARE(m_link.sim->Tables().Components().size(), 2);
+    QTRY_VERIFY(m_link.sim->Tables().Components().size() >= 2);
     // The next one goes out after the wait and the pause, and nothing is
     // sent twice.
     QVERIFY2(clock.elapsed() >= 580, qPrintable(QString::number(clock.elapsed())));
@@ -140,43 +140,35 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().val == 12.0, 5000);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
 
-    // Alarm 90 names the component left unanswered; the next one, whose
-    // answer may as well have been the first one's late answer; and the
-    // third, whose answer may have been the second one's, late. Whether an
-    // answer came within that one wait more depends on how quickly it came
-    // back (on a loaded machine it comes late, and is then taken as its
-    // own sender's); the doubt itself is played step by step in
-    // tst_ackwaiters. Here: the first is always alarmed, and a later one
-    // only while the doubt left by the one before lasted, so the alarms
-    // before 12's name 9, 10, 11 in that order, none twice, none other.
-    const int alarmed = logged.count() - 1;
-    QVERIFY2(alarmed >= 1 && alarmed <= 3, qPrintable(QString::number(alarmed)));
-    for (int i = 0; i <= alarmed; ++i) {
+    // Alarm 90 names the components left unanswered, and no other: the
+    // answers of 10 and 11 came inside their own waits.
+    QCOMPARE(m_link.sim->DroppedAcks().size(), 2);
+    QCOMPARE(logged.size(), 2);
+    for (int i = 0; i < logged.size(); ++i) {
         QCOMPARE(logged.at(i).content, 90);
-        QCOMPARE(logged.at(i).val, i < alarmed ? 9.0 + i : 12.0);
+        QCOMPARE(logged.at(i).val, i == 0 ? 9.0 : 12.0);
     }
 }
 
-void TestMachineLinkThreads::everyAnswerLaterThanItsWait()
+void TestMachineLinkThreads::aControllerSlowerThanTheWait()
 {
-    // Every acknowledgement leaves 700 ms after its frame came, 200 ms after
-    // its sender's 500 ms wait. A write's first answer releases its second
-    // try; the second try's own answer then comes while the next write
-    // waits and may be that one's, so the next write too is released by
-    // its own first answer, not a wait later by its second's.
-    enum { kLateMs = 700 };
+    // Every acknowledgement leaves 550 ms after its frame came, 50 ms after
+    // its sender's 500 ms wait: an answer counts for the frame whose wait it
+    // comes in, so a write goes at most twice, and is never given up.
+    enum { kLateMs = 550 };
     m_link.sim->Faults().ackDelayMs = kLateMs;
     Machine& m = *m_link.machine;
-    for (quint16 value = 1; value <= 3; ++value) {
-        QElapsedTimer clock;
-        clock.start();
+    for (quint16 value = 1; value <= 3; ++value)
         QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(value), true), 22);
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= kLateMs - 20 && elapsed < kLateMs + 300 * TimeScale(),
-                 qPrintable(QString::number(elapsed)));
-    }
-    // Components wait once: each goes unanswered in time and is never sent
-    // again, whatever answers came late.
+    const int writes = m_link.Received(kWritePatches, 1).size();
+    QVERIFY2(writes >= 3 && writes <= 6, qPrintable(QString::number(writes)));
+    // The buffer clear is answered on a record of its own: twice at most.
+    QCOMPARE(m.SendCmdBufClearFrame(), 21);
+    const int clears = m_link.Received(kCommand, 51).size();
+    QVERIFY2(clears >= 1 && clears <= 2, qPrintable(QString::number(clears)));
+
+    // Components wait once: each is answered after its wait, raises its
+    // alarm and is never sent again.
     InstalledLog log;
     for (quint16 id = 1; id <= 3; ++id)
         m.m_pEcSendThread->AddEc(Component(id));

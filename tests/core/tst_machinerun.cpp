@@ -174,6 +174,8 @@ private slots:
     void leavingDuringARunStopsItFirst();
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
+    void lostAnswersAlarmTheirOwnComponentsOnly_data();
+    void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
 
 private:
@@ -460,20 +462,68 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
     QCOMPARE(Describe(ComponentFramesReceived()), Describe(expected));
 
     const QList<int> unanswered = alarms.Raised();
-    // The first lost answer's component is the first alarmed, and nothing
-    // before it is. After it, each component's answer may be the one
-    // before it, late, for as long as the components follow each other
-    // within two waits; each such one is alarmed too, in the order sent
-    // and once, never sent again. Late (5) and lost (6) ones come later
-    // still, so there are at least three.
-    QVERIFY2(unanswered.size() >= 3 && unanswered.size() < expected.size(), qPrintable(QString::number(unanswered.size())));
-    QCOMPARE(unanswered.first(), int(expected.at(1).id));
-    int position = 1;
-    for (int id : unanswered) {
-        while (position < expected.size() && expected.at(position).id != id)
-            ++position;
-        QVERIFY2(position < expected.size(), "an alarm out of the order sent, or twice");
-        ++position;
+    // Component 1's answer was lost and 5's came after its wait: both are
+    // alarmed, once each, in the order sent, and never sent again. 5's late
+    // answer comes while 6 waits and is taken for 6's (the controller
+    // answers in order, and nothing tells a late answer from the next
+    // one's), unless 6 went out after it: then 6 is alarmed as well.
+    // Nothing else is: a lost answer costs its own component only.
+    const int first = expected.at(1).id;
+    const int late = expected.at(5).id;
+    const int masked = expected.at(6).id;
+    QStringList ids;
+    for (int id : unanswered)
+        ids << QString::number(id);
+    QVERIFY2(unanswered == (QList<int>{first, late}) || unanswered == (QList<int>{first, late, masked}),
+             qPrintable(ids.join(QLatin1Char(' '))));
+}
+
+void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()
+{
+    QTest::addColumn<int>("lostComponent"); // the n-th component's answer, 0: none
+    QTest::addColumn<int>("everyNth");      // every n-th answer of any kind, 0: none
+    QTest::newRow("the fourth component's answer") << 4 << 0;
+    QTest::newRow("every third answer") << 0 << 3;
+}
+
+void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
+{
+    QFETCH(int, lostComponent);
+    QFETCH(int, everyNth);
+    const int droppedBefore = m_sim.DroppedAcks().size();
+    if (lostComponent > 0)
+        m_sim.DropAckOf(SimAckKind::Component, lostComponent);
+    m_sim.Faults().dropEveryNthAck = everyNth;
+    UnansweredAlarms alarms;
+
+    Machine* machine = g_pMachine;
+    RunPage page(machine);
+    machine->InstallWorkFile(Panel());
+    machine->StartRun(1);
+    CheckWholeRun(page, 2 * kWait);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Describe(ComponentFramesReceived()), Describe(ExpectedRun()));
+
+    // The components whose own answers were lost, in the order sent.
+    QList<int> lost;
+    for (const CtrlSim::DroppedAck& dropped : m_sim.DroppedAcks().mid(droppedBefore)) {
+        SimComponentRecord c;
+        if (dropped.kind == SimAckKind::Component && SimComponentRecord::Parse(dropped.frame.data.mid(4), &c)
+            && !c.IsEndMarker())
+            lost << c.id;
+    }
+    const QList<int> unanswered = alarms.Raised();
+    if (lostComponent > 0) {
+        QCOMPARE(lost.size(), 1);
+        QCOMPARE(unanswered, lost);
+    } else {
+        // An answer of another kind lost while a component waits may let a
+        // later answer be taken for the component's: a loss may go unseen,
+        // never an alarm raised for a component that was answered.
+        QVERIFY(!lost.isEmpty());
+        for (int id : unanswered)
+            QVERIFY2(lost.contains(id), qPrintable(QString::number(id)));
     }
 }
 

@@ -97,12 +97,9 @@ void TestMachineSenders::namedCommandTries_data()
     QTest::addColumn<int>("dropped");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("sends");
-    // The next call's sends: after an unanswered try, the first answer the
-    // next call gets may be that try's, late; it is not taken as its own.
-    QTest::addColumn<int>("nextSends");
-    QTest::newRow("first try") << 0 << 21 << 1 << 1;
-    QTest::newRow("third try") << 2 << 21 << 3 << 2;
-    QTest::newRow("never") << 99 << int(Machine::SendNoAnswer) << 3 << 2;
+    QTest::newRow("first try") << 0 << 21 << 1;
+    QTest::newRow("third try") << 2 << 21 << 3;
+    QTest::newRow("never") << 99 << int(Machine::SendNoAnswer) << 3;
 }
 
 void TestMachineSenders::namedCommandTries()
@@ -110,7 +107,6 @@ void TestMachineSenders::namedCommandTries()
     QFETCH(int, dropped);
     QFETCH(int, result);
     QFETCH(int, sends);
-    QFETCH(int, nextSends);
     m_link.sim->Faults().dropFirstAcks = dropped;
     MessageLog::Clear();
     QElapsedTimer clock;
@@ -131,12 +127,13 @@ void TestMachineSenders::namedCommandTries()
     if (result > 0)
         QVERIFY2(elapsed < 1000 * unanswered + 100 * TimeScale(), qPrintable(QString::number(elapsed)));
 
-    // The next call starts its count afresh.
+    // The next call starts its count afresh, and the lost answers cost it
+    // nothing: their windows closed with their waits.
     m_link.sim->Faults().dropFirstAcks = 0;
     MessageLog::Clear();
     QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
-    QCOMPARE(m_link.Received(kCommand, 50).size(), sends + nextSends);
-    QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), nextSends - 1);
+    QCOMPARE(m_link.Received(kCommand, 50).size(), sends + 1);
+    QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), 0);
 }
 
 void TestMachineSenders::ExpectOnlyCmdStopAfter(int before)

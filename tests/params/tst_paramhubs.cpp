@@ -304,25 +304,13 @@ void TestParamHubs::pinOfAllStacks()
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         return;
     }
-    // Each write goes once, and a refused one three times. The writes after
-    // it may go again: an answer may be the one before it, late, for as
-    // long as the writes follow each other within two waits.
+    // Each write goes once, and a refused one three times: its lost answers
+    // cost the writes after it nothing.
     const QList<int> written = WrittenOffsets(*m_sim);
-    const int refusedFirst = refusedStack > 0 ? written.indexOf(refusedAt) : written.size();
-    QVERIFY(refusedFirst >= 0);
     QSet<int> offsets;
-    for (int i = 0; i < written.size(); ++i) {
-        const int offset = written.at(i);
-        if (offsets.contains(offset))
-            continue;
+    for (const int offset : written) {
         offsets << offset;
-        const int sends = written.count(offset);
-        if (offset == refusedAt && refusedStack > 0)
-            QCOMPARE(sends, 3);
-        else if (i < refusedFirst)
-            QCOMPARE(sends, 1);
-        else
-            QVERIFY2(sends >= 1 && sends <= 3, qPrintable(QString::number(sends)));
+        QCOMPARE(written.count(offset), offset == refusedAt && refusedStack > 0 ? 3 : 1);
     }
     QCOMPARE(offsets.size(), 58);
     for (int n = 1; n <= 29; ++n) {

@@ -463,9 +463,8 @@ void TestStackPages::initialisationReportsRefusedWrites()
     SetS32(*m_sim, StationX(1), 20000);
     SetS32(*m_sim, StationX(1) + 4, 5000);
     const int refusedAt = StationX(7) + 4;
-    // After the refused write each one's answer may be the one before it,
-    // late: each of those waits out its wait and goes again.
-    const int kRefusedRunMs = 60000;
+    // The refused write waits out its three tries; the others go at once.
+    const int kRefusedRunMs = 15000;
     const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
     m_sim->Responder().On(kTypeParamWrite, 1, [usual, refusedAt](const ReceivedFrame& f) {
         const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;

@@ -161,9 +161,9 @@ void TestHeldScreen::releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered()
     QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") >= 1, 5000);
     releaser.join();
     QCOMPARE(CommandsSent("CmdTst1DMotion"), 2); // the second try was answered
-    // The reset's first answer may as well have been the press's second
-    // try's, late: it is not taken as the reset's own, the reset goes again.
-    QTRY_COMPARE(CommandsSent("CmdTst1DMotionReset"), 2);
+    // The press's lost answer costs the reset nothing: it goes once.
+    QTRY_COMPARE(g_pMachine->Answers().Outstanding(AckWaiters::Command), 0);
+    QCOMPARE(CommandsSent("CmdTst1DMotionReset"), 1);
     QCOMPARE(m_link.window->m_heldInput.DroppedPresses(), 0);
     QVERIFY(!head->isDown());
 }

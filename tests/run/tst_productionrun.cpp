@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
 
+    void loadRunStopResumeAndRecord_data();
     void loadRunStopResumeAndRecord();
     void closingTheWindowOnTheRunPage_data();
     void closingTheWindowOnTheRunPage();
@@ -134,8 +135,25 @@ void TestProductionRun::Click(void (FormRun::*slot)())
     (m_page->*slot)();
 }
 
+void TestProductionRun::loadRunStopResumeAndRecord_data()
+{
+    QTest::addColumn<bool>("visionAcknowledged");
+    QTest::newRow("vision answers acknowledged") << true;
+    QTest::newRow("vision answers not acknowledged") << false;
+}
+
 void TestProductionRun::loadRunStopResumeAndRecord()
 {
+    QFETCH(bool, visionAcknowledged);
+    m_link.sim->Faults().unacknowledgedVisionAnswers = !visionAcknowledged;
+    const auto sent = [this](const char* name) {
+        const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
+        int count = 0;
+        for (const ReceivedFrame& f : m_link.sim->Received())
+            count += f.type == 0x11 && f.id == 50 && f.data.size() >= 2
+                && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
+        return count;
+    };
     QVERIFY(LoadFromWorkFilePage());
     QCOMPARE(m_page->m_nEcCount, kCount);
     QSignalSpy requests(g_pMachine, &Machine::VisualEcCalib);
@@ -156,6 +174,10 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
     Click(&FormRun::btnStopClicked); // stops
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    // Each went once, answered at once: the vision answers around them,
+    // acknowledged or not, cost nothing.
+    QCOMPARE(sent("CmdPause"), 1);
+    QCOMPARE(sent("CmdStop"), 1);
     const int placed = m_production->Placed().size();
     QVERIFY2(placed >= 1 && placed < kCount, qPrintable(QString::number(placed)));
     QCOMPARE(int(g_pMachine->m_nResumeEc), placed);

@@ -63,6 +63,7 @@ private slots:
     void init();
     void cleanup();
 
+    void runDataOfStacksAndTrays_data();
     void runDataOfStacksAndTrays();
     void sameProgramResumesAnotherResets();
     void offlineLoadSendsNothingAndStays();
@@ -147,8 +148,18 @@ void TestWorkFileLoad::Load(const QString& name)
     m_page->btnLoadClicked();
 }
 
+void TestWorkFileLoad::runDataOfStacksAndTrays_data()
+{
+    QTest::addColumn<int>("lostWrite"); // the n-th write's answer is lost, 0: none
+    QTest::newRow("every answer") << 0;
+    QTest::newRow("the first write's answer lost") << 1;
+    QTest::newRow("the fourth write's answer lost") << 4;
+}
+
 void TestWorkFileLoad::runDataOfStacksAndTrays()
 {
+    QFETCH(int, lostWrite);
+    m_link.sim->DropAckOf(SimAckKind::Write, lostWrite);
     Load(QStringLiteral("trays.dpv")); // "Trays.dpv" on disk
     QVERIFY(RunPageShown());
     QVERIFY(m_page->m_bNewRun);
@@ -187,7 +198,7 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
         if (f.type == 0x82 && f.id == 1)
             writes << f.data;
     }
-    const QList<QByteArray> expected = {
+    QList<QByteArray> expected = {
         LE(Addr("StationType_65"), 2) + LE(20, 2) + StationRecord(0, 5, 1000, 2002, 4, 3),
         LE(Addr("InhaleX_65"), 2) + LE(8, 2) + LE(10000, 4) + LE(10000, 4),
         LE(Addr("StationType_66"), 2) + LE(20, 2) + StationRecord(0, 40, 1000, 1000, 8, 3),
@@ -195,6 +206,10 @@ void TestWorkFileLoad::runDataOfStacksAndTrays()
         LE(Addr("StationType_1"), 2) + LE(20, 2) + StationRecord(30, 400, 0, 0, 52, -25),
         LE(Addr("StationType_5"), 2) + LE(20, 2) + StationRecord(0, 800, 0, 0, 0, 0),
     };
+    // A write whose answer was lost goes once more, and only it: every
+    // other frame, the reads above included, went once.
+    if (lostWrite > 0)
+        expected.insert(lostWrite, expected.at(lostWrite - 1));
     QCOMPARE(writes, expected);
 }
 
