@@ -34,6 +34,14 @@ ROWS = [
      "time", ""),
     ("FilterChange", "event history filter applied, 1,000,000 rows", "time", ""),
     ("OpenAlarmHistory", "alarm history opened over 1,000,000 log rows", "time", ""),
+    ("OneLostComponentAnswer",
+     "300 components back to back, one acknowledgement lost: alarm-90 rows", "alarm_rows", ""),
+    ("OneLostComponentAnswer",
+     "300 components back to back, one acknowledgement lost: seconds more", "seconds_more", ""),
+    ("OneLostWriteAnswer",
+     "30 stack records written, one acknowledgement lost: frames sent again", "frames_resent", ""),
+    ("OneLostWriteAnswer",
+     "30 stack records written, one acknowledgement lost: milliseconds more", "ms_more", ""),
 ]
 
 
