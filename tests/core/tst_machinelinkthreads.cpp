@@ -180,20 +180,27 @@ void TestMachineLinkThreads::aControllerSlowerThanTheWait()
 
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
-    // Every answer leaves 50 ms late, and the controller is busy 300 ms
-    // with each "CmdStop" before it answers it (and so everything after).
+    // Every answer leaves 50 ms late, and the controller is busy with each
+    // "CmdStop" before it answers it (and so everything after): 300 ms, or
+    // less on a slower build, so that a component queued behind it is
+    // still answered inside its 500 ms wait.
     InstalledLog installed;
     EventLogInfo& log = installed.log;
     QSignalSpy alarms(&log, &EventLogInfo::RecAlarmLogNew);
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
-    m_link.sim->Responder().On(kCommand, 50, [commands](const ReceivedFrame& frame) {
-        QThread::msleep(300);
+    const int busyMs = 300 / TimeScale();
+    m_link.sim->Responder().On(kCommand, 50, [commands, busyMs](const ReceivedFrame& frame) {
+        QThread::msleep(quint32(busyMs));
         return commands(frame);
     });
     Machine& m = *m_link.machine;
 
-    // The page poll and the vision answers, not waited for, all along.
+    // The page poll and the vision answers, not waited for, all along. The
+    // vision answers are matched to nothing: this controller does not
+    // acknowledge them (one that does may have its acknowledgement taken
+    // for a waiting send's; tst_ackwaiters plays that).
+    m_link.sim->Faults().unacknowledgedVisionAnswers = true;
     std::atomic<bool> polling{true};
     std::atomic<int> polls{0};
     struct Joiner
@@ -215,7 +222,7 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
         const int len = FramePacker::Pack(0x80, 6, 0, answer, sizeof answer, frame, sizeof frame);
         while (polling) {
             m.SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, false);
-            m.SendNoWait(frame, len);
+            m.SendUnposted(frame, len);
             ++polls;
             QThread::msleep(20);
         }
@@ -229,7 +236,7 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
-        QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= busyMs, qPrintable(QString::number(clock.elapsed())));
         QThread::msleep(30);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000);

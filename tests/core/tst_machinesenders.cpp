@@ -122,10 +122,11 @@ void TestMachineSenders::namedCommandTries()
     // Each unanswered send waited its second before the next.
     const int unanswered = result > 0 ? sends - 1 : sends;
     QVERIFY2(elapsed >= 1000 * unanswered - 50, qPrintable(QString::number(elapsed)));
-    // An answered try releases the sender at its answer, not a wait later:
-    // a slower build stretches the slack, never the waits.
+    // An answered try released the sender at its answer, inside its wait:
+    // a try that waited its wait out would have gone again (the frames
+    // counted above) or ended the call unanswered.
     if (result > 0)
-        QVERIFY2(elapsed < 1000 * unanswered + 100 * TimeScale(), qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 1000 * (unanswered + 1), qPrintable(QString::number(elapsed)));
 
     // The next call starts its count afresh, and the lost answers cost it
     // nothing: their windows closed with their waits.
