@@ -290,6 +290,69 @@ bool ObjectOfOurs(const QObject* object)
     return InOurCode(*reinterpret_cast<const void* const*>(object));
 }
 
+// --- connections by name ---------------------------------------------------
+// A connection made by name, or by method index as QSignalSpy makes its
+// own, has no slot object of ours to carry what the connecting thread did
+// until then to the threads that call through it (AnnotatedSlot below does
+// that for the others). The connect wrappers keep a sync point for each
+// sender, receiver of ours and method, released by the connecting thread
+// before Qt publishes the connection; a direct call of that method through
+// a connection by name takes it. A later connection of the same three
+// starts a point of its own, so that a receiver at the address of a
+// deleted one takes nothing from the connections made to that one.
+
+struct ConnectionKey
+{
+    const QObject* sender;
+    const QObject* receiver;
+    int method;
+    bool operator==(const ConnectionKey& o) const
+    {
+        return sender == o.sender && receiver == o.receiver && method == o.method;
+    }
+};
+
+struct ConnectionKeyHash
+{
+    size_t operator()(const ConnectionKey& k) const
+    {
+        return (std::hash<const void*>()(k.sender) * 31u + std::hash<const void*>()(k.receiver)) * 31u
+               + std::hash<int>()(k.method);
+    }
+};
+
+std::mutex g_connectionsLock;
+std::unordered_map<ConnectionKey, char*, ConnectionKeyHash>* g_connections;
+
+// A new point (made = true, for a connection being made), or the current
+// one (null when no connection of the three was made through a wrapper).
+char* ConnectionPoint(const QObject* sender, const QObject* receiver, int method, bool made)
+{
+    Bookkeeping quiet;
+    std::lock_guard<std::mutex> lock(g_connectionsLock);
+    if (!g_connections)
+        g_connections = new std::unordered_map<ConnectionKey, char*, ConnectionKeyHash>;
+    const ConnectionKey key{sender, receiver, method};
+    if (made) {
+        // The points left behind are few (one per connection of ours made
+        // by name) and may still be taken by a call on its way: kept.
+        char* point = new char(0);
+        (*g_connections)[key] = point;
+        return point;
+    }
+    const auto it = g_connections->find(key);
+    return it == g_connections->end() ? nullptr : it->second;
+}
+
+// Before Qt makes a connection by name or index to a method of an object of
+// ours.
+void ConnectionMade(const QObject* sender, const QObject* receiver, int method)
+{
+    if (!sender || !receiver || method < 0 || !ObjectOfOurs(receiver))
+        return;
+    __tsan_release(ConnectionPoint(sender, receiver, method, true));
+}
+
 // --- what a queued call carries -------------------------------------------
 // Qt delivers every queued call (of a signal, of invokeMethod) as an event
 // of type MetaCall. The fields its class adds to QEvent's, in Qt 5.15:
@@ -735,9 +798,14 @@ void SignalEnd(QObject* caller, int signalIndex)
 void SlotBegin(QObject* receiver, int methodIndex, void**)
 {
     const bool ours = ObjectOfOurs(receiver);
+    // The emission calling it is the innermost frame.
+    const int depth = std::min(t_frames.depth, kMaxFrames);
+    const QObject* sender = depth > 0 && !t_frames.at[depth - 1].slot ? t_frames.at[depth - 1].object : nullptr;
     PushFrame(Frame{receiver, methodIndex, true, ours, t_insideQt, t_frames.base});
     if (!ours)
         return;
+    if (char* connection = sender ? ConnectionPoint(sender, receiver, methodIndex, false) : nullptr)
+        __tsan_acquire(connection);
     for (int i = 0; i < t_insideQt; ++i)
         __tsan_ignore_thread_end();
     t_insideQt = 0;
@@ -897,6 +965,45 @@ QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signa
     SMT_REAL(Fn, "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11QMetaObject");
     return real(sender, signal, receiver, slotPtr, slot ? new AnnotatedSlot(slot) : slot, type, types,
                 senderMetaObject);
+}
+
+// Connections by name or by index: the connecting thread's past goes to
+// the direct calls made through them (ConnectionPoint).
+QMetaObject::Connection QObject::connect(const QObject* sender, const char* signal, const QObject* receiver,
+                                         const char* method, Qt::ConnectionType type)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, const char*, const QObject*, const char*,
+                                           Qt::ConnectionType);
+    SMT_REAL(Fn, "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE");
+    if (sender && receiver && method && *method) {
+        int index = -1;
+        {
+            // SLOT() and SIGNAL() put a code before the signature.
+            Bookkeeping quiet;
+            index = receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + 1).constData());
+        }
+        ConnectionMade(sender, receiver, index);
+    }
+    return real(sender, signal, receiver, method, type);
+}
+
+QMetaObject::Connection QObject::connect(const QObject* sender, const QMetaMethod& signal, const QObject* receiver,
+                                         const QMetaMethod& method, Qt::ConnectionType type)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, const QMetaMethod&, const QObject*, const QMetaMethod&,
+                                           Qt::ConnectionType);
+    SMT_REAL(Fn, "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE");
+    ConnectionMade(sender, receiver, method.methodIndex());
+    return real(sender, signal, receiver, method, type);
+}
+
+QMetaObject::Connection QMetaObject::connect(const QObject* sender, int signalIndex, const QObject* receiver,
+                                             int methodIndex, int type, int* types)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, int, const QObject*, int, int, int*);
+    SMT_REAL(Fn, "_ZN11QMetaObject7connectEPK7QObjectiS2_iiPi");
+    ConnectionMade(sender, receiver, methodIndex);
+    return real(sender, signalIndex, receiver, methodIndex, type, types);
 }
 
 // Events of our own classes; a queued call to a slot of ours connected by

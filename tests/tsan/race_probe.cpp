@@ -26,6 +26,10 @@ namespace {
 int g_shared = 0;
 // Raised without ordering anything: tells the main thread when to look.
 std::atomic<bool> g_workerDone{false};
+// The same, the other way: tells the worker when to go on.
+std::atomic<bool> g_mainDone{false};
+// What another thread read, handed back without ordering anything.
+std::atomic<int> g_seenElsewhere{-1};
 
 void Publish()
 {
@@ -66,6 +70,7 @@ public:
 public slots:
     void OnReady() { Read(); }
     void OnAsk() { g_shared = 42; }
+    void OnCheck() { g_seenElsewhere.store(g_shared, std::memory_order_relaxed); }
 
 protected:
     // Polls for the worker's flag: the read after it is the race.
@@ -117,7 +122,8 @@ int main(int argc, char** argv)
     pool.setMaxThreadCount(1);
     pool.setExpiryTimeout(-1);
     std::atomic<QThread*> firstPooled{nullptr};
-    std::atomic<int> pooledSeen{-1};
+    // What the main thread does once the worker runs, when set.
+    std::function<void()> afterStart;
     QThread elsewhereThread;
     Elsewhere elsewhere;
     bool pollFlag = false;
@@ -187,14 +193,34 @@ int main(int argc, char** argv)
         pollFlag = true;
         g_shared = 42;
         pool.start([&] {
-            pooledSeen.store(g_shared, std::memory_order_relaxed);
+            g_seenElsewhere.store(g_shared, std::memory_order_relaxed);
             Publish();
         });
         reader.onFlag = [&] {
-            reader.seen = pooledSeen.load(std::memory_order_relaxed);
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
             QCoreApplication::quit();
         };
         worker.work = [] {};
+    } else if (!strcmp(mode, "direct-slot-by-name-connected-later")) {
+        // The worker runs already when the main thread writes and then
+        // connects by name: the slot's read on the worker takes the write
+        // from the connection (as a QSignalSpy made then does).
+        pollFlag = true;
+        afterStart = [&] {
+            g_shared = 42;
+            QObject::connect(&notice, SIGNAL(Ask()), &reader, SLOT(OnCheck()), Qt::DirectConnection);
+            g_mainDone.store(true, std::memory_order_relaxed);
+        };
+        worker.work = [&] {
+            while (!g_mainDone.load(std::memory_order_relaxed))
+                QThread::yieldCurrentThread();
+            emit notice.Ask();
+            Publish();
+        };
+        reader.onFlag = [&] {
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+            QCoreApplication::quit();
+        };
     } else if (!strcmp(mode, "queued-signal")) {
         QObject::connect(&notice, &Notice::Ready, &reader, &Reader::OnReady, Qt::QueuedConnection);
         worker.work = [&] {
@@ -245,6 +271,8 @@ int main(int argc, char** argv)
 
     notice.moveToThread(&worker);
     worker.start();
+    if (afterStart)
+        afterStart();
     if (joinFirst) {
         // Asked once the thread has ended, so that wait() does not block
         // on the ending thread's own wake-up, which orders by itself.
