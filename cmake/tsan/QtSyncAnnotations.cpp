@@ -975,7 +975,7 @@ QMetaObject::Connection QObject::connect(const QObject* sender, const char* sign
     using Fn = QMetaObject::Connection (*)(const QObject*, const char*, const QObject*, const char*,
                                            Qt::ConnectionType);
     SMT_REAL(Fn, "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE");
-    if (sender && receiver && method && *method) {
+    if (sender && receiver && method && *method && ObjectOfOurs(receiver)) {
         int index = -1;
         {
             // SLOT() and SIGNAL() put a code before the signature.
