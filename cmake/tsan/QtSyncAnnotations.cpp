@@ -6,16 +6,19 @@
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
 // the sanitizer the happens-before edge that function makes, tied to what
 // is handed over: a mutex, a wait condition or a semaphore to its next
-// taker, an emission to the queued calls it makes, a queued functor to
-// that call, a posted event to that event, a blocking call's end to the
-// thread it held, a thread's end to those who wait for that thread.
-// Nothing else orders anything: what a thread did before it emitted a
-// signal is not seen by a handler that took nothing from that emission.
-// The memory Qt itself hands between threads inside a signal or queued
-// call is left unrecorded, our own slots called from there are recorded.
-// Where Qt calls itself, no wrapper sees the call; Qt's own hooks
-// (event-notify callbacks, signal-spy callbacks) stand in for the
-// deliveries and emissions that matter. Linked into every test binary of a
+// taker, an emission to the queued calls it makes itself, a connection to
+// the calls made through it, a queued functor to that call, a posted event
+// to that event, a blocking call's end to the thread it held, a thread's
+// end to those who wait for that thread, a function given to a thread pool
+// to that function, a list's last other copy to the list that changes its
+// data in place. Nothing else orders anything: what a thread did before it
+// emitted a signal is not seen by a handler that took nothing from that
+// emission. The memory Qt itself hands between threads inside a signal or
+// queued call is left unrecorded; our own slots called from there, by
+// pointer or by name, are recorded. Where Qt calls itself, no wrapper sees
+// the call; Qt's own hooks (event-notify callbacks, signal-spy callbacks)
+// and the sanitizer's allocation hook stand in for the deliveries,
+// emissions and slot calls that matter. Linked into every test binary of a
 // SMT_TSAN build; the executable's definitions take precedence over the
 // library's for every call made from our code and from other libraries.
 
@@ -34,9 +37,12 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +58,8 @@ void __tsan_ignore_thread_begin();
 void __tsan_ignore_thread_end();
 void AnnotateIgnoreSyncBegin(const char* file, int line);
 void AnnotateIgnoreSyncEnd(const char* file, int line);
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                              void (*free_hook)(const volatile void*));
 }
 
 namespace {
@@ -102,7 +110,7 @@ struct Bookkeeping
 // frees and moves them inside Qt. The memory accesses made inside those Qt
 // calls are therefore not recorded (an allocation made there starts with
 // clean shadow); slots of ours that Qt calls from within them are recorded
-// again (AnnotatedSlot).
+// again (AnnotatedSlot, and the slot hooks below for one connected by name).
 thread_local int t_insideQt = 0;
 
 struct InsideQt
@@ -119,23 +127,231 @@ struct InsideQt
     }
 };
 
-// Our own code called back from inside such a Qt call: recorded as usual.
+// --- emissions ------------------------------------------------------------
+// An emission hands what its thread did until then to the queued calls it
+// makes itself, and to nothing else: not to a call an earlier or later
+// emission of the same signal queued, and to nothing at all when it queues
+// none (Qt reads an unconnected signal's connection list without a lock).
+// Qt allocates each queued call, an event, inside the emission; the
+// allocation hook below leaves a mark on every block Qt allocates while
+// this thread is in an emission, released with what the thread did until
+// then, and a queued call's delivery takes the mark of its own event. The
+// mark is the block's and ends with it: a block allocated later at the
+// same address starts without one.
+//
+// What this thread is in, innermost last: the emissions Qt's signal-spy
+// hooks announce, and the slots Qt calls from them by name (a connection
+// made with SIGNAL() and SLOT()). Plain data: the allocation hook reads it,
+// and a thread_local with a constructor would allocate on first use.
+struct Frame
+{
+    const QObject* object;  // the sender, or the slot's receiver
+    int index;              // the signal's, or the slot's method index
+    bool slot;
+    bool ours;              // a slot of an object of ours: recorded
+    int insideQt;           // for a slot of ours: the ignored depth it lifted,
+    int base;               // and the frames that were outside our code
+};
+
+constexpr int kMaxFrames = 128;
+
+struct Frames
+{
+    int depth;  // frames open (only the first kMaxFrames are kept)
+    int base;   // frames below it are outside the code of ours now running
+    Frame at[kMaxFrames];
+};
+
+thread_local Frames t_frames;
+
+// Whether Qt's code is running an emission on this thread, rather than
+// code of ours (called from one or not).
+bool InEmission()
+{
+    return t_frames.depth > t_frames.base;
+}
+
+void PushFrame(const Frame& frame)
+{
+    if (t_frames.depth < kMaxFrames)
+        t_frames.at[t_frames.depth] = frame;
+    ++t_frames.depth;
+}
+
+// The innermost open frame for object and index, no lower than lowest;
+// -1 when there is none.
+int FindFrame(const QObject* object, int index, bool slot, int lowest)
+{
+    for (int i = std::min(t_frames.depth, kMaxFrames) - 1; i >= std::max(lowest, 0); --i) {
+        const Frame& f = t_frames.at[i];
+        if (f.slot == slot && f.object == object && f.index == index)
+            return i;
+    }
+    return -1;
+}
+
+// The mark an emission leaves on a block Qt allocates inside it: a sync
+// point inside the block, which the sanitizer drops when the block is
+// freed. Not the block's own address: a posted event's poster releases
+// that one, and what an emission hands over goes to queued calls only.
+char* EmissionMark(const volatile void* block)
+{
+    return const_cast<char*>(static_cast<const volatile char*>(block)) + 1;
+}
+
+void Allocated(const volatile void* block, size_t size)
+{
+    if (size > 1 && InEmission())
+        __tsan_release(EmissionMark(block));
+}
+
+void Freed(const volatile void*) {}
+
+const bool g_allocationsHooked = [] {
+    if (!__sanitizer_install_malloc_and_free_hooks(&Allocated, &Freed))
+        qFatal("tsan shim: allocation hooks not installed");
+    return true;
+}();
+
+// Our own code called back from inside such a Qt call: recorded as usual,
+// and what it allocates is its own, not an emission's, until it returns.
 struct OurCode
 {
     const int depth = t_insideQt;
+    const int frames = t_frames.depth;
+    const int base = t_frames.base;
     OurCode()
     {
         for (int i = 0; i < depth; ++i)
             __tsan_ignore_thread_end();
         t_insideQt = 0;
+        t_frames.base = frames;
     }
     ~OurCode()
     {
+        t_frames.depth = frames;
+        t_frames.base = base;
         t_insideQt = depth;
         for (int i = 0; i < depth; ++i)
             __tsan_ignore_thread_begin();
     }
 };
+
+// Which code is ours: the executable these annotations are linked into
+// (the product's libraries are static), against Qt's shared libraries.
+struct CodeRange
+{
+    std::uintptr_t low = UINTPTR_MAX;
+    std::uintptr_t high = 0;
+};
+
+int AddOwnSegments(dl_phdr_info* info, size_t, void* data)
+{
+    auto* range = static_cast<CodeRange*>(data);
+    const auto here = reinterpret_cast<std::uintptr_t>(&AddOwnSegments);
+    CodeRange object;
+    bool hasHere = false;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD)
+            continue;
+        const std::uintptr_t low = info->dlpi_addr + segment.p_vaddr;
+        const std::uintptr_t high = low + segment.p_memsz;
+        object.low = std::min(object.low, low);
+        object.high = std::max(object.high, high);
+        hasHere = hasHere || (low <= here && here < high);
+    }
+    if (!hasHere)
+        return 0;
+    *range = object;
+    return 1;
+}
+
+const CodeRange g_ourCode = [] {
+    CodeRange range;
+    dl_iterate_phdr(&AddOwnSegments, &range);
+    if (range.low >= range.high)
+        qFatal("tsan shim: own executable not found");
+    return range;
+}();
+
+bool InOurCode(const void* address)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    return g_ourCode.low <= at && at < g_ourCode.high;
+}
+
+// Whether an object is of a class of ours (its virtual table is in our
+// code), so that a slot called on it may run code of ours, also a virtual
+// function of ours behind a slot a Qt base class declares.
+bool ObjectOfOurs(const QObject* object)
+{
+    Bookkeeping quiet;
+    return InOurCode(*reinterpret_cast<const void* const*>(object));
+}
+
+// --- connections by name ---------------------------------------------------
+// A connection made by name, or by method index as QSignalSpy makes its
+// own, has no slot object of ours to carry what the connecting thread did
+// until then to the threads that call through it (AnnotatedSlot below does
+// that for the others). The connect wrappers keep a sync point for each
+// sender, receiver of ours and method, released by the connecting thread
+// before Qt publishes the connection; a direct call of that method through
+// a connection by name takes it. A later connection of the same three
+// starts a point of its own, so that a receiver at the address of a
+// deleted one takes nothing from the connections made to that one.
+
+struct ConnectionKey
+{
+    const QObject* sender;
+    const QObject* receiver;
+    int method;
+    bool operator==(const ConnectionKey& o) const
+    {
+        return sender == o.sender && receiver == o.receiver && method == o.method;
+    }
+};
+
+struct ConnectionKeyHash
+{
+    size_t operator()(const ConnectionKey& k) const
+    {
+        return (std::hash<const void*>()(k.sender) * 31u + std::hash<const void*>()(k.receiver)) * 31u
+               + std::hash<int>()(k.method);
+    }
+};
+
+std::mutex g_connectionsLock;
+std::unordered_map<ConnectionKey, char*, ConnectionKeyHash>* g_connections;
+
+// A new point (made = true, for a connection being made), or the current
+// one (null when no connection of the three was made through a wrapper).
+char* ConnectionPoint(const QObject* sender, const QObject* receiver, int method, bool made)
+{
+    Bookkeeping quiet;
+    std::lock_guard<std::mutex> lock(g_connectionsLock);
+    if (!g_connections)
+        g_connections = new std::unordered_map<ConnectionKey, char*, ConnectionKeyHash>;
+    const ConnectionKey key{sender, receiver, method};
+    if (made) {
+        // The points left behind are few (one per connection of ours made
+        // by name) and may still be taken by a call on its way: kept.
+        char* point = new char(0);
+        (*g_connections)[key] = point;
+        return point;
+    }
+    const auto it = g_connections->find(key);
+    return it == g_connections->end() ? nullptr : it->second;
+}
+
+// Before Qt makes a connection by name or index to a method of an object of
+// ours.
+void ConnectionMade(const QObject* sender, const QObject* receiver, int method)
+{
+    if (!sender || !receiver || method < 0 || !ObjectOfOurs(receiver))
+        return;
+    __tsan_release(ConnectionPoint(sender, receiver, method, true));
+}
 
 // --- what a queued call carries -------------------------------------------
 // Qt delivers every queued call (of a signal, of invokeMethod) as an event
@@ -182,63 +398,6 @@ MetaCall ReadMetaCall(const QEvent* e)
 // The queued call this thread is delivering (Qt announces each delivery to
 // the event-notify callback below, right before the receiver's event()).
 thread_local MetaCall t_delivering;
-
-// --- signal emissions -----------------------------------------------------
-// One sync point for each signal of each sender: an emission releases it,
-// the delivery of a queued call that emission made (on the receiver's
-// thread) takes it. A later emission of the same signal adds to it: a
-// queued call may see what its sender did up to the latest emission of the
-// same signal, never what any other signal or object handed over. The
-// points of a deleted sender stay (a call it queued may still be on its
-// way); a new object at its address and the same signal share them.
-
-struct EmissionKey
-{
-    const QObject* sender;
-    int signal;
-    bool operator==(const EmissionKey& o) const { return sender == o.sender && signal == o.signal; }
-};
-
-struct EmissionKeyHash
-{
-    size_t operator()(const EmissionKey& k) const
-    {
-        return std::hash<const void*>()(k.sender) * 31u + std::hash<int>()(k.signal);
-    }
-};
-
-std::mutex g_emissionsLock;
-std::unordered_map<EmissionKey, char*, EmissionKeyHash>* g_emissions;
-
-char* EmissionPoint(const QObject* sender, int signal, bool create)
-{
-    Bookkeeping quiet;
-    std::lock_guard<std::mutex> lock(g_emissionsLock);
-    if (!g_emissions)
-        g_emissions = new std::unordered_map<EmissionKey, char*, EmissionKeyHash>;
-    const EmissionKey key{sender, signal};
-    const auto it = g_emissions->find(key);
-    if (it != g_emissions->end())
-        return it->second;
-    if (!create)
-        return nullptr;
-    char* point = new char(0);
-    g_emissions->emplace(key, point);
-    return point;
-}
-
-void Emitted(const QObject* sender, int signal)
-{
-    __tsan_release(EmissionPoint(sender, signal, true));
-}
-
-void TakeEmission(const MetaCall& call)
-{
-    if (!call.sender)
-        return;
-    if (char* point = EmissionPoint(call.sender, call.signalId, false))
-        __tsan_acquire(point);
-}
 
 // --- blocking calls -------------------------------------------------------
 // A caller blocked on a BlockingQueuedConnection (a signal's or
@@ -558,18 +717,23 @@ bool QThread::isFinished() const
 
 // Qt's signal-spy hooks (the ones QtTest's signal dumper uses) bracket
 // every emission, Qt's own included, with the sender and the signal's
-// index among its signals, the same index a queued call of the emission
-// carries: each emission releases its signal's sync point there. Qt emits
-// a thread's started() and finished() itself, inside the thread on its way
+// index among its signals, and every slot Qt calls directly by its method
+// index (one connected by name) with the receiver and that index. An
+// emission opens a frame there, in which the blocks Qt allocates carry its
+// mark. A slot connected by name runs recorded when its receiver is an
+// object of ours (a slot connected by pointer, or a functor, runs as
+// AnnotatedSlot below), and what it allocates is its own. Qt emits a
+// thread's started() and finished() itself, inside the thread on its way
 // into run() and out of it, without the QMetaObject::activate() wrapper
 // below; the call of a queued connection (an event Qt allocates there)
 // goes to the receiver's thread, and the connection lists Qt tidies at the
 // end of an emission come from other threads' connects, all under Qt's own
 // mutexes: the hooks keep these two unrecorded, as the wrapper below does
 // every emission of ours. (The hooks miss the end of an emission only when
-// a slot deletes the sender, which for these two would leave Qt itself
-// using the deleted thread. A test run with QtTest's -vs puts its own
-// hooks in their place, and no emission hands anything over then.)
+// a slot deletes the sender; the next end of an enclosing emission, or
+// the return to code of ours, closes its frame then. A test run with
+// QtTest's -vs puts its own hooks in their place, and no emission hands
+// anything over then, nor is a slot connected by name recorded.)
 struct QSignalSpyCallbackSet
 {
     typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
@@ -610,7 +774,7 @@ thread_local int t_ownSignals = 0;
 
 void SignalBegin(QObject* caller, int signalIndex, void**)
 {
-    Emitted(caller, signalIndex);
+    PushFrame(Frame{caller, signalIndex, false, false, 0, 0});
     if (!ThreadsOwnSignal(caller, signalIndex))
         return;
     ++t_ownSignals;
@@ -620,6 +784,10 @@ void SignalBegin(QObject* caller, int signalIndex, void**)
 
 void SignalEnd(QObject* caller, int signalIndex)
 {
+    // Also closes the frames of emissions inside it whose end Qt missed.
+    const int at = FindFrame(caller, signalIndex, false, t_frames.base);
+    if (at >= 0)
+        t_frames.depth = at;
     if (t_ownSignals == 0 || !ThreadsOwnSignal(caller, signalIndex))
         return;
     --t_ownSignals;
@@ -627,7 +795,40 @@ void SignalEnd(QObject* caller, int signalIndex)
     __tsan_ignore_thread_end();
 }
 
-QSignalSpyCallbackSet g_signalHooks = {&SignalBegin, nullptr, &SignalEnd, nullptr};
+void SlotBegin(QObject* receiver, int methodIndex, void**)
+{
+    const bool ours = ObjectOfOurs(receiver);
+    // The emission calling it is the innermost frame.
+    const int depth = std::min(t_frames.depth, kMaxFrames);
+    const QObject* sender = depth > 0 && !t_frames.at[depth - 1].slot ? t_frames.at[depth - 1].object : nullptr;
+    PushFrame(Frame{receiver, methodIndex, true, ours, t_insideQt, t_frames.base});
+    if (!ours)
+        return;
+    if (char* connection = sender ? ConnectionPoint(sender, receiver, methodIndex, false) : nullptr)
+        __tsan_acquire(connection);
+    for (int i = 0; i < t_insideQt; ++i)
+        __tsan_ignore_thread_end();
+    t_insideQt = 0;
+    t_frames.base = t_frames.depth;
+}
+
+void SlotEnd(QObject* receiver, int methodIndex)
+{
+    // The receiver may be gone: only its address is compared.
+    const int at = FindFrame(receiver, methodIndex, true, t_frames.base - 1);
+    if (at < 0)
+        return;
+    const Frame slot = t_frames.at[at];
+    t_frames.depth = at;
+    if (!slot.ours)
+        return;
+    t_frames.base = slot.base;
+    t_insideQt = slot.insideQt;
+    for (int i = 0; i < slot.insideQt; ++i)
+        __tsan_ignore_thread_begin();
+}
+
+QSignalSpyCallbackSet g_signalHooks = {&SignalBegin, &SlotBegin, &SignalEnd, &SlotEnd};
 
 const bool g_signalsHooked = [] {
     qt_register_signal_spy_callbacks(&g_signalHooks);
@@ -655,16 +856,19 @@ void QThread::quit()
 
 // --- signals, queued calls and events -----------------------------------
 
-// An emission of ours (the hooks above release its signal's point), and
-// the end of the blocking queued calls it made.
+// An emission of ours (the hooks above mark the calls it queues), and the
+// end of the blocking queued calls it made.
 void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSignalIndex, void** argv)
 {
     SMT_REAL(void (*)(QObject*, const QMetaObject*, int, void**), "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     char* reply = OwnReplyPoint();
+    const int frames = t_frames.depth;
     {
         InsideQt qt;
         real(sender, m, localSignalIndex, argv);
     }
+    // Closed also when Qt missed its end (a slot deleted the sender).
+    t_frames.depth = frames;
     __tsan_acquire(reply);
 }
 
@@ -763,6 +967,45 @@ QMetaObject::Connection QObject::connectImpl(const QObject* sender, void** signa
                 senderMetaObject);
 }
 
+// Connections by name or by index: the connecting thread's past goes to
+// the direct calls made through them (ConnectionPoint).
+QMetaObject::Connection QObject::connect(const QObject* sender, const char* signal, const QObject* receiver,
+                                         const char* method, Qt::ConnectionType type)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, const char*, const QObject*, const char*,
+                                           Qt::ConnectionType);
+    SMT_REAL(Fn, "_ZN7QObject7connectEPKS_PKcS1_S3_N2Qt14ConnectionTypeE");
+    if (sender && receiver && method && *method && ObjectOfOurs(receiver)) {
+        int index = -1;
+        {
+            // SLOT() and SIGNAL() put a code before the signature.
+            Bookkeeping quiet;
+            index = receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + 1).constData());
+        }
+        ConnectionMade(sender, receiver, index);
+    }
+    return real(sender, signal, receiver, method, type);
+}
+
+QMetaObject::Connection QObject::connect(const QObject* sender, const QMetaMethod& signal, const QObject* receiver,
+                                         const QMetaMethod& method, Qt::ConnectionType type)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, const QMetaMethod&, const QObject*, const QMetaMethod&,
+                                           Qt::ConnectionType);
+    SMT_REAL(Fn, "_ZN7QObject7connectEPKS_RK11QMetaMethodS1_S4_N2Qt14ConnectionTypeE");
+    ConnectionMade(sender, receiver, method.methodIndex());
+    return real(sender, signal, receiver, method, type);
+}
+
+QMetaObject::Connection QMetaObject::connect(const QObject* sender, int signalIndex, const QObject* receiver,
+                                             int methodIndex, int type, int* types)
+{
+    using Fn = QMetaObject::Connection (*)(const QObject*, int, const QObject*, int, int, int*);
+    SMT_REAL(Fn, "_ZN11QMetaObject7connectEPK7QObjectiS2_iiPi");
+    ConnectionMade(sender, receiver, methodIndex);
+    return real(sender, signalIndex, receiver, methodIndex, type, types);
+}
+
 // Events of our own classes; a queued call to a slot of ours connected by
 // name runs in here, and a blocking one's caller waits for its end.
 bool QObject::event(QEvent* e)
@@ -825,7 +1068,7 @@ bool EventDelivered(void** data)
     const MetaCall call = ReadMetaCall(event);
     if (call.event) {
         t_delivering = call;
-        TakeEmission(call);
+        __tsan_acquire(EmissionMark(event));
         return false;
     }
     bool deferredDelete = false;
@@ -842,55 +1085,70 @@ const bool g_eventNotifyHooked = QInternal::registerCallback(QInternal::EventNot
 
 } // namespace
 
-// --- Qt's global thread pool ----------------------------------------------
+// --- Qt's thread pools -----------------------------------------------------
 // Qt runs parts of its own work on its global thread pool (QImage
-// conversions and smooth scaling split an image into stripes); no code of
-// ours runs there. The pool hands each function to a pooled thread, and
-// keeps its threads' bookkeeping, under Qt's own mutex. The function starts
-// with what the thread that started it did (and nothing another function
-// handed to the pool brought); from then on the pooled thread
-// is Qt's alone and its memory accesses are not recorded (until it exits):
-// what it hands back goes through a QSemaphore, which the wrappers above
-// show.
+// conversions and smooth scaling split an image into stripes); a function
+// of ours may be given to a pool as well. A pool hands each function to a
+// pooled thread, and keeps its threads' bookkeeping, under Qt's own mutex.
+// A function starts with what the thread that gave it did until then (and
+// nothing another function given to the pool brought). A pooled thread is
+// Qt's: once it has run a first function, its accesses are not recorded,
+// except while it runs a function of ours (each one, the first or a later
+// one) and destroys what that function holds. A function Qt gives the pool
+// itself runs unrecorded; what it hands back goes through a QSemaphore,
+// which the wrappers above show.
 
 namespace {
 
-struct PoolThreadIgnored
+struct PoolThread
 {
     bool ignoring = false;
-    void Begin()
+    // Back in Qt's pool code.
+    void Enter()
     {
         if (!ignoring) {
             ignoring = true;
             __tsan_ignore_thread_begin();
         }
     }
-    ~PoolThreadIgnored()
+    // Into a function of ours.
+    void Leave()
     {
-        if (ignoring)
+        if (ignoring) {
+            ignoring = false;
             __tsan_ignore_thread_end();
+        }
     }
+    ~PoolThread() { Leave(); }
 };
 
-thread_local PoolThreadIgnored t_poolThread;
+thread_local PoolThread t_poolThread;
 
 } // namespace
 
 void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     SMT_REAL(void (*)(QThreadPool*, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi");
-    // One sync point for this function alone.
+    const bool ours = InOurCode(__builtin_return_address(0));
+    // One sync point for this function alone, released once all it hands
+    // over is made.
     auto* handed = new char(0);
-    __tsan_release(handed);
-    real(
-        this,
-        [handed, fn = std::move(functionToRun)]() {
-            __tsan_acquire(handed);
-            delete handed;
-            t_poolThread.Begin();
+    std::function<void()> annotated = [handed, ours, fn = std::move(functionToRun)]() mutable {
+        __tsan_acquire(handed);
+        delete handed;
+        if (!ours) {
+            t_poolThread.Enter();
             fn();
-        },
-        priority);
+            return;
+        }
+        t_poolThread.Leave();
+        fn();
+        fn = nullptr;
+        t_poolThread.Enter();
+    };
+    __tsan_release(handed);
+    InsideQt qt;
+    real(this, std::move(annotated), priority);
 }
 
 // --- Qt's implicit sharing of lists -----------------------------------------

@@ -1,16 +1,18 @@
 // Whether the race checker of the SMT_TSAN build, with the Qt annotations
 // every test binary carries, still sees a race between threads, and still
 // sees the hand-overs Qt makes. One case a run (RaceProbeCheck.cmake runs
-// each): a worker thread and the main thread share a plain int; in the
-// cases named "race-..." nothing orders the main thread's access after
-// the worker's, and the checker must report it; in the others a signal, a
-// call or an event carries the value across, and it must not.
+// each): a worker thread (or a pooled one) and the main thread share a
+// plain int; in the cases named "race-..." nothing orders the main
+// thread's access after the worker's, and the checker must report it; in
+// the others a signal, a call, an event, a thread's end or the pool's
+// start of a function carries the value across, and it must not.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -24,6 +26,10 @@ namespace {
 int g_shared = 0;
 // Raised without ordering anything: tells the main thread when to look.
 std::atomic<bool> g_workerDone{false};
+// The same, the other way: tells the worker when to go on.
+std::atomic<bool> g_mainDone{false};
+// What another thread read, handed back without ordering anything.
+std::atomic<int> g_seenElsewhere{-1};
 
 void Publish()
 {
@@ -52,6 +58,8 @@ public:
     // Whether the read comes when the worker's flag is seen, or is the
     // worker's own and the flag only ends the event loop.
     bool readOnFlag = true;
+    // What the worker's flag starts instead, when set.
+    std::function<void()> onFlag;
 
     void Read()
     {
@@ -62,6 +70,7 @@ public:
 public slots:
     void OnReady() { Read(); }
     void OnAsk() { g_shared = 42; }
+    void OnCheck() { g_seenElsewhere.store(g_shared, std::memory_order_relaxed); }
 
 protected:
     // Polls for the worker's flag: the read after it is the race.
@@ -69,7 +78,9 @@ protected:
     {
         if (g_workerDone.load(std::memory_order_relaxed)) {
             killTimer(e->timerId());
-            if (readOnFlag)
+            if (onFlag)
+                onFlag();
+            else if (readOnFlag)
                 Read();
             else
                 QCoreApplication::quit();
@@ -106,13 +117,21 @@ int main(int argc, char** argv)
     Reader reader;
     Notice notice;   // moved to the worker below
     Worker worker;
+    Worker second;   // started by some cases once the worker is done
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(-1);
+    std::atomic<QThread*> firstPooled{nullptr};
+    // What the main thread does once the worker runs, when set.
+    std::function<void()> afterStart;
     QThread elsewhereThread;
     Elsewhere elsewhere;
     bool pollFlag = false;
     bool joinFirst = false;
 
     // Connections are made here, before the worker starts, so that only the
-    // emission can hand the worker's write over.
+    // emission can hand the worker's write over (but for the one case that
+    // connects later on purpose).
     if (!strcmp(mode, "race-unrelated-signal")) {
         // The signal is connected to nothing.
         pollFlag = true;
@@ -131,6 +150,76 @@ int main(int argc, char** argv)
             g_shared = 42;
             emit notice.Unrelated();
             Publish();
+        };
+    } else if (!strcmp(mode, "race-emission-before-connect")) {
+        // The worker writes and emits with nothing connected; only then is
+        // the signal connected to the main thread, and a second thread
+        // emits it: the call carries the second thread's emission alone.
+        pollFlag = true;
+        worker.work = [&] {
+            g_shared = 42;
+            emit notice.Ready();
+            Publish();
+        };
+        reader.onFlag = [&] {
+            QObject::connect(&notice, &Notice::Ready, &reader, &Reader::OnReady, Qt::QueuedConnection);
+            second.start();
+        };
+        second.work = [&] { emit notice.Ready(); };
+    } else if (!strcmp(mode, "race-direct-slot-by-name")) {
+        // A slot connected by name runs on the emitting worker: its write
+        // is the worker's, and nothing hands it to the main thread.
+        QObject::connect(&notice, SIGNAL(Ask()), &reader, SLOT(OnAsk()), Qt::DirectConnection);
+        pollFlag = true;
+        worker.work = [&] {
+            emit notice.Ask();
+            Publish();
+        };
+    } else if (!strcmp(mode, "race-pooled-second-function")) {
+        // The pool's one thread runs a first function, then the one that
+        // writes.
+        pollFlag = true;
+        pool.start([&] { firstPooled.store(QThread::currentThread()); });
+        pool.start([&] {
+            if (firstPooled.load() != QThread::currentThread())
+                qFatal("race_probe: the second function ran on another pooled thread");
+            g_shared = 42;
+            Publish();
+        });
+        worker.work = [] {};
+    } else if (!strcmp(mode, "pooled-function")) {
+        // The main thread writes before it gives the pool the function
+        // that reads.
+        pollFlag = true;
+        g_shared = 42;
+        pool.start([&] {
+            g_seenElsewhere.store(g_shared, std::memory_order_relaxed);
+            Publish();
+        });
+        reader.onFlag = [&] {
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+            QCoreApplication::quit();
+        };
+        worker.work = [] {};
+    } else if (!strcmp(mode, "direct-slot-by-name-connected-later")) {
+        // The worker runs already when the main thread writes and then
+        // connects by name: the slot's read on the worker takes the write
+        // from the connection (as a QSignalSpy made then does).
+        pollFlag = true;
+        afterStart = [&] {
+            g_shared = 42;
+            QObject::connect(&notice, SIGNAL(Ask()), &reader, SLOT(OnCheck()), Qt::DirectConnection);
+            g_mainDone.store(true, std::memory_order_relaxed);
+        };
+        worker.work = [&] {
+            while (!g_mainDone.load(std::memory_order_relaxed))
+                QThread::yieldCurrentThread();
+            emit notice.Ask();
+            Publish();
+        };
+        reader.onFlag = [&] {
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+            QCoreApplication::quit();
         };
     } else if (!strcmp(mode, "queued-signal")) {
         QObject::connect(&notice, &Notice::Ready, &reader, &Reader::OnReady, Qt::QueuedConnection);
@@ -182,6 +271,8 @@ int main(int argc, char** argv)
 
     notice.moveToThread(&worker);
     worker.start();
+    if (afterStart)
+        afterStart();
     if (joinFirst) {
         // Asked once the thread has ended, so that wait() does not block
         // on the ending thread's own wake-up, which orders by itself.
@@ -200,6 +291,8 @@ int main(int argc, char** argv)
         }
     }
     worker.wait();
+    second.wait();
+    pool.waitForDone();
     elsewhereThread.quit();
     elsewhereThread.wait();
     if (reader.seen != 42) {
