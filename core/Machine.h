@@ -275,8 +275,9 @@ public:
     int SendNextEc();
     // Serial link thread: counts the component the controller reports,
     // moves to the next board after a board's last one and ends the run
-    // after the last board.
-    int OnCurEcChanged();
+    // after the last board. `ranUntilNow`: the run was on before the status
+    // block that reports it (which may also report the pause or stop).
+    int OnCurEcChanged(bool ranUntilNow = false);
 
     // Wrappers on the loaded program (board and component indexes 0-based).
     // States: 1 the last one, 0 more follow, -2 just past the last, -1 error.

@@ -138,6 +138,9 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
 
     SendNextEc();
 
+    // A block can report a component placed together with the pause or
+    // stop that came after it: the component still counts as placed.
+    const bool wasRunning = m_status.IsDecoded() && (IsRunStep() || IsRunContinue());
     const quint32 word = m_tables.Status();
     const bool changed = s_lastStatus.exchange(word) != word;
     // A new machine takes the first status word it sees even when it is
@@ -154,7 +157,7 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
     const quint16 curEc = quint16(m_tables.CurEc() & 0xFFFF);
     if (curEc != 0xFFFF && s_lastCurEc.load() != curEc) {
         s_lastCurEc = curEc;
-        OnCurEcChanged();
+        OnCurEcChanged(wasRunning);
     }
     return 0;
 }

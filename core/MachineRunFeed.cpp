@@ -80,10 +80,10 @@ int Machine::SendNextEc()
     return 0;
 }
 
-int Machine::OnCurEcChanged()
+int Machine::OnCurEcChanged(bool ranUntilNow)
 {
     if (!ShellAccess::IsPresent() || ShellAccess::CurrentPageId() != kRunPageId
-        || !(IsRunStep() || IsRunContinue()))
+        || !(ranUntilNow || IsRunStep() || IsRunContinue()))
         return -1;
 
     QMutexLocker lock(&m_runLock);

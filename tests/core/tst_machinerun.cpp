@@ -174,6 +174,7 @@ private slots:
     void leavingDuringARunStopsItFirst();
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
+    void aPlacementReportedWithThePauseCounts();
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
@@ -476,6 +477,30 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
         ids << QString::number(id);
     QVERIFY2(unanswered == (QList<int>{first, late}) || unanswered == (QList<int>{first, late, masked}),
              qPrintable(ids.join(QLatin1Char(' '))));
+}
+
+void TestMachineRun::aPlacementReportedWithThePauseCounts()
+{
+    // The controller places a component and takes the pause before its next
+    // status block: that block reports both. The component counts as placed,
+    // so the run goes on after it and does not place it again.
+    Machine* machine = g_pMachine;
+    RunPage page(machine);
+    machine->InstallWorkFile(Panel());
+    const QList<SimComponentRecord> expected = ExpectedRun();
+    m_production->HoldAfter(4);
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 4, kWait);
+    QTRY_COMPARE(int(machine->m_nRunEcDone), 4);
+    // The fifth, placed and paused in one report.
+    m_controller->SetCurEc(quint16(expected.at(4).id));
+    m_controller->SetRunState(SimStatus::Paused);
+    m_controller->SendStatus();
+    QTRY_VERIFY(machine->IsPaused());
+    QTRY_COMPARE(int(machine->m_nRunEcDone), 5);
+    machine->StopRun();
+    QTRY_VERIFY(machine->IsStopped());
+    QCOMPARE(int(machine->m_nResumeEc), expected.at(4).id + 1);
 }
 
 void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()
