@@ -9,16 +9,24 @@
 
 namespace EventLogChecks {
 
-// The values of the records of this type and code the spy saw, in order.
-inline QList<double> Values(const QSignalSpy& spy, int type, int content)
+// The values of the records of this type and code, in order.
+inline QList<double> Values(const QList<S_EventLog>& logs, int type, int content)
 {
     QList<double> values;
-    for (const QList<QVariant>& args : spy) {
-        const S_EventLog log = args.at(0).value<S_EventLog>();
+    for (const S_EventLog& log : logs) {
         if (log.type == type && log.content == content)
             values << log.val;
     }
     return values;
+}
+
+// The same of the records a spy saw.
+inline QList<double> Values(const QSignalSpy& spy, int type, int content)
+{
+    QList<S_EventLog> logs;
+    for (const QList<QVariant>& args : spy)
+        logs << args.at(0).value<S_EventLog>();
+    return Values(logs, type, content);
 }
 
 inline int Count(const QSignalSpy& spy, int type, int content)

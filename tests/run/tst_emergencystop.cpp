@@ -7,6 +7,7 @@
 #include "../common/EventLogChecks.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/QueuedRecorder.h"
 #include "../common/ScreenTranslator.h"
 #include "run/EmergencyStopRegistration.h"
 #include "shell/HomePageRegistration.h"
@@ -15,15 +16,18 @@
 #include "tools/ctrlsim/SimManual.h"
 
 #include <QDir>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
 // The values of the "emergency stop handled" records (type 2, code 1).
-QList<double> HandledValues(const QSignalSpy& spy)
+// The records reach the test's thread as queued calls: the link thread
+// writes them.
+using LogRecorder = QueuedRecorder<S_EventLog>;
+
+QList<double> HandledValues(LogRecorder& logged)
 {
-    return EventLogChecks::Values(spy, 2, 1);
+    return EventLogChecks::Values(logged.Values(), 2, 1);
 }
 
 } // namespace
@@ -97,7 +101,7 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
     SimManualCommands numbers;
     numbers.toOrigin = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
     SimManual manual(*m_sim, *m_ctrl, numbers);
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    LogRecorder logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     bool done = false;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         QCOMPARE(dlg->objectName(), QStringLiteral("DlgEmergencyStop"));
@@ -169,7 +173,7 @@ void TestEmergencyStop::picture()
 void TestEmergencyStop::originNotReachedLeavesTheStopUnhandled()
 {
     // This controller never reports the arrival; the wait is cut short.
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    LogRecorder logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     bool done = false;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         SetStop(false);
@@ -199,7 +203,7 @@ void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
     SimManualCommands numbers;
     numbers.toOrigin = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50));
     SimManual manual(*m_sim, *m_ctrl, numbers);
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    LogRecorder logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     bool done = false;
     qint64 waited = -1;
     ModalDriver::WhenModal([&](QWidget* dlg) {
@@ -237,11 +241,11 @@ void TestEmergencyStop::homeResetWithTheStopPressed()
     RegisterHomePage();
 
     m_window->m_bEmergencyDlgAllowed = false; // the stop below opens nothing yet
-    QSignalSpy reported(g_pMachine, &Machine::EmergencyStop);
+    QueuedCounter reported(g_pMachine, &Machine::EmergencyStop);
     SetStop(true);
-    QVERIFY(reported.count() == 1 || reported.wait());
+    QTRY_COMPARE(reported.Count(), 1);
     QCoreApplication::processEvents(); // the main window's queued slot
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    LogRecorder logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     m_sim->ClearReceived();
 
     QWidget* emergencyParent = nullptr;

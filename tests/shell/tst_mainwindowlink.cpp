@@ -6,6 +6,7 @@
 #include "core/MachineComm.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "tests/common/QueuedRecorder.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
@@ -143,7 +144,8 @@ void TestMainWindowLink::alarmButtonBlinksWhileAlarmsAreActive()
 void TestMainWindowLink::shutDownWithTheLinkRunning()
 {
     qRegisterMetaType<S_EventLog>();
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    // Written on the link thread: taken here as queued calls.
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     QList<int> commands;
     for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
         commands << g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
@@ -185,10 +187,8 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     QCOMPARE(sent, commands);
 
     bool closedLogged = false;
-    for (const QList<QVariant>& args : logged) {
-        const S_EventLog log = args.at(0).value<S_EventLog>();
+    for (const S_EventLog& log : logged.Values())
         closedLogged = closedLogged || (log.type == 4 && log.content == 7);
-    }
     QVERIFY(closedLogged);
 }
 
