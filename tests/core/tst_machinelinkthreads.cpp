@@ -2,6 +2,7 @@
 // simulated controller.
 
 #include "LinkFixture.h"
+#include "tests/common/QueuedRecorder.h"
 #include "tests/common/TimeScale.h"
 
 #include "core/EventLogInfo.h"
@@ -168,14 +169,19 @@ void TestMachineLinkThreads::aControllerSlowerThanTheWait()
     QVERIFY2(clears >= 1 && clears <= 2, qPrintable(QString::number(clears)));
 
     // Components wait once: each is answered after its wait, raises its
-    // alarm and is never sent again.
+    // alarm and is never sent again. The alarms come as queued calls: once
+    // the third is here, the component thread is done with the log.
     InstalledLog log;
+    QueuedRecorder<S_EventLog> alarms(&log.log, &EventLogInfo::RecAlarmLogNew);
     for (quint16 id = 1; id <= 3; ++id)
         m.m_pEcSendThread->AddEc(Component(id));
     QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms.Values().size(), 3, 5000);
     QTRY_COMPARE(m.m_pEcSendThread->QueuedCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m.Answers().Outstanding(AckWaiters::Component), 0, 5000);
     QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
+    for (const S_EventLog& alarm : alarms.Values())
+        QCOMPARE(alarm.content, 90);
 }
 
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
@@ -186,7 +192,7 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
     // still answered inside its 500 ms wait.
     InstalledLog installed;
     EventLogInfo& log = installed.log;
-    QSignalSpy alarms(&log, &EventLogInfo::RecAlarmLogNew);
+    QueuedRecorder<S_EventLog> alarms(&log, &EventLogInfo::RecAlarmLogNew); // raised on the link's threads
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
     const int busyMs = 300 / TimeScale();
@@ -250,8 +256,8 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
     QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3, 4, 5, 6, 7, 8}));
     for (int record = AckWaiters::Command; record < AckWaiters::Count; ++record)
         QTRY_COMPARE(m.Answers().Outstanding(record), 0);
-    for (const QList<QVariant>& alarm : alarms)
-        QVERIFY2(alarm.at(0).value<S_EventLog>().content != 90, "a component went unanswered");
+    for (const S_EventLog& alarm : alarms.Values())
+        QVERIFY2(alarm.content != 90, "a component went unanswered");
 }
 
 void TestMachineLinkThreads::aCommandIsNotReleasedByANoWaitFramesAnswer()

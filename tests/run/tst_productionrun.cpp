@@ -6,6 +6,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/QueuedRecorder.h"
 #include "tests/core/RecordsTestSupport.h"
 
 #include "core/StatisticMgr.h"
@@ -20,7 +21,6 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -156,12 +156,12 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     };
     QVERIFY(LoadFromWorkFilePage());
     QCOMPARE(m_page->m_nEcCount, kCount);
-    QSignalSpy requests(g_pMachine, &Machine::VisualEcCalib);
+    QueuedCounter requests(g_pMachine, &Machine::VisualEcCalib); // emitted on the link thread
 
     // Paused once the second component's request is answered, then stopped:
     // a component measured but not placed is measured again after the stop.
-    // The requests are counted where the window answers them: the spy counts
-    // them as they arrive, which may be ahead of this thread. The calls wait
+    // The requests are counted here as queued calls, as the window answers
+    // them, and the pause is clicked on the second. The calls wait
     // in the queue of `watch`, which ends with this function and takes the
     // ones still queued with it.
     int answered = 0;
@@ -201,8 +201,8 @@ void TestProductionRun::loadRunStopResumeAndRecord()
         QVERIFY2(measured[i].answer.angle != 0, qPrintable(QString::number(i)));
     }
     QCOMPARE(m_production->MissingVisionAnswers(), 0);
-    QTRY_COMPARE(m_controller->VisionAnswers().size(), requests.size());
-    QVERIFY(requests.size() >= kCount);
+    QTRY_COMPARE(m_controller->VisionAnswers().size(), requests.Count());
+    QVERIFY(requests.Count() >= kCount);
 
     // Leaving the page unloads the program and writes the run's record.
     m_link.window->GoBack();
