@@ -3,6 +3,7 @@
 
 #include "core/Machine.h"
 
+#include "core/MachineEcSendThread.h"
 #include "core/OperatorDialogs.h"
 #include "core/StatisticMgr.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -93,6 +94,11 @@ void Machine::StopRun()
     } else if (IsPaused() || IsRunStep()) {
         if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
             ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
+        // The stop empties the controller's buffer and the run resumes at
+        // the first component not placed: one still queued here would reach
+        // the controller after the stop and be placed twice.
+        if (m_pEcSendThread)
+            m_pEcSendThread->ClearEc();
         {
             QMutexLocker lock(&m_runLock);
             m_nResumeEc = m_nNextEc.load();

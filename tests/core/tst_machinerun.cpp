@@ -11,6 +11,7 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/MachineEcSendThread.h"
 #include "core/MachineComm.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
@@ -23,6 +24,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -175,6 +177,7 @@ private slots:
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
     void aPlacementReportedWithThePauseCounts();
+    void componentsQueuedBeforeAStopAreNotSentAfterIt();
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
@@ -439,11 +442,14 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
     // components 2 (first board) and 0 (third board) are lost on the way
     // back, and that of component 3 (second board) comes 700 ms late, after
     // the 500 ms its sender waits.
-    int componentsSeen = 0;
+    // The count outlives this function: the handler stays with the
+    // controller until the cleanup takes the production away, and frames
+    // may still come in until then.
+    auto componentsSeen = std::make_shared<std::atomic<int>>(0);
     const FrameResponder::Answer before = m_sim.Responder().Get(0x82, 3);
-    m_sim.Responder().On(0x82, 3, [&componentsSeen, before](const ReceivedFrame& frame) {
+    m_sim.Responder().On(0x82, 3, [componentsSeen, before](const ReceivedFrame& frame) {
         QList<QByteArray> answers = before(frame);
-        const int n = componentsSeen++; // 0-based across the run
+        const int n = (*componentsSeen)++; // 0-based across the run
         if (n == 1 || n == 6)
             answers.clear();
         else if (n == 5)
@@ -501,6 +507,32 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     machine->StopRun();
     QTRY_VERIFY(machine->IsStopped());
     QCOMPARE(int(machine->m_nResumeEc), expected.at(4).id + 1);
+}
+
+void TestMachineRun::componentsQueuedBeforeAStopAreNotSentAfterIt()
+{
+    // A slow line: each component waits 300 ms for its acknowledgement
+    // while the controller keeps asking, so components queue up to be sent.
+    // The stop clears the controller's buffer and the run resumes at the
+    // first unplaced one: what was still queued must not go out after it,
+    // or the controller would place it twice.
+    m_sim.Faults().ackDelayMs = 300;
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    const QList<SimComponentRecord> expected = ExpectedRun();
+    machine->StartRun(1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
+    QTRY_VERIFY(machine->m_pEcSendThread->QueuedCount() > 0);
+    machine->StopRun();
+    QTRY_VERIFY_WITH_TIMEOUT(machine->IsPaused(), kWait);
+    machine->StopRun();
+    QTRY_VERIFY_WITH_TIMEOUT(machine->IsStopped(), kWait);
+    QCOMPARE(machine->m_pEcSendThread->QueuedCount(), 0);
+
+    m_sim.Faults().ackDelayMs = 0;
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
 }
 
 void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()
