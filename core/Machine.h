@@ -277,7 +277,7 @@ public:
     // moves to the next board after a board's last one and ends the run
     // after the last board. `ranUntilNow`: the run was on before the status
     // block that reports it (which may also report the pause or stop).
-    int OnCurEcChanged(bool ranUntilNow = false);
+    int OnCurEcChanged(bool ranUntilNow);
 
     // Wrappers on the loaded program (board and component indexes 0-based).
     // States: 1 the last one, 0 more follow, -2 just past the last, -1 error.

@@ -55,9 +55,9 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_before;
+    std::atomic<int> m_alarms{0}; // outlives the log that counts into it
     EventLogInfo m_log;
     LinkFixture m_link;
-    std::atomic<int> m_alarms{0};
     bool m_open = false;
 };
 

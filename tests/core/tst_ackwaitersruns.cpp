@@ -48,7 +48,6 @@ struct Seen
 struct Try
 {
     int frame;
-    int family;
     AckWaiters::Ticket ticket;
     qint64 deadline;
 };
@@ -195,7 +194,7 @@ private:
         const int frame = Post(s.family);
         const AckWaiters::Ticket ticket = m_acks.Post(AckWaiters::Component, kWaitMs, true);
         m_acks.Written(ticket);
-        s.current = Try{frame, s.family, ticket, m_now + kWaitMs};
+        s.current = Try{frame, ticket, m_now + kWaitMs};
         s.state = Sender::Waiting;
     }
 

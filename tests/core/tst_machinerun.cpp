@@ -188,6 +188,8 @@ private:
     // The run ends within `timeoutMs` with every component of ExpectedRun()
     // placed once, in order, and the run page told of each and of each board.
     void CheckWholeRun(const RunPage& page, int timeoutMs);
+    // Installs the panel, runs it through and checks it as CheckWholeRun.
+    void RunPanelWhole(int timeoutMs);
 
     CtrlSim m_sim;
     std::unique_ptr<SimMachine> m_controller;
@@ -270,6 +272,14 @@ void TestMachineRun::CheckWholeRun(const RunPage& page, int timeoutMs)
         ids << c.id;
     QCOMPARE(page.placed, ids << -2);
     QCOMPARE(page.boards, (QList<int>{1, 2, 3, 4, 0}));
+}
+
+void TestMachineRun::RunPanelWhole(int timeoutMs)
+{
+    RunPage page(g_pMachine);
+    g_pMachine->InstallWorkFile(Panel());
+    g_pMachine->StartRun(1);
+    CheckWholeRun(page, timeoutMs);
 }
 
 void TestMachineRun::wholeProgramRunsOverTheLink()
@@ -415,13 +425,10 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     faults.lateAckMs = 700;
     UnansweredAlarms alarms;
 
-    Machine* machine = g_pMachine;
-    RunPage page(machine);
-    machine->InstallWorkFile(Panel());
-    machine->StartRun(1);
-    CheckWholeRun(page, 4 * kWait);
+    RunPanelWhole(4 * kWait);
     if (QTest::currentTestFailed())
         return;
+    Machine* machine = g_pMachine;
     QTRY_VERIFY(machine->IsStopped());
     QCOMPARE(int(machine->m_nSentEc), -1);
 
@@ -458,11 +465,7 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
     });
     UnansweredAlarms alarms;
 
-    Machine* machine = g_pMachine;
-    RunPage page(machine);
-    machine->InstallWorkFile(Panel());
-    machine->StartRun(1);
-    CheckWholeRun(page, 2 * kWait);
+    RunPanelWhole(2 * kWait);
     if (QTest::currentTestFailed())
         return;
     const QList<SimComponentRecord> expected = ExpectedRun();
@@ -491,7 +494,6 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     // status block: that block reports both. The component counts as placed,
     // so the run goes on after it and does not place it again.
     Machine* machine = g_pMachine;
-    RunPage page(machine);
     machine->InstallWorkFile(Panel());
     const QList<SimComponentRecord> expected = ExpectedRun();
     m_production->HoldAfter(4);
@@ -553,11 +555,7 @@ void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
     m_sim.Faults().dropEveryNthAck = everyNth;
     UnansweredAlarms alarms;
 
-    Machine* machine = g_pMachine;
-    RunPage page(machine);
-    machine->InstallWorkFile(Panel());
-    machine->StartRun(1);
-    CheckWholeRun(page, 2 * kWait);
+    RunPanelWhole(2 * kWait);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Describe(ComponentFramesReceived()), Describe(ExpectedRun()));

@@ -2,7 +2,6 @@
 // the simulated controller.
 
 #include "LinkFixture.h"
-#include "tests/common/TimeScale.h"
 
 #include "core/MachineBufClrThread.h"
 #include "core/ParamValue.h"

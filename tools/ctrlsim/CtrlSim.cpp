@@ -78,7 +78,8 @@ void CtrlSim::SendLater(const QList<QByteArray>& frames, int delayMs)
 SimAckKind CtrlSim::AckKindOf(const ReceivedFrame& frame)
 {
     enum : quint8 { kTypeBlock = 0x80, kTypePatches = 0x81, kTypePatch = 0x82 };
-    enum : quint16 { kComponentTable = 3, kPositionTable = 7 };
+    using SimFrames::kComponentTable;
+    using SimFrames::kPositionTable;
     if (frame.type == FrameResponder::kTypeSingleCommand) {
         const bool clear = frame.id == FrameResponder::kSystemCommandTable && frame.data.size() >= 2
             && (quint8(frame.data.at(0)) | quint8(frame.data.at(1)) << 8) == FrameResponder::kBufferClearCommand;
