@@ -22,8 +22,9 @@
 // given the wait its sender would have). A write that stalls does not
 // shorten the window, a wait given up early does not end it, and an answer
 // exactly at its end is outside it. A sender's next try always goes out
-// after its previous try's window closed, so a late answer of an earlier
-// try never counts for a later one.
+// after its previous try's window closed, so, as long as the controller
+// answers within the wait, no answer of an earlier try counts for a later
+// one (a slower controller: see below).
 //
 // Each answer is given the earliest frame it fits: posted before it, the
 // answer inside its window, after the frame the previous answer was given.
@@ -54,11 +55,21 @@
 //   frame and is left out, or, coming inside a waiting try's window, may be
 //   taken for that try's. In a back-to-back stream it then moves the later
 //   answers one frame early until a quiet moment, and a frame lost
-//   meanwhile is taken as answered.
+//   meanwhile is taken as answered. It lands on record 1 only (commands,
+//   reads, writes); components have their own record.
 // A controller slower than a sender's wait is outside what this can match:
-// its late answers count for a later frame or for none, so writes go twice
-// and components answered after their wait raise alarms (none is sent
-// twice).
+// everything above assumes the answer comes inside its try's window. A late
+// answer counts for whichever later frame on its record is then inside its
+// window, or for none, so neither the retries nor the alarms tell what the
+// controller got:
+// - commands, writes and buffer clears go up to three times, a retry
+//   typically released by the previous try's late answer. The controller
+//   acts on every try, so a command that is not safe to repeat acts more
+//   than once; answered later than three waits, a write fails after its
+//   third try though the controller took all three;
+// - a component is still sent once, but a late answer releases the
+//   component sent after it: alarms undercount, and a component whose own
+//   frame was lost then raises none.
 //
 //     AckWaiters::Ticket t = acks.Post(AckWaiters::RecordFor(frame, len), 500, true);
 //     if (comm->WriteData(frame, len) < 0) acks.Withdraw(t);   // both under
