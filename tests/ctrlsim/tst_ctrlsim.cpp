@@ -23,6 +23,11 @@ private slots:
     void acknowledgesSingleCommands_data();
     void acknowledgesSingleCommands();
     void answersAreReplaceable();
+    // A test leaves the controller to the next one with Faults().Reset():
+    // an acknowledgement it meant to drop and never reached is dropped by
+    // nobody after it.
+    void aResetForgetsTheAcknowledgementToDrop_data();
+    void aResetForgetsTheAcknowledgementToDrop();
     void framesAreTheMachines_data();
     void framesAreTheMachines();
     void framesAreCutAsTheyCome_data();
@@ -99,6 +104,35 @@ void TestCtrlSim::answersAreReplaceable()
     sim.Responder().On(0x02, 2, [status](const ReceivedFrame&) { return QList<QByteArray>{status}; });
     const QByteArray request = SimFrames::Build(0x02, 2, QByteArray::fromHex("00000800"));
     QCOMPARE(Exchange(sim.DevicePath(), request, status.size()), status);
+}
+
+void TestCtrlSim::aResetForgetsTheAcknowledgementToDrop_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("kept") << false << 1;
+    QTest::newRow("reset") << true << 0;
+}
+
+void TestCtrlSim::aResetForgetsTheAcknowledgementToDrop()
+{
+    QFETCH(bool, reset);
+    QFETCH(int, dropped);
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    sim.DropAckOf(SimAckKind::Command, 1);
+    if (reset)
+        sim.Faults().Reset();
+    // Two commands in one write; the acknowledgement that comes back is the
+    // second one's when the first one's was dropped. Either way the first
+    // one's was sent or dropped before it.
+    const QByteArray probe = QByteArray::fromHex("EBFBEBFB11040000003200" "2A000101" "2C00" "CBDBCBDB");
+    const QByteArray ack = QByteArray::fromHex("EBFBEBFB09070000002000" "01000401000000" "0600" "CBDBCBDB");
+    QCOMPARE(Exchange(sim.DevicePath(), probe + probe, ack.size()).left(ack.size()), ack);
+    const QList<CtrlSim::DroppedAck> lost = sim.DroppedAcks();
+    QCOMPARE(lost.size(), dropped);
+    if (dropped)
+        QCOMPARE(lost.first().frame.bytes, probe);
 }
 
 // The controller encodes frames on its own: its frames are the machine's

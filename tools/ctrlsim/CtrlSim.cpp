@@ -105,6 +105,7 @@ void CtrlSim::DropAckOf(SimAckKind kind, int nth)
     }
     m_dropKind = kind;
     m_dropAt = m_acksOfKind[int(kind)] + nth;
+    m_dropResets = m_faults.resets;
 }
 
 QList<CtrlSim::DroppedAck> CtrlSim::DroppedAcks() const
@@ -124,6 +125,8 @@ bool CtrlSim::Drops(SimAckKind kind)
     {
         QMutexLocker lock(&m_dropLock);
         ofKind = ++m_acksOfKind[int(kind)];
+        if (m_dropResets != m_faults.resets)
+            m_dropKind = SimAckKind::Count; // the faults were reset since
         if (kind == m_dropKind && ofKind == m_dropAt) {
             m_dropKind = SimAckKind::Count;
             targeted = true;

@@ -61,7 +61,8 @@ public:
 
     SimFaults& Faults() { return m_faults; }
     // Drops the `nth` acknowledgement of `kind` from now on (1: the next
-    // one), once; a later call replaces an earlier one not yet used.
+    // one), once; a later call replaces an earlier one not yet used, and
+    // Faults().Reset() forgets it.
     void DropAckOf(SimAckKind kind, int nth);
     // What an acknowledgement of `frame` is for.
     static SimAckKind AckKindOf(const ReceivedFrame& frame);
@@ -128,6 +129,7 @@ private:
     int m_acksOfKind[int(SimAckKind::Count)] = {}; // due so far, by kind
     SimAckKind m_dropKind = SimAckKind::Count;    // Count: none
     int m_dropAt = 0;                             // the number of the one to drop
+    unsigned m_dropResets = 0;                    // m_faults.resets when it was aimed at
     QList<DroppedAck> m_dropped;
 
     QMutex m_writeLock;

@@ -1,6 +1,9 @@
 #pragma once
 // Switches that make the simulated controller misbehave, for tests. Any
 // thread may flip them at any time; they act on the next frame sent.
+// Reset() puts them all back and forgets the acknowledgement that
+// CtrlSim::DropAckOf aims at, so a test leaves none of its faults to the
+// next one on the same controller.
 
 #include <atomic>
 
@@ -47,8 +50,13 @@ struct SimFaults
     // default).
     std::atomic<bool> unacknowledgedVisionAnswers{false};
 
+    // Counts the calls of Reset(). The acknowledgement CtrlSim::DropAckOf
+    // aims at is dropped only while this is what it was when aimed.
+    std::atomic<unsigned> resets{0};
+
     void Reset()
     {
+        ++resets;
         dropAcks = false;
         dropFirstAcks = 0;
         ackDelayMs = 0;
