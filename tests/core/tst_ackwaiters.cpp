@@ -274,6 +274,8 @@ void TestAckWaiters::answersCountOnlyInsideTheirTrysWait_data()
                                                                   << "-+";
     QTest::newRow("an answer at the end of the wait is outside it") << "wA @500 a A? wB a B?"
                                                                     << "-+";
+    QTest::newRow("an answer at the wait's last millisecond is inside it") << "wA @499 a A? wB a B?"
+                                                                           << "++";
     QTest::newRow("an answer to nobody answers nobody later") << "a wA a A?"
                                                               << "+";
     // A wait given up early does not close the window: the answer may
@@ -314,15 +316,22 @@ void TestAckWaiters::aRetryWakesWithinMomentsOfItsAnswer()
 {
     QFETCH(int, unanswered);
     constexpr int kWaitMs = 1000;
+    // Far beyond the moments the answer takes, even on a loaded machine.
+    constexpr qint64 kGiveUpAfterMs = 5000;
     quint8 block[20] = {};
     qint64 now = 0;
-    AckWaiters acks(block, [&now]() { return now; });
+    // The clock stands still, until a matcher that never releases the retry
+    // has had far more than its moments: then it jumps past the wait's end,
+    // so that the wait ends unanswered instead of hanging the test.
+    QElapsedTimer real;
+    real.start();
+    AckWaiters acks(block, [&now, &real]() { return now + (real.elapsed() > kGiveUpAfterMs ? kWaitMs : 0); });
     for (int i = 0; i < unanswered; ++i) {
         QVERIFY(!acks.Wait(Send(acks, AckWaiters::Command, kWaitMs), 0));
         now += kWaitMs;
     }
     const AckWaiters::Ticket retry = Send(acks, AckWaiters::Command, kWaitMs);
-    // The clock stands still: only the answer can end this wait.
+    // While the clock stands still, only the answer can end this wait.
     std::thread link([&acks]() {
         QThread::msleep(5);
         Apply(acks, 1, Records({1}));
