@@ -37,6 +37,7 @@ void MachineEcSendThread::SetStop()
 {
     QMutexLocker lock(&m_mutex);
     m_bStop = true;
+    m_bDropTaken = true;
     m_work.wakeAll();
 }
 
@@ -54,6 +55,7 @@ void MachineEcSendThread::ClearEc()
     {
         QMutexLocker lock(&m_mutex);
         dropped.swap(m_queue);
+        m_bDropTaken = true;
     }
     qDeleteAll(dropped);
 }
@@ -74,6 +76,7 @@ bool MachineEcSendThread::TakeFirst(S_EComponent& out, int waitMs)
         if (m_queue.isEmpty() || m_bStop)
             return false;
         first = m_queue.takeFirst();
+        m_bDropTaken = false;
     }
     out = *first;
     delete first;
@@ -109,8 +112,9 @@ void MachineEcSendThread::run()
             continue; // dropped
         // One send only: a resent component would be placed twice. An
         // answer that may have been another component's counts as none.
-        const int result = m_machine->WaitingSend(frame, len, kEcAckWaitMs, nullptr, &m_bStop, 1);
-        if (result == Machine::SendNoAnswer && !m_bStop) {
+        // Dropped meanwhile, it does not go out (or stops waiting).
+        const int result = m_machine->WaitingSend(frame, len, kEcAckWaitMs, nullptr, &m_bDropTaken, 1);
+        if (result == Machine::SendNoAnswer && !m_bDropTaken) {
             AlarmNoAnswer(ec.ID);
             PauseUnlessStopped(kGiveUpPauseMs);
         }

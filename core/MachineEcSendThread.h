@@ -5,7 +5,8 @@
 // is never sent twice (the controller would place it twice): when its
 // acknowledgement does not come within the wait (or the only answer it got
 // may have been the one before's, late), alarm 90 is logged with the
-// component's id; after no answer, a short pause follows before the next. The thread sleeps until a component is queued or it is stopped.
+// component's id; after no answer, a short pause follows before the next.
+// The thread sleeps until a component is queued or it is stopped.
 
 #include <QList>
 #include <QMutex>
@@ -29,7 +30,10 @@ public:
 
     // Queues a copy of the record. Any thread.
     void AddEc(const S_EComponent& ec);
-    // Drops every queued record. Any thread.
+    // Drops every queued record, and the one taken to be sent unless it has
+    // gone out already (its wait for the answer ends, without an alarm): a
+    // frame the caller writes after this call is never followed by one of
+    // them. Any thread.
     void ClearEc();
     int QueuedCount() const;
 
@@ -51,6 +55,10 @@ private:
     Machine* m_machine;
     mutable QMutex m_mutex;
     std::atomic<bool> m_bStop{false};
+    // The record taken to be sent is dropped (ClearEc, or the stop); looked
+    // at again under the link's write-order lock just before it goes out.
+    // Cleared as the next record is taken (m_mutex held for both).
+    std::atomic<bool> m_bDropTaken{false};
     QList<S_EComponent*> m_queue;
     QWaitCondition m_work; // a component queued, or the stop flag set
 };

@@ -44,9 +44,16 @@ void Pause(int ms, const std::atomic<bool>* abort)
 } // namespace
 
 AckWaiters::Ticket Machine::PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                         int* written)
+                                         int* written, const std::atomic<bool>* abort)
 {
     QMutexLocker lock(&comm->SendLock());
+    // Looked at under the write-order lock: a frame aborted before another
+    // thread's next write (the component queue emptied before the buffer
+    // clear) never goes out after it.
+    if (abort && *abort) {
+        *written = 0;
+        return 0;
+    }
     const AckWaiters::Ticket ticket = m_ackWaiters.Post(AckWaiters::RecordFor(frame, len), waitMs, waited);
     *written = comm->WriteData(frame, len);
     if (*written < 0) {
@@ -66,7 +73,7 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
     SendWaitScope held;
     for (int sent = 1; sent <= tries; ++sent) {
         int written = -1;
-        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written);
+        const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written, abort);
         if (ticket) {
             // The scope may split the wait to show the operator a long one;
             // only its last part gives the send up. An answer in doubt (it
@@ -84,7 +91,8 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
             if (answered)
                 return written;
         } else {
-            // The port refused the frame: the wait passes as it would have.
+            // The port refused the frame, or the send was aborted before
+            // it went out: the wait passes as it would have, unless aborted.
             Pause(waitMs, abort);
         }
         if (abort && *abort)

@@ -68,6 +68,7 @@ private slots:
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void bufferClear();
+    void aComponentTakenBeforeAClearDoesNotFollowIt();
     void tableCopiesAreReadWhole_data();
     void tableCopiesAreReadWhole();
 
@@ -315,6 +316,36 @@ void TestMachineLinkThreads::bufferClear()
     QTRY_VERIFY(m.m_pBufClrThread->isFinished());
     QCOMPARE(m_link.Received(kCommand, 51).size(), 4);
     QCOMPARE(m.SendCmdBufClearFrame(), 21);
+}
+
+void TestMachineLinkThreads::aComponentTakenBeforeAClearDoesNotFollowIt()
+{
+    InstalledLog installed;
+    Machine& m = *m_link.machine;
+    // The send thread has taken component 7 from the queue but not written
+    // it yet (another sender holds the line) when the queue is emptied and
+    // the buffer clear sent: 7 must not go out after the clear, and its
+    // drop is no unanswered component.
+    g_pMachineComm->SendLock().lock();
+    m.m_pEcSendThread->AddEc(Component(7));
+    QTRY_COMPARE(m.m_pEcSendThread->QueuedCount(), 0);
+    m.m_pEcSendThread->ClearEc();
+    g_pMachineComm->SendLock().unlock();
+    QCOMPARE(m.SendCmdBufClearFrame(), 21);
+
+    // The thread goes on with what is queued next, in order.
+    m.m_pEcSendThread->AddEc(Component(8));
+    QTRY_COMPARE(ComponentIds(), (QList<quint16>{8}));
+    QTRY_COMPARE(m.Answers().Outstanding(AckWaiters::Component), 0);
+    QVERIFY(!HasActiveAlarm(90));
+    QStringList order; // the clear and the components, as the line carried them
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type == kCommand && f.id == 51)
+            order << QStringLiteral("clear");
+        else if (f.type == kPatch && f.id == 3)
+            order << QString::number(quint8(f.data.at(4)) | quint8(f.data.at(5)) << 8);
+    }
+    QCOMPARE(order, (QStringList{"clear", "8"}));
 }
 
 void TestMachineLinkThreads::tableCopiesAreReadWhole_data()
