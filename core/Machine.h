@@ -372,6 +372,10 @@ private:
     // GUI thread, after the link was lost: the run's end as a stop would
     // leave it, and its production record queued (once).
     void StopRunOnLinkLost(bool wasActive);
+    // GUI thread, starting from the stopped state: empties the component
+    // queue, then sends the buffer-clear command, so that nothing of an
+    // earlier run reaches the controller after the clear.
+    void ClearQueueAndBuffer();
     // Queues the production record of the run when one was started since the
     // last record (m_runLock held); `workFile` names it.
     void QueueRunRecord(const QString& workFile);
@@ -497,7 +501,8 @@ public:
     // The common send-and-wait: up to `tries` sends of `frame`, each waiting
     // `waitMs` for its own answer; `timeoutLine` (may be null) goes to the
     // debug output after each unanswered send but the last. Ends early,
-    // with -14, when `abort` becomes true. A send whose answer is in doubt
+    // with -14, when `abort` becomes true; a try aborted before its write
+    // is not written. A send whose answer is in doubt
     // (AckWaiters::Wait) counts as unanswered. The bytes written, -9
     // without a link, or -14.
     int WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
@@ -519,9 +524,11 @@ private:
                    const std::atomic<bool>* abort = nullptr);
     // Posts the frame among the outstanding sends and writes it, both under
     // the link's write-order lock so the line keeps the order of the wire.
-    // The ticket (0 when the write failed; `written` holds its result).
+    // The ticket (0 when the write failed; `written` holds its result). When
+    // `abort` (may be null) is set by then, nothing is posted or written and
+    // `written` is 0.
     AckWaiters::Ticket PostAndWrite(MachineComm* comm, const quint8* frame, int len, int waitMs, bool waited,
-                                    int* written);
+                                    int* written, const std::atomic<bool>* abort = nullptr);
     int SendStackFrame(int (Machine::*build)(quint8*, int, int) const, const char* first, int width, int stack);
     // Packs the write of `value` into the parameter's place: the frame
     // length, or -2 (SendNotBuilt) when it cannot be packed.

@@ -32,7 +32,7 @@ void Machine::StartRun(int mode)
         m_nRunTimeAcc = m_nRunTime.load();
         const bool stopped = IsStopped();
         if (stopped) {
-            SendCmdBufClearFrame();
+            ClearQueueAndBuffer();
             QMutexLocker lock(&m_runLock);
             m_nSentEc = qint16(m_nNextEc - 1);
         }
@@ -55,7 +55,7 @@ void Machine::StartRun(int mode)
     }
 
     if (IsStopped()) {
-        SendCmdBufClearFrame();
+        ClearQueueAndBuffer();
         const int board = m_pLoadMgr ? m_pLoadMgr->GetNextBoardIndex(m_nResumeBoard) : -1;
         {
             QMutexLocker lock(&m_runLock);
@@ -83,6 +83,17 @@ void Machine::StartRun(int mode)
     m_nRunStarted = 1;
 }
 
+void Machine::ClearQueueAndBuffer()
+{
+    // However the run stopped (the stop button, the controller by itself, a
+    // camera failure), components still queued for the old run would reach
+    // the controller after its buffer is cleared and be placed again when
+    // the run resumes at the first unplaced one.
+    if (m_pEcSendThread)
+        m_pEcSendThread->ClearEc();
+    SendCmdBufClearFrame();
+}
+
 void Machine::StopRun()
 {
     m_bStepping = false;
@@ -92,13 +103,14 @@ void Machine::StopRun()
             ShowOperatorTip(tr("控制器未应答暂停命令，请检查机器！"));
         m_nRunTimeAcc = m_nRunTime.load();
     } else if (IsPaused() || IsRunStep()) {
+        // The queue is left as it is, whatever the stop's answer: an
+        // acknowledgement does not prove the stop arrived (another frame's
+        // on the same record can be taken for it), and a controller still
+        // paused goes on with the queue when Run continues it. What drains
+        // into a controller that did stop is cleared with its buffer when
+        // the next run or step starts (ClearQueueAndBuffer).
         if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
             ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
-        // The stop empties the controller's buffer and the run resumes at
-        // the first component not placed: one still queued here would reach
-        // the controller after the stop and be placed twice.
-        if (m_pEcSendThread)
-            m_pEcSendThread->ClearEc();
         {
             QMutexLocker lock(&m_runLock);
             m_nResumeEc = m_nNextEc.load();

@@ -147,6 +147,8 @@ private:
     bool PreRunCheckPasses();
     // The end of a run the 500 ms tick found.
     void HandleRunEnd();
+    // HandleRunEnd when the controller stopped since the page last looked.
+    void TakeRunEndIn();
     // The vision settings of the controller into the vision object.
     void ApplyVisionSettings();
     void SetVacuumIcon(bool checkOn);

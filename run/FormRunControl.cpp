@@ -1,6 +1,6 @@
 // Run, Step and Stop with their shared click guard, the check of the
 // program's component records before the machine moves, and the end of a
-// run as the 500 ms tick finds it.
+// run as the 500 ms tick (or a start before it) finds it.
 
 #include "run/FormRun.h"
 
@@ -70,6 +70,7 @@ void FormRun::btnRunClicked()
         return;
     if (g_pMachine->IsRunContinue())
         return;
+    TakeRunEndIn();
     if (!g_pMachine->IsRunStep())
         ShowBoardCaption(g_pMachine->m_nCurBoard);
     g_pMachine->StartRun(1);
@@ -82,6 +83,7 @@ void FormRun::btnStepClicked()
     // A step sends components as a run does: the same records must pass.
     if (!PreRunCheckPasses())
         return;
+    TakeRunEndIn();
     g_pMachine->StartRun(0);
 }
 
@@ -90,6 +92,17 @@ void FormRun::btnStopClicked()
     if (!m_tClick.Accept() || !g_pMachine)
         return;
     g_pMachine->StopRun();
+}
+
+void FormRun::TakeRunEndIn()
+{
+    // The controller may have stopped since the last tick (by itself, or
+    // for a camera failure): the resume point is saved before a start reads
+    // it, or the run would go on from an older one.
+    if (g_pMachine->IsStopped() && m_bWasRunning) {
+        HandleRunEnd();
+        RefreshCounters();
+    }
 }
 
 void FormRun::HandleRunEnd()

@@ -11,7 +11,6 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
-#include "core/MachineEcSendThread.h"
 #include "core/MachineComm.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
@@ -177,7 +176,6 @@ private slots:
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
     void aPlacementReportedWithThePauseCounts();
-    void componentsQueuedBeforeAStopAreNotSentAfterIt();
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
@@ -509,32 +507,6 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     machine->StopRun();
     QTRY_VERIFY(machine->IsStopped());
     QCOMPARE(int(machine->m_nResumeEc), expected.at(4).id + 1);
-}
-
-void TestMachineRun::componentsQueuedBeforeAStopAreNotSentAfterIt()
-{
-    // A slow line: each component waits 300 ms for its acknowledgement
-    // while the controller keeps asking, so components queue up to be sent.
-    // The stop clears the controller's buffer and the run resumes at the
-    // first unplaced one: what was still queued must not go out after it,
-    // or the controller would place it twice.
-    m_sim.Faults().ackDelayMs = 300;
-    Machine* machine = g_pMachine;
-    machine->InstallWorkFile(Panel());
-    const QList<SimComponentRecord> expected = ExpectedRun();
-    machine->StartRun(1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 2, kWait);
-    QTRY_VERIFY(machine->m_pEcSendThread->QueuedCount() > 0);
-    machine->StopRun();
-    QTRY_VERIFY_WITH_TIMEOUT(machine->IsPaused(), kWait);
-    machine->StopRun();
-    QTRY_VERIFY_WITH_TIMEOUT(machine->IsStopped(), kWait);
-    QCOMPARE(machine->m_pEcSendThread->QueuedCount(), 0);
-
-    m_sim.Faults().ackDelayMs = 0;
-    machine->StartRun(1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
-    QCOMPARE(Describe(m_production->Placed()), Describe(expected));
 }
 
 void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()

@@ -1,8 +1,9 @@
 // A production run from end to end, as the operator does it: the main
 // window on the simulated controller with the synthetic camera, a program
 // in "Files" chosen and loaded on the work-file page, the run page started,
-// stopped part way and started again, every component measured and placed
-// exactly once, and the run's statistics row written when the page is left.
+// stopped part way (every way a run stops) and started again, every
+// component measured and placed exactly once, and the run's statistics row
+// written when the page is left.
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
@@ -15,12 +16,15 @@
 #include "run/FormWorkFile.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/AeroButton.h"
+#include "shell/DlgTip.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "run/RunPageRegistration.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/HomePageRegistration.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -29,6 +33,30 @@ namespace {
 const int kWait = 15000;
 const QString kFile = QStringLiteral("demo.dpv");
 const int kCount = 6; // components of the sample, all on one board
+const QString kLongFile = QStringLiteral("long.dpv");
+const int kLongCount = 16; // on one board too
+enum : quint8 { kTypeCommand = 0x11, kTypePatch = 0x82 };
+enum : quint16 { kCommandTable = 50, kComponentId = 3, kEndMarker = 0xFFFF };
+
+// The ways a run is stopped before its end.
+enum class StopPath {
+    Acknowledged,   // pause, then the stop button; the stop answered
+    NeverReceived,  // pause, then a stop the controller never gets (still paused)
+    NeverReceivedOtherAck, // so, but another frame's acknowledgement is taken for its own
+    AnswersLost,    // pause, then a stop the controller gets; its answers lost
+    ByItself,       // the controller ends the run by itself
+    ByItselfRunAtOnce, // so, and Run is pressed before the page's next look
+    CameraFailure,  // the camera fails during a measurement: the window stops it
+    Paused,         // only paused
+};
+
+QList<int> Range(int count)
+{
+    QList<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids << i;
+    return ids;
+}
 
 QList<int> Ids(const QList<SimComponentRecord>& placed)
 {
@@ -39,6 +67,8 @@ QList<int> Ids(const QList<SimComponentRecord>& placed)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(StopPath)
 
 class TestProductionRun : public QObject
 {
@@ -54,11 +84,18 @@ private slots:
     void closingTheWindowOnTheRunPage_data();
     void closingTheWindowOnTheRunPage();
     void controllerLostMidRun();
+    void aRunStoppedAnyWayPlacesEveryComponentOnce_data();
+    void aRunStoppedAnyWayPlacesEveryComponentOnce();
 
 private:
     void CloseAll();
-    FormRun* LoadFromWorkFilePage();
+    FormRun* LoadFromWorkFilePage(const QString& file = kFile);
     void Click(void (FormRun::*slot)());
+    // How often the controller received the named command of table 50.
+    int CommandsReceived(const char* name) const;
+    // The highest component id the controller received, end markers left
+    // out; -1 for none.
+    int LastComponentReceived() const;
 
     MainWindowOnLink m_link;
     std::unique_ptr<SimMachine> m_controller;
@@ -80,7 +117,8 @@ void TestProductionRun::init()
     QFile::remove(QStringLiteral("smt.db"));
     QDir(QStringLiteral("Files")).removeRecursively();
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
-    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/") + kFile, QStringLiteral("Files/") + kFile));
+    for (const QString& file : {kFile, kLongFile})
+        QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/") + file, QStringLiteral("Files/") + file));
     g_StatisticMgr = new StatisticMgr;
     QVERIFY(m_link.Open());
     m_controller = std::make_unique<SimMachine>(*m_link.sim);
@@ -109,7 +147,7 @@ void TestProductionRun::CloseAll()
     g_StatisticMgr = nullptr;
 }
 
-FormRun* TestProductionRun::LoadFromWorkFilePage()
+FormRun* TestProductionRun::LoadFromWorkFilePage(const QString& file)
 {
     FormSmt* window = m_link.window;
     window->OpenWorkFilePage();
@@ -118,7 +156,7 @@ FormRun* TestProductionRun::LoadFromWorkFilePage()
         return nullptr;
     int row = -1;
     for (int i = 0; i < files->m_vecFiles.size(); ++i)
-        row = files->m_vecFiles[i].name == kFile ? i : row;
+        row = files->m_vecFiles[i].name == file ? i : row;
     if (row < 0)
         return nullptr;
     files->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->setCurrentCell(row, 0);
@@ -135,6 +173,29 @@ void TestProductionRun::Click(void (FormRun::*slot)())
     (m_page->*slot)();
 }
 
+int TestProductionRun::CommandsReceived(const char* name) const
+{
+    const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), kCommandTable);
+    int count = 0;
+    for (const ReceivedFrame& f : m_link.sim->Received())
+        count += f.type == kTypeCommand && f.id == kCommandTable && f.data.size() >= 2
+            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
+    return count;
+}
+
+int TestProductionRun::LastComponentReceived() const
+{
+    int last = -1;
+    for (const ReceivedFrame& f : m_link.sim->Received()) {
+        if (f.type != kTypePatch || f.id != kComponentId || f.data.size() < 6)
+            continue;
+        const int id = quint8(f.data[4]) | quint8(f.data[5]) << 8;
+        if (id != kEndMarker)
+            last = qMax(last, id);
+    }
+    return last;
+}
+
 void TestProductionRun::loadRunStopResumeAndRecord_data()
 {
     QTest::addColumn<bool>("visionAcknowledged");
@@ -146,14 +207,7 @@ void TestProductionRun::loadRunStopResumeAndRecord()
 {
     QFETCH(bool, visionAcknowledged);
     m_link.sim->Faults().unacknowledgedVisionAnswers = !visionAcknowledged;
-    const auto sent = [this](const char* name) {
-        const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
-        int count = 0;
-        for (const ReceivedFrame& f : m_link.sim->Received())
-            count += f.type == 0x11 && f.id == 50 && f.data.size() >= 2
-                && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
-        return count;
-    };
+    const auto sent = [this](const char* name) { return CommandsReceived(name); };
     QVERIFY(LoadFromWorkFilePage());
     QCOMPARE(m_page->m_nEcCount, kCount);
     QueuedCounter requests(g_pMachine, &Machine::VisualEcCalib); // emitted on the link thread
@@ -295,6 +349,141 @@ void TestProductionRun::controllerLostMidRun()
     g_StatisticMgr = nullptr;
     QCOMPARE(CountRows("statistic"), 1);
     QCOMPARE(QueryRows("SELECT numEC FROM statistic;").first().first().toInt(), done);
+}
+
+void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce_data()
+{
+    QTest::addColumn<StopPath>("path");
+    QTest::newRow("stop acknowledged") << StopPath::Acknowledged;
+    QTest::newRow("stop never received") << StopPath::NeverReceived;
+    QTest::newRow("stop never received, another answer taken for it") << StopPath::NeverReceivedOtherAck;
+    QTest::newRow("stop received, its answers lost") << StopPath::AnswersLost;
+    QTest::newRow("controller stops by itself") << StopPath::ByItself;
+    QTest::newRow("controller stops by itself, Run at once") << StopPath::ByItselfRunAtOnce;
+    QTest::newRow("camera failure stops it") << StopPath::CameraFailure;
+    QTest::newRow("paused") << StopPath::Paused;
+}
+
+void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
+{
+    // A slow line (every acknowledgement some 480 ms late) while the
+    // controller keeps asking: the whole program queues up to be sent and
+    // drains about two components a second. The run is stopped, or paused,
+    // with components still queued, then run again: every component is
+    // placed exactly once, in order, and the run ends only after the last.
+    QFETCH(StopPath, path);
+    CtrlSim& sim = *m_link.sim;
+    QVERIFY(LoadFromWorkFilePage(kLongFile));
+    QCOMPARE(m_page->m_nEcCount, kLongCount);
+    if (path == StopPath::CameraFailure) {
+        m_controller->SetBits(SimStatus::VisuCalib); // a failed capture stops the machine
+        QTRY_VERIFY(g_pMachine->IsVisuCalibOpen());
+    }
+    // What the controller does with the stop command: the stop frame
+    // swallowed, or carried out with its acknowledgement lost. Vision
+    // answers are then left unacknowledged, so no answer of theirs (on the
+    // stop's record) is taken for the stop's and it goes three times. The
+    // row after the first has the stop swallowed and an acknowledgement on
+    // its record come in its wait all the same, as one of a vision answer
+    // may: the stop is taken as answered though the controller is still
+    // paused.
+    const int stopNumber = g_pMachine->GetCmdNumber(QStringLiteral("CmdStop"), kCommandTable);
+    const FrameResponder::Answer commands = sim.Responder().Get(kTypeCommand, kCommandTable);
+    const auto isStop = [stopNumber](const ReceivedFrame& f) {
+        return f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == stopNumber;
+    };
+    const bool stopUnanswered = path == StopPath::NeverReceived || path == StopPath::AnswersLost;
+    sim.Faults().unacknowledgedVisionAnswers = stopUnanswered;
+    if (stopUnanswered || path == StopPath::NeverReceivedOtherAck) {
+        sim.Responder().On(kTypeCommand, kCommandTable, [commands, isStop, path](const ReceivedFrame& f) {
+            if (!isStop(f))
+                return commands(f);
+            if (path == StopPath::AnswersLost)
+                commands(f);
+            if (path == StopPath::NeverReceivedOtherAck)
+                return QList<QByteArray>{SimFrames::Ack(1)};
+            return QList<QByteArray>();
+        });
+    }
+    // The run control's tips as the operator sees them.
+    OperatorDialogBoxes dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([&sim, commands] {
+        SetOperatorDialogs(nullptr);
+        sim.Responder().On(kTypeCommand, kCommandTable, commands);
+    });
+    QStringList tips;
+    const auto takeTip = [&tips](QWidget* dialog) {
+        if (auto* tip = qobject_cast<DlgTip*>(dialog))
+            tips << tip->m_strText;
+        dialog->close();
+    };
+
+    sim.Faults().ackDelayMs = 480;
+    Click(&FormRun::btnRunClicked);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_production->Placed().isEmpty() && g_pMachine->IsRunContinue(), kWait);
+    switch (path) {
+    case StopPath::Acknowledged:
+    case StopPath::NeverReceived:
+    case StopPath::NeverReceivedOtherAck:
+    case StopPath::AnswersLost:
+        Click(&FormRun::btnStopClicked); // pauses
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
+        if (stopUnanswered)
+            ModalDriver::WhenModal(takeTip, kWait);
+        Click(&FormRun::btnStopClicked); // stops, three tries when unanswered
+        if (path == StopPath::NeverReceived || path == StopPath::NeverReceivedOtherAck)
+            QVERIFY(g_pMachine->IsPaused());
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        QCOMPARE(CommandsReceived("CmdStop"), stopUnanswered ? 3 : 1);
+        QCOMPARE(tips.size(), stopUnanswered ? 1 : 0);
+        if (!tips.isEmpty())
+            QVERIFY(tips.first().contains(QStringLiteral("停止")));
+        break;
+    case StopPath::ByItself:
+        m_production->StopByItself();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        break;
+    case StopPath::ByItselfRunAtOnce:
+        // The page's 500 ms look is held off until Run has been pressed.
+        QTRY_VERIFY(m_page->m_bWasRunning);
+        m_page->killTimer(m_page->m_nStatusTimer);
+        m_production->StopByItself();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        break;
+    case StopPath::CameraFailure:
+        ModalDriver::WhenModal(takeTip, kWait);
+        m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(true);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        QTRY_COMPARE(tips.size(), 1);
+        QVERIFY(tips.first().contains(QStringLiteral("图像获取失败")));
+        QCOMPARE(CommandsReceived("CmdStop"), 1);
+        m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(false);
+        break;
+    case StopPath::Paused:
+        Click(&FormRun::btnStopClicked);
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
+        break;
+    }
+    sim.Responder().On(kTypeCommand, kCommandTable, commands);
+    // The page has taken a stop in (and kept where the run resumes).
+    if (path != StopPath::ByItselfRunAtOnce)
+        QTRY_VERIFY(!m_page->m_bWasRunning || !g_pMachine->IsStopped());
+    QCOMPARE(m_production->FinishedRuns(), 0);
+
+    // Components, not only end markers, are still to be sent as Run goes.
+    const int ahead = g_pMachine->m_nSentEc - LastComponentReceived();
+    QVERIFY2(ahead >= 2, qPrintable(QStringLiteral("%1 queued").arg(ahead)));
+    sim.Faults().ackDelayMs = 0;
+    Click(&FormRun::btnRunClicked);
+    if (path == StopPath::ByItselfRunAtOnce)
+        m_page->m_nStatusTimer = m_page->startTimer(500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    QCOMPARE(m_production->FinishedRuns(), 1);
+    QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
 }
 
 QTEST_MAIN(TestProductionRun)

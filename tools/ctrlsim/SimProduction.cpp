@@ -229,7 +229,10 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
     QMutexLocker lock(&m_lock);
     if (table == kSystemCommandTable) {
         if (number == kBufferClear) {
+            // The end of the program is a record of the buffer like any
+            // other: cleared with it.
             m_buffer.clear();
+            m_endReceived = false;
             DropMeasurement();
         }
         return;
@@ -251,12 +254,23 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
         if (state == SimStatus::Continuous)
             m_machine.SetRunState(SimStatus::Paused);
     } else if (number == m_commands.stop) {
-        m_machine.SetRunState(SimStatus::Stopped);
-        m_buffer.clear();
-        m_endReceived = false;
-        m_stepCredit = 0;
-        DropMeasurement();
+        StopLocked();
     }
+}
+
+void SimProduction::StopByItself()
+{
+    QMutexLocker lock(&m_lock);
+    StopLocked();
+}
+
+void SimProduction::StopLocked()
+{
+    m_machine.SetRunState(SimStatus::Stopped);
+    m_buffer.clear();
+    m_endReceived = false;
+    m_stepCredit = 0;
+    DropMeasurement();
 }
 
 void SimProduction::Tick()

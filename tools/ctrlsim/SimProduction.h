@@ -85,6 +85,9 @@ public:
 
     // Stops at once, sets the emergency-stop bit and drops the buffer.
     void EmergencyStop();
+    // The controller ends the run by itself, before the program's end, as
+    // its stop command does: stopped, the buffer and the step credit gone.
+    void StopByItself();
 
     // A busy controller: once `count` components are placed (all placed
     // since it was made) it places no more, its run state and buffer as
@@ -111,6 +114,8 @@ private:
     void OnCommand(quint16 table, quint16 number);
     void OnVisionAnswer(const ReceivedFrame& frame);
     void Tick();
+    // What the stop command does (m_lock held).
+    void StopLocked();
     // With vision on: asks for the measurement of the next component; true
     // once it may be placed. Called with the lock held.
     bool Measure(const SimComponentRecord& next);
