@@ -5,23 +5,26 @@
 // see, and every access they order would be reported as a race. Each
 // wrapper below calls Qt's own function (found with RTLD_NEXT) and tells
 // the sanitizer the happens-before edge that function makes, tied to what
-// is handed over: a mutex, a wait condition or a semaphore to its next
-// taker, an emission to the queued calls it makes itself, a connection to
-// the calls made through it, a queued functor to that call, a posted event
-// to that event, a blocking call's end to the thread it held, a thread's
-// end to those who wait for that thread, a function given to a thread pool
-// to that function, a list's last other copy to the list that changes its
-// data in place. Nothing else orders anything: what a thread did before it
-// emitted a signal is not seen by a handler that took nothing from that
-// emission. The memory Qt itself hands between threads inside a signal or
-// queued call is left unrecorded; our own slots called from there, by
-// pointer or by name, are recorded. Where Qt calls itself, no wrapper sees
-// the call; Qt's own hooks (event-notify callbacks, signal-spy callbacks)
-// and the sanitizer's allocation hook stand in for the deliveries,
-// emissions and slot calls that matter. Linked into every test binary of a
-// SMT_TSAN build; the executable's definitions take precedence over the
-// library's for every call made from our code and from other libraries.
+// is handed over: a mutex or a semaphore to its next taker, an emission to
+// the queued calls it makes itself, a connection to the calls made through
+// it, a queued functor to that call, a posted event to that event, a
+// blocking call's end to the thread it held, a thread's finish to those
+// who wait for that thread, a function given to a thread pool to that
+// function, a list's last other copy to the list that changes its data in
+// place. A wait condition's wake the sanitizer sees itself, through the
+// C library's mutex beneath it. Nothing else orders anything: what a
+// thread did before it emitted a signal is not seen by a handler that
+// took nothing from that emission. The memory Qt itself hands between
+// threads inside a signal or queued call is left unrecorded; our own slots
+// called from there, by pointer or by name, are recorded. Where Qt calls
+// itself, no wrapper sees the call; Qt's own hooks (event-notify
+// callbacks, signal-spy callbacks) and the sanitizer's allocation hook
+// stand in for the deliveries, emissions and slot calls that matter.
+// Linked into every test binary of a SMT_TSAN build; the executable's
+// definitions take precedence over the library's for every call made from
+// our code and from other libraries.
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -521,13 +524,19 @@ void QMutex::unlock() noexcept
 }
 
 // --- wait conditions ----------------------------------------------------
+// Qt's wait condition is the C library's condition variable and mutex
+// (Qt calls them through its import table, where the sanitizer sees them
+// even from Qt's code): the waiter a wake wakes takes the waker's past
+// when it takes that mutex back inside the condition variable, and a wake
+// that comes after the waiter gave up (a time-out) or was already woken
+// hands it nothing. The only edges left to show are those of the QMutex
+// the wait lets go of and takes back inside Qt.
 
 bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 {
     SMT_REAL(bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer), "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
     __tsan_release(mutex);
     const bool woken = real(this, mutex, deadline);
-    __tsan_acquire(this);
     __tsan_acquire(mutex);
     return woken;
 }
@@ -537,23 +546,8 @@ bool QWaitCondition::wait(QMutex* mutex, unsigned long time)
     SMT_REAL(bool (*)(QWaitCondition*, QMutex*, unsigned long), "_ZN14QWaitCondition4waitEP6QMutexm");
     __tsan_release(mutex);
     const bool woken = real(this, mutex, time);
-    __tsan_acquire(this);
     __tsan_acquire(mutex);
     return woken;
-}
-
-void QWaitCondition::wakeOne()
-{
-    SMT_REAL(void (*)(QWaitCondition*), "_ZN14QWaitCondition7wakeOneEv");
-    __tsan_release(this);
-    real(this);
-}
-
-void QWaitCondition::wakeAll()
-{
-    SMT_REAL(void (*)(QWaitCondition*), "_ZN14QWaitCondition7wakeAllEv");
-    __tsan_release(this);
-    real(this);
 }
 
 // --- semaphores ---------------------------------------------------------
@@ -592,64 +586,139 @@ void QSemaphore::release(int n)
 
 // --- threads --------------------------------------------------------------
 // A thread's start is the sanitizer's own (pthread_create). Its end is
-// not: Qt detaches its threads, and QThread::wait() returns on a condition
-// that the ending thread signals under Qt's own mutex as its very last
-// step, after finished(): nothing the sanitizer sees orders that step, or
-// anything the thread did, before what the waiter does next (deleting the
-// QThread and its members). So a thread started from our code marks its
-// real end from a thread_local destructor, which runs after Qt's last step
-// as the thread exits, and releases the QThread's own sync point there;
-// wait(), isRunning() and isFinished(), once Qt says the thread has ended,
-// wait for that mark and take that point, and nothing else.
+// not: Qt detaches its threads, and QThread::wait() returns once the
+// ending thread, at the end of its finish, has woken its waiters under
+// Qt's own mutex: after run(), the handlers of finished(), the deletions
+// Qt then runs on that thread (deleteLater() called there) and the
+// deletion of the thread's event dispatcher. Nothing the sanitizer sees
+// orders any of it, nor that last step, before what the waiter does next
+// (deleting the QThread and its members). What the thread does after the
+// wake, its thread_local destructors, Qt orders before nothing. So a
+// thread started from our code marks the end of its finish with a
+// thread_local first used as Qt deletes the thread's event dispatcher
+// (that object's destroyed(), the last code of ours the finish calls):
+// the last of its kind to be made, it is destroyed first as the thread
+// exits, right after Qt's last step and before any other thread_local of
+// ours, and releases the QThread's own sync point. wait(), once Qt says
+// the thread has ended, waits for that mark (only for the thread's exit
+// to begin) and takes that point, and nothing else.
+//
+// isFinished() and isRunning() say the thread has ended as soon as its
+// finish has begun, under the same mutex: a thread in its finish hands
+// over only what it did until then (run()), a point it releases as it
+// starts to emit finished(); one whose event dispatcher is gone hands
+// over what wait() takes. Neither waits for anything of ours to run on
+// the ending thread.
 
 namespace {
 
-struct ThreadEnd
+// One run of a thread started from our code, made as it starts.
+struct ThreadRun
 {
-    std::atomic<bool> ended{false};
+    std::atomic<bool> finishing{false};  // its finished() is being or has been emitted
+    std::atomic<bool> closing{false};    // Qt has deleted its event dispatcher
+    std::atomic<bool> exited{false};     // its exit mark is gone
+    char runEnd = 0;                     // released as its finish begins
 };
 
-std::mutex g_threadEndsLock;
-std::unordered_map<const QThread*, std::shared_ptr<ThreadEnd>> g_threadEnds;
+std::mutex g_threadRunsLock;
+std::unordered_map<const QThread*, std::shared_ptr<ThreadRun>> g_threadRuns;
 
-std::shared_ptr<ThreadEnd> EndOf(const QThread* thread)
+std::shared_ptr<ThreadRun> RunOf(const QThread* thread)
 {
-    std::lock_guard<std::mutex> lock(g_threadEndsLock);
-    const auto it = g_threadEnds.find(thread);
-    return it == g_threadEnds.end() ? nullptr : it->second;
+    Bookkeeping quiet;
+    std::lock_guard<std::mutex> lock(g_threadRunsLock);
+    const auto it = g_threadRuns.find(thread);
+    return it == g_threadRuns.end() ? nullptr : it->second;
 }
 
-// Runs as the thread exits.
+// On the new thread, before run(). Qt starts a thread anew only once the
+// earlier run's finish is over.
+void RunStarted(const QThread* thread)
+{
+    Bookkeeping quiet;
+    std::lock_guard<std::mutex> lock(g_threadRunsLock);
+    g_threadRuns[thread] = std::make_shared<ThreadRun>();
+}
+
+// As a thread starts to emit its own finished(): its finish has begun.
+void ThreadFinishing(const QThread* thread)
+{
+    std::shared_ptr<ThreadRun> run = RunOf(thread);
+    bool first = false;
+    {
+        Bookkeeping quiet;
+        first = run && !run->finishing.load(std::memory_order_relaxed);
+    }
+    if (!first)
+        return;
+    __tsan_release(&run->runEnd);
+    Bookkeeping quiet;
+    run->finishing.store(true, std::memory_order_relaxed);
+}
+
 struct ThreadExitMark
 {
-    const QThread* thread = nullptr;
-    std::shared_ptr<ThreadEnd> end;
+    QThread* thread = nullptr;
+    std::shared_ptr<ThreadRun> run;
     ~ThreadExitMark()
     {
         if (!thread)
             return;
-        __tsan_release(const_cast<QThread*>(thread));
+        __tsan_release(thread);
         Bookkeeping quiet;
-        end->ended.store(true, std::memory_order_relaxed);
-        end.reset();
+        run->exited.store(true, std::memory_order_relaxed);
+        run.reset();
     }
 };
 
-thread_local ThreadExitMark t_exitMark;
+// As Qt deletes the ending thread's event dispatcher.
+void MarkExit(QThread* thread)
+{
+    thread_local ThreadExitMark mark;
+    std::shared_ptr<ThreadRun> run = RunOf(thread);
+    Bookkeeping quiet;
+    if (!run)
+        return;
+    run->closing.store(true, std::memory_order_relaxed);
+    mark.thread = thread;
+    mark.run = std::move(run);
+}
 
-// Once Qt reports the thread ended: waits (briefly: the thread is past its
-// last step) for its exit mark, then takes what it did.
+// Waits (briefly: only Qt's own code runs on the ending thread until
+// then) for one of a run's marks.
+void AwaitMark(const std::atomic<bool>& mark)
+{
+    Bookkeeping quiet;
+    QDeadlineTimer limit(5000);
+    while (!mark.load(std::memory_order_relaxed) && !limit.hasExpired())
+        std::this_thread::yield();
+}
+
+// Once wait() reports the thread ended: all it did until Qt woke its
+// waiters.
 void JoinedEnd(const QThread* thread)
 {
+    if (std::shared_ptr<ThreadRun> run = RunOf(thread))
+        AwaitMark(run->exited);
+    __tsan_acquire(const_cast<QThread*>(thread));
+}
+
+// Once isFinished() or isRunning() reports the thread ended.
+void ReportedEnd(const QThread* thread)
+{
+    std::shared_ptr<ThreadRun> run = RunOf(thread);
+    bool closing = false;
     {
         Bookkeeping quiet;
-        if (std::shared_ptr<ThreadEnd> end = EndOf(thread)) {
-            QDeadlineTimer limit(5000);
-            while (!end->ended.load(std::memory_order_relaxed) && !limit.hasExpired())
-                std::this_thread::yield();
-        }
+        closing = run && run->closing.load(std::memory_order_relaxed);
     }
-    __tsan_acquire(const_cast<QThread*>(thread));
+    if (!run || closing) {
+        JoinedEnd(thread);
+        return;
+    }
+    AwaitMark(run->finishing);
+    __tsan_acquire(&run->runEnd);
 }
 
 } // namespace
@@ -657,23 +726,24 @@ void JoinedEnd(const QThread* thread)
 void QThread::start(Priority priority)
 {
     SMT_REAL(void (*)(QThread*, Priority), "_ZN7QThread5startENS_8PriorityE");
-    {
-        Bookkeeping quiet;
-        std::lock_guard<std::mutex> lock(g_threadEndsLock);
-        g_threadEnds[this] = std::make_shared<ThreadEnd>();
-    }
     if (!property("smtTsanWatched").toBool()) {
         setProperty("smtTsanWatched", true);
-        // started() is emitted in the new thread, before run().
+        // started() is emitted in the new thread, before run(), once Qt has
+        // made the thread's event dispatcher.
         QObject::connect(this, &QThread::started, [this]() {
-            Bookkeeping quiet;
-            t_exitMark.thread = this;
-            t_exitMark.end = EndOf(this);
+            RunStarted(this);
+            QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+            if (!dispatcher)
+                qFatal("tsan shim: a thread started without an event dispatcher");
+            QObject::connect(dispatcher, &QObject::destroyed, [this]() { MarkExit(this); });
         });
+        // The signal hooks mark the finish's start before any handler of
+        // finished() runs; this marks it where they are replaced (-vs).
+        QObject::connect(this, &QThread::finished, [this]() { ThreadFinishing(this); });
         QObject::connect(this, &QThread::destroyed, [this]() {
             Bookkeeping quiet;
-            std::lock_guard<std::mutex> lock(g_threadEndsLock);
-            g_threadEnds.erase(this);
+            std::lock_guard<std::mutex> lock(g_threadRunsLock);
+            g_threadRuns.erase(this);
         });
     }
     real(this, priority);
@@ -702,7 +772,7 @@ bool QThread::isRunning() const
     SMT_REAL(bool (*)(const QThread*), "_ZNK7QThread9isRunningEv");
     const bool running = real(this);
     if (!running)
-        JoinedEnd(this);
+        ReportedEnd(this);
     return running;
 }
 
@@ -711,7 +781,7 @@ bool QThread::isFinished() const
     SMT_REAL(bool (*)(const QThread*), "_ZNK7QThread10isFinishedEv");
     const bool finished = real(this);
     if (finished)
-        JoinedEnd(this);
+        ReportedEnd(this);
     return finished;
 }
 
@@ -729,11 +799,14 @@ bool QThread::isFinished() const
 // goes to the receiver's thread, and the connection lists Qt tidies at the
 // end of an emission come from other threads' connects, all under Qt's own
 // mutexes: the hooks keep these two unrecorded, as the wrapper below does
-// every emission of ours. (The hooks miss the end of an emission only when
-// a slot deletes the sender; the next end of an enclosing emission, or
-// the return to code of ours, closes its frame then. A test run with
-// QtTest's -vs puts its own hooks in their place, and no emission hands
-// anything over then, nor is a slot connected by name recorded.)
+// every emission of ours. The start of a thread's finished() also marks
+// its finish as begun. (The hooks miss the end of an emission only when a
+// slot deletes the sender; the next end of an enclosing emission, or the
+// return to code of ours, closes its frame then. A test run with QtTest's
+// -vs puts its own hooks in their place, and no emission hands anything
+// over then, nor is a slot connected by name recorded; a thread's finish
+// is marked by a handler of its finished() instead, after the handlers
+// connected before its first start.)
 struct QSignalSpyCallbackSet
 {
     typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
@@ -777,6 +850,8 @@ void SignalBegin(QObject* caller, int signalIndex, void**)
     PushFrame(Frame{caller, signalIndex, false, false, 0, 0});
     if (!ThreadsOwnSignal(caller, signalIndex))
         return;
+    if (signalIndex == g_threadFinished)
+        ThreadFinishing(static_cast<QThread*>(caller));
     ++t_ownSignals;
     __tsan_ignore_thread_begin();
     ++t_insideQt;
@@ -1044,20 +1119,20 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
 namespace {
 
 // A QThread deleted by deleteLater() (connected to its finished(), as
-// Qt's documentation has it) is deleted by Qt, which waits for the
-// thread's last step under its own mutex first: the deleting thread takes
-// the thread's end here, as wait() would have.
+// Qt's documentation has it) is deleted by Qt, whose destructor of the
+// thread waits for one in its finish and stops the program for one still
+// running. The deleting thread waits here, as Qt would, for a thread in
+// its finish, and takes the end of one that has ended; one still running
+// is left to Qt to stop the program, as it does without the checker.
 void DeletingThread(QObject* receiver)
 {
-    const QThread* thread = nullptr;
+    QThread* thread = nullptr;
     {
         Bookkeeping quiet;
         thread = qobject_cast<QThread*>(receiver);
     }
-    // Qt deletes a thread still on its way out after waiting for it, and
-    // stops the program for one still running: so does this wait.
-    if (thread && !thread->isFinished())
-        const_cast<QThread*>(thread)->wait(QDeadlineTimer(30000));
+    if (thread && !thread->isRunning())
+        thread->wait();
 }
 
 bool EventDelivered(void** data)

@@ -2,7 +2,9 @@
 # Runs one case of race_probe under the race checker (TSAN_OPTIONS as the
 # tests get them). A "race-..." case passes only when the checker reports
 # the race on the shared int and the run ends with the checker's exit code
-# (66); any other case only when the run ends cleanly without a report.
+# (66); a "fatal-..." case only when Qt stops the program for a thread
+# deleted while it runs, without a report; any other case only when the run
+# ends cleanly without a report.
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -16,6 +18,11 @@ string(FIND "${all}" "WARNING: ThreadSanitizer" report_at)
 if(CASE MATCHES "^race-")
   if(NOT rc EQUAL 66 OR report_at EQUAL -1 OR NOT all MATCHES "data race" OR NOT all MATCHES "g_shared")
     message(FATAL_ERROR "race_probe ${CASE}: the race on g_shared went unreported (exit ${rc}):\n${all}")
+  endif()
+elseif(CASE MATCHES "^fatal-")
+  if(rc EQUAL 0 OR rc EQUAL 66 OR NOT report_at EQUAL -1
+     OR NOT all MATCHES "QThread: Destroyed while thread is still running")
+    message(FATAL_ERROR "race_probe ${CASE}: the program went on (exit ${rc}):\n${all}")
   endif()
 else()
   if(NOT rc EQUAL 0 OR NOT report_at EQUAL -1)

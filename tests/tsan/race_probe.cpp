@@ -4,22 +4,34 @@
 // each): a worker thread (or a pooled one) and the main thread share a
 // plain int; in the cases named "race-..." nothing orders the main
 // thread's access after the worker's, and the checker must report it; in
-// the others a signal, a call, an event, a thread's end or the pool's
-// start of a function carries the value across, and it must not.
+// the others a signal, a call, an event, a wait condition's wake, a
+// thread's end or the pool's start of a function carries the value
+// across, and it must not. A case named "fatal-..." must stop the program
+// as Qt stops it without the checker.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMetaObject>
+#include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWaitCondition>
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -35,6 +47,80 @@ void Publish()
 {
     g_workerDone.store(true, std::memory_order_relaxed);
 }
+
+void AwaitWorker()
+{
+    while (!g_workerDone.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+}
+
+// The waiting thread of the wait-condition cases, and whether it holds
+// the mutex it waits with; its wait's result.
+std::atomic<long> g_waiterId{0};
+std::atomic<bool> g_waiterLocked{false};
+std::atomic<int> g_woken{-1};
+
+long ThreadId()
+{
+    return syscall(SYS_gettid);
+}
+
+// What the kernel shows of a thread of this process blocked in a futex
+// wait: the word's address and the operation; false while it runs or
+// waits in another call. A state, not a time.
+bool FutexWait(long thread, std::uintptr_t* word, int* op)
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    std::string first, second;
+    if (!(in >> number >> first >> second) || number != SYS_futex)
+        return false;
+    *word = std::stoull(first, nullptr, 16);
+    *op = int(std::stoul(second, nullptr, 16)) & FUTEX_CMD_MASK;
+    return true;
+}
+
+// Blocked taking this QMutex (Qt waits on the mutex's own word).
+bool BlockedOnMutex(long thread, const QMutex* mutex)
+{
+    std::uintptr_t word = 0;
+    int op = 0;
+    return FutexWait(thread, &word, &op) && word == reinterpret_cast<std::uintptr_t>(mutex);
+}
+
+// Blocked in a condition variable of the C library (as QThread::wait()
+// is), not on a mutex.
+bool BlockedInCondition(long thread)
+{
+    std::uintptr_t word = 0;
+    int op = 0;
+    return FutexWait(thread, &word, &op) && op == FUTEX_WAIT_BITSET;
+}
+
+void AwaitBlockedInCondition(long thread)
+{
+    while (!BlockedInCondition(thread))
+        QThread::yieldCurrentThread();
+}
+
+// Writes the shared int when destroyed: as a thread_local, after Qt has
+// woken the thread's waiters.
+struct WritesOnExit
+{
+    int used = 0;
+    ~WritesOnExit()
+    {
+        g_shared = 42;
+        Publish();
+    }
+};
+
+// Writes the shared int when deleted.
+class WritesWhenDeleted : public QObject
+{
+public:
+    ~WritesWhenDeleted() override { g_shared = 42; }
+};
 
 } // namespace
 
@@ -110,6 +196,28 @@ protected:
     void run() override { work(); }
 };
 
+// The waiting side of the wait-condition cases: waits once (with a
+// deadline when given one) and reads what the wake should carry.
+void WaitAndRead(QWaitCondition& condition, QMutex& mutex, bool withDeadline)
+{
+    g_waiterId.store(ThreadId(), std::memory_order_relaxed);
+    mutex.lock();
+    g_waiterLocked.store(true, std::memory_order_relaxed);
+    const bool woken = withDeadline ? condition.wait(&mutex, QDeadlineTimer(50)) : condition.wait(&mutex);
+    g_seenElsewhere.store(g_shared, std::memory_order_relaxed);
+    g_woken.store(woken ? 1 : 0, std::memory_order_relaxed);
+    mutex.unlock();
+}
+
+// Once the waiter waits: it has let go of the mutex inside its wait, so
+// taking the mutex here means it is among the condition's waiters.
+void LockOnceWaiting(QMutex& mutex)
+{
+    while (!g_waiterLocked.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    mutex.lock();
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -128,6 +236,12 @@ int main(int argc, char** argv)
     Elsewhere elsewhere;
     bool pollFlag = false;
     bool joinFirst = false;
+    // Runs instead of the event loop when set, and reads.
+    std::function<void()> drive;
+    QMutex mutex;
+    QWaitCondition condition;
+    // Whether the waiter's wait must have been woken (1) or have timed out (0).
+    int wokenExpected = -1;
 
     // Connections are made here, before the worker starts, so that only the
     // emission can hand the worker's write over (but for the one case that
@@ -264,6 +378,98 @@ int main(int argc, char** argv)
     } else if (!strcmp(mode, "thread-end")) {
         joinFirst = true;
         worker.work = [&] { g_shared = 42; };
+    } else if (!strcmp(mode, "thread-finished-handler")) {
+        // A handler of finished() runs on the ending thread, inside the
+        // finish that wait() waits for.
+        joinFirst = true;
+        QObject::connect(&worker, &QThread::finished, [] { g_shared = 42; });
+        worker.work = [] {};
+    } else if (!strcmp(mode, "thread-finish-deletion")) {
+        // An object of the ending thread, deleted by Qt in the thread's
+        // finish (deleteLater() from finished()).
+        joinFirst = true;
+        worker.work = [&] {
+            auto* doomed = new WritesWhenDeleted;
+            QObject::connect(&worker, &QThread::finished, doomed, &QObject::deleteLater);
+        };
+    } else if (!strcmp(mode, "race-thread-local-destructor")) {
+        // A thread_local's destructor runs as the thread exits, after Qt
+        // woke wait(): nothing orders its write before the read.
+        worker.work = [] {
+            thread_local WritesOnExit writes;
+            ++writes.used;
+        };
+        drive = [&] {
+            worker.wait();
+            AwaitWorker();
+            reader.seen = g_shared;
+        };
+    } else if (!strcmp(mode, "thread-deleted-in-finish")) {
+        // A thread deleted by deleteLater() from its own finished(): the
+        // deletion waits for the finish, as Qt does, and the read in
+        // destroyed() comes after the thread's write. The finish goes on
+        // once the main thread waits for it.
+        auto* ending = new Worker;
+        ending->work = [] { g_shared = 42; };
+        QObject::connect(ending, &QThread::finished, ending, &QObject::deleteLater);
+        const long mainThread = ThreadId();
+        QObject::connect(ending, &QThread::finished, [mainThread] { AwaitBlockedInCondition(mainThread); });
+        QObject::connect(ending, &QObject::destroyed, &reader, [&reader] { reader.Read(); });
+        afterStart = [ending] { ending->start(); };
+        worker.work = [] {};
+    } else if (!strcmp(mode, "fatal-thread-deleted-running")) {
+        // A thread deleted by deleteLater() while it runs stops the program
+        // at once; it would end by itself only once the deletion waited for
+        // it.
+        auto* running = new Worker;
+        const long mainThread = ThreadId();
+        running->work = [mainThread] { AwaitBlockedInCondition(mainThread); };
+        afterStart = [running] {
+            running->start();
+            running->deleteLater();
+        };
+        worker.work = [] {};
+    } else if (!strcmp(mode, "woken-waiter")) {
+        // The main thread writes, then wakes the waiting worker without the
+        // mutex: only the wake carries the write.
+        wokenExpected = 1;
+        worker.work = [&] { WaitAndRead(condition, mutex, false); };
+        drive = [&] {
+            LockOnceWaiting(mutex);
+            mutex.unlock();
+            g_shared = 42;
+            condition.wakeOne();
+            worker.wait();
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+        };
+    } else if (!strcmp(mode, "race-late-wake") || !strcmp(mode, "race-wake-after-timeout")) {
+        // The worker waits; the main thread wakes it (or lets its wait time
+        // out) while holding the mutex, so that the worker's wait ends
+        // blocked on taking the mutex back. Only then does a second thread
+        // write and wake the same condition, a wake that wakes nobody; the
+        // main thread lets go of the mutex once it sees the second thread
+        // done, without taking anything from it.
+        const bool late = !strcmp(mode, "race-late-wake");
+        wokenExpected = late ? 1 : 0;
+        worker.work = [&, late] { WaitAndRead(condition, mutex, !late); };
+        second.work = [&] {
+            g_shared = 42;
+            condition.wakeAll();
+            Publish();
+        };
+        drive = [&, late] {
+            LockOnceWaiting(mutex);
+            if (late)
+                condition.wakeOne();
+            const long waiter = g_waiterId.load(std::memory_order_relaxed);
+            while (!BlockedOnMutex(waiter, &mutex))
+                QThread::yieldCurrentThread();
+            second.start();
+            AwaitWorker();
+            mutex.unlock();
+            worker.wait();
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+        };
     } else {
         fprintf(stderr, "race_probe: unknown case \"%s\"\n", mode);
         return 2;
@@ -273,7 +479,9 @@ int main(int argc, char** argv)
     worker.start();
     if (afterStart)
         afterStart();
-    if (joinFirst) {
+    if (drive) {
+        drive();
+    } else if (joinFirst) {
         // Asked once the thread has ended, so that wait() does not block
         // on the ending thread's own wake-up, which orders by itself.
         while (!worker.isFinished())
@@ -295,6 +503,10 @@ int main(int argc, char** argv)
     pool.waitForDone();
     elsewhereThread.quit();
     elsewhereThread.wait();
+    if (wokenExpected >= 0 && g_woken.load(std::memory_order_relaxed) != wokenExpected) {
+        fprintf(stderr, "race_probe: \"%s\": the wait %s\n", mode, wokenExpected ? "timed out" : "was woken");
+        return 5;
+    }
     if (reader.seen != 42) {
         fprintf(stderr, "race_probe: \"%s\" read %d, not 42\n", mode, reader.seen);
         return 4;
