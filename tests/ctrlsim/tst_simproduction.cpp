@@ -2,7 +2,8 @@
 // seen from a plain file handle on its device: the request carries the
 // component's angle and stack, the answer is kept with the placed
 // component, and without an answer the component is placed once the wait
-// is over and counted as missing.
+// is over and counted as missing; a buffer clear drops the end of the
+// program with the components.
 
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -39,13 +40,18 @@ QByteArray ComponentFrame(int id, int stack, int angle)
     return SimFrames::Build(0x82, 3, data + record);
 }
 
-QByteArray RunCommand()
+QByteArray Command(int table, int number)
 {
     QByteArray data;
-    Put16(data, SimRunCommands().run);
+    Put16(data, number);
     data.append(char(1));
     data.append(char(0));
-    return SimFrames::Build(0x11, 50, data);
+    return SimFrames::Build(0x11, quint16(table), data);
+}
+
+QByteArray RunCommand()
+{
+    return Command(50, SimRunCommands().run);
 }
 
 QByteArray Answer(qint16 x, qint16 y, qint16 angle)
@@ -65,6 +71,7 @@ class TestSimProduction : public QObject
 private slots:
     void measuresEachComponentBeforePlacing_data();
     void measuresEachComponentBeforePlacing();
+    void theBufferClearDropsTheEndOfTheProgram();
 };
 
 void TestSimProduction::measuresEachComponentBeforePlacing_data()
@@ -131,6 +138,32 @@ void TestSimProduction::measuresEachComponentBeforePlacing()
         QCOMPARE(int(measured[i].answer.x), answering ? int(placed[i].stack) : 0);
         QCOMPARE(int(measured[i].answer.y), answering ? -5 : 0);
     }
+}
+
+void TestSimProduction::theBufferClearDropsTheEndOfTheProgram()
+{
+    // Components and the end of the program reach the controller after it
+    // stopped; the buffer clear drops them all, so the next run asks for
+    // components instead of ending at once.
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    SimMachine machine(sim);
+    SimProduction production(sim, machine);
+    production.Start(10);
+    const int fd = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    const QByteArray stale = ComponentFrame(4, 1, 0) + ComponentFrame(0xFFFF, 0, 0);
+    QCOMPARE(int(::write(fd, stale.constData(), size_t(stale.size()))), stale.size());
+    QTRY_COMPARE(production.Buffered(), 1);
+    const QByteArray restart = Command(51, 7) + RunCommand();
+    QCOMPARE(int(::write(fd, restart.constData(), size_t(restart.size()))), restart.size());
+    QTRY_VERIFY((machine.StatusWord() & SimStatus::WantsNextEc)
+                && (machine.StatusWord() & SimStatus::RunStateMask) == SimStatus::Continuous);
+    QCOMPARE(production.Buffered(), 0);
+    QCOMPARE(production.FinishedRuns(), 0);
+    QVERIFY(production.Placed().isEmpty());
+    ::close(fd);
+    production.Stop();
 }
 
 QTEST_GUILESS_MAIN(TestSimProduction)
