@@ -343,9 +343,11 @@ void TestMachineRun::stopAndResumeFromTheSavedPoint()
     QCOMPARE(int(machine->m_nResumeEc), expected.at(1).id + 1);
     QCOMPARE(int(machine->m_nResumeBoard), 0);
 
-    // Run on, pause, stop.
+    // Run on, pause, stop; the controller holds after the seventh, so the
+    // run cannot end before the pause, however slowly this thread looks.
+    m_production->HoldAfter(7);
     machine->StartRun(1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 7, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 7, kWait);
     machine->StopRun();
     QTRY_VERIFY(machine->IsPaused());
     machine->StopRun();
@@ -358,6 +360,7 @@ void TestMachineRun::stopAndResumeFromTheSavedPoint()
     QCOMPARE(resumeEc, done % 3 == 0 ? 0 : expected.at(done - 1).id + 1);
 
     // Leave the run page and load the same file again: it goes on there.
+    m_production->HoldAfter(-1);
     machine->UnloadWorkFile();
     QCOMPARE(m_dialogs.questions, 0);
     machine->InstallWorkFile(Panel());
