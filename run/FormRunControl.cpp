@@ -96,9 +96,10 @@ void FormRun::btnStopClicked()
 
 void FormRun::TakeRunEndIn()
 {
-    // The controller may have stopped since the last tick (by itself, or
-    // for a camera failure): the resume point is saved before a start reads
-    // it, or the run would go on from an older one.
+    // The 500 ms tick, and Run or Step before it: the controller may have
+    // stopped since the last tick (by itself, or for a camera failure), and
+    // the resume point is saved before a start reads it, or the run would
+    // go on from an older one.
     if (g_pMachine->IsStopped() && m_bWasRunning) {
         HandleRunEnd();
         RefreshCounters();

@@ -374,9 +374,8 @@ void FormRun::StatusTick()
     if (m->IsRunning()) {
         m_bWasRunning = true;
         RefreshCounters();
-    } else if (m->IsStopped() && m_bWasRunning) {
-        HandleRunEnd();
-        RefreshCounters();
+    } else {
+        TakeRunEndIn();
     }
     RefreshStateDisplay();
 }

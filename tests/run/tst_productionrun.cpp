@@ -207,7 +207,6 @@ void TestProductionRun::loadRunStopResumeAndRecord()
 {
     QFETCH(bool, visionAcknowledged);
     m_link.sim->Faults().unacknowledgedVisionAnswers = !visionAcknowledged;
-    const auto sent = [this](const char* name) { return CommandsReceived(name); };
     QVERIFY(LoadFromWorkFilePage());
     QCOMPARE(m_page->m_nEcCount, kCount);
     QueuedCounter requests(g_pMachine, &Machine::VisualEcCalib); // emitted on the link thread
@@ -230,8 +229,8 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     // Each went once, answered at once: the vision answers around them,
     // acknowledged or not, cost nothing.
-    QCOMPARE(sent("CmdPause"), 1);
-    QCOMPARE(sent("CmdStop"), 1);
+    QCOMPARE(CommandsReceived("CmdPause"), 1);
+    QCOMPARE(CommandsReceived("CmdStop"), 1);
     const int placed = m_production->Placed().size();
     QVERIFY2(placed >= 1 && placed < kCount, qPrintable(QString::number(placed)));
     QCOMPARE(int(g_pMachine->m_nResumeEc), placed);

@@ -110,11 +110,7 @@ void SimProduction::Stop()
 void SimProduction::EmergencyStop()
 {
     QMutexLocker lock(&m_lock);
-    m_buffer.clear();
-    m_endReceived = false;
-    m_stepCredit = 0;
-    DropMeasurement();
-    m_machine.SetRunState(SimStatus::Stopped);
+    StopLocked();
     m_machine.SetBits(SimStatus::WantsNextEc, false);
     m_machine.SetBits(SimStatus::EmergencyStop);
 }
