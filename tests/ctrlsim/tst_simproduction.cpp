@@ -3,13 +3,15 @@
 // component's angle and stack, the answer is kept with the placed
 // component, and without an answer the component is placed once the wait
 // is over and counted as missing; a buffer clear drops the end of the
-// program with the components.
+// program with the components; a pause can let the placement under way
+// finish.
 
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -72,6 +74,7 @@ private slots:
     void measuresEachComponentBeforePlacing_data();
     void measuresEachComponentBeforePlacing();
     void theBufferClearDropsTheEndOfTheProgram();
+    void aPauseLetsThePlacementUnderWayFinishInALaterBlock();
 };
 
 void TestSimProduction::measuresEachComponentBeforePlacing_data()
@@ -164,6 +167,67 @@ void TestSimProduction::theBufferClearDropsTheEndOfTheProgram()
     QVERIFY(production.Placed().isEmpty());
     ::close(fd);
     production.Stop();
+}
+
+void TestSimProduction::aPauseLetsThePlacementUnderWayFinishInALaterBlock()
+{
+    // The controller holds after its first placement with two components
+    // in its buffer, and is paused there: the buffer's head is placed all
+    // the same while paused, reported only after a block that already
+    // showed the pause; the component behind it stays in the buffer.
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    SimMachine machine(sim);
+    SimProduction production(sim, machine);
+    production.SetPauseFinishesPlacement(true);
+    production.HoldAfter(1);
+    production.Start(10);
+    const int fd = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+
+    // The status blocks as they come: run state and current component.
+    QList<QPair<quint32, quint16>> blocks;
+    QByteArray pending;
+    const auto read = [&] {
+        char buf[512];
+        for (pollfd pfd{fd, POLLIN, 0}; ::poll(&pfd, 1, 0) > 0;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            pending.append(buf, int(n));
+        }
+        SimFrames::Cut(pending, [&](const ReceivedFrame& f) {
+            if (f.type == SimEvents::kTypeTableBlock && f.id == SimEvents::kStatusTable && f.data.size() >= 8) {
+                const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+                blocks << qMakePair(quint32(p[0]) & SimStatus::RunStateMask, quint16(p[4] | p[5] << 8));
+            }
+            return true;
+        });
+        return blocks;
+    };
+
+    const QByteArray feed = RunCommand() + ComponentFrame(0, 1, 0) + ComponentFrame(1, 1, 0) + ComponentFrame(2, 1, 0);
+    QCOMPARE(int(::write(fd, feed.constData(), size_t(feed.size()))), feed.size());
+    QTRY_COMPARE(production.Placed().size(), 1);
+    QTRY_COMPARE(production.Buffered(), 2);
+    const QByteArray pause = Command(50, SimRunCommands().pause);
+    QCOMPARE(int(::write(fd, pause.constData(), size_t(pause.size()))), pause.size());
+    QTRY_VERIFY(!read().isEmpty() && blocks.last().second == 1);
+    production.Stop();
+
+    QCOMPARE(production.PlacementsFinishedAfterPause(), 1);
+    QCOMPARE(production.Placed().size(), 2);
+    QCOMPARE(production.Buffered(), 1);
+    // Every block from the pause on is paused; the first reports component
+    // 0 still, the placement comes in a later one.
+    int firstPaused = 0;
+    while (blocks.at(firstPaused).first != SimStatus::Paused)
+        ++firstPaused;
+    QCOMPARE(blocks.at(firstPaused).second, quint16(0));
+    for (int i = firstPaused; i < blocks.size(); ++i)
+        QCOMPARE(blocks.at(i).first, quint32(SimStatus::Paused));
+    QCOMPARE(blocks.last().second, quint16(1));
 }
 
 QTEST_GUILESS_MAIN(TestSimProduction)

@@ -121,6 +121,19 @@ void SimProduction::HoldAfter(int count)
     m_holdAfter = count;
 }
 
+void SimProduction::SetPauseFinishesPlacement(bool on)
+{
+    QMutexLocker lock(&m_lock);
+    m_pauseFinishes = on;
+    m_finishing = false;
+}
+
+int SimProduction::PlacementsFinishedAfterPause() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_finishedAfterPause;
+}
+
 QList<SimComponentRecord> SimProduction::Placed() const
 {
     // A list of the caller's own, not one sharing its data with the list
@@ -229,6 +242,7 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
             // other: cleared with it.
             m_buffer.clear();
             m_endReceived = false;
+            m_finishing = false;
             DropMeasurement();
         }
         return;
@@ -246,9 +260,13 @@ void SimProduction::OnCommand(quint16 table, quint16 number)
         }
     } else if (number == m_commands.run) {
         m_machine.SetRunState(SimStatus::Continuous);
+        m_finishing = false;
     } else if (number == m_commands.pause) {
-        if (state == SimStatus::Continuous)
+        if (state == SimStatus::Continuous) {
             m_machine.SetRunState(SimStatus::Paused);
+            m_finishing = m_pauseFinishes && !m_buffer.isEmpty();
+            m_pausedBlocks = 0;
+        }
     } else if (number == m_commands.stop) {
         StopLocked();
     }
@@ -266,7 +284,15 @@ void SimProduction::StopLocked()
     m_buffer.clear();
     m_endReceived = false;
     m_stepCredit = 0;
+    m_finishing = false;
     DropMeasurement();
+}
+
+void SimProduction::PlaceNext()
+{
+    const SimComponentRecord next = m_buffer.takeFirst();
+    m_placed << next;
+    m_machine.SetCurEc(next.id);
 }
 
 void SimProduction::Tick()
@@ -284,11 +310,18 @@ void SimProduction::Tick()
         if (placing && !m_buffer.isEmpty()) {
             // With vision on the component waits for its measurement.
             if (!m_visionPerComponent || Measure(m_buffer.first())) {
-                const SimComponentRecord next = m_buffer.takeFirst();
-                m_placed << next;
-                m_machine.SetCurEc(next.id);
+                PlaceNext();
                 if (state == SimStatus::Step)
                     --m_stepCredit;
+            }
+        } else if (state == SimStatus::Paused && m_finishing) {
+            // The placement the pause let finish, reported after a block
+            // that already showed the pause; a hold does not stop it.
+            if (m_pausedBlocks > 0 && !m_buffer.isEmpty()
+                && (!m_visionPerComponent || Measure(m_buffer.first()))) {
+                PlaceNext();
+                m_finishing = false;
+                ++m_finishedAfterPause;
             }
         } else if (working && m_buffer.isEmpty() && m_endReceived) {
             // Everything before the end of the program is placed.
@@ -300,6 +333,8 @@ void SimProduction::Tick()
         const quint32 now = m_machine.StatusWord() & SimStatus::RunStateMask;
         const bool feeding = now == SimStatus::Step || now == SimStatus::Continuous;
         m_machine.SetBits(SimStatus::WantsNextEc, feeding && !m_endReceived && m_buffer.size() < kBufferSize);
+        if (now == SimStatus::Paused)
+            ++m_pausedBlocks;
     }
     m_machine.SendStatus();
 }

@@ -91,8 +91,18 @@ public:
 
     // A busy controller: once `count` components are placed (all placed
     // since it was made) it places no more, its run state and buffer as
-    // they are, until held at a larger count or let go with -1.
+    // they are, until held at a larger count or let go with -1. A placement
+    // a pause lets finish (SetPauseFinishesPlacement) is still made.
     void HoldAfter(int count);
+
+    // A pause lets the placement under way finish, as a head holding a
+    // component does: the component at the buffer's head when the pause
+    // comes is placed while paused and reported no sooner than the block
+    // after the first paused one. A stop or a continue before then drops
+    // the finish (a continue places it as usual).
+    void SetPauseFinishesPlacement(bool on);
+    // How many placements a pause let finish.
+    int PlacementsFinishedAfterPause() const;
 
     // Components placed, in order, and the number of finished runs.
     QList<SimComponentRecord> Placed() const;
@@ -116,6 +126,9 @@ private:
     void Tick();
     // What the stop command does (m_lock held).
     void StopLocked();
+    // Places the buffer's head and reports it as the current component
+    // (m_lock held).
+    void PlaceNext();
     // With vision on: asks for the measurement of the next component; true
     // once it may be placed. Called with the lock held.
     bool Measure(const SimComponentRecord& next);
@@ -132,6 +145,10 @@ private:
     int m_stepCredit = 0;       // components still to place in step mode
     int m_finishedRuns = 0;
     int m_holdAfter = -1;       // placements it stops at; -1: none
+    bool m_pauseFinishes = false;   // SetPauseFinishesPlacement
+    bool m_finishing = false;       // a paused placement is under way
+    int m_pausedBlocks = 0;         // blocks sent since that pause
+    int m_finishedAfterPause = 0;
 
     bool m_visionPerComponent = false;
     int m_answerWaitMs = 1000;
