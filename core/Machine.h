@@ -177,6 +177,10 @@ public:
     // System switch flag of word 23 bit 2 to 11 (nothing acts on them).
     bool SysSwitchFlag(int bit) const { return m_status.SysFlag(bit); }
     const MachineStatus& Status() const { return m_status; }
+    // True once for each run the controller reported (stepping or running)
+    // that has since stopped: the run page takes the end of a run in this
+    // way however short the run was and however late the page looks.
+    bool TakeRunEnd() { return m_status.TakeRunEnd(); }
 
     // The status block as received: the status word and the current
     // component (low 16 bits; 0xFFFF for none).
@@ -253,6 +257,9 @@ public:
     void UnloadWorkFile(bool ask = true);
     // Zeroes the run time, the place position and the counters.
     void ClearRunCount();
+    // The resume point becomes the place position and count as the link
+    // thread has counted them, taken together under the run lock.
+    void KeepResumePoint();
     // The place board becomes the program's first usable board.
     void ResetPanelIndex();
     // Installs a freshly loaded program (the previous one is deleted with
@@ -273,11 +280,15 @@ public:
     // when the controller asks for it (status bit 18) while the run page is
     // shown; 0, or -1 on an inconsistent program.
     int SendNextEc();
-    // Serial link thread: counts the component the controller reports,
-    // moves to the next board after a board's last one and ends the run
-    // after the last board. `ranUntilNow`: the run was on before the status
-    // block that reports it (which may also report the pause or stop).
-    int OnCurEcChanged(bool ranUntilNow);
+    // Serial link thread: counts the component the controller reports as
+    // placed, moves to the next board after a board's last one and ends the
+    // run after the last board. It counts while the controller is on the run
+    // (stepping, running or paused: a pause lets the placement under way
+    // finish) before the status block that reports it or in that block,
+    // which may also report the pause or the stop. `stateBefore` is the run
+    // state decoded before the block (-1: none yet), `blockState` the
+    // block's own (MachineStatus::RunState).
+    int OnCurEcChanged(int stateBefore, int blockState);
 
     // Wrappers on the loaded program (board and component indexes 0-based).
     // States: 1 the last one, 0 more follow, -2 just past the last, -1 error.
@@ -369,6 +380,8 @@ private:
     bool m_bFeedEnded = false;
     // Ends the run after the last board was reported (m_runLock held).
     void FinishRun();
+    // KeepResumePoint with m_runLock held.
+    void KeepResumePointLocked();
     // GUI thread, after the link was lost: the run's end as a stop would
     // leave it, and its production record queued (once).
     void StopRunOnLinkLost(bool wasActive);

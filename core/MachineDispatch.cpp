@@ -138,10 +138,19 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
 
     SendNextEc();
 
-    // A block can report a component placed together with the pause or
-    // stop that came after it: the component still counts as placed.
-    const bool wasRunning = m_status.IsDecoded() && (IsRunStep() || IsRunContinue());
+    // The block's placement is counted before its run state is published:
+    // whoever sees the new state (the run page keeping where the run
+    // resumes, a start) sees the placement counted. The count looks at the
+    // state before the block and the block's own, since a block can report
+    // a component placed together with the pause or stop that came after it.
     const quint32 word = m_tables.Status();
+    const quint16 curEc = quint16(m_tables.CurEc() & 0xFFFF);
+    if (curEc != 0xFFFF && s_lastCurEc.load() != curEc) {
+        s_lastCurEc = curEc;
+        const int before = m_status.IsDecoded() ? int(m_status.RunStateNow()) : -1;
+        OnCurEcChanged(before, int(word & MachineStatus::RunStateMask));
+    }
+
     const bool changed = s_lastStatus.exchange(word) != word;
     // A new machine takes the first status word it sees even when it is
     // the one its predecessor saw last; only a change raises anything.
@@ -152,12 +161,6 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
                 g_pEventLogInfo->RaiseAlarm(kEmergencyStopAlarm);
             emit EmergencyStop();
         }
-    }
-
-    const quint16 curEc = quint16(m_tables.CurEc() & 0xFFFF);
-    if (curEc != 0xFFFF && s_lastCurEc.load() != curEc) {
-        s_lastCurEc = curEc;
-        OnCurEcChanged(wasRunning);
     }
     return 0;
 }

@@ -39,9 +39,7 @@ void Machine::StopRunOnLinkLost(bool wasActive)
     if (!wasActive)
         return;
     QMutexLocker lock(&m_runLock);
-    m_nResumeEc = m_nNextEc.load();
-    m_nResumeBoard = m_nCurBoard.load();
-    m_nResumeEcDone = m_nRunEcDone.load();
+    KeepResumePointLocked();
     m_nRunTimeAcc = m_nRunTime.load();
     QueueRunRecord(m_pLoadMgr ? m_pLoadMgr->GetProgramFileName() : m_strResumeFile);
 }

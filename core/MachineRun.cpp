@@ -43,10 +43,11 @@ void Machine::StartRun(int mode)
         }
         {
             QMutexLocker lock(&m_runLock);
-            if (stopped)
+            if (stopped) {
                 m_nSendBoard = qint16(board);
+                m_bFeedEnded = false;
+            }
             m_nCurBoard = qint16(board);
-            m_bFeedEnded = false;
         }
         SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStep"), true);
         m_bStepping = true;
@@ -66,17 +67,17 @@ void Machine::StartRun(int mode)
                 m_nSendBoard = qint16(board);
                 m_nCurBoard = qint16(board);
             }
+            m_bFeedEnded = false;
         }
         if (board < 0) {
             ShowOperatorTip(tr("无可用的拼板"));
             return;
         }
     }
-    {
-        QMutexLocker lock(&m_runLock);
-        m_bFeedEnded = false;
-    }
-    // From a pause this goes on where the controller stopped.
+    // From a pause this goes on where the controller stopped. A run that
+    // ended while paused (its last placement reported after the pause)
+    // keeps answering with the end of the program, so the controller ends
+    // its run instead of being fed the program once more.
     SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdContinue"), true);
     StartRunTimer();
     m_RunClock.start();
@@ -111,12 +112,7 @@ void Machine::StopRun()
         // the next run or step starts (ClearQueueAndBuffer).
         if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
             ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
-        {
-            QMutexLocker lock(&m_runLock);
-            m_nResumeEc = m_nNextEc.load();
-            m_nResumeBoard = m_nCurBoard.load();
-            m_nResumeEcDone = m_nRunEcDone.load();
-        }
+        KeepResumePoint();
         m_nRunTimeAcc = 0;
         m_nRunTime = 0;
     }
@@ -146,9 +142,7 @@ void Machine::UnloadWorkFile(bool ask)
         QMutexLocker lock(&m_runLock);
         m_Statistic.workFile = name;
         m_strResumeFile = name;
-        m_nResumeEc = m_nNextEc.load();
-        m_nResumeBoard = m_nCurBoard.load();
-        m_nResumeEcDone = m_nRunEcDone.load();
+        KeepResumePointLocked();
     }
 
     QThread::msleep(10);
@@ -158,6 +152,19 @@ void Machine::UnloadWorkFile(bool ask)
         QueueRunRecord(m_Statistic.workFile);
     }
     ClearRunCount();
+}
+
+void Machine::KeepResumePoint()
+{
+    QMutexLocker lock(&m_runLock);
+    KeepResumePointLocked();
+}
+
+void Machine::KeepResumePointLocked()
+{
+    m_nResumeEc = m_nNextEc.load();
+    m_nResumeBoard = m_nCurBoard.load();
+    m_nResumeEcDone = m_nRunEcDone.load();
 }
 
 void Machine::ClearRunCount()

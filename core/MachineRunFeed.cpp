@@ -80,10 +80,13 @@ int Machine::SendNextEc()
     return 0;
 }
 
-int Machine::OnCurEcChanged(bool ranUntilNow)
+int Machine::OnCurEcChanged(int stateBefore, int blockState)
 {
+    // A change reported while the controller is stopped, before and in its
+    // block, is not counted: a stopped controller places nothing, and the
+    // resume point was kept when it stopped.
     if (!ShellAccess::IsPresent() || ShellAccess::CurrentPageId() != kRunPageId
-        || !(ranUntilNow || IsRunStep() || IsRunContinue()))
+        || !(MachineStatus::IsOnTheRun(stateBefore) || MachineStatus::IsOnTheRun(blockState)))
         return -1;
 
     QMutexLocker lock(&m_runLock);

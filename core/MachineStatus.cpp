@@ -2,7 +2,22 @@
 
 void MachineStatus::Decode(quint32 statusWord)
 {
-    m_word.store(kDecoded | statusWord, std::memory_order_release);
+    const quint32 state = statusWord & RunStateMask;
+    const quint64 ran = state == Step || state == Continuous ? kRanSinceTaken : 0;
+    quint64 word = Load();
+    while (!m_word.compare_exchange_weak(word, kDecoded | statusWord | ran | (word & kRanSinceTaken),
+                                         std::memory_order_acq_rel))
+        ;
+}
+
+bool MachineStatus::TakeRunEnd()
+{
+    quint64 word = Load();
+    while ((word & kDecoded) && (word & RunStateMask) == Stopped && (word & kRanSinceTaken)) {
+        if (m_word.compare_exchange_weak(word, word & ~kRanSinceTaken, std::memory_order_acq_rel))
+            return true;
+    }
+    return false;
 }
 
 void MachineStatus::MarkLinkLost()

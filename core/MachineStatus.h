@@ -33,11 +33,20 @@ public:
     };
     enum RunState { Stopped = 0, Step = 1, Continuous = 2, Paused = 3 };
 
-    // Refreshes every flag from the status word.
+    // Refreshes every flag from the status word. A step or continuous run
+    // state also sets the run latch, which stays set until TakeRunEnd.
     void Decode(quint32 statusWord);
     // The controller can no longer be heard: the run state becomes stopped
     // and the machine idle, the other flags stay as last reported.
     void MarkLinkLost();
+    // True, and the run latch cleared, when the run state is stopped and a
+    // step or run was decoded since the last time this said true; state and
+    // latch are looked at as one, so a run that starts meanwhile is never
+    // taken for one that ended.
+    bool TakeRunEnd();
+    // A run state in which the controller works on the run: step,
+    // continuous, or paused (a pause lets the placement under way finish).
+    static bool IsOnTheRun(int state) { return state == Step || state == Continuous || state == Paused; }
     // Keeps bits 2 to 11 of the switch word as the ten system switch flags.
     void DecodeSysFlags(quint16 switchWord);
 
@@ -48,6 +57,8 @@ public:
     bool IsRunContinue() const { return InState(Continuous); }
     bool IsPaused() const { return InState(Paused); }
     bool IsRunning() const { return IsRunStep() || IsRunContinue(); }
+    // The run state last decoded (Stopped before the first decode).
+    RunState RunStateNow() const { return RunState(Load() & RunStateMask); }
     bool IsStatusIdle() const;
     // The flag of one status bit (false before the first decode).
     bool Has(Bit bit) const;
@@ -57,9 +68,10 @@ public:
 
 private:
     static constexpr quint64 kDecoded = quint64(1) << 32;
+    static constexpr quint64 kRanSinceTaken = quint64(1) << 33; // the run latch
     quint64 Load() const { return m_word.load(std::memory_order_acquire); }
     bool InState(RunState state) const;
 
-    std::atomic<quint64> m_word{0};     // status word, plus kDecoded once decoded
+    std::atomic<quint64> m_word{0};     // status word, plus kDecoded once decoded and the run latch
     std::atomic<quint16> m_sysFlags{0}; // bits 2-11 of the switch word
 };

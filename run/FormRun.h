@@ -83,7 +83,6 @@ public:
     AeroButton* m_pBtnUp = nullptr;
     AeroButton* m_pBtnDown = nullptr;
     CameraCaptureThread* m_pCaptureThread = nullptr;
-    bool m_bWasRunning = false;
     bool m_bShowPicture = false;
     qint32 m_nStatusTimer = 0;
     qint32 m_nPictureTimer = 0;
@@ -145,9 +144,12 @@ private:
     // The check before Run and Step; false (and the operator told) when the
     // program may not run.
     bool PreRunCheckPasses();
-    // The end of a run the 500 ms tick found.
+    // The end of a run: the run timer stopped, the resume point kept, the
+    // run time zeroed.
     void HandleRunEnd();
-    // HandleRunEnd when the controller stopped since the page last looked.
+    // HandleRunEnd once for each run the controller reported (stepping or
+    // running) that has stopped since, whether or not the page looked while
+    // it ran.
     void TakeRunEndIn();
     // The vision settings of the controller into the vision object.
     void ApplyVisionSettings();

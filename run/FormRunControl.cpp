@@ -97,10 +97,11 @@ void FormRun::btnStopClicked()
 void FormRun::TakeRunEndIn()
 {
     // The 500 ms tick, and Run or Step before it: the controller may have
-    // stopped since the last tick (by itself, or for a camera failure), and
-    // the resume point is saved before a start reads it, or the run would
-    // go on from an older one.
-    if (g_pMachine->IsStopped() && m_bWasRunning) {
+    // ended a run since the last tick (by itself, or for a camera failure),
+    // however short the run and whether or not a tick saw it running, and
+    // the resume point is kept before a start reads it, or the run would go
+    // on from an older one.
+    if (g_pMachine->TakeRunEnd()) {
         HandleRunEnd();
         RefreshCounters();
     }
@@ -109,11 +110,8 @@ void FormRun::TakeRunEndIn()
 void FormRun::HandleRunEnd()
 {
     Machine* m = g_pMachine;
-    m_bWasRunning = false;
     m->StopRunTimer();
-    m->m_nResumeEc = m->m_nNextEc.load();
-    m->m_nResumeBoard = m->m_nCurBoard.load();
-    m->m_nResumeEcDone = m->m_nRunEcDone.load();
+    m->KeepResumePoint();
     m->m_nRunTimeAcc = 0;
     m->m_nRunTime = 0;
 }

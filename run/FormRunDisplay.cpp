@@ -371,12 +371,10 @@ void FormRun::StatusTick()
     m_tClick.Refresh();
     if (!m->IsRunContinue())
         m_rate.Reset();
-    if (m->IsRunning()) {
-        m_bWasRunning = true;
+    if (m->IsRunning())
         RefreshCounters();
-    } else {
+    else
         TakeRunEndIn();
-    }
     RefreshStateDisplay();
 }
 

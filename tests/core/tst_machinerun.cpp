@@ -160,7 +160,17 @@ QStringList Describe(const QList<SimComponentRecord>& list)
     return out;
 }
 
+// Where the controller reports a placement that a pause let finish.
+enum class PlacedWith {
+    ThePause,                // in the block that reports the pause
+    ALaterPausedBlock,       // in a later block, still paused; then Stop
+    TheStopAfterAPause,      // in the block of the stop taken from the pause
+    LastInALaterPausedBlock, // the program's last, in a later paused block; then Run
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PlacedWith)
 
 class TestMachineRun : public QObject
 {
@@ -175,6 +185,7 @@ private slots:
     void leavingDuringARunStopsItFirst();
     void wholeRunOverAFaultyLine();
     void unansweredComponentsAreLoggedNeverResent();
+    void aPlacementReportedWithThePauseCounts_data();
     void aPlacementReportedWithThePauseCounts();
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
@@ -489,27 +500,108 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
              qPrintable(ids.join(QLatin1Char(' '))));
 }
 
+void TestMachineRun::aPlacementReportedWithThePauseCounts_data()
+{
+    QTest::addColumn<PlacedWith>("placedWith");
+    QTest::newRow("placed with the pause") << PlacedWith::ThePause;
+    QTest::newRow("placed in a later paused block, then Stop") << PlacedWith::ALaterPausedBlock;
+    QTest::newRow("placed in the block of a stop taken from a pause") << PlacedWith::TheStopAfterAPause;
+    QTest::newRow("the program's last placed in a later paused block, then Run") << PlacedWith::LastInALaterPausedBlock;
+}
+
 void TestMachineRun::aPlacementReportedWithThePauseCounts()
 {
-    // The controller places a component and takes the pause before its next
-    // status block: that block reports both. The component counts as placed,
-    // so the run goes on after it and does not place it again.
+    // The controller pauses and lets the placement under way finish: it
+    // reports the placement together with the pause, in a later block while
+    // paused, or in the block of the stop that follows the pause. The
+    // component counts as placed each time, so the run goes on after it and
+    // does not place it again. The status blocks are sent by hand here, the
+    // production's own ones held off, so each ordering is the one shown.
+    QFETCH(PlacedWith, placedWith);
     Machine* machine = g_pMachine;
     machine->InstallWorkFile(Panel());
     const QList<SimComponentRecord> expected = ExpectedRun();
-    m_production->HoldAfter(4);
+    const bool last = placedWith == PlacedWith::LastInALaterPausedBlock;
+    const int before = last ? expected.size() - 1 : 4;
+    const quint16 reported = expected.at(before).id;
+
+    // The run state already published when the placement is counted, taken
+    // on the link thread as it counts.
+    std::atomic<int> stateAtCount{-1};
+    QObject seam;
+    connect(machine, &Machine::RefreshRunEcInfo, &seam, [machine, &stateAtCount](int n) {
+        if (n >= 0)
+            stateAtCount = int(machine->Status().RunStateNow());
+    }, Qt::DirectConnection);
+
+    m_production->HoldAfter(before);
     machine->StartRun(1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 4, kWait);
-    QTRY_COMPARE(int(machine->m_nRunEcDone), 4);
-    // The fifth, placed and paused in one report.
-    m_controller->SetCurEc(quint16(expected.at(4).id));
-    m_controller->SetRunState(SimStatus::Paused);
-    m_controller->SendStatus();
-    QTRY_VERIFY(machine->IsPaused());
-    QTRY_COMPARE(int(machine->m_nRunEcDone), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), before, kWait);
+    QTRY_COMPARE(int(machine->m_nRunEcDone), before);
+    // The program's last component waits in the controller's buffer.
+    if (last)
+        QTRY_COMPARE(m_production->Buffered(), 1);
+    m_production->Stop();
+    QTRY_COMPARE(stateAtCount.load(), int(SimStatus::Continuous));
+    stateAtCount = -1;
+
+    if (placedWith == PlacedWith::ThePause) {
+        m_controller->SetCurEc(reported);
+        m_controller->SetRunState(SimStatus::Paused);
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsPaused());
+        // Counted before the pause was published.
+        QTRY_COMPARE(stateAtCount.load(), int(SimStatus::Continuous));
+    } else {
+        m_controller->SetRunState(SimStatus::Paused);
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsPaused());
+        m_controller->SetCurEc(reported);
+        if (placedWith != PlacedWith::TheStopAfterAPause)
+            m_controller->SendStatus();
+    }
+    if (last) {
+        // The run is counted finished, once, while the controller is paused;
+        // its buffer, with the end of the program in it, is cleared.
+        QTRY_COMPARE(stateAtCount.load(), int(SimStatus::Paused));
+        QTRY_COMPARE(machine->RunRecord().numPCB, 1u);
+        QCOMPARE(int(machine->m_nResumeEc), 0);
+        QCOMPARE(int(machine->m_nResumeBoard), 0);
+        QCOMPARE(int(machine->m_nNextEc), 0);
+        QTRY_COMPARE(m_production->Buffered(), 0);
+        // Run from the pause: the controller asks on and is told the program
+        // has ended, so it ends its run with nothing placed again.
+        m_production->HoldAfter(-1);
+        m_production->Start(20);
+        machine->StartRun(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+        QTRY_VERIFY(machine->IsStopped());
+        QCOMPARE(m_production->Placed().size(), before);
+        QCOMPARE(machine->RunRecord().numPCB, 1u);
+        QCOMPARE(int(machine->m_nResumeEc), 0);
+        return;
+    }
+
+    if (placedWith == PlacedWith::ALaterPausedBlock) {
+        QTRY_COMPARE(int(machine->m_nRunEcDone), before + 1);
+        QCOMPARE(stateAtCount.load(), int(SimStatus::Paused));
+    }
     machine->StopRun();
+    m_controller->SendStatus(); // stopped, with the placement in the third row
     QTRY_VERIFY(machine->IsStopped());
-    QCOMPARE(int(machine->m_nResumeEc), expected.at(4).id + 1);
+    if (placedWith == PlacedWith::TheStopAfterAPause) {
+        // The stop's acknowledgement came before its block: the stop kept
+        // the resume point before the placement was counted, and the run
+        // page, which takes the end of the run in once it is seen stopped,
+        // keeps it again.
+        QCOMPARE(stateAtCount.load(), int(SimStatus::Paused));
+        QVERIFY(machine->TakeRunEnd());
+        machine->KeepResumePoint();
+    }
+    QCOMPARE(int(machine->m_nRunEcDone), before + 1);
+    QCOMPARE(int(machine->m_nNextEc), reported + 1);
+    QCOMPARE(int(machine->m_nResumeEc), reported + 1);
+    QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(before / 3));
 }
 
 void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()

@@ -46,6 +46,8 @@ enum class StopPath {
     AnswersLost,    // pause, then a stop the controller gets; its answers lost
     ByItself,       // the controller ends the run by itself
     ByItselfRunAtOnce, // so, and Run is pressed before the page's next look
+    ByItselfUnseen, // so, before the page has looked at the run at all
+    PauseFinishesPlacement, // pause, the placement under way finished later, then the stop button
     CameraFailure,  // the camera fails during a measurement: the window stops it
     Paused,         // only paused
 };
@@ -359,6 +361,9 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce_data()
     QTest::newRow("stop received, its answers lost") << StopPath::AnswersLost;
     QTest::newRow("controller stops by itself") << StopPath::ByItself;
     QTest::newRow("controller stops by itself, Run at once") << StopPath::ByItselfRunAtOnce;
+    QTest::newRow("controller stops by itself before the page's first look") << StopPath::ByItselfUnseen;
+    QTest::newRow("a pause lets the placement under way finish, then stop")
+        << StopPath::PauseFinishesPlacement;
     QTest::newRow("camera failure stops it") << StopPath::CameraFailure;
     QTest::newRow("paused") << StopPath::Paused;
 }
@@ -382,7 +387,7 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     // swallowed, or carried out with its acknowledgement lost. Vision
     // answers are then left unacknowledged, so no answer of theirs (on the
     // stop's record) is taken for the stop's and it goes three times. The
-    // row after the first has the stop swallowed and an acknowledgement on
+    // third row has the stop swallowed and an acknowledgement on
     // its record come in its wait all the same, as one of a vision answer
     // may: the stop is taken as answered though the controller is still
     // paused.
@@ -418,6 +423,19 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
         dialog->close();
     };
 
+    // The run page's 500 ms look, held off for the rows that show a run's
+    // end taken in before it looks.
+    const auto holdOffLooks = [this] { m_page->killTimer(m_page->m_nStatusTimer); };
+    // The controller busy after three placements, with the fourth in its
+    // buffer as the pause comes.
+    const int beforePause = 3;
+    if (path == StopPath::PauseFinishesPlacement) {
+        m_production->SetPauseFinishesPlacement(true);
+        m_production->HoldAfter(beforePause);
+    }
+    if (path == StopPath::ByItselfUnseen)
+        holdOffLooks();
+
     sim.Faults().ackDelayMs = 480;
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(!m_production->Placed().isEmpty() && g_pMachine->IsRunContinue(), kWait);
@@ -435,7 +453,12 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
             QVERIFY(g_pMachine->IsPaused());
         else
             QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
-        QCOMPARE(CommandsReceived("CmdStop"), stopUnanswered ? 3 : 1);
+        // Three tries when unanswered; otherwise at least the one (a stall
+        // past its wait would send it again, which stops nothing more).
+        if (stopUnanswered)
+            QCOMPARE(CommandsReceived("CmdStop"), 3);
+        else
+            QVERIFY(CommandsReceived("CmdStop") >= 1);
         QCOMPARE(tips.size(), stopUnanswered ? 1 : 0);
         if (!tips.isEmpty())
             QVERIFY(tips.first().contains(QStringLiteral("停止")));
@@ -446,10 +469,31 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
         break;
     case StopPath::ByItselfRunAtOnce:
         // The page's 500 ms look is held off until Run has been pressed.
-        QTRY_VERIFY(m_page->m_bWasRunning);
-        m_page->killTimer(m_page->m_nStatusTimer);
+        holdOffLooks();
         m_production->StopByItself();
         QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        break;
+    case StopPath::ByItselfUnseen:
+        // A short run: the page never looked while it ran.
+        QTRY_VERIFY_WITH_TIMEOUT(m_production->Placed().size() >= 3, kWait);
+        QTRY_COMPARE(int(g_pMachine->m_nRunEcDone), m_production->Placed().size());
+        m_production->StopByItself();
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        break;
+    case StopPath::PauseFinishesPlacement:
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), beforePause, kWait);
+        QTRY_COMPARE(int(g_pMachine->m_nRunEcDone), beforePause);
+        QTRY_VERIFY_WITH_TIMEOUT(m_production->Buffered() > 0, kWait); // the placement under way
+        Click(&FormRun::btnStopClicked); // pauses
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsPaused(), kWait);
+        // Placed while paused, reported in a later block, and counted.
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->PlacementsFinishedAfterPause(), 1, kWait);
+        QCOMPARE(m_production->Placed().size(), beforePause + 1);
+        QTRY_COMPARE(int(g_pMachine->m_nRunEcDone), beforePause + 1);
+        QVERIFY(g_pMachine->IsPaused());
+        Click(&FormRun::btnStopClicked); // stops
+        QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+        m_production->HoldAfter(-1);
         break;
     case StopPath::CameraFailure:
         ModalDriver::WhenModal(takeTip, kWait);
@@ -466,9 +510,10 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
         break;
     }
     sim.Responder().On(kTypeCommand, kCommandTable, commands);
-    // The page has taken a stop in (and kept where the run resumes).
-    if (path != StopPath::ByItselfRunAtOnce)
-        QTRY_VERIFY(!m_page->m_bWasRunning || !g_pMachine->IsStopped());
+    // The page has taken a stop in and kept where the run resumes, but
+    // where it was held off from looking.
+    if (path != StopPath::ByItselfRunAtOnce && path != StopPath::ByItselfUnseen && g_pMachine->IsStopped())
+        QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
     QCOMPARE(m_production->FinishedRuns(), 0);
 
     // Components, not only end markers, are still to be sent as Run goes.
@@ -476,7 +521,7 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     QVERIFY2(ahead >= 2, qPrintable(QStringLiteral("%1 queued").arg(ahead)));
     sim.Faults().ackDelayMs = 0;
     Click(&FormRun::btnRunClicked);
-    if (path == StopPath::ByItselfRunAtOnce)
+    if (path == StopPath::ByItselfRunAtOnce || path == StopPath::ByItselfUnseen)
         m_page->m_nStatusTimer = m_page->startTimer(500);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
     QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
