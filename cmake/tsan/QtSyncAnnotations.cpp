@@ -526,11 +526,14 @@ void QMutex::unlock() noexcept
 // --- wait conditions ----------------------------------------------------
 // Qt's wait condition is the C library's condition variable and mutex
 // (Qt calls them through its import table, where the sanitizer sees them
-// even from Qt's code): the waiter a wake wakes takes the waker's past
-// when it takes that mutex back inside the condition variable, and a wake
-// that comes after the waiter gave up (a time-out) or was already woken
-// hands it nothing. The only edges left to show are those of the QMutex
-// the wait lets go of and takes back inside Qt.
+// even from Qt's code). A wake takes and lets go of that mutex, so the
+// waker's past goes to every later taker of it: the waiter the wake
+// wakes, as it takes the mutex back inside the condition variable; a
+// waiter that takes it back after its time-out; and any later wait or
+// wake of the same condition. A waiter that had taken the mutex back and
+// let go of it before the wake (woken earlier, or timed out) takes
+// nothing from that wake. The only edges left to show are those of the
+// QMutex the wait lets go of and takes back inside Qt.
 
 bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 {
