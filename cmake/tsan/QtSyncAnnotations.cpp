@@ -47,6 +47,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -526,11 +527,14 @@ void QMutex::unlock() noexcept
 // --- wait conditions ----------------------------------------------------
 // Qt's wait condition is the C library's condition variable and mutex
 // (Qt calls them through its import table, where the sanitizer sees them
-// even from Qt's code): the waiter a wake wakes takes the waker's past
-// when it takes that mutex back inside the condition variable, and a wake
-// that comes after the waiter gave up (a time-out) or was already woken
-// hands it nothing. The only edges left to show are those of the QMutex
-// the wait lets go of and takes back inside Qt.
+// even from Qt's code). A wake takes and lets go of that mutex, so the
+// waker's past goes to every later taker of it: the waiter the wake
+// wakes, as it takes the mutex back inside the condition variable; a
+// waiter that takes it back after its time-out; and any later wait or
+// wake of the same condition. A waiter that had taken the mutex back and
+// let go of it before the wake (woken earlier, or timed out) takes
+// nothing from that wake. The only edges left to show are those of the
+// QMutex the wait lets go of and takes back inside Qt.
 
 bool QWaitCondition::wait(QMutex* mutex, QDeadlineTimer deadline)
 {
@@ -686,13 +690,22 @@ void MarkExit(QThread* thread)
 }
 
 // Waits (briefly: only Qt's own code runs on the ending thread until
-// then) for one of a run's marks.
-void AwaitMark(const std::atomic<bool>& mark)
+// then) for one of a run's marks, and says so when the limit runs out
+// (the mark never comes when the ending thread asks about itself once
+// its event dispatcher is gone, or when its signals are blocked).
+void AwaitMark(const QThread* thread, const std::atomic<bool>& mark, const char* what)
 {
     Bookkeeping quiet;
-    QDeadlineTimer limit(5000);
-    while (!mark.load(std::memory_order_relaxed) && !limit.hasExpired())
+    constexpr int kLimitMs = 5000;
+    QDeadlineTimer limit(kLimitMs);
+    while (!mark.load(std::memory_order_relaxed)) {
+        if (limit.hasExpired()) {
+            fprintf(stderr, "tsan shim: waited %d ms for %s of QThread %p (%s); the limit ran out\n", kLimitMs,
+                    what, static_cast<const void*>(thread), thread->metaObject()->className());
+            return;
+        }
         std::this_thread::yield();
+    }
 }
 
 // Once wait() reports the thread ended: all it did until Qt woke its
@@ -700,7 +713,7 @@ void AwaitMark(const std::atomic<bool>& mark)
 void JoinedEnd(const QThread* thread)
 {
     if (std::shared_ptr<ThreadRun> run = RunOf(thread))
-        AwaitMark(run->exited);
+        AwaitMark(thread, run->exited, "the exit mark");
     __tsan_acquire(const_cast<QThread*>(thread));
 }
 
@@ -717,7 +730,7 @@ void ReportedEnd(const QThread* thread)
         JoinedEnd(thread);
         return;
     }
-    AwaitMark(run->finishing);
+    AwaitMark(thread, run->finishing, "the start of the finish");
     __tsan_acquire(&run->runEnd);
 }
 

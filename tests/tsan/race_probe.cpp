@@ -89,7 +89,11 @@ bool BlockedOnMutex(long thread, const QMutex* mutex)
 }
 
 // Blocked in a condition variable of the C library (as QThread::wait()
-// is), not on a mutex.
+// is), not on a mutex. Told apart by the operation alone: the condition
+// variable of Debian 12's glibc 2.36 waits with FUTEX_WAIT_BITSET, with
+// a deadline or without, where its mutex and Qt's QMutex wait with plain
+// FUTEX_WAIT. A C library whose condition variable waits otherwise is
+// never seen here, and the wait below stops the probe.
 bool BlockedInCondition(long thread)
 {
     std::uintptr_t word = 0;
@@ -97,10 +101,27 @@ bool BlockedInCondition(long thread)
     return FutexWait(thread, &word, &op) && op == FUTEX_WAIT_BITSET;
 }
 
-void AwaitBlockedInCondition(long thread)
+// Waits until the kernel shows the thread in the state asked for. Far
+// longer than any scheduling delay: a thread not seen in that state by
+// then is one whose state this probe cannot observe, and the probe stops
+// rather than hang.
+void AwaitState(const char* who, long thread, const char* state, const std::function<bool()>& reached)
 {
-    while (!BlockedInCondition(thread))
+    constexpr int kLimitMs = 20000;
+    const QDeadlineTimer limit(kLimitMs);
+    while (!reached()) {
+        if (limit.hasExpired())
+            qFatal("race_probe: cannot observe the thread's state: %s (thread %ld) not seen %s within %d ms", who,
+                   thread, state, kLimitMs);
         QThread::yieldCurrentThread();
+    }
+}
+
+// Until the main thread blocks in QThread::wait().
+void AwaitBlockedInCondition(long mainThread)
+{
+    AwaitState("the main thread", mainThread, "blocked in a condition variable",
+               [mainThread] { return BlockedInCondition(mainThread); });
 }
 
 // Writes the shared int when destroyed: as a thread_local, after Qt has
@@ -462,8 +483,8 @@ int main(int argc, char** argv)
             if (late)
                 condition.wakeOne();
             const long waiter = g_waiterId.load(std::memory_order_relaxed);
-            while (!BlockedOnMutex(waiter, &mutex))
-                QThread::yieldCurrentThread();
+            AwaitState("the waiter", waiter, "blocked taking the mutex back",
+                       [&] { return BlockedOnMutex(waiter, &mutex); });
             second.start();
             AwaitWorker();
             mutex.unlock();
