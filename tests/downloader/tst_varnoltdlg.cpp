@@ -148,7 +148,6 @@ void TestVarnoltDlg::escAndCloseLeaveSmtStopped()
     VarnoltFixture f;
     QVERIFY(f.Start({{QStringLiteral("fw.bin"), QByteArray(3000, 'f')}}));
     f.boot->Faults().silent = true;
-    const qint64 pressed = f.boot->Now();
     f.PressStart();
     QTRY_COMPARE(f.boot->BootFrameTimes().size(), 1);
     if (escape) {

@@ -117,8 +117,9 @@ FormWorkFile* TestWorkFileList::Open()
 {
     m_window->OpenWorkFilePage();
     auto* page = qobject_cast<FormWorkFile*>(m_window->CurrentPageEntry().page);
-    if (page)
-        QTest::qWaitForWindowExposed(page);
+    // A page that is never shown is no page the operator could use.
+    if (page && !QTest::qWaitForWindowExposed(page))
+        return nullptr;
     return page;
 }
 
@@ -194,6 +195,7 @@ void TestWorkFileList::chosenFileIsRememberedAndRestored()
     m_window->m_strLastWorkFile = QStringLiteral("gone.dpv");
     m_window->GoHome();
     page = Open();
+    QVERIFY(page);
     QCOMPARE(page->m_nPageTop + page->m_nPageRow, 0);
 }
 
