@@ -132,9 +132,11 @@ function(smt_qtest name)
     set(A_TIMEOUT 120)
   endif()
   # The race checker runs a test several times slower, and the whole suite
-  # at once loads every core.
+  # at once loads every core: ctest's time limit for the binary stretches
+  # three times, and the tests are told so (tests/common/TimeScale.h).
   if(SMT_TSAN)
-    math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
+    set(slower 3)
+    math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${slower}")
   endif()
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(SMT_SANITIZE)
@@ -155,6 +157,7 @@ function(smt_qtest name)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
     list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1 print_suppressions=1")
+    list(APPEND env "SMT_TEST_TIME_SCALE=${slower}")
     # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
     # with its own futexes, which the race checker cannot see.
     list(APPEND env "QT_NO_GLIB=1")

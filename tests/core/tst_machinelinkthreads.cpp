@@ -189,16 +189,20 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
     // Every answer leaves 50 ms late, and the controller is busy with each
     // "CmdStop" before it answers it (and so everything after): 300 ms, or
-    // less on a slower build, so that a component queued behind it is
-    // still answered inside its 500 ms wait.
+    // less on a slower build, so that a component or a poll queued behind
+    // it is still answered inside its 500 ms wait.
     InstalledLog installed;
     EventLogInfo& log = installed.log;
     QueuedRecorder<S_EventLog> alarms(&log, &EventLogInfo::RecAlarmLogNew); // raised on the link's threads
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
     const int busyMs = 300 / TimeScale();
-    m_link.sim->Responder().On(kCommand, 50, [commands, busyMs](const ReceivedFrame& frame) {
+    // The stops the controller is done with, counted before each answer
+    // leaves (the answer keeps the count until the controller goes).
+    auto stopsDone = std::make_shared<std::atomic<int>>(0);
+    m_link.sim->Responder().On(kCommand, 50, [commands, busyMs, stopsDone](const ReceivedFrame& frame) {
         QThread::msleep(quint32(busyMs));
+        ++*stopsDone;
         return commands(frame);
     });
     Machine& m = *m_link.machine;
@@ -240,16 +244,14 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
     // The GUI's commands, each released by its own answer only: never
     // before the controller had done with it.
     for (int i = 0; i < 4; ++i) {
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(m.SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
-        QVERIFY2(clock.elapsed() >= busyMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(stopsDone->load(), i + 1);
         QThread::msleep(30);
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000);
+    QTRY_VERIFY(polls > 10);
     polling = false;
     poll.join();
-    QVERIFY(polls > 10);
 
     // Nothing was sent twice, every send had its answer and no answer was
     // left over.

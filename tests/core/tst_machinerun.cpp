@@ -447,10 +447,15 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     // Each component went out once: the controller placed each once.
     const QList<SimComponentRecord> expected = ExpectedRun();
     QCOMPARE(Describe(ComponentFramesReceived()), Describe(expected));
-    // Every component left unanswered is in the alarm log by its id.
+    // Every component left unanswered is in the alarm log by its id, and
+    // no alarm names a frame the controller never received. An end marker
+    // goes out as a component does: its answer lost, it is alarmed as one.
     QList<int> sentIds;
-    for (const SimComponentRecord& c : expected)
-        sentIds << c.id;
+    for (const ReceivedFrame& f : m_sim.Received()) {
+        SimComponentRecord c;
+        if (f.type == 0x82 && f.id == 3 && SimComponentRecord::Parse(f.data.mid(4), &c))
+            sentIds << c.id;
+    }
     for (int id : alarms.Raised())
         QVERIFY2(sentIds.contains(id), qPrintable(QString::number(id)));
 }

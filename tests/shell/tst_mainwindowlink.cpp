@@ -7,6 +7,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "tests/common/QueuedRecorder.h"
+#include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
@@ -153,8 +154,9 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     // The controller keeps reporting while the window closes, as fast as
     // its 115200-baud line carries the reports (10 bits a byte). The
     // pseudo-terminal has no speed of its own: reports sent faster than any
-    // line carries them pile up in front of the acknowledgements in a build
-    // that reads them slower, and the shut-down commands are sent again.
+    // line carries them would pile up in front of the acknowledgements in a
+    // build that reads them slower. A loaded machine can still hold the
+    // link thread past a command's wait: the command then goes again.
     const int reportBytes = SimEvents::Status(0).size() + SimEvents::Alarm(0).size();
     const auto linePause = std::chrono::microseconds(reportBytes * 10 * 1000000 / 115200);
     std::atomic<bool> stop{false};
@@ -170,6 +172,7 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     });
 
     m_sim.ClearReceived();
+    MessageLog::Install();
     m_window->setAttribute(Qt::WA_DeleteOnClose);
     m_window->close();
     stop = true;
@@ -180,15 +183,27 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     QVERIFY(!g_pEventLogInfo);
     QTRY_VERIFY(m_window.isNull());
 
+    // Each command once, in order: a further try of a command follows only
+    // a wait that ran out (the link logs each), and is no other command.
+    int retries = MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout"));
     QList<int> sent;
-    for (const ReceivedFrame& f : m_sim.Received())
-        if (f.type == 0x11 && f.id == 50)
-            sent << Word(f.data, 0);
+    for (const ReceivedFrame& f : m_sim.Received()) {
+        if (f.type != 0x11 || f.id != 50)
+            continue;
+        const int number = Word(f.data, 0);
+        if (retries > 0 && !sent.isEmpty() && sent.last() == number)
+            --retries;
+        else
+            sent << number;
+    }
     QCOMPARE(sent, commands);
+    QCOMPARE(retries, 0);
 
     bool closedLogged = false;
-    for (const S_EventLog& log : logged.Values())
+    for (const S_EventLog& log : logged.Values()) {
         closedLogged = closedLogged || (log.type == 4 && log.content == 7);
+        QVERIFY2(log.type != 0 || log.content != 90, "a shut-down command went unanswered");
+    }
     QVERIFY(closedLogged);
 }
 
