@@ -1,11 +1,11 @@
 #pragma once
-// Looks into what the event log writer got: the records a spy on
-// EventLogInfo::RecLogNew saw, and the active alarms.
+// Looks into what the event log writer got: the records taken from
+// EventLogInfo::RecLogNew (a QueuedRecorder: the link's threads log too),
+// and the active alarms.
 
 #include "core/EventLogInfo.h"
 
 #include <QList>
-#include <QSignalSpy>
 
 namespace EventLogChecks {
 
@@ -20,18 +20,10 @@ inline QList<double> Values(const QList<S_EventLog>& logs, int type, int content
     return values;
 }
 
-// The same of the records a spy saw.
-inline QList<double> Values(const QSignalSpy& spy, int type, int content)
+// How many records of this type and code.
+inline int Count(const QList<S_EventLog>& logs, int type, int content)
 {
-    QList<S_EventLog> logs;
-    for (const QList<QVariant>& args : spy)
-        logs << args.at(0).value<S_EventLog>();
-    return Values(logs, type, content);
-}
-
-inline int Count(const QSignalSpy& spy, int type, int content)
-{
-    return Values(spy, type, content).size();
+    return Values(logs, type, content).size();
 }
 
 inline bool HasAlarm(int id)

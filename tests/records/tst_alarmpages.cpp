@@ -14,6 +14,7 @@
 #include "records/RecordsPageRegistration.h"
 #include "shell/AeroButton.h"
 #include "tests/common/EventLogChecks.h"
+#include "tests/common/QueuedRecorder.h"
 #include "tests/common/MainWindowOnLink.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
@@ -25,7 +26,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -129,7 +129,7 @@ FormAlarm* TestAlarmPages::OpenAlarmPage()
 
 void TestAlarmPages::controllerAlarmsShownClearedAndRecorded()
 {
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     QVERIFY(Command(QStringLiteral("alarm 5 7 9")));
     QTRY_COMPARE(ActiveCodes(), QList<int>({5, 7, 9}));
     // Still standing in the controller: raising 7 again reports nothing.
@@ -150,13 +150,13 @@ void TestAlarmPages::controllerAlarmsShownClearedAndRecorded()
     QTest::mouseClick(page->m_pBtnAlarms[1], Qt::LeftButton);
     QCOMPARE(detail, Tool::GetAlarmDetailText(7));
     QCOMPARE(ActiveCodes(), QList<int>({5, 9}));
-    QCOMPARE(EventLogChecks::Values(logged, 4, 4), QList<double>({7}));
+    QCOMPARE(EventLogChecks::Values(logged.Values(), 4, 4), QList<double>({7}));
 
     // Clear all, confirmed: one record per alarm, in list order.
     ModalDriver::Answer({QStringLiteral("确定")});
     QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
     QVERIFY(ActiveCodes().isEmpty());
-    QCOMPARE(EventLogChecks::Values(logged, 4, 4), QList<double>({7, 5, 9}));
+    QCOMPARE(EventLogChecks::Values(logged.Values(), 4, 4), QList<double>({7, 5, 9}));
     QCOMPARE(ButtonTexts(page), Titles({}));
     QVERIFY(!page->m_pBtnClearAll->isEnabled());
 
@@ -246,7 +246,7 @@ void TestAlarmPages::clearAllNeedsTheRight()
     g_pEventLogInfo->RaiseAlarm(12);
     FormAlarm* page = OpenAlarmPage();
     QVERIFY(page);
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     const S_RightsItem before = g_UserRights.m_RightsItems[UserRights::AlarmDelItem];
     const int level = g_UserRights.GetLevel();
     g_UserRights.m_RightsItems[UserRights::AlarmDelItem].level = 2;
@@ -261,19 +261,19 @@ void TestAlarmPages::clearAllNeedsTheRight()
     g_UserRights.SetLevel(level);
     QCOMPARE(tip, QStringLiteral("没有权限"));
     QCOMPARE(ActiveCodes(), QList<int>({12}));
-    QCOMPARE(logged.count(), 0);
+    QCOMPARE(logged.Values().size(), 0);
 
     // Allowed but cancelled: nothing either.
     ModalDriver::Answer({QStringLiteral("取消")});
     QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
     QCOMPARE(ActiveCodes(), QList<int>({12}));
-    QCOMPARE(logged.count(), 0);
+    QCOMPARE(logged.Values().size(), 0);
 }
 
 void TestAlarmPages::detailOfAnAlarmAlreadyGone()
 {
     g_pEventLogInfo->RaiseAlarm(3);
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     DlgAlarmDetail dlg(m_link.window);
     dlg.SetAlarmIndex(1); // the number of alarms
     QString detail = QStringLiteral("unset");
@@ -284,7 +284,7 @@ void TestAlarmPages::detailOfAnAlarmAlreadyGone()
     QCOMPARE(dlg.exec(), 1);
     QVERIFY(detail.isEmpty());
     QCOMPARE(ActiveCodes(), QList<int>({3}));
-    QCOMPARE(logged.count(), 0);
+    QCOMPARE(logged.Values().size(), 0);
 }
 
 void TestAlarmPages::historyLineKeepsTitleApart_data()

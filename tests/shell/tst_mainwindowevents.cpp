@@ -4,6 +4,7 @@
 // settings gate's challenge.
 
 #include "../common/EventLogChecks.h"
+#include "../common/QueuedRecorder.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "shell/FormSmt.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -115,14 +115,14 @@ void TestMainWindowEvents::firstShowRunsOnce()
     if (QFile::exists(QStringLiteral("/dev/video0")))
         QSKIP("a camera is plugged in");
     qunsetenv("SMT_SIM_CAMERA"); // no camera: alarm 82
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     Build();
     QVERIFY(!m_window->IsTimerRunning());
     m_window->show();
     QVERIFY(m_window->m_bShown);
     QVERIFY(m_window->IsTimerRunning());
     QVERIFY(HasAlarm(82));
-    QTRY_COMPARE(Count(logged, 4, 1), 1);
+    QTRY_COMPARE(Count(logged.Values(), 4, 1), 1);
 
     // Shown again after a hide: no second start event, no second alarm.
     while (g_pEventLogInfo->TakeFirstAlarm()) {
@@ -132,7 +132,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     m_window->show();
     QVERIFY(m_window->IsTimerRunning());
     QTest::qWait(50);
-    QCOMPARE(Count(logged, 4, 1), 1);
+    QCOMPARE(Count(logged.Values(), 4, 1), 1);
     QVERIFY(!HasAlarm(82));
 }
 

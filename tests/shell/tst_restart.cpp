@@ -6,6 +6,7 @@
 // restart without machine or link.
 
 #include "../common/EventLogChecks.h"
+#include "../common/QueuedRecorder.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -13,7 +14,6 @@
 #include "shell/DlgSysRestartSet.h"
 #include "tools/ctrlsim/SimMachine.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using EventLogChecks::Count;
@@ -59,7 +59,7 @@ void TestRestart::cleanup()
 
 void TestRestart::restartReconnectsTheNewMachine()
 {
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     QPointer<Machine> before = g_pMachine;
     QPointer<QWidget> page = OpenPage();
     {
@@ -79,7 +79,7 @@ void TestRestart::restartReconnectsTheNewMachine()
     QVERIFY(m_window->IsTimerRunning());
     QCOMPARE(m_window->CurrentPageId(), 1);
     QVERIFY(m_window->m_bResetRequest);
-    QTRY_COMPARE(Count(logged, 4, 2), 1);
+    QTRY_COMPARE(Count(logged.Values(), 4, 2), 1);
 
     // The new machine's requests reach the main window.
     SimMachine controller(*m_link.sim);
@@ -95,7 +95,7 @@ void TestRestart::restartReconnectsTheNewMachine()
 
 void TestRestart::cancelLeavesEverything()
 {
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     QPointer<Machine> before = g_pMachine;
     QPointer<QWidget> page = OpenPage();
     DlgSysRestartSet dialog(page);
@@ -105,7 +105,7 @@ void TestRestart::cancelLeavesEverything()
     QCOMPARE(m_window->CurrentPageId(), 23);
     QVERIFY(!m_window->m_bResetRequest);
     QTest::qWait(50);
-    QCOMPARE(Count(logged, 4, 2), 0);
+    QCOMPARE(Count(logged.Values(), 4, 2), 0);
 }
 
 void TestRestart::restartWithoutMachineOrLink()
@@ -114,7 +114,7 @@ void TestRestart::restartWithoutMachineOrLink()
     delete g_pMachineComm;
     g_pMachineComm = nullptr;
     g_bOnline = true;
-    QSignalSpy logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
 
     DlgSysRestartSet dialog(m_window);
     ModalDriver::Answer({QStringLiteral("确定")});
@@ -124,7 +124,7 @@ void TestRestart::restartWithoutMachineOrLink()
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->CurrentPageId(), 1);
     QVERIFY(m_window->m_bResetRequest);
-    QTRY_COMPARE(Count(logged, 4, 2), 1);
+    QTRY_COMPARE(Count(logged.Values(), 4, 2), 1);
     bool offlineAlarm = false;
     for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms())
         offlineAlarm = offlineAlarm || a.code == 81;
