@@ -96,15 +96,17 @@ void SerialChannel::OnPortError(int error)
     // Once closed nothing is read from the device any more, so a hung-up
     // line cannot keep the port thread busy.
     qWarning().noquote() << "SerialChannel:" << m_portName << "is gone:" << m_port->errorString();
-    m_lost = true;
-    CloseOnPortThread();
+    CloseOnPortThread(true);
 }
 
-void SerialChannel::CloseOnPortThread()
+void SerialChannel::CloseOnPortThread(bool lost)
 {
     if (m_port && m_port->isOpen())
         m_port->close();
     m_open = false;
+    // Lost only once closed: whoever hears of the loss finds the port shut.
+    if (lost)
+        m_lost = true;
     QMutexLocker lock(&m_rxLock);
     m_rx.clear();
     m_rxChanged.wakeAll();

@@ -59,7 +59,8 @@ public:
 private:
     void OnPortThread(const std::function<void()>& work);
     void TakeIncoming();
-    void CloseOnPortThread();
+    // Closes the port; `lost`: the device went away, said once closed.
+    void CloseOnPortThread(bool lost = false);
     // A read or device error: closes the port when the device is gone.
     void OnPortError(int error);
     bool DeviceHungUp() const;
