@@ -632,12 +632,13 @@ void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
         return;
     QCOMPARE(Describe(ComponentFramesReceived()), Describe(ExpectedRun()));
 
-    // The components whose own answers were lost, in the order sent.
+    // The component frames whose own answers were lost, in the order sent:
+    // an end marker is sent as a component is, and alarmed by its id when
+    // its answer is lost.
     QList<int> lost;
     for (const CtrlSim::DroppedAck& dropped : m_sim.DroppedAcks().mid(droppedBefore)) {
         SimComponentRecord c;
-        if (dropped.kind == SimAckKind::Component && SimComponentRecord::Parse(dropped.frame.data.mid(4), &c)
-            && !c.IsEndMarker())
+        if (dropped.kind == SimAckKind::Component && SimComponentRecord::Parse(dropped.frame.data.mid(4), &c))
             lost << c.id;
     }
     const QList<int> unanswered = alarms.Raised();
