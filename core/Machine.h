@@ -250,9 +250,10 @@ public:
     // Continuous run: pause. Paused or stepping: stop and keep the resume
     // point. Stopped: nothing.
     void StopRun();
-    // Leaving the run page: stops a run (after the operator agreed), stops
-    // feeding, deletes the loaded program, keeps the resume point and
-    // queues the production record of a run started since the last unload.
+    // Leaving the run page: stops a run (after the operator agreed) and
+    // waits a little for the controller to report the stop, stops feeding,
+    // deletes the loaded program, keeps the resume point and queues the
+    // production record of a run started since the last unload.
     // `ask` false: the caller has already had the operator agree.
     void UnloadWorkFile(bool ask = true);
     // Zeroes the run time, the place position and the counters.
@@ -285,7 +286,8 @@ public:
     // run after the last board. It counts while the controller is on the run
     // (stepping, running or paused: a pause lets the placement under way
     // finish) before the status block that reports it or in that block,
-    // which may also report the pause or the stop. `stateBefore` is the run
+    // which may also report the pause or the stop; never once the program
+    // is unloaded (nothing raised either). `stateBefore` is the run
     // state decoded before the block (-1: none yet), `blockState` the
     // block's own (MachineStatus::RunState).
     int OnCurEcChanged(int stateBefore, int blockState);
@@ -382,6 +384,12 @@ private:
     void FinishRun();
     // KeepResumePoint with m_runLock held.
     void KeepResumePointLocked();
+    // GUI thread, after a stop: waits at most `timeoutMs` for the controller
+    // to report itself stopped, holding the screen as a send does. Once it
+    // is seen stopped, the placement its stop's block reported is counted
+    // (OnStatusTable counts before it publishes the state). False when the
+    // wait ran out.
+    bool WaitUntilReportedStopped(int timeoutMs);
     // GUI thread, after the link was lost: the run's end as a stop would
     // leave it, and its production record queued (once).
     void StopRunOnLinkLost(bool wasActive);

@@ -5,15 +5,20 @@
 
 #include "core/MachineEcSendThread.h"
 #include "core/OperatorDialogs.h"
+#include "core/SendWaitHook.h"
 #include "core/StatisticMgr.h"
 #include "program/ProgramFileLoadMgr.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QThread>
 
 namespace {
 const int kCommandTable = 50;
+// How long leaving the run page waits for the stopped block after its
+// stop: as long as the stop itself waits for its acknowledgement.
+const int kStoppedBlockWaitMs = 1000;
 }
 
 void Machine::StartRun(int mode)
@@ -124,6 +129,14 @@ void Machine::UnloadWorkFile(bool ask)
         if (ask && !AskOperatorConfirm(tr("退出文件加载将终止贴片机运行")))
             return;
         SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
+        // The block that reports the stop can also report the placement a
+        // pause let finish; it is counted only while the program is loaded.
+        // So the program stays until the controller is seen stopped, and the
+        // resume point and the record below include that placement. A
+        // controller that does not report its stop in time (a dead link, an
+        // unanswered stop) is left as it is: whatever it reports later
+        // counts nothing.
+        WaitUntilReportedStopped(kStoppedBlockWaitMs);
         RestartBufClr();
         QMutexLocker lock(&m_runLock);
         m_nSentEc = qint16(m_nNextEc - 1);
@@ -152,6 +165,23 @@ void Machine::UnloadWorkFile(bool ask)
         QueueRunRecord(m_Statistic.workFile);
     }
     ClearRunCount();
+}
+
+bool Machine::WaitUntilReportedStopped(int timeoutMs)
+{
+    SendWaitScope held;
+    return held.Wait(
+        [this](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!IsStopped()) {
+                if (clock.elapsed() >= ms)
+                    return false;
+                QThread::msleep(2);
+            }
+            return true;
+        },
+        timeoutMs);
 }
 
 void Machine::KeepResumePoint()

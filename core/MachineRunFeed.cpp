@@ -90,6 +90,8 @@ int Machine::OnCurEcChanged(int stateBefore, int blockState)
         return -1;
 
     QMutexLocker lock(&m_runLock);
+    if (!m_pLoadMgr)
+        return -1; // unloaded: the run's record and resume point are kept already
     const quint16 n = quint16(CurEc() & 0xFFFF);
     m_nNextEc = qint16(n + 1);
     ++m_nRunEcDone;

@@ -14,6 +14,7 @@
 #include "core/MachineComm.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
+#include "core/SendWaitHook.h"
 #include "core/StatisticMgr.h"
 #include "core/SysCompensation.h"
 #include "tools/ctrlsim/CtrlSim.h"
@@ -56,16 +57,17 @@ public:
     QList<int> boards;
 };
 
-// The ids of the components logged as unanswered (alarm 90), as the GUI
-// hears of them: the component sender raises its alarms on its own thread,
-// and queued calls hand them to this one.
-class UnansweredAlarms : public QObject
+// The values of the alarms of one code, as the GUI hears of them (alarm
+// 90: the ids of the components logged as unanswered): the component
+// sender and the link thread raise their alarms on their own threads, and
+// queued calls hand them to this one.
+class RaisedAlarms : public QObject
 {
 public:
-    UnansweredAlarms()
+    explicit RaisedAlarms(int code)
     {
-        connect(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew, this, [this](const S_EventLog& log) {
-            if (log.content == 90)
+        connect(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew, this, [this, code](const S_EventLog& log) {
+            if (log.content == code)
                 ids << int(log.val);
         }, Qt::QueuedConnection);
     }
@@ -166,6 +168,28 @@ enum class PlacedWith {
     ALaterPausedBlock,       // in a later block, still paused; then Stop
     TheStopAfterAPause,      // in the block of the stop taken from the pause
     LastInALaterPausedBlock, // the program's last, in a later paused block; then Run
+    ALaterStoppedBlock,      // in a block after the stop's own one: not counted
+};
+
+// Sends the controller's status block when the GUI thread begins a wait
+// once the controller has taken the stop: the block arrives while the
+// machine waits after the stop, not before.
+class BlockAfterTheStop : public SendWaitHook
+{
+public:
+    explicit BlockAfterTheStop(SimMachine& controller) : m_controller(controller) { SetSendWaitHook(this); }
+    ~BlockAfterTheStop() override { SetSendWaitHook(nullptr); }
+    void SendWaitBegins() override
+    {
+        if (!sent && (m_controller.StatusWord() & SimStatus::RunStateMask) == SimStatus::Stopped)
+            sent = m_controller.SendStatus();
+    }
+    void SendWaitIsLong() override {}
+    void SendWaitEnds() override {}
+    bool sent = false;
+
+private:
+    SimMachine& m_controller;
 };
 
 } // namespace
@@ -187,6 +211,8 @@ private slots:
     void unansweredComponentsAreLoggedNeverResent();
     void aPlacementReportedWithThePauseCounts_data();
     void aPlacementReportedWithThePauseCounts();
+    void leavingFromAPauseKeepsThePlacementTheStopReports_data();
+    void leavingFromAPauseKeepsThePlacementTheStopReports();
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
@@ -435,7 +461,7 @@ void TestMachineRun::wholeRunOverAFaultyLine()
     faults.dropEveryNthAck = 7;
     faults.lateEveryNthAck = 5;
     faults.lateAckMs = 700;
-    UnansweredAlarms alarms;
+    RaisedAlarms alarms(90);
 
     RunPanelWhole(4 * kWait);
     if (QTest::currentTestFailed())
@@ -480,7 +506,7 @@ void TestMachineRun::unansweredComponentsAreLoggedNeverResent()
             QThread::msleep(700); // busy: this answer and all after it wait
         return answers;
     });
-    UnansweredAlarms alarms;
+    RaisedAlarms alarms(90);
 
     RunPanelWhole(2 * kWait);
     if (QTest::currentTestFailed())
@@ -512,6 +538,7 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts_data()
     QTest::newRow("placed in a later paused block, then Stop") << PlacedWith::ALaterPausedBlock;
     QTest::newRow("placed in the block of a stop taken from a pause") << PlacedWith::TheStopAfterAPause;
     QTest::newRow("the program's last placed in a later paused block, then Run") << PlacedWith::LastInALaterPausedBlock;
+    QTest::newRow("a change in a later block once stopped does not count") << PlacedWith::ALaterStoppedBlock;
 }
 
 void TestMachineRun::aPlacementReportedWithThePauseCounts()
@@ -549,6 +576,29 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     m_production->Stop();
     QTRY_COMPARE(stateAtCount.load(), int(SimStatus::Continuous));
     stateAtCount = -1;
+
+    if (placedWith == PlacedWith::ALaterStoppedBlock) {
+        // The stop's own block leaves the current component as it was (a
+        // change there counts); a later block, still stopped, changes it.
+        // The machine has taken that block once its lamp bit shows.
+        m_controller->SetRunState(SimStatus::Paused);
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsPaused());
+        machine->StopRun();
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsStopped());
+        const int nextEc = machine->m_nNextEc;
+        QCOMPARE(nextEc, expected.at(before - 1).id + 1);
+        QVERIFY(!machine->IsDLampOn());
+        m_controller->SetCurEc(reported);
+        m_controller->SetBits(SimStatus::DLamp);
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsDLampOn());
+        QCOMPARE(int(machine->m_nRunEcDone), before);
+        QCOMPARE(int(machine->RunRecord().numEC), before);
+        QCOMPARE(int(machine->m_nNextEc), nextEc);
+        return;
+    }
 
     if (placedWith == PlacedWith::ThePause) {
         m_controller->SetCurEc(reported);
@@ -609,6 +659,83 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(before / 3));
 }
 
+void TestMachineRun::leavingFromAPauseKeepsThePlacementTheStopReports_data()
+{
+    QTest::addColumn<bool>("inTime"); // the stop's block comes while leaving waits for it
+    QTest::newRow("the stop's block comes while leaving waits") << true;
+    QTest::newRow("the stop's block comes after the wait ran out") << false;
+}
+
+void TestMachineRun::leavingFromAPauseKeepsThePlacementTheStopReports()
+{
+    // The operator leaves the run page while the controller is paused; the
+    // block of the stop that leaving sends reports the placement the pause
+    // let finish. Coming while leaving waits for it, it counts in the
+    // record and the resume point, and the file loaded again goes on after
+    // it. Coming only after the program is gone, it counts nothing and
+    // raises nothing (no "no work file" alarm). The status blocks are sent
+    // by hand, the production's own ones held off.
+    QFETCH(bool, inTime);
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    const QList<SimComponentRecord> expected = ExpectedRun();
+    const int before = 4;
+    const quint16 reported = expected.at(before).id;
+    RaisedAlarms noWorkFile(85);
+
+    m_production->HoldAfter(before);
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), before, kWait);
+    QTRY_COMPARE(int(machine->m_nRunEcDone), before);
+    m_production->Stop();
+    m_controller->SetRunState(SimStatus::Paused);
+    m_controller->SendStatus();
+    QTRY_VERIFY(machine->IsPaused());
+    const int resumeBefore = machine->m_nNextEc;
+    QCOMPARE(resumeBefore, expected.at(before - 1).id + 1);
+
+    m_controller->SetCurEc(reported);
+    {
+        BlockAfterTheStop stopBlock(*m_controller);
+        if (!inTime)
+            stopBlock.sent = true; // held back until the program is gone
+        machine->UnloadWorkFile(false);
+    }
+    QVERIFY(!machine->LoadMgr());
+    if (!inTime) {
+        QVERIFY(!machine->IsStopped()); // nothing reported the stop yet
+        m_controller->SetBits(SimStatus::DLamp);
+    }
+    // A stop block that did not come in time comes now; the machine has
+    // taken it once it is seen stopped (and the lamp bit on).
+    m_controller->SendStatus();
+    QTRY_VERIFY(machine->IsStopped() && (inTime || machine->IsDLampOn()));
+
+    QCOMPARE(noWorkFile.Raised(), QList<int>{});
+    QCOMPARE(int(machine->m_nRunEcDone), 0);
+    QCOMPARE(int(machine->RunRecord().numEC), 0);
+    QCOMPARE(int(machine->m_nNextEc), 0);
+    const int counted = inTime ? before + 1 : before;
+    QTRY_COMPARE(CountRows("statistic"), 1);
+    QCOMPARE(QueryRows("SELECT numEC FROM statistic;").first(), QStringList{QString::number(counted)});
+    QCOMPARE(int(machine->m_nResumeEc), inTime ? reported + 1 : resumeBefore);
+    QCOMPARE(int(machine->m_nResumeBoard), kBoards.at(before / 3));
+    if (!inTime)
+        return;
+
+    // Loaded again, the run goes on after the reported placement and does
+    // not place it again: the controller placed every other component once.
+    machine->InstallWorkFile(Panel());
+    QCOMPARE(int(machine->m_nNextEc), reported + 1);
+    m_production->HoldAfter(-1);
+    m_production->Start(20);
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+    QList<SimComponentRecord> rest = expected;
+    rest.removeAt(before);
+    QCOMPARE(Describe(m_production->Placed()), Describe(rest));
+}
+
 void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly_data()
 {
     QTest::addColumn<int>("lostComponent"); // the n-th component's answer, 0: none
@@ -625,7 +752,7 @@ void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
     if (lostComponent > 0)
         m_sim.DropAckOf(SimAckKind::Component, lostComponent);
     m_sim.Faults().dropEveryNthAck = everyNth;
-    UnansweredAlarms alarms;
+    RaisedAlarms alarms(90);
 
     RunPanelWhole(2 * kWait);
     if (QTest::currentTestFailed())
