@@ -131,33 +131,28 @@ function(smt_qtest name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  # The race checker runs a test several times slower, and the whole suite
-  # at once loads every core: ctest's time limit for the binary stretches
-  # three times, and the tests are told so (tests/common/TimeScale.h).
-  if(SMT_TSAN)
-    set(slower 3)
-    math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${slower}")
-  endif()
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  if(SMT_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
-    # Full unwinding: third-party plugins without frame pointers would cut
-    # the allocation stacks short of the names the suppressions match.
-    list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
-    # The checks make the code about three times slower: a test's time
-    # limits stretch by as much (ctest's for the binary, Qt Test's for one
-    # test function, and how long tests/common/ModalDriver.h waits for a
-    # dialog to open).
+  # Either checker makes the code about three times slower, and the whole
+  # suite at once loads every core: a test's time limits stretch by as
+  # much, the same in both trees (ctest's for the binary, Qt Test's for
+  # one test function, and the waits of tests/common/TimeScale.h, such as
+  # how long tests/common/ModalDriver.h waits for a dialog to open).
+  if(SMT_SANITIZE OR SMT_TSAN)
     set(slower 3)
     math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${slower}")
     math(EXPR function_ms "300000 * ${slower}")
     list(APPEND env "SMT_TEST_TIME_SCALE=${slower}" "QTEST_FUNCTION_TIMEOUT=${function_ms}")
   endif()
+  if(SMT_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    # Full unwinding: third-party plugins without frame pointers would cut
+    # the allocation stacks short of the names the suppressions match.
+    list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+  endif()
   if(SMT_TSAN)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
     list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1 print_suppressions=1")
-    list(APPEND env "SMT_TEST_TIME_SCALE=${slower}")
     # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
     # with its own futexes, which the race checker cannot see.
     list(APPEND env "QT_NO_GLIB=1")
