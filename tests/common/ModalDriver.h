@@ -17,6 +17,11 @@
 // (a refusal tip after the keypad, say) is answered by a watcher scheduled
 // inside the closing dialog's action, and a watcher for a dialog that may
 // not come is cancelled once the outer press has returned.
+//
+// A check that fails inside an action ends the test there: the dialog the
+// action was given is rejected, and so is every dialog that opens after it
+// until the test function has returned, so no exec() waits for an answer
+// that will not come.
 
 #include "tests/common/TimeScale.h"
 
@@ -43,6 +48,54 @@ inline QObject& Watchers()
 
 using Pending = QPointer<QTimer>;
 
+// How often the watchers look for a dialog.
+constexpr int kLookMs = 5;
+
+// Closes `w` as its own cancel would: a dialog is rejected.
+inline void CloseDialog(QWidget* w)
+{
+    if (auto* dlg = qobject_cast<QDialog*>(w))
+        dlg->reject();
+    else
+        w->close();
+}
+
+// For a test that failed: closes `dialog` (when still open) and every
+// dialog that opens after it while the same test function (and data row)
+// runs, its cleanup() included unless that cancels the watchers.
+inline void EndFailedTest(QWidget* dialog)
+{
+    if (dialog && dialog->isVisible())
+        CloseDialog(dialog);
+    const QByteArray function = QTest::currentTestFunction();
+    const QByteArray tag = QTest::currentDataTag();
+    auto* sweeper = new QTimer(&Watchers());
+    sweeper->setInterval(kLookMs);
+    QObject::connect(sweeper, &QTimer::timeout, [sweeper, function, tag]() {
+        if (!QTest::currentTestFailed() || QByteArray(QTest::currentTestFunction()) != function
+            || QByteArray(QTest::currentDataTag()) != tag) {
+            sweeper->stop();
+            sweeper->deleteLater();
+            return;
+        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (qobject_cast<QDialog*>(w) && w->isVisible())
+            CloseDialog(w);
+    });
+    sweeper->start();
+}
+
+// Runs `action`, a test's answer to the dialog `dialog`; when a check
+// failed in it, ends the test (EndFailedTest). Every watcher runs its
+// action through this.
+inline void RunAction(QWidget* dialog, const std::function<void()>& action)
+{
+    QPointer<QWidget> open = dialog;
+    action();
+    if (QTest::currentTestFailed())
+        EndFailedTest(open);
+}
+
 // Runs `action` on the next modal widget that opens. When none opens within
 // `timeoutMs` (times TimeScale()) of the event loop's running, the watcher
 // gives up with a warning: it looks every 5 ms and counts its looks, so a
@@ -52,7 +105,6 @@ using Pending = QPointer<QTimer>;
 // did not happen, say), so the watcher cannot catch a later dialog.
 inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 10000)
 {
-    constexpr int kLookMs = 5;
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer(&Watchers());
     auto looks = std::make_shared<qint64>(0);
@@ -63,7 +115,7 @@ inline Pending WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 1
         if (w && w != before && w->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            action(w);
+            RunAction(w, [&action, w]() { action(w); });
             return;
         }
         if (++*looks > maxLooks) {

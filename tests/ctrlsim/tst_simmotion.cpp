@@ -7,10 +7,16 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -58,6 +64,15 @@ QByteArray MotionBlock(qint32 x, qint32 y)
     return SimFrames::Build(0x80, 7, data);
 }
 
+// The position block: base X, base Y, offset X, offset Y.
+QByteArray PositionBlock(qint32 baseX, qint32 baseY, qint32 offsetX, qint32 offsetY)
+{
+    QByteArray block;
+    for (qint32 v : {baseX, baseY, offsetX, offsetY})
+        Put32(block, v);
+    return block;
+}
+
 } // namespace
 
 class TestSimMotion : public QObject
@@ -70,6 +85,7 @@ private slots:
     void moveTakesTimeAndEndsWithTheArrival_data();
     void moveTakesTimeAndEndsWithTheArrival();
     void jogRunsUntilStopped();
+    void anOlderReportNeverFollowsTheStopsAnswer();
     void pullAndAxisPoints();
 
 private:
@@ -77,21 +93,44 @@ private:
     {
         QCOMPARE(int(::write(m_fd, frame.constData(), size_t(frame.size()))), frame.size());
     }
+    // Adds what the controller sent to m_seen, waiting up to 20 ms for it.
+    void ReadSome()
+    {
+        pollfd pfd{m_fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 20) > 0) {
+            char buf[512];
+            const ssize_t n = ::read(m_fd, buf, sizeof buf);
+            if (n > 0)
+                m_seen.append(buf, int(n));
+        }
+    }
     // Reads what the controller sends until `pattern` came or the time is up.
     bool ReadUntil(const QByteArray& pattern, int timeoutMs)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!m_seen.contains(pattern) && clock.elapsed() < timeoutMs) {
-            pollfd pfd{m_fd, POLLIN, 0};
-            if (::poll(&pfd, 1, 20) > 0) {
-                char buf[512];
-                const ssize_t n = ::read(m_fd, buf, sizeof buf);
-                if (n > 0)
-                    m_seen.append(buf, int(n));
-            }
-        }
+        while (!m_seen.contains(pattern) && clock.elapsed() < timeoutMs)
+            ReadSome();
         return m_seen.contains(pattern);
+    }
+    // The frames the controller sent so far (read until `done` holds of
+    // them or the time is up).
+    QList<ReceivedFrame> SentFrames(const std::function<bool(const QList<ReceivedFrame>&)>& done, int timeoutMs)
+    {
+        QList<ReceivedFrame> frames;
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            frames.clear();
+            QByteArray bytes = m_seen;
+            SimFrames::Cut(bytes, [&frames](const ReceivedFrame& f) {
+                frames << f;
+                return true;
+            });
+            if (done(frames) || clock.elapsed() >= timeoutMs)
+                return frames;
+            ReadSome();
+        }
     }
 
     std::unique_ptr<CtrlSim> m_sim;
@@ -190,6 +229,67 @@ void TestSimMotion::jogRunsUntilStopped()
     // Clearing the reference makes the current place the base.
     Send(Command("CmdClearRefCoord"));
     QTRY_VERIFY((m_motion->Base(&bx, &by), by == y));
+}
+
+void TestSimMotion::anOlderReportNeverFollowsTheStopsAnswer()
+{
+    // The position blocks reported, and the acknowledgements, in the order sent.
+    const auto blocks = [](const QList<ReceivedFrame>& frames) {
+        QList<QByteArray> out;
+        for (const ReceivedFrame& f : frames) {
+            if (f.type == 0x00 && f.id == SimFrames::kPositionTable)
+                out << f.data.left(16);
+        }
+        return out;
+    };
+    const auto acks = [](const QList<ReceivedFrame>& frames) {
+        int count = 0;
+        for (const ReceivedFrame& f : frames)
+            count += f.type == SimFrames::kTypeAckPatches && f.id == SimFrames::kAckTable;
+        return count;
+    };
+    m_motion->PlaceHead(0, 0);
+    QVERIFY(m_sim->Tables().Write(7, 17, QByteArray(1, '\5')));
+    // The first report of the jog is held between its reading and its
+    // sending.
+    auto held = std::make_shared<QSemaphore>();
+    auto go = std::make_shared<QSemaphore>();
+    auto heldAtMs = std::make_shared<std::atomic<qint64>>(0);
+    m_motion->SetReportGate([held, go, heldAtMs] {
+        *heldAtMs = QDateTime::currentMSecsSinceEpoch();
+        held->release();
+        go->acquire();
+    });
+    const auto letGo = qScopeGuard([this, go] {
+        if (m_motion)
+            m_motion->SetReportGate({});
+        go->release(1000);
+    });
+    Send(Command("CmdMotorStepXp"));
+    QVERIFY(held->tryAcquire(1, 5000));
+    // A millisecond on, the stop finds the head further than the held
+    // reading.
+    QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > *heldAtMs);
+    Send(Command("CmdMotorStop"));
+    QTRY_VERIFY(!m_motion->IsMoving());
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    const QByteArray stopped = PositionBlock(0, 0, x, y);
+    // The stop's answer is out: its acknowledgement, then where it stopped.
+    QList<ReceivedFrame> frames =
+        SentFrames([&](const QList<ReceivedFrame>& f) { return blocks(f).contains(stopped); }, 5000);
+    QVERIFY(blocks(frames).contains(stopped));
+
+    // The held report goes on; once the motion thread has ended, a command
+    // answered afterwards marks the end of what it sent.
+    go->release();
+    m_motion.reset();
+    Send(Command("CmdPinPull", 7));
+    frames = SentFrames([&](const QList<ReceivedFrame>& f) { return acks(f) == 3; }, 5000);
+    QCOMPARE(acks(frames), 3); // the jog, the stop, the pull
+    QCOMPARE(blocks(frames).last(), stopped);
+    QCOMPARE(m_sim->Tables().Bytes(7, 0, 16), stopped);
 }
 
 void TestSimMotion::pullAndAxisPoints()

@@ -127,13 +127,13 @@ void WhenDialog(std::function<void(T*)> action, int timeoutMs = 15000)
     auto* timer = new QTimer(&ModalDriver::Watchers());
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    timer->setInterval(5);
+    timer->setInterval(ModalDriver::kLookMs);
     QObject::connect(timer, &QTimer::timeout, [timer, action, clock, timeoutMs]() {
         if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
             if (dlg->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
-                action(dlg);
+                ModalDriver::RunAction(dlg, [&action, dlg]() { action(dlg); });
                 return;
             }
         }

@@ -319,6 +319,12 @@ void SimMotion::HoldArrival(bool hold)
     m_wake.notify_all();
 }
 
+void SimMotion::SetReportGate(const std::function<void()>& gate)
+{
+    QMutexLocker lock(&m_lock);
+    m_reportGate = gate;
+}
+
 void SimMotion::Run()
 {
     while (m_running) {
@@ -331,6 +337,7 @@ void SimMotion::Run()
         const qint64 now = NowMs();
         bool report = false;
         bool arrived = false;
+        Reading reading;
         {
             QMutexLocker lock(&m_lock);
             if (m_motion == Idle)
@@ -341,10 +348,11 @@ void SimMotion::Run()
             if (arrived || now - m_lastReportMs >= kReportMs) {
                 m_lastReportMs = now;
                 report = true;
+                reading = TakeReading();
             }
         }
         if (report)
-            Report(true);
+            SendMotionReport(reading);
         if (arrived)
             m_sim.SendFrame(SimEvents::Events({SimEvents::AtTargetItem()}));
     }
@@ -368,30 +376,68 @@ void SimMotion::Step(qint64 now)
     }
 }
 
-QByteArray SimMotion::Report(bool send)
+SimMotion::Reading SimMotion::TakeReading()
+{
+    Reading reading;
+    reading.number = ++m_readings;
+    reading.x = qint32(std::lround(m_x));
+    reading.y = qint32(std::lround(m_y));
+    Put32(reading.block, quint32(m_baseX));
+    Put32(reading.block, quint32(m_baseY));
+    Put32(reading.block, quint32(reading.x - m_baseX));
+    Put32(reading.block, quint32(reading.y - m_baseY));
+    return reading;
+}
+
+QByteArray SimMotion::Publish(const Reading& reading)
 {
     HeadObserver observer;
-    qint32 x = 0;
-    qint32 y = 0;
-    QByteArray payload;
     {
         QMutexLocker lock(&m_lock);
         observer = m_observer;
-        x = qint32(std::lround(m_x));
-        y = qint32(std::lround(m_y));
-        Put32(payload, quint32(m_baseX));
-        Put32(payload, quint32(m_baseY));
-        Put32(payload, quint32(x - m_baseX));
-        Put32(payload, quint32(y - m_baseY));
     }
     // The controller's own table 7 holds the block it reports.
-    m_sim.Tables().Write(kPositionTable, 0, payload);
+    m_sim.Tables().Write(kPositionTable, 0, reading.block);
     const QByteArray rest = m_sim.Tables().Bytes(kPositionTable, 16, 4);
-    payload.append(rest.leftJustified(4, '\0', true));
-    const QByteArray frame = SimFrames::Build(kTypeTableBlock, kPositionTable, payload);
     if (observer)
-        observer(x, y);
+        observer(reading.x, reading.y);
+    return SimFrames::Build(kTypeTableBlock, kPositionTable, reading.block + rest.leftJustified(4, '\0', true));
+}
+
+QByteArray SimMotion::Report(bool send)
+{
+    // Read, stored and sent as one step, as the status is: a read of table
+    // 7 is answered before it or after it, and a report of the moving head
+    // read before it is sent before it or not at all.
+    std::lock_guard<std::recursive_mutex> order(m_sim.AnswerOrder());
+    Reading reading;
+    {
+        QMutexLocker lock(&m_lock);
+        reading = TakeReading();
+    }
+    const QByteArray frame = Publish(reading);
     if (send)
         m_sim.SendFrame(frame);
     return frame;
+}
+
+void SimMotion::SendMotionReport(const Reading& reading)
+{
+    std::function<void()> gate;
+    {
+        QMutexLocker lock(&m_lock);
+        gate = m_reportGate;
+    }
+    if (gate)
+        gate();
+    std::lock_guard<std::recursive_mutex> order(m_sim.AnswerOrder());
+    {
+        QMutexLocker lock(&m_lock);
+        // A reading taken since (the answer to a stop, say) is where the
+        // head is now and goes out in its own report, perhaps already
+        // sent: this older one must not come after it.
+        if (reading.number != m_readings)
+            return;
+    }
+    m_sim.SendFrame(Publish(reading));
 }

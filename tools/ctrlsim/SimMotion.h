@@ -7,12 +7,13 @@
 // (base X, base Y, offset X, offset Y) is reported every 100 ms: a
 // positioning move makes its target the base, a jog adds to the offset,
 // "CmdClearRefCoord" takes the current position as base; the returns to
-// the origin move to (0, 0). The tool, camera
-// and up-camera commands move or switch what they name; the pull commands
-// are acknowledged and count a feed of their stack; the axis points are
-// recorded and, once both points of an axis are taken, its coefficient is
-// stored in table 1. Builds on the answer already set for command table
-// 50; the destructor puts that back.
+// the origin move to (0, 0). Reports leave in the order they are read: one
+// of the moving head that a newer reading (a stop's answer) overtook is
+// not sent. The tool, camera and up-camera commands move or switch what
+// they name; the pull commands are acknowledged and count a feed of their
+// stack; the axis points are recorded and, once both points of an axis are
+// taken, its coefficient is stored in table 1. Builds on the answer
+// already set for command table 50; the destructor puts that back.
 //
 //     SimMotion motion(sim, [&](const char* name) { return number(name); });
 //     motion.SetHeadObserver([&](int x, int y) { camera.SetHeadPosition(x, y); });
@@ -78,6 +79,10 @@ public:
     // While held, a positioning move stops at its target without arriving
     // (it stays under way, no arrival event); releasing lets it arrive.
     void HoldArrival(bool hold);
+    // Called on the motion thread by each report of a moving head between
+    // taking its reading and sending it; a gate that blocks holds the
+    // report there. Empty: none.
+    void SetReportGate(const std::function<void()>& gate);
 
 private:
     enum Motion { Idle, Positioning, Jogging };
@@ -86,9 +91,24 @@ private:
     void StartMove(qint32 x, qint32 y, bool keepOffset);
     void Run();
     void Step(qint64 now);
-    // The position block frame; sent at once when `send`, else left to the
-    // caller (an answer goes out after its acknowledgement).
+    // One reading of the head, numbered in the order readings are taken.
+    struct Reading
+    {
+        quint64 number = 0;
+        qint32 x = 0;
+        qint32 y = 0;
+        QByteArray block; // base X, base Y, offset X, offset Y
+    };
+    Reading TakeReading(); // under m_lock
+    // Stores the reading in table 7, shows it to the observer and returns
+    // its frame; under the answer order.
+    QByteArray Publish(const Reading& reading);
+    // The position block frame, read and stored under the answer order;
+    // sent at once when `send`, else left to the caller (an answer goes out
+    // after its acknowledgement).
     QByteArray Report(bool send);
+    // The report of a moving head, taken by the motion thread.
+    void SendMotionReport(const Reading& reading);
     void StoreCoefficient(int axis);
     bool LastMotionTarget(qint32* x, qint32* y) const;
     int Number(const char* name) const;
@@ -97,6 +117,7 @@ private:
     QMap<QByteArray, int> m_numbers;
     std::unique_ptr<SimCommandHook> m_hook;
     HeadObserver m_observer;
+    std::function<void()> m_reportGate;
 
     mutable QMutex m_lock;
     double m_x = 0;
@@ -115,6 +136,7 @@ private:
     int m_jogY = 0;
     qint64 m_lastStepMs = 0;
     qint64 m_lastReportMs = 0;
+    quint64 m_readings = 0; // the number of the latest reading
     int m_moves = 0;
     QMap<int, int> m_feeds;
     int m_toolDown[5] = {0, 0, 0, 0, 0};
