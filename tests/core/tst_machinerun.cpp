@@ -7,6 +7,8 @@
 #include "FakeShell.h"
 #include "ParamFixture.h"
 #include "RecordsTestSupport.h"
+#include "tests/common/EventLogChecks.h"
+#include "tests/common/QueuedRecorder.h"
 #include "tests/program/ProgramFixture.h"
 
 #include "core/EventLogInfo.h"
@@ -61,25 +63,22 @@ public:
 // 90: the ids of the components logged as unanswered): the component
 // sender and the link thread raise their alarms on their own threads, and
 // queued calls hand them to this one.
-class RaisedAlarms : public QObject
+class RaisedAlarms
 {
 public:
-    explicit RaisedAlarms(int code)
-    {
-        connect(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew, this, [this, code](const S_EventLog& log) {
-            if (log.content == code)
-                ids << int(log.val);
-        }, Qt::QueuedConnection);
-    }
-    // Every alarm raised until now, delivered.
+    explicit RaisedAlarms(int code) : m_code(code), m_logs(g_pEventLogInfo, &EventLogInfo::RecAlarmLogNew) {}
+    // Every alarm of the code raised until now, delivered.
     QList<int> Raised()
     {
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        return ids;
+        QList<int> values;
+        for (double value : EventLogChecks::Values(m_logs.Values(), 0, m_code))
+            values << int(value);
+        return values;
     }
 
 private:
-    QList<int> ids;
+    const int m_code;
+    QueuedRecorder<S_EventLog> m_logs;
 };
 
 // Components 1 and 4 are skipped; 0, 2, 3 are placed on every board.
