@@ -7,6 +7,7 @@
 // Leaves a picture of the dialog after a failure in <build>/screens/.
 #include "VarnoltFixture.h"
 #include "downloader/CDornvaleComm.h"
+#include "tests/common/TimeScale.h"
 
 #include <QRandomGenerator>
 
@@ -151,7 +152,9 @@ void TestVarnoltAborts::lineCutMidDownload()
     QCOMPARE(aborted.detail, QStringLiteral("数据块 %1 无应答").arg(lastAnswered + 1));
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
 
-    // The dead line wakes nobody: under 2 % of a core over 5 s.
+    // The dead line wakes nobody: under 2 % of a core over 5 s. A sanitizer
+    // build's own threads share that budget, so it grows with the build's
+    // time scale (a spin still takes a whole core).
     const qint64 cpuBefore = ProcessCpuMs();
     // The dialog runs its own event loop meanwhile (QTest::qWait would
     // add a wake-up every 10 ms of its own to the count).
@@ -161,7 +164,7 @@ void TestVarnoltAborts::lineCutMidDownload()
         loop.exec();
     }
     const qint64 cpuUsed = ProcessCpuMs() - cpuBefore;
-    QVERIFY2(cpuUsed < 5000 * 2 / 100, qPrintable(QStringLiteral("%1 ms of CPU in 5 s").arg(cpuUsed)));
+    QVERIFY2(cpuUsed < 5000 * 2 / 100 * TimeScale(), qPrintable(QStringLiteral("%1 ms of CPU in 5 s").arg(cpuUsed)));
     QVERIFY(!f.dlg->Comm()->IsOpen());
 
     // The boot loader back on the line: Start opens it again and downloads
