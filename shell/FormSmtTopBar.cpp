@@ -111,7 +111,10 @@ void FormSmt::OnClickedBtnAlarm()
 {
     if (!g_pMachine)
         return;
-    if (g_pMachine->IsRunning()) {
+    // Refused while paused too, as the tick disables the key: a page over a
+    // paused run would miss the placement the pause lets finish. The key
+    // is still enabled between a start and the next tick.
+    if (g_pMachine->IsRunning() || g_pMachine->IsPaused()) {
         DlgTip tip(this);
         tip.m_strText = tr("请先停止机器运行！");
         tip.exec();

@@ -5,13 +5,16 @@
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "shell/AeroButton.h"
+#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "tests/common/ModalDriver.h"
 #include "tests/common/QueuedRecorder.h"
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -36,6 +39,7 @@ private slots:
 
     void asksForTheBlocksOfThePageOnScreen();
     void alarmButtonBlinksWhileAlarmsAreActive();
+    void alarmButtonRefusedOverAPauseBeforeTheTick();
     void shutDownWithTheLinkRunning();
 
 private:
@@ -140,6 +144,38 @@ void TestMainWindowLink::alarmButtonBlinksWhileAlarmsAreActive()
     QTRY_VERIFY(g_pMachine->IsStopped());
     m_window->Tick();
     QVERIFY(alarm->isEnabled());
+}
+
+void TestMainWindowLink::alarmButtonRefusedOverAPauseBeforeTheTick()
+{
+    // A run paused before the window's next tick: the button is still
+    // enabled, and pressing it shows the tip and opens no page.
+    m_window->killTimer(m_window->m_nTimerId); // the ticks are given by hand
+    const auto restart = qScopeGuard([this] { m_window->m_nTimerId = m_window->startTimer(500); });
+    m_window->Tick();
+    AeroButton* alarm = m_window->m_pBtnAlarm;
+    QVERIFY(alarm->isEnabled());
+    SimMachine controller(m_sim);
+    controller.SetRunState(SimStatus::Paused);
+    QVERIFY(controller.SendStatus());
+    QTRY_VERIFY(g_pMachine->IsPaused());
+    QVERIFY(alarm->isEnabled());
+
+    const int page = m_window->CurrentPageEntry().pageId;
+    QStringList tips;
+    const ModalDriver::Pending tip = ModalDriver::WhenModal([&tips](QWidget* dialog) {
+        if (auto* shown = qobject_cast<DlgTip*>(dialog))
+            tips << shown->m_strText;
+        ModalDriver::CloseDialog(dialog);
+    });
+    QTest::mouseClick(alarm, Qt::LeftButton);
+    ModalDriver::Cancel(tip);
+    QCOMPARE(tips, QStringList{QStringLiteral("请先停止机器运行！")});
+    QCOMPARE(m_window->CurrentPageEntry().pageId, page);
+
+    // The tick disables it, as it does for a run.
+    m_window->Tick();
+    QVERIFY(!alarm->isEnabled());
 }
 
 void TestMainWindowLink::shutDownWithTheLinkRunning()
