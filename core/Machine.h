@@ -219,9 +219,10 @@ public:
     // frame whatever the handler did. A null message is ignored.
     void DispatchMessage(SmtMessage* message) override;
     // The controller went away (link thread): offline, alarm 81, the run
-    // state stopped; on the GUI thread then a run under way is stopped with
-    // its counts and resume point kept and its record queued, and the
-    // operator is told. Nothing the machine holds is dropped.
+    // state stopped; on the GUI thread then the run ends (RunEnd::LinkLost)
+    // with its counts kept and, while its record is owed, its resume point
+    // kept and its record queued; the operator is told. Nothing the machine
+    // holds is dropped.
     void OnLinkLost() override;
 
     // The handlers take the payload's sub-kind, bytes and length: -1 for a
@@ -252,9 +253,10 @@ public:
     void StopRun();
     // Leaving the run page: stops a run (after the operator agreed) and
     // waits a little for the controller to report the stop, stops feeding,
-    // deletes the loaded program, keeps the resume point and queues the
-    // production record of a run started since the last unload.
-    // `ask` false: the caller has already had the operator agree.
+    // deletes the loaded program and ends the run (RunEnd::Leaving): the
+    // resume point kept, the production record of a run started since the
+    // last record queued. `ask` false: the caller has already had the
+    // operator agree.
     void UnloadWorkFile(bool ask = true);
     // Zeroes the run time, the place position and the counters.
     void ClearRunCount();
@@ -303,6 +305,36 @@ public:
     // The first enabled component after n, with the board's offset and in
     // machine coordinates; 1, or negative when there is none to send.
     int GetEcToSend(int n, S_EComponent& rec);
+
+    // --- the end of a run (MachineRunEnd.cpp) ------------------------------
+    // Every way a run ends goes through EndRun, and the rule of each way
+    // (kRunEndRules) names what it keeps. All of them end a step run
+    // (m_bStepping false) and stop the run timer. Beyond that:
+    //
+    //   way          run time  run latch       place position  resume point    record
+    //   StopKey      0         for the page    kept            kept            owed
+    //   SeenStopped  0         taken already   kept            kept            owed
+    //   LastBoard    0         for the page    the start       the start       owed
+    //   LinkLost     kept      for the page    kept            kept if owed    queued if owed
+    //   Leaving      0         dropped         kept            kept            queued if owed
+    //
+    // The record is owed while m_nRunStarted is 1, from a start until it is
+    // queued: a stop and the last board leave it for the unload, which
+    // knows the file; the link loss and the unload queue it, once.
+    enum class RunEnd {
+        StopKey,     // StopRun's stop, from a pause or a step (GUI thread)
+        SeenStopped, // the run page saw the controller stopped after a run,
+                     // whatever stopped it: its own stop, a camera failure,
+                     // an emergency stop it obeyed (GUI thread, latch taken)
+        LastBoard,   // the last component of the last board reported (link
+                     // thread, m_runLock held: the timer's stop is queued)
+        LinkLost,    // the controller went away (GUI thread, queued)
+        Leaving,     // the run page left once the operator agreed (GUI thread)
+    };
+    // Ends the run the way `way` does. GUI thread; takes m_runLock. The
+    // resume point is kept for the loaded program (or the file it was
+    // kept for last).
+    void EndRun(RunEnd way);
 
     // --- run time -----------------------------------------------------------
     void StartRunTimer();
@@ -382,6 +414,13 @@ private:
     bool m_bFeedEnded = false;
     // Ends the run after the last board was reported (m_runLock held).
     void FinishRun();
+    // EndRun with m_runLock held, on either thread. `workFile` names the
+    // program the run worked on, for its record and its resume point; empty
+    // when none was loaded, and then no resume point is kept.
+    void EndRunLocked(RunEnd way, const QString& workFile);
+    // The loaded program's file name, or the file the resume point was
+    // kept for last (m_runLock held).
+    QString RunFileLocked() const;
     // KeepResumePoint with m_runLock held.
     void KeepResumePointLocked();
     // GUI thread, after a stop: waits at most `timeoutMs` for the controller
@@ -390,9 +429,6 @@ private:
     // (OnStatusTable counts before it publishes the state). False when the
     // wait ran out.
     bool WaitUntilReportedStopped(int timeoutMs);
-    // GUI thread, after the link was lost: the run's end as a stop would
-    // leave it, and its production record queued (once).
-    void StopRunOnLinkLost(bool wasActive);
     // GUI thread, starting from the stopped state: empties the component
     // queue, then sends the buffer-clear command, so that nothing of an
     // earlier run reaches the controller after the clear.

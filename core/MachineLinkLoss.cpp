@@ -19,29 +19,18 @@ const int kAlarmOffline = 81;
 
 void Machine::OnLinkLost()
 {
-    // A run counts as under way from its start until its record is queued,
-    // whatever state the controller reported last.
-    const bool wasActive = m_bStepping || IsRunning() || IsPaused() || m_nRunStarted == 1;
     g_bOnline = false;
     m_status.MarkLinkLost();
     if (g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
     ShowConfirmation(tr("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
-    QMetaObject::invokeMethod(
-        this, [this, wasActive]() { StopRunOnLinkLost(wasActive); }, Qt::QueuedConnection);
+    // A run counts as under way from its start until its record is queued,
+    // whatever state the controller reported last: the run's end keeps its
+    // resume point and queues its record only while the record is owed.
+    // An unload that went ahead meanwhile (its wait for the stopped block
+    // ends at once with the link) has kept and queued both already.
+    QMetaObject::invokeMethod(this, [this]() { EndRun(RunEnd::LinkLost); }, Qt::QueuedConnection);
     emit LinkLost();
-}
-
-void Machine::StopRunOnLinkLost(bool wasActive)
-{
-    m_bStepping = false;
-    StopRunTimer();
-    if (!wasActive)
-        return;
-    QMutexLocker lock(&m_runLock);
-    KeepResumePointLocked();
-    m_nRunTimeAcc = m_nRunTime.load();
-    QueueRunRecord(m_pLoadMgr ? m_pLoadMgr->GetProgramFileName() : m_strResumeFile);
 }
 
 S_Statistic Machine::RunRecord() const

@@ -117,9 +117,7 @@ void Machine::StopRun()
         // the next run or step starts (ClearQueueAndBuffer).
         if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
             ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
-        KeepResumePoint();
-        m_nRunTimeAcc = 0;
-        m_nRunTime = 0;
+        EndRun(RunEnd::StopKey);
     }
 }
 
@@ -149,20 +147,21 @@ void Machine::UnloadWorkFile(bool ask)
         program = m_pLoadMgr;
         m_pLoadMgr = nullptr;
     }
+    QString name;
     if (program) {
-        const QString name = program->GetProgramFileName();
+        name = program->GetProgramFileName();
         delete program;
-        QMutexLocker lock(&m_runLock);
-        m_Statistic.workFile = name;
-        m_strResumeFile = name;
-        KeepResumePointLocked();
     }
 
     QThread::msleep(10);
 
     {
         QMutexLocker lock(&m_runLock);
-        QueueRunRecord(m_Statistic.workFile);
+        // Once the operator agreed, whatever the controller did with the
+        // stop: the step run is over, the run timer stops, and the next run
+        // page finds no run behind it. Without a program no resume point
+        // is kept: there is nothing to resume.
+        EndRunLocked(RunEnd::Leaving, program ? name : QString());
     }
     ClearRunCount();
 }

@@ -93,7 +93,10 @@ int Machine::OnCurEcChanged(int stateBefore, int blockState)
     if (!m_pLoadMgr)
         return -1; // unloaded: the run's record and resume point are kept already
     const quint16 n = quint16(CurEc() & 0xFFFF);
-    m_nNextEc = qint16(n + 1);
+    const int r = GetEcRunState(n);
+    // The component the run goes on with is settled before anyone hears of
+    // the placement: after a board's last one, the next board's first.
+    m_nNextEc = qint16(r == 1 ? 0 : n + 1);
     ++m_nRunEcDone;
     ++m_Statistic.numEC;
     // Stacks 1 to 99 are counted each; components of stack 100 only in
@@ -102,12 +105,10 @@ int Machine::OnCurEcChanged(int stateBefore, int blockState)
     if (GetLoadedEcRecord(n, placed) >= 0 && placed.STNo >= 1 && placed.STNo < S_Statistic::kStackCount)
         ++m_Statistic.ST[placed.STNo];
 
-    const int r = GetEcRunState(n);
     if (r == 0) {
         emit RefreshRunEcInfo(n);
     } else if (r == 1) {
         emit RefreshRunEcInfo(n);
-        m_nNextEc = 0;
         const int s = GetBoardRunState(m_nCurBoard);
         const int next = s == 0 ? GetNextBoard(m_nCurBoard + 1) : -1;
         if (s == 1 || (s == 0 && next < 0)) {
@@ -127,25 +128,8 @@ int Machine::OnCurEcChanged(int stateBefore, int blockState)
 
 void Machine::FinishRun()
 {
-    // The run timer belongs to the GUI thread.
-    if (QThread::currentThread() == thread()) {
-        StopRunTimer();
-    } else {
-        QMetaObject::invokeMethod(this, [this]() {
-            StopRunTimer();
-            m_nRunTime = 0;
-        }, Qt::QueuedConnection);
-    }
     ++m_Statistic.numPCB;
-    m_nRunTime = 0;
-    m_nRunTimeAcc = 0;
-    m_nRunEcDone = 0;
-    m_nNextEc = 0;
-    m_nCurBoard = 0;
-    m_nSendBoard = 0;
-    m_nResumeEc = 0;
-    m_nResumeBoard = 0;
-    m_bStepping = false;
+    EndRunLocked(RunEnd::LastBoard, RunFileLocked());
     RestartBufClr();
     m_nSentEc = -1;
     m_bFeedEnded = true;

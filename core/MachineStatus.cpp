@@ -20,6 +20,11 @@ bool MachineStatus::TakeRunEnd()
     return false;
 }
 
+void MachineStatus::DropRunLatch()
+{
+    m_word.fetch_and(~kRanSinceTaken, std::memory_order_acq_rel);
+}
+
 void MachineStatus::MarkLinkLost()
 {
     const quint64 clear = RunStateMask | BusyBit | WantsNextEcBit;

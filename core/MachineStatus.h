@@ -44,6 +44,9 @@ public:
     // latch are looked at as one, so a run that starts meanwhile is never
     // taken for one that ended.
     bool TakeRunEnd();
+    // Clears the run latch whatever the run state: the run it stands for
+    // has been ended and kept by other means (leaving the run page).
+    void DropRunLatch();
     // A run state in which the controller works on the run: step,
     // continuous, or paused (a pause lets the placement under way finish).
     static bool IsOnTheRun(int state) { return state == Step || state == Continuous || state == Paused; }

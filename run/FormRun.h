@@ -144,7 +144,8 @@ private:
     // The check before Run and Step; false (and the operator told) when the
     // program may not run.
     bool PreRunCheckPasses();
-    // The end of a run: the run timer stopped, the resume point kept, the
+    // The end of a run as the page sees it (Machine::RunEnd::SeenStopped):
+    // the step run over, the run timer stopped, the resume point kept, the
     // run time zeroed.
     void HandleRunEnd();
     // HandleRunEnd once for each run the controller reported (stepping or

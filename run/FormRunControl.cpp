@@ -109,9 +109,7 @@ void FormRun::TakeRunEndIn()
 
 void FormRun::HandleRunEnd()
 {
-    Machine* m = g_pMachine;
-    m->StopRunTimer();
-    m->KeepResumePoint();
-    m->m_nRunTimeAcc = 0;
-    m->m_nRunTime = 0;
+    // Whatever stopped the controller, the run it reported has ended: a
+    // step run too, so the next Step is gated again.
+    g_pMachine->EndRun(Machine::RunEnd::SeenStopped);
 }

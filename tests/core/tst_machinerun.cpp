@@ -191,9 +191,50 @@ private:
     SimMachine& m_controller;
 };
 
+// The ways a run ends that the machine handles by itself.
+enum class RunEndWay {
+    StopFromAStep,             // Step, then Stop
+    StopFromAPause,            // Run, Stop (pause), Stop
+    LastBoardAfterAStep,       // Step, then Run to the last board
+    LinkLostWhileStepping,     // Step, then the controller goes away
+    StopFromAStepThenLinkLost, // Step, Stop, then the controller goes away
+    LeavingWhileStepping,      // Step, then the run page is left
+    LeavingWhileRunning,       // Run, then the run page is left
+    LinkLostWhileLeavingWaits, // paused, the page left, and the controller
+                               // goes away while leaving waits for its stop
+};
+
+// Calls `act` once, when the GUI thread begins a wait once the controller
+// has taken the stop: what it does comes while the machine waits after
+// the stop, not before.
+class AfterTheStop : public SendWaitHook
+{
+public:
+    AfterTheStop(SimMachine& controller, std::function<void()> act) : m_controller(controller), m_act(std::move(act))
+    {
+        SetSendWaitHook(this);
+    }
+    ~AfterTheStop() override { SetSendWaitHook(nullptr); }
+    void SendWaitBegins() override
+    {
+        if (!done && (m_controller.StatusWord() & SimStatus::RunStateMask) == SimStatus::Stopped) {
+            done = true;
+            m_act();
+        }
+    }
+    void SendWaitIsLong() override {}
+    void SendWaitEnds() override {}
+    bool done = false;
+
+private:
+    SimMachine& m_controller;
+    std::function<void()> m_act;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(PlacedWith)
+Q_DECLARE_METATYPE(RunEndWay)
 
 class TestMachineRun : public QObject
 {
@@ -215,8 +256,14 @@ private slots:
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
+    void everyWayARunEndsKeepsWhatItShould_data();
+    void everyWayARunEndsKeepsWhatItShould();
 
 private:
+    // How often the controller received the named command of table 50.
+    int CommandsReceived(const char* name) const;
+    // The controller goes away: its end of the line closes.
+    void CutTheLink();
     // The component frames the controller received, end markers left out.
     QList<SimComponentRecord> ComponentFramesReceived() const;
     // The run ends within `timeoutMs` with every component of ExpectedRun()
@@ -323,11 +370,28 @@ void TestMachineRun::wholeProgramRunsOverTheLink()
     machine->InstallWorkFile(Panel());
     QVERIFY(g_bPcbCalibrated);
     machine->m_Statistic.loadTime = QDateTime::currentDateTime();
+    // The component the run goes on with, as the page may read it when it
+    // hears of a placement (taken on the link thread as it is told): after
+    // a board's last component (3) already the next board's first.
+    std::atomic<int> placements{0}, unsettled{0}, unsettledNext{-1};
+    QObject seam;
+    connect(machine, &Machine::RefreshRunEcInfo, &seam, [&, machine](int n) {
+        if (n < 0)
+            return;
+        ++placements;
+        const int next = machine->m_nNextEc;
+        if (next != (n == 3 ? 0 : n + 1)) {
+            ++unsettled;
+            unsettledNext = next;
+        }
+    }, Qt::DirectConnection);
 
     machine->StartRun(1);
     CheckWholeRun(page, kWait);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(placements.load(), 15);
+    QVERIFY2(unsettled == 0, qPrintable(QStringLiteral("%1 unsettled, one at %2").arg(unsettled).arg(unsettledNext)));
     QCOMPARE(int(machine->m_nNextEc), 0);
     QCOMPARE(int(machine->m_nCurBoard), 0);
     QCOMPARE(int(machine->m_nSentEc), -1);
@@ -779,6 +843,193 @@ void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
         for (int id : unanswered)
             QVERIFY2(lost.contains(id), qPrintable(QString::number(id)));
     }
+}
+
+void TestMachineRun::everyWayARunEndsKeepsWhatItShould_data()
+{
+    QTest::addColumn<RunEndWay>("way");
+    QTest::addColumn<QPoint>("place");        // m_nNextEc, m_nCurBoard once it ended
+    QTest::addColumn<QPoint>("resume");       // m_nResumeEc, m_nResumeBoard
+    QTest::addColumn<bool>("recordedAtTheEnd"); // else owed until the page is left
+    QTest::addColumn<bool>("latchForThePage");  // the run page still has the end to take in
+    QTest::addColumn<QStringList>("record");  // numPCB, numEC of the statistics row
+    // The panel's components 0, 2, 3 on boards 0 to 4: one placed is
+    // (component 0, board 0), four are a board and (component 0, board 1).
+    const QStringList one{"0", "1"}, four{"0", "4"};
+    QTest::newRow("stop from a step") << RunEndWay::StopFromAStep << QPoint(1, 0) << QPoint(1, 0) << false << true << one;
+    QTest::newRow("stop from a pause") << RunEndWay::StopFromAPause << QPoint(1, 1) << QPoint(1, 1) << false << true << four;
+    QTest::newRow("the last board, after a step")
+        << RunEndWay::LastBoardAfterAStep << QPoint(0, 0) << QPoint(0, 0) << false << true << QStringList{"1", "15"};
+    QTest::newRow("the link lost while stepping")
+        << RunEndWay::LinkLostWhileStepping << QPoint(1, 0) << QPoint(1, 0) << true << true << one;
+    QTest::newRow("stop from a step, then the link lost")
+        << RunEndWay::StopFromAStepThenLinkLost << QPoint(1, 0) << QPoint(1, 0) << true << true << one;
+    // Leaving clears the place position (ClearRunCount) once it is kept.
+    QTest::newRow("leaving while stepping")
+        << RunEndWay::LeavingWhileStepping << QPoint(0, 0) << QPoint(1, 0) << true << false << one;
+    QTest::newRow("leaving while running")
+        << RunEndWay::LeavingWhileRunning << QPoint(0, 0) << QPoint(1, 1) << true << false << four;
+    QTest::newRow("the link lost while leaving waits for the stop")
+        << RunEndWay::LinkLostWhileLeavingWaits << QPoint(0, 0) << QPoint(1, 1) << true << false << four;
+}
+
+void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
+{
+    // However a run ends, the step run is over, the run timer stopped, the
+    // place position and the resume point are what that way keeps, and the
+    // run's record is queued once: at the end for the ways that know the
+    // file, else when the page is left. Leaving afterwards asks nothing
+    // and sends no stop, and a Step on a board not calibrated is refused.
+    QFETCH(RunEndWay, way);
+    QFETCH(QPoint, place);
+    QFETCH(QPoint, resume);
+    QFETCH(bool, recordedAtTheEnd);
+    QFETCH(bool, latchForThePage);
+    QFETCH(QStringList, record);
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    // The loss's own end is queued to this thread before LinkLost, whose
+    // queued call here therefore comes after it.
+    int losses = 0;
+    QObject lossSeen;
+    connect(machine, &Machine::LinkLost, &lossSeen, [&losses] { ++losses; }, Qt::QueuedConnection);
+    const auto stepOnce = [this, machine] {
+        machine->StartRun(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 1, kWait);
+        QTRY_COMPARE(int(machine->m_nRunEcDone), 1);
+        QVERIFY(machine->IsRunStep());
+        QVERIFY(machine->m_bStepping);
+    };
+    const auto runFour = [this, machine] {
+        m_production->HoldAfter(4);
+        machine->StartRun(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 4, kWait);
+        QTRY_COMPARE(int(machine->m_nRunEcDone), 4);
+        QVERIFY(machine->IsRunTimerActive());
+    };
+
+    switch (way) {
+    case RunEndWay::StopFromAStep:
+    case RunEndWay::StopFromAStepThenLinkLost:
+        stepOnce();
+        machine->StopRun();
+        QTRY_VERIFY(machine->IsStopped());
+        if (way == RunEndWay::StopFromAStepThenLinkLost) {
+            QCOMPARE(int(machine->m_nRunStarted), 1); // owed until the loss
+            CutTheLink();
+        }
+        break;
+    case RunEndWay::StopFromAPause:
+        runFour();
+        machine->StopRun();
+        QTRY_VERIFY(machine->IsPaused());
+        machine->StopRun();
+        QTRY_VERIFY(machine->IsStopped());
+        break;
+    case RunEndWay::LastBoardAfterAStep:
+        stepOnce();
+        machine->StartRun(1); // on from the step: still a step run until it ends
+        QVERIFY(machine->m_bStepping);
+        QVERIFY(machine->IsRunTimerActive());
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
+        QTRY_VERIFY(machine->IsStopped());
+        QTRY_COMPARE(machine->RunRecord().numPCB, 1u);
+        break;
+    case RunEndWay::LinkLostWhileStepping:
+        stepOnce();
+        CutTheLink();
+        break;
+    case RunEndWay::LeavingWhileStepping:
+    case RunEndWay::LeavingWhileRunning: {
+        if (way == RunEndWay::LeavingWhileStepping)
+            stepOnce();
+        else
+            runFour();
+        const int stops = CommandsReceived("CmdStop");
+        machine->UnloadWorkFile();
+        QCOMPARE(m_dialogs.questions, 1);
+        QCOMPARE(CommandsReceived("CmdStop"), stops + 1);
+        QVERIFY(machine->IsStopped()); // seen within leaving's wait
+        break;
+    }
+    case RunEndWay::LinkLostWhileLeavingWaits: {
+        // Paused after four, the production's own blocks held off: the
+        // controller takes the stop but reports nothing until the link goes,
+        // inside leaving's wait for the stopped block.
+        runFour();
+        m_production->Stop();
+        m_controller->SetRunState(SimStatus::Paused);
+        m_controller->SendStatus();
+        QTRY_VERIFY(machine->IsPaused());
+        AfterTheStop cut(*m_controller, [this] { m_sim.Stop(); });
+        machine->UnloadWorkFile();
+        QVERIFY(cut.done);
+        QVERIFY(!g_bOnline);
+        break;
+    }
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    if (!g_bOnline)
+        QTRY_COMPARE(losses, 1);
+    QVERIFY(!machine->m_bStepping);
+    QTRY_VERIFY(!machine->IsRunTimerActive()); // the last board queues its stop
+    QCOMPARE(int(machine->m_nRunTime), 0);
+    QCOMPARE(QPoint(machine->m_nNextEc, machine->m_nCurBoard), place);
+    QCOMPARE(QPoint(machine->m_nResumeEc, machine->m_nResumeBoard), resume);
+    QCOMPARE(int(machine->m_nRunStarted), recordedAtTheEnd ? 0 : 1);
+    QVERIFY(machine->IsStopped());
+    QCOMPARE(machine->TakeRunEnd(), latchForThePage);
+
+    // Leaving (again, for the ways that left): no question, no stop, and
+    // the one record, which a marker queued after it follows.
+    const bool left = machine->LoadMgr() == nullptr;
+    if (left)
+        machine->InstallWorkFile(Panel());
+    const int questions = m_dialogs.questions;
+    const int stops = CommandsReceived("CmdStop");
+    machine->UnloadWorkFile();
+    QCOMPARE(m_dialogs.questions, questions);
+    QCOMPARE(CommandsReceived("CmdStop"), stops);
+    QCOMPARE(QPoint(machine->m_nResumeEc, machine->m_nResumeBoard), resume);
+    S_Statistic marker;
+    marker.workFile = QStringLiteral("marker");
+    g_StatisticMgr->AddRecord(marker);
+    QTRY_COMPARE(CountRows("statistic"), 2);
+    const QList<QStringList> rows = QueryRows("SELECT workFile, numPCB, numEC FROM statistic ORDER BY rowid;");
+    QCOMPARE(rows.first(), QStringList{"panel.dpv"} + record);
+    QCOMPARE(rows.last().first(), QStringLiteral("marker"));
+
+    // A Step on a board that is not calibrated is refused: no step run
+    // goes on from the one that ended.
+    LoadProgram* uncalibrated = Panel();
+    uncalibrated->m_PcbCalib.nFinished = 0;
+    machine->InstallWorkFile(uncalibrated);
+    QVERIFY(!g_bPcbCalibrated);
+    m_dialogs.tips.clear();
+    const int steps = CommandsReceived("CmdStep");
+    machine->StartRun(0);
+    QCOMPARE(m_dialogs.tips, QStringList{QStringLiteral("PCB Not Calibrated!")});
+    QCOMPARE(CommandsReceived("CmdStep"), steps);
+    QVERIFY(!machine->m_bStepping);
+}
+
+int TestMachineRun::CommandsReceived(const char* name) const
+{
+    const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
+    int count = 0;
+    for (const ReceivedFrame& f : m_sim.Received())
+        count += f.type == 0x11 && f.id == 50 && f.data.size() >= 2
+            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
+    return count;
+}
+
+void TestMachineRun::CutTheLink()
+{
+    m_production->Stop();
+    m_sim.Stop();
+    QTRY_VERIFY(!g_bOnline);
 }
 
 QList<SimComponentRecord> TestMachineRun::ComponentFramesReceived() const

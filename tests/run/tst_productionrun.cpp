@@ -10,12 +10,14 @@
 #include "../common/QueuedRecorder.h"
 #include "tests/core/RecordsTestSupport.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/StatisticMgr.h"
 #include "run/EmergencyStopRegistration.h"
 #include "run/FormRun.h"
 #include "run/FormWorkFile.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/AeroButton.h"
+#include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/OperatorDialogBoxes.h"
 #include "run/RunPageRegistration.h"
@@ -50,6 +52,20 @@ enum class StopPath {
     PauseFinishesPlacement, // pause, the placement under way finished later, then the stop button
     CameraFailure,  // the camera fails during a measurement: the window stops it
     Paused,         // only paused
+};
+
+// The run control's tips, and its questions answered with Cancel.
+class RunControlDialogs : public OperatorDialogs
+{
+public:
+    void ShowTip(const QString& text) override { tips << text; }
+    bool AskConfirm(const QString& text) override
+    {
+        questions << text;
+        return false;
+    }
+    QStringList tips;
+    QStringList questions;
 };
 
 QList<int> Range(int count)
@@ -88,6 +104,8 @@ private slots:
     void controllerLostMidRun();
     void aRunStoppedAnyWayPlacesEveryComponentOnce_data();
     void aRunStoppedAnyWayPlacesEveryComponentOnce();
+    void aStepRunTheControllerEndsIsOver_data();
+    void aStepRunTheControllerEndsIsOver();
 
 private:
     void CloseAll();
@@ -528,6 +546,78 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     QCOMPARE(m_production->FinishedRuns(), 1);
     QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
+}
+
+void TestProductionRun::aStepRunTheControllerEndsIsOver_data()
+{
+    QTest::addColumn<StopPath>("path");
+    QTest::newRow("controller stops by itself while stepping") << StopPath::ByItself;
+    QTest::newRow("camera failure stops a step") << StopPath::CameraFailure;
+}
+
+void TestProductionRun::aStepRunTheControllerEndsIsOver()
+{
+    // The controller ends a step run by itself, or the window stops it for
+    // a camera failure: once the page has taken the end in, the step run
+    // is over. Leaving then asks nothing and sends no stop, and a Step on a
+    // board that is not calibrated is refused.
+    QFETCH(StopPath, path);
+    RunControlDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    QVERIFY(LoadFromWorkFilePage());
+    QStringList shown;
+    const auto takeDialog = [&shown](QWidget* dialog) {
+        if (auto* tip = qobject_cast<DlgTip*>(dialog))
+            shown << tip->m_strText;
+        else if (auto* ask = qobject_cast<DlgConfirm*>(dialog))
+            shown << ask->m_strText;
+        ModalDriver::CloseDialog(dialog);
+    };
+
+    if (path == StopPath::ByItself) {
+        Click(&FormRun::btnStepClicked);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 1, kWait);
+        QTRY_COMPARE(int(g_pMachine->m_nRunEcDone), 1);
+        QVERIFY(g_pMachine->IsRunStep());
+        m_production->StopByItself();
+    } else {
+        m_controller->SetBits(SimStatus::VisuCalib); // a failed capture stops the machine
+        QTRY_VERIFY(g_pMachine->IsVisuCalibOpen());
+        ModalDriver::WhenModal(takeDialog, kWait);
+        m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(true);
+        Click(&FormRun::btnStepClicked);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWait);
+        QVERIFY(shown.first().contains(QStringLiteral("图像获取失败")));
+        m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(false);
+        shown.clear();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
+    QVERIFY(g_pMachine->m_nRunStarted == 1); // the record is owed until leaving
+    // The page's look takes the end in.
+    QTRY_VERIFY(!g_pMachine->m_bStepping);
+    QVERIFY(!g_pMachine->TakeRunEnd());
+    QCOMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
+
+    // Back: no question, no stop; the page is left and the run recorded.
+    const int stops = CommandsReceived("CmdStop");
+    const ModalDriver::Pending question = ModalDriver::WhenModal(takeDialog, kWait);
+    m_link.window->GoBack();
+    ModalDriver::Cancel(question);
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
+    QCOMPARE(CommandsReceived("CmdStop"), stops);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
+
+    // Loaded again, its board not calibrated: Step is refused.
+    QVERIFY(LoadFromWorkFilePage());
+    g_bPcbCalibrated = false;
+    const int steps = CommandsReceived("CmdStep");
+    Click(&FormRun::btnStepClicked);
+    QCOMPARE(dialogs.tips, QStringList{QStringLiteral("PCB Not Calibrated!")});
+    QCOMPARE(CommandsReceived("CmdStep"), steps);
+    QVERIFY(!g_pMachine->m_bStepping);
+    QCOMPARE(dialogs.questions, QStringList());
 }
 
 QTEST_MAIN(TestProductionRun)
