@@ -7,7 +7,6 @@
 #include "core/EventLogInfo.h"
 #include "core/StatisticMgr.h"
 #include "core/base/MessageSink.h"
-#include "program/ProgramFileLoadMgr.h"
 
 #include <QDateTime>
 #include <QMetaObject>

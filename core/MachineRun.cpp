@@ -147,6 +147,7 @@ void Machine::UnloadWorkFile(bool ask)
         program = m_pLoadMgr;
         m_pLoadMgr = nullptr;
     }
+    const bool hadProgram = program != nullptr;
     QString name;
     if (program) {
         name = program->GetProgramFileName();
@@ -161,7 +162,7 @@ void Machine::UnloadWorkFile(bool ask)
         // stop: the step run is over, the run timer stops, and the next run
         // page finds no run behind it. Without a program no resume point
         // is kept: there is nothing to resume.
-        EndRunLocked(RunEnd::Leaving, program ? name : QString());
+        EndRunLocked(RunEnd::Leaving, hadProgram ? name : QString());
     }
     ClearRunCount();
 }

@@ -12,7 +12,6 @@
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QThread>
 
 namespace {
 
