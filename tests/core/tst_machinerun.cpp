@@ -7,6 +7,7 @@
 #include "FakeShell.h"
 #include "ParamFixture.h"
 #include "RecordsTestSupport.h"
+#include "tests/common/CommandFrames.h"
 #include "tests/common/EventLogChecks.h"
 #include "tests/common/QueuedRecorder.h"
 #include "tests/program/ProgramFixture.h"
@@ -1017,12 +1018,7 @@ void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
 
 int TestMachineRun::CommandsReceived(const char* name) const
 {
-    const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
-    int count = 0;
-    for (const ReceivedFrame& f : m_sim.Received())
-        count += f.type == 0x11 && f.id == 50 && f.data.size() >= 2
-            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
-    return count;
+    return CommandFramesReceived(m_sim.Received(), 50, g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50));
 }
 
 void TestMachineRun::CutTheLink()

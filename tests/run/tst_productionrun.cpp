@@ -5,6 +5,7 @@
 // component measured and placed exactly once, and the run's statistics row
 // written when the page is left.
 
+#include "../common/CommandFrames.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/QueuedRecorder.h"
@@ -195,12 +196,8 @@ void TestProductionRun::Click(void (FormRun::*slot)())
 
 int TestProductionRun::CommandsReceived(const char* name) const
 {
-    const int number = g_pMachine->GetCmdNumber(QString::fromLatin1(name), kCommandTable);
-    int count = 0;
-    for (const ReceivedFrame& f : m_link.sim->Received())
-        count += f.type == kTypeCommand && f.id == kCommandTable && f.data.size() >= 2
-            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
-    return count;
+    return CommandFramesReceived(m_link.sim->Received(), kCommandTable,
+                                 g_pMachine->GetCmdNumber(QString::fromLatin1(name), kCommandTable));
 }
 
 int TestProductionRun::LastComponentReceived() const
