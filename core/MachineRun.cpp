@@ -31,6 +31,15 @@ void Machine::StartRun(int mode)
         ShowOperatorTip(QStringLiteral("PCB Not Calibrated!"));
         return;
     }
+    // Offline every sender sends nothing: a start then changes nothing, so
+    // nothing steps, times or owes a record for a command never sent (the
+    // loss's own end has queued the run's record already). A command that
+    // goes out and is not answered still starts: the controller may have
+    // taken it.
+    if (!g_bOnline) {
+        ShowOperatorTip(tr("运行数据未发送，请检查控制器连接"));
+        return;
+    }
 
     if (mode == 0) {
         StopRunTimer();

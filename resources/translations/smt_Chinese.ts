@@ -4110,6 +4110,10 @@
         <source>控制器未应答停止命令，请检查机器！</source>
         <translation>控制器未应答停止命令，请检查机器！</translation>
     </message>
+    <message>
+        <source>运行数据未发送，请检查控制器连接</source>
+        <translation>运行数据未发送，请检查控制器连接</translation>
+    </message>
 </context>
 <context>
     <name>MachineComm</name>

@@ -157,6 +157,14 @@ void TstTranslations::keyTexts_data()
     QTest::newRow("self-check init, Taiwan") << "smt_Taiwan" << "dlgMachineCheck" << "initializing"
                                              << QString::fromUtf8("初始化");
 
+    // Run or Step refused while the controller's link is lost: the machine's
+    // own tip, in each language.
+    QTest::newRow("offline start") << "smt_English" << "Machine" << QString::fromUtf8("运行数据未发送，请检查控制器连接")
+                                   << "Run data not sent. Check the controller connection.";
+    QTest::newRow("offline start, Taiwan") << "smt_Taiwan" << "Machine"
+                                           << QString::fromUtf8("运行数据未发送，请检查控制器连接")
+                                           << QString::fromUtf8("執行資料未傳送，請檢查控制器連線");
+
     // Each English label says what its control does, short enough for its key.
     struct Label {
         const char* name;

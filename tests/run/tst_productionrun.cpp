@@ -85,9 +85,13 @@ QList<int> Ids(const QList<SimComponentRecord>& placed)
     return ids;
 }
 
+// What the operator touches on the run page once the link is lost.
+enum class AfterLoss { Nothing, Run, Step };
+
 } // namespace
 
 Q_DECLARE_METATYPE(StopPath)
+Q_DECLARE_METATYPE(AfterLoss)
 
 class TestProductionRun : public QObject
 {
@@ -102,6 +106,7 @@ private slots:
     void loadRunStopResumeAndRecord();
     void closingTheWindowOnTheRunPage_data();
     void closingTheWindowOnTheRunPage();
+    void controllerLostMidRun_data();
     void controllerLostMidRun();
     void aRunStoppedAnyWayPlacesEveryComponentOnce_data();
     void aRunStoppedAnyWayPlacesEveryComponentOnce();
@@ -325,12 +330,26 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
              QStringLiteral("1"));
 }
 
+void TestProductionRun::controllerLostMidRun_data()
+{
+    QTest::addColumn<AfterLoss>("after");
+    QTest::newRow("nothing, then Back") << AfterLoss::Nothing;
+    QTest::newRow("Run, then Back") << AfterLoss::Run;
+    QTest::newRow("Step, then Back") << AfterLoss::Step;
+}
+
 void TestProductionRun::controllerLostMidRun()
 {
     // The controller goes away while the run places: the machine goes
     // offline with alarm 81, the run page shows the run stopped, the counts,
     // the resume point and the loaded program stay, and the run's record is
-    // queued once, not again when the page is left.
+    // queued once. Run or Step touched after that sends nothing: it shows
+    // a tip and starts, steps and owes nothing, so leaving asks nothing and
+    // does not write the record again.
+    QFETCH(AfterLoss, after);
+    RunControlDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     QVERIFY(LoadFromWorkFilePage());
     const ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
     // The controller is still busy with the run when the line goes.
@@ -356,10 +375,30 @@ void TestProductionRun::controllerLostMidRun()
     QCOMPARE(g_pMachine->LoadMgr(), program);
     QTRY_COMPARE(int(g_pMachine->m_nResumeEc), int(g_pMachine->m_nNextEc));
     QVERIFY(g_pMachine->m_nResumeEc > 0);
+    // The loss's own end has queued the record: only now is the key
+    // touched, or it would come before that end and be counted in it.
     QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
+    QCOMPARE(dialogs.tips, QStringList());
 
-    // Leaving the page does not write the record again.
+    if (after != AfterLoss::Nothing) {
+        const int nextEc = g_pMachine->m_nNextEc;
+        const int board = g_pMachine->m_nCurBoard;
+        const int resumeEc = g_pMachine->m_nResumeEc;
+        const int resumeBoard = g_pMachine->m_nResumeBoard;
+        Click(after == AfterLoss::Run ? &FormRun::btnRunClicked : &FormRun::btnStepClicked);
+        QCOMPARE(dialogs.tips, QStringList{QStringLiteral("运行数据未发送，请检查控制器连接")});
+        QVERIFY(!g_pMachine->m_bStepping);
+        QVERIFY(!g_pMachine->IsRunTimerActive());
+        QCOMPARE(int(g_pMachine->m_nRunStarted), 0); // the record is not owed again
+        QCOMPARE(int(g_pMachine->m_nNextEc), nextEc);
+        QCOMPARE(int(g_pMachine->m_nCurBoard), board);
+        QCOMPARE(int(g_pMachine->m_nResumeEc), resumeEc);
+        QCOMPARE(int(g_pMachine->m_nResumeBoard), resumeBoard);
+    }
+
+    // Leaving the page asks nothing and does not write the record again.
     m_link.window->GoBack();
+    QCOMPARE(dialogs.questions, QStringList());
     QVERIFY(!g_pMachine->LoadMgr());
     delete g_StatisticMgr;
     g_StatisticMgr = nullptr;
