@@ -105,7 +105,16 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
             g_pFormSmt->GoHome();
         return;
     }
-    g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
+    // Offline nothing goes out: nothing is restored and nothing changes
+    // here either. A restore that went out unanswered goes on as one that
+    // was answered (the controller may have carried it out), but is not
+    // said to be done.
+    const int restore = g_bOnline ? g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true)
+                                  : int(Machine::SendOffline);
+    if (restore < 0 && restore != Machine::SendNoAnswer) {
+        ParamEdit::ShowTip(this, tr("机器离线，出厂设置未恢复"));
+        return;
+    }
     QThread::msleep(50);
     if (g_pMachine)
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
@@ -114,7 +123,7 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
         g_pMachine->ClearCurPos();
     if (g_pFormSmt)
         g_pFormSmt->m_bResetRequest = true;
-    ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
+    ParamEdit::ShowTip(this, restore > 0 ? tr("恢复出厂设置已完成") : tr("控制器未确认恢复出厂设置，请检查机器"));
     QThread::msleep(500);
     if (!g_pFormSmt)
         return;

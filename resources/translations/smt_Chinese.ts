@@ -2624,6 +2624,14 @@
         <source>恢复出厂设置已完成</source>
         <translation>恢复出厂设置已完成</translation>
     </message>
+    <message>
+        <source>机器离线，出厂设置未恢复</source>
+        <translation>机器离线，出厂设置未恢复</translation>
+    </message>
+    <message>
+        <source>控制器未确认恢复出厂设置，请检查机器</source>
+        <translation>控制器未确认恢复出厂设置，请检查机器</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysCoord</name>

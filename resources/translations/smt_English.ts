@@ -2624,6 +2624,14 @@
         <source>恢复出厂设置已完成</source>
         <translation>Factory settings restored</translation>
     </message>
+    <message>
+        <source>机器离线，出厂设置未恢复</source>
+        <translation>Machine offline; factory settings not restored</translation>
+    </message>
+    <message>
+        <source>控制器未确认恢复出厂设置，请检查机器</source>
+        <translation>The controller did not confirm the factory restore. Check the machine.</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysCoord</name>

@@ -165,6 +165,20 @@ void TstTranslations::keyTexts_data()
                                            << QString::fromUtf8("运行数据未发送，请检查控制器连接")
                                            << QString::fromUtf8("執行資料未傳送，請檢查控制器連線");
 
+    // The factory restore that went nowhere, or was not confirmed.
+    QTest::newRow("factory restore offline") << "smt_English" << "FormParamSetSysBackupRestore"
+                                             << QString::fromUtf8("机器离线，出厂设置未恢复")
+                                             << "Machine offline; factory settings not restored";
+    QTest::newRow("factory restore offline, Taiwan") << "smt_Taiwan" << "FormParamSetSysBackupRestore"
+                                                     << QString::fromUtf8("机器离线，出厂设置未恢复")
+                                                     << QString::fromUtf8("機器離線，原廠設定未恢復");
+    QTest::newRow("factory restore unconfirmed") << "smt_English" << "FormParamSetSysBackupRestore"
+                                                 << QString::fromUtf8("控制器未确认恢复出厂设置，请检查机器")
+                                                 << "The controller did not confirm the factory restore. Check the machine.";
+    QTest::newRow("factory restore unconfirmed, Taiwan")
+        << "smt_Taiwan" << "FormParamSetSysBackupRestore" << QString::fromUtf8("控制器未确认恢复出厂设置，请检查机器")
+        << QString::fromUtf8("控制器未確認恢復原廠設定，請檢查機器");
+
     // Each English label says what its control does, short enough for its key.
     struct Label {
         const char* name;

@@ -2,7 +2,8 @@
 // simulated controller: the round trip, restores refused for a missing,
 // short or long file with the controller untouched, a backup that cannot
 // be written, offline, backups without the controller's answers, a restore
-// refused part way, and a restore slower than the old fixed time-out.
+// refused part way, a restore slower than the old fixed time-out, and the
+// factory restore online, offline and unacknowledged.
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
@@ -17,6 +18,9 @@
 #include "tools/ctrlsim/SimStore.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 using namespace ParamPageSupport;
 
@@ -351,17 +355,50 @@ void TestBackupRestore::slowRestoreIsWaitedFor()
 void TestBackupRestore::factoryRestore_data()
 {
     QTest::addColumn<bool>("confirmed");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("restoreAnswered"); // the controller acknowledges the restore
+    QTest::addColumn<QStringList>("tips");       // after the question
+    QTest::addColumn<QStringList>("commands");   // as the controller received them
+    QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
+
+    const QString restore = QStringLiteral("CmdRestorFactoryFile");
+    const QString reset = QStringLiteral("CmdMachineReset");
+    QTest::newRow("confirmed") << true << true << true << QStringList{QStringLiteral("恢复出厂设置已完成")}
+                               << QStringList{restore, reset} << true;
+    QTest::newRow("cancelled") << false << true << true << QStringList() << QStringList() << false;
+    QTest::newRow("offline") << true << false << true << QStringList{QStringLiteral("机器离线，出厂设置未恢复")}
+                             << QStringList() << false;
+    // Sent three times unanswered: the controller may have restored all
+    // the same, so the reset follows, but nothing says it is done.
+    QTest::newRow("restore not acknowledged")
+        << true << true << false << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")}
+        << QStringList{restore, restore, restore, reset} << true;
 }
 
 void TestBackupRestore::factoryRestore()
 {
     QFETCH(bool, confirmed);
+    QFETCH(bool, online);
+    QFETCH(bool, restoreAnswered);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, reset);
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     m_link.window->m_bResetRequest = false;
+    quint8* position = g_pMachine->Tables().CurPos();
+    memset(position, 0x5A, ParamTables::kCurPosSize);
     m_sim->ClearReceived();
+    if (!restoreAnswered) {
+        const int number = g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50);
+        const FrameResponder::Answer answer = m_sim->Responder().Get(kTypeCommand, 50);
+        m_sim->Responder().On(kTypeCommand, 50, [answer, number](const ReceivedFrame& f) {
+            const bool isRestore = f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
+            return isRestore ? QList<QByteArray>() : answer(f);
+        });
+    }
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
     QStringList texts;
     m_answer = [this, &texts, confirmed]() {
         ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
@@ -369,22 +406,19 @@ void TestBackupRestore::factoryRestore()
             m_answer();
             const bool question = ModalDriver::FindButton(w, QStringLiteral("取消"));
             ModalDriver::Press(w, question && !confirmed ? QStringLiteral("取消") : QStringLiteral("确定"));
-        }, 3000);
+        }, 10000);
     };
     m_answer();
     page->m_pBtnRestoreFactorySet->click();
     ModalDriver::CancelAll();
-    // Either way the operator lands on the home page.
-    QTRY_COMPARE(m_link.window->CurrentPageId(), 1);
-    if (confirmed) {
-        QCOMPARE(texts, (QStringList{"系统参数恢复出厂设置，确认则执行操作", "恢复出厂设置已完成"}));
-        QCOMPARE(Commands(*m_sim), (QStringList{"CmdRestorFactoryFile", "CmdMachineReset"}));
-        QVERIFY(m_link.window->m_bResetRequest);
-    } else {
-        QCOMPARE(texts, QStringList{"系统参数恢复出厂设置，确认则执行操作"});
-        QCOMPARE(Commands(*m_sim), QStringList());
-        QVERIFY(!m_link.window->m_bResetRequest);
-    }
+    QCOMPARE(texts, QStringList{QStringLiteral("系统参数恢复出厂设置，确认则执行操作")} + tips);
+    QCOMPARE(Commands(*m_sim), commands);
+    QCOMPARE(m_link.window->m_bResetRequest, reset);
+    QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0)),
+             reset ? ParamTables::kCurPosSize : 0);
+    // The operator lands on the home page, unless nothing could be sent:
+    // then the page stays for another try.
+    QTRY_COMPARE(m_link.window->CurrentPageId(), online ? 1 : int(kPageSysBackupRestore));
 }
 
 void TestBackupRestore::pictures_data()
