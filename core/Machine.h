@@ -308,8 +308,8 @@ public:
 
     // --- the end of a run (MachineRunEnd.cpp) ------------------------------
     // Every way a run ends goes through EndRun, and the rule of each way
-    // (kRunEndRules) names what it keeps. All of them end a step run
-    // (m_bStepping false) and stop the run timer. Beyond that:
+    // (RuleOf in MachineRunEnd.cpp) names what it keeps. All of them end a
+    // step run (m_bStepping false) and stop the run timer. Beyond that:
     //
     //   way          run time  run latch       place position  resume point    record
     //   StopKey      0         for the page    kept            kept            owed

@@ -29,22 +29,38 @@ struct RunEndRule
     Record record;
 };
 
-// Indexed by Machine::RunEnd.
-const RunEndRule kRunEndRules[] = {
-    // StopKey: the page takes the end in again once the stopped block,
-    // with its placement counted, is published.
-    {RunTime::Zeroed, RunLatch::ForThePage, PlacePosition::Kept, ResumePoint::Kept, Record::Owed},
-    // SeenStopped
-    {RunTime::Zeroed, RunLatch::TakenAlready, PlacePosition::Kept, ResumePoint::Kept, Record::Owed},
-    // LastBoard: the next run starts at the program's start.
-    {RunTime::Zeroed, RunLatch::ForThePage, PlacePosition::AtTheStart, ResumePoint::AtTheStart, Record::Owed},
-    // LinkLost: the counts and the time stay as the loss found them. A
-    // record already queued (by an unload the loss overtook) has its
-    // resume point already kept, from counters cleared since.
-    {RunTime::Kept, RunLatch::ForThePage, PlacePosition::Kept, ResumePoint::KeptIfOwed, Record::QueuedIfOwed},
-    // Leaving: the next run page starts with no run behind it.
-    {RunTime::Zeroed, RunLatch::Dropped, PlacePosition::Kept, ResumePoint::Kept, Record::QueuedIfOwed},
-};
+// The rule of each way. The switch names every way with no default, and a
+// way missing from it stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+RunEndRule RuleOf(Machine::RunEnd way)
+{
+    switch (way) {
+    case Machine::RunEnd::StopKey:
+        // The page takes the end in again once the stopped block, with its
+        // placement counted, is published.
+        return {RunTime::Zeroed, RunLatch::ForThePage, PlacePosition::Kept, ResumePoint::Kept, Record::Owed};
+    case Machine::RunEnd::SeenStopped:
+        return {RunTime::Zeroed, RunLatch::TakenAlready, PlacePosition::Kept, ResumePoint::Kept, Record::Owed};
+    case Machine::RunEnd::LastBoard:
+        // The next run starts at the program's start.
+        return {RunTime::Zeroed, RunLatch::ForThePage, PlacePosition::AtTheStart, ResumePoint::AtTheStart,
+                Record::Owed};
+    case Machine::RunEnd::LinkLost:
+        // The counts and the time stay as the loss found them. A record
+        // already queued (by an unload the loss overtook) has its resume
+        // point already kept, from counters cleared since.
+        return {RunTime::Kept, RunLatch::ForThePage, PlacePosition::Kept, ResumePoint::KeptIfOwed,
+                Record::QueuedIfOwed};
+    case Machine::RunEnd::Leaving:
+        // The next run page starts with no run behind it.
+        return {RunTime::Zeroed, RunLatch::Dropped, PlacePosition::Kept, ResumePoint::Kept, Record::QueuedIfOwed};
+    }
+    // Only a value cast from outside the enum comes here: it ends the run
+    // as the stop key does, keeping everything.
+    return RuleOf(Machine::RunEnd::StopKey);
+}
+#pragma GCC diagnostic pop
 
 } // namespace
 
@@ -61,7 +77,7 @@ QString Machine::RunFileLocked() const
 
 void Machine::EndRunLocked(RunEnd way, const QString& workFile)
 {
-    const RunEndRule& rule = kRunEndRules[int(way)];
+    const RunEndRule rule = RuleOf(way);
     const bool owed = m_nRunStarted == 1;
 
     m_bStepping = false;
