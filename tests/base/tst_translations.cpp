@@ -157,27 +157,31 @@ void TstTranslations::keyTexts_data()
     QTest::newRow("self-check init, Taiwan") << "smt_Taiwan" << "dlgMachineCheck" << "initializing"
                                              << QString::fromUtf8("初始化");
 
-    // Run or Step refused while the controller's link is lost: the machine's
-    // own tip, in each language.
-    QTest::newRow("offline start") << "smt_English" << "Machine" << QString::fromUtf8("运行数据未发送，请检查控制器连接")
-                                   << "Run data not sent. Check the controller connection.";
-    QTest::newRow("offline start, Taiwan") << "smt_Taiwan" << "Machine"
-                                           << QString::fromUtf8("运行数据未发送，请检查控制器连接")
-                                           << QString::fromUtf8("執行資料未傳送，請檢查控制器連線");
-
-    // The factory restore that went nowhere, or was not confirmed.
-    QTest::newRow("factory restore offline") << "smt_English" << "FormParamSetSysBackupRestore"
-                                             << QString::fromUtf8("机器离线，出厂设置未恢复")
-                                             << "Machine offline; factory settings not restored";
-    QTest::newRow("factory restore offline, Taiwan") << "smt_Taiwan" << "FormParamSetSysBackupRestore"
-                                                     << QString::fromUtf8("机器离线，出厂设置未恢复")
-                                                     << QString::fromUtf8("機器離線，原廠設定未恢復");
-    QTest::newRow("factory restore unconfirmed") << "smt_English" << "FormParamSetSysBackupRestore"
-                                                 << QString::fromUtf8("控制器未确认恢复出厂设置，请检查机器")
-                                                 << "The controller did not confirm the factory restore. Check the machine.";
-    QTest::newRow("factory restore unconfirmed, Taiwan")
-        << "smt_Taiwan" << "FormParamSetSysBackupRestore" << QString::fromUtf8("控制器未确认恢复出厂设置，请检查机器")
-        << QString::fromUtf8("控制器未確認恢復原廠設定，請檢查機器");
+    // Tips that say an action sent nothing, or was not confirmed.
+    struct Tip {
+        const char* name;
+        const char* file;
+        const char* context;
+        const char* source;
+        const char* shown;
+    };
+    const Tip tips[] = {
+        {"offline start", "smt_English", "Machine", "运行数据未发送，请检查控制器连接",
+         "Run data not sent. Check the controller connection."},
+        {"offline start, Taiwan", "smt_Taiwan", "Machine", "运行数据未发送，请检查控制器连接",
+         "執行資料未傳送，請檢查控制器連線"},
+        {"factory restore offline", "smt_English", "FormParamSetSysBackupRestore", "机器离线，出厂设置未恢复",
+         "Machine offline; factory settings not restored"},
+        {"factory restore offline, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",
+         "机器离线，出厂设置未恢复", "機器離線，原廠設定未恢復"},
+        {"factory restore unconfirmed", "smt_English", "FormParamSetSysBackupRestore",
+         "控制器未确认恢复出厂设置，请检查机器",
+         "The controller did not confirm the factory restore. Check the machine."},
+        {"factory restore unconfirmed, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",
+         "控制器未确认恢复出厂设置，请检查机器", "控制器未確認恢復原廠設定，請檢查機器"},
+    };
+    for (const Tip& t : tips)
+        QTest::newRow(t.name) << t.file << t.context << QString::fromUtf8(t.source) << QString::fromUtf8(t.shown);
 
     // Each English label says what its control does, short enough for its key.
     struct Label {
