@@ -52,7 +52,55 @@ function(smt_test_pch_targets)
   target_precompile_headers(smt_test_pch_widgets PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/test_widgets.h)
 endfunction()
 
-# smt_qtest(<name> SOURCES ... [LIBS ...])
+# How many times slower the checkers of the sanitizer trees make the code,
+# with the whole suite at once loading every core: 3 in either tree, 1 in
+# the plain tree. Every time limit of a test entry, and the waits the tests
+# scale themselves (tests/common/TimeScale.h), stretch by as much.
+function(smt_test_time_scale out)
+  if(SMT_SANITIZE OR SMT_TSAN)
+    set(${out} 3 PARENT_SCOPE)
+  else()
+    set(${out} 1 PARENT_SCOPE)
+  endif()
+endfunction()
+
+# smt_test_timeout(<seconds> <entry>...)
+# ctest's limit for each entry: <seconds> in the plain tree, stretched by
+# the time scale in the sanitizer trees. Every entry's limit is set here.
+function(smt_test_timeout seconds)
+  smt_test_time_scale(scale)
+  math(EXPR limit "${seconds} * ${scale}")
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${limit})
+endfunction()
+
+# smt_test_environment(<out>)
+# The environment of every test entry that runs our binaries: the offscreen
+# platform, and in the sanitizer trees the time scale, Qt Test's limit for
+# one test function stretched by it, and the checker's own options, so that
+# options set in the shell do not reach the tests.
+function(smt_test_environment out)
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  smt_test_time_scale(scale)
+  if(scale GREATER 1)
+    math(EXPR function_ms "300000 * ${scale}")
+    list(APPEND env "SMT_TEST_TIME_SCALE=${scale}" "QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  endif()
+  if(SMT_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
+    # Full unwinding: third-party plugins without frame pointers would cut
+    # the allocation stacks short of the names the suppressions match.
+    list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+  endif()
+  if(SMT_TSAN)
+    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1 print_suppressions=1")
+    # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
+    # with its own futexes, which the race checker cannot see.
+    list(APPEND env "QT_NO_GLIB=1")
+  endif()
+  set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
+# smt_qtest(<name> SOURCES ... [LIBS ...] [TIMEOUT <seconds>])
 # One small Qt Test binary, registered with CTest. Widgets run on the
 # offscreen platform; every run of a test works in a fresh folder of its own.
 function(smt_qtest name)
@@ -131,35 +179,13 @@ function(smt_qtest name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  # Either checker makes the code about three times slower, and the whole
-  # suite at once loads every core: a test's time limits stretch by as
-  # much, the same in both trees (ctest's for the binary, Qt Test's for
-  # one test function, and the waits of tests/common/TimeScale.h, such as
-  # how long tests/common/ModalDriver.h waits for a dialog to open).
-  if(SMT_SANITIZE OR SMT_TSAN)
-    set(slower 3)
-    math(EXPR A_TIMEOUT "${A_TIMEOUT} * ${slower}")
-    math(EXPR function_ms "300000 * ${slower}")
-    list(APPEND env "SMT_TEST_TIME_SCALE=${slower}" "QTEST_FUNCTION_TIMEOUT=${function_ms}")
-  endif()
-  if(SMT_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
-    # Full unwinding: third-party plugins without frame pointers would cut
-    # the allocation stacks short of the names the suppressions match.
-    list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
-  endif()
+  smt_test_environment(env)
   if(SMT_TSAN)
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
-    list(APPEND env "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp halt_on_error=0 exitcode=66 second_deadlock_stack=1 print_suppressions=1")
-    # Qt's own event dispatcher instead of GLib's: GLib's main loop locks
-    # with its own futexes, which the race checker cannot see.
-    list(APPEND env "QT_NO_GLIB=1")
   endif()
-  set_tests_properties(${entries} PROPERTIES
-    TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "${env}")
+  set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}")
+  smt_test_timeout(${A_TIMEOUT} ${entries})
   if(parts)
     # The parts between them run every test function and data row of the
     # binary, each once: Qt Test runs nothing, and passes, for a data tag
@@ -167,10 +193,9 @@ function(smt_qtest name)
     add_test(NAME ${name}.parts
              COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${name}>
                      -P ${CMAKE_SOURCE_DIR}/cmake/QtestPartsCheck.cmake ${selections})
-    set_tests_properties(${name}.parts PROPERTIES TIMEOUT 60 ENVIRONMENT "${env}")
+    set_tests_properties(${name}.parts PROPERTIES ENVIRONMENT "${env}")
+    smt_test_timeout(60 ${name}.parts)
   endif()
-  # The same for what runs test binaries itself (tests/CMakeLists.txt).
-  set_property(GLOBAL PROPERTY SMT_TEST_ENVIRONMENT "${env}")
 endfunction()
 
 # smt_qtest_parts(<name> PART <part> <selection>... [PART <part> <selection>...])
@@ -311,5 +336,5 @@ function(smt_fuzz_test name)
   add_test(NAME ${name}
     COMMAND ${fuzz_dir}/${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048
             -print_final_stats=0 ${A_ARGS} ${corpus} ${A_SEEDS})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+  smt_test_timeout(120 ${name})
 endfunction()
