@@ -105,12 +105,11 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
             g_pFormSmt->GoHome();
         return;
     }
-    // Offline nothing goes out: nothing is restored and nothing changes
-    // here either. A restore that went out unanswered goes on as one that
-    // was answered (the controller may have carried it out), but is not
-    // said to be done.
-    const int restore = g_bOnline ? g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true)
-                                  : int(Machine::SendOffline);
+    // Offline the sender writes nothing: nothing is restored and nothing
+    // changes here either. A restore that went out unanswered goes on as
+    // one that was answered (the controller may have carried it out), but
+    // is not said to be done.
+    const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
     if (restore < 0 && restore != Machine::SendNoAnswer) {
         ParamEdit::ShowTip(this, tr("机器离线，出厂设置未恢复"));
         return;
