@@ -23,8 +23,9 @@ enum : quint16 {
     kBufferClearNumber = 7,    // command of table 51 that clears the buffers
 };
 
-// Machine alarm "机器无应答": the controller did not answer.
-enum { kAlarmNoAnswer = 90 };
+// Machine alarms "机器离线" (the controller cannot be reached) and
+// "机器无应答" (the controller did not answer).
+enum { kAlarmOffline = 81, kAlarmNoAnswer = 90 };
 
 // The system table copy: byte place of the switch word (word 23), and the
 // stack records: 100 stacks, 8 bytes of inhale place and 20 of station

@@ -142,13 +142,15 @@ public:
     // Copies the range of the copy to `out`, reading first from the
     // controller the bytes of it not held, as a sender does. 0; -1 offline,
     // -2 for a range outside the table, -9 without a link, -14 when a part
-    // stayed unanswered (alarm 90) or `abort` (may be null) was set.
+    // stayed unanswered (alarm 90) or `abort` (may be null) was set, -15
+    // when none of the reads reached the port.
     int FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort = nullptr);
     // Reads the range afresh from the controller, at most 128 bytes a read
     // request, each with the senders' tries and waits, and copies to `out`
     // only bytes the controller sent since the call began. 0; -1 offline,
     // -2 for a range outside the table, -9 without a link, -14 when a part
-    // stayed unanswered (alarm 90).
+    // stayed unanswered (alarm 90), -15 when a part's reads never reached
+    // the port.
     int ReadSysBytes(int offset, int count, quint8* out);
 
     // --- machine state ----------------------------------------------------
@@ -245,8 +247,9 @@ public:
 
     // --- run control (MachineRun.cpp, MachineRunFeed.cpp) ------------------
     // GUI thread. Mode 0 a single step, 1 the continuous run. Refused with a
-    // tip while the board is not calibrated (a step run under way goes on)
-    // or when the program has no board left to place.
+    // tip while the board is not calibrated (a step run under way goes on),
+    // when the program has no board left to place, and with the offline tip
+    // (OfflineRefusal.h) when its run command was not written.
     void StartRun(int mode);
     // Continuous run: pause. Paused or stepping: stop and keep the resume
     // point. Stopped: nothing.
@@ -449,13 +452,20 @@ private:
     // that came inside its wait and can be no other frame's; it sends at
     // most three times.
 public:
+    //
+    // Every negative result but SendNoAnswer means nothing reached the
+    // port: the controller cannot have acted on it (NothingWritten).
     enum SendResult {
-        SendOffline = -1,   // g_bOnline false, nothing written
-        SendNotBuilt = -2,  // no frame: unknown name, value not packable, ...
-        SendNoLink = -9,    // g_pMachineComm null
-        SendNoAnswer = -14, // no acknowledgement after three sends
+        SendOffline = -1,     // g_bOnline false, nothing written
+        SendNotBuilt = -2,    // no frame: unknown name, value not packable, ...
+        SendNoLink = -9,      // g_pMachineComm null
+        SendNoAnswer = -14,   // written, and no acknowledgement after its tries
+        SendNotWritten = -15, // the port refused every try's write, or the
+                              // send was aborted before its first write
     };
     enum { kSendTries = 3 };
+    // True for a result that says the frame never reached the port.
+    static bool NothingWritten(int result) { return result < 0 && result != SendNoAnswer; }
 
     // --- commands and acknowledgements ----------------------------------
     // Named command of a command table (50, 51) with the dictionary's code
@@ -520,7 +530,8 @@ public:
     int SendWMachineStationType(int stack);
     int SendWMachineStationTypes();
     // Uploads the system table copy in 24 chunks, each acknowledged before
-    // the next; stops at the first unanswered chunk (-14). `taken` (may be
+    // the next; stops at the first unanswered chunk (-14) or the first the
+    // port did not take (-15). `taken` (may be
     // null) receives the offset up to which the controller acknowledged
     // the chunks.
     int SendWMachineSysTable(int* taken = nullptr);
@@ -557,11 +568,12 @@ public:
 
     // The common send-and-wait: up to `tries` sends of `frame`, each waiting
     // `waitMs` for its own answer; `timeoutLine` (may be null) goes to the
-    // debug output after each unanswered send but the last. Ends early,
-    // with -14, when `abort` becomes true; a try aborted before its write
-    // is not written. A send whose answer is in doubt
-    // (AckWaiters::Wait) counts as unanswered. The bytes written, -9
-    // without a link, or -14.
+    // debug output after each unanswered send but the last. Ends early
+    // when `abort` becomes true; a try aborted before its write is not
+    // written. A send whose answer is in doubt (AckWaiters::Wait) counts
+    // as unanswered. The bytes written; -9 without a link; -14 when a try
+    // was written and none answered (alarm 90 after more than one try,
+    // unless aborted); -15, without an alarm, when no try reached the port.
     int WaitingSend(const quint8* frame, int len, int waitMs, const char* timeoutLine,
                     const std::atomic<bool>* abort = nullptr, int tries = kSendTries);
 
@@ -599,14 +611,16 @@ private:
     // its bytes unread uses up one of `*tries`. Once the range is all in
     // `mask`, runs `whileHeld` under the copy's lock and returns 0; -14
     // (alarm 90) when the tries ran out first, -14 without an alarm once
-    // `abort` (may be null) is set, -9 without a link.
+    // `abort` (may be null) is set, -9 without a link; -15 (no alarm) in
+    // place of -14 when none of its reads reached the port.
     int FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
                      const std::function<void()>& whileHeld, const std::atomic<bool>* abort = nullptr);
     // Sends the frame `build` makes from bytes [offset, offset + count) of
     // the copy, after reading the bytes of it not held, all out of the
-    // senders' tries of `waitMs`. WaitingSend's result; -14 with nothing
-    // sent when the bytes could not be read; the build's own result when
-    // it made no frame. Its end settles the stores the frame carried.
+    // senders' tries of `waitMs`. WaitingSend's result; FetchSysGaps' (-14
+    // or -15) with nothing sent when the bytes could not be read; the
+    // build's own result when it made no frame. Its end settles the stores
+    // the frame carried.
     int SendSysRange(int offset, int count, const std::function<int(quint8*, int)>& build, int waitMs,
                      const char* timeoutLine);
 

@@ -12,6 +12,7 @@
 
 namespace {
 using ControllerIds::kAlarmNoAnswer;
+using ControllerIds::kAlarmOffline;
 enum {
     kEcIdleWaitMs = 200, // bound of an idle sleep; a queued component wakes it at once
     kFrameBuffer = 117,
@@ -100,6 +101,13 @@ void MachineEcSendThread::AlarmNoAnswer(quint16 id)
         g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer, double(id));
 }
 
+void MachineEcSendThread::AlarmNotWritten(quint16 id)
+{
+    qWarning() << "component" << id << "could not be written to the controller; not sent again";
+    if (g_pEventLogInfo && g_bOnline)
+        g_pEventLogInfo->RaiseAlarm(kAlarmOffline, double(id));
+}
+
 void MachineEcSendThread::run()
 {
     while (!m_bStop) {
@@ -114,9 +122,15 @@ void MachineEcSendThread::run()
         // answer that may have been another component's counts as none.
         // Dropped meanwhile, it does not go out (or stops waiting).
         const int result = m_machine->WaitingSend(frame, len, kEcAckWaitMs, nullptr, &m_bDropTaken, 1);
-        if (result == Machine::SendNoAnswer && !m_bDropTaken) {
+        // Dropped, it is nobody's loss; otherwise a component that did not
+        // arrive is never silent, whether it went out unanswered or the
+        // port would not take it.
+        if (m_bDropTaken || result >= 0)
+            continue;
+        if (result == Machine::SendNoAnswer)
             AlarmNoAnswer(ec.ID);
-            PauseUnlessStopped(kGiveUpPauseMs);
-        }
+        else
+            AlarmNotWritten(ec.ID);
+        PauseUnlessStopped(kGiveUpPauseMs);
     }
 }

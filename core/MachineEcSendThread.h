@@ -5,7 +5,9 @@
 // is never sent twice (the controller would place it twice): when its
 // acknowledgement does not come within the wait (or the only answer it got
 // may have been the one before's, late), alarm 90 is logged with the
-// component's id; after no answer, a short pause follows before the next.
+// component's id; when the port took none of it while the machine is
+// online, alarm 81 with its id (offline the link's loss has told the
+// operator already). After either, a short pause follows before the next.
 // The thread sleeps until a component is queued or it is stopped.
 
 #include <QList>
@@ -51,6 +53,8 @@ private:
     void PauseUnlessStopped(int ms);
     // Logs that the controller did not answer component `id`.
     static void AlarmNoAnswer(quint16 id);
+    // Logs that component `id` could not be written to the controller.
+    static void AlarmNotWritten(quint16 id);
 
     Machine* m_machine;
     mutable QMutex m_mutex;

@@ -4,7 +4,9 @@
 
 #include "core/Machine.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
+#include "core/OfflineRefusal.h"
 #include "core/StatisticMgr.h"
 #include "core/base/MessageSink.h"
 
@@ -13,7 +15,7 @@
 #include <QMutexLocker>
 
 namespace {
-const int kAlarmOffline = 81;
+using ControllerIds::kAlarmOffline;
 }
 
 void Machine::OnLinkLost()
@@ -22,7 +24,7 @@ void Machine::OnLinkLost()
     m_status.MarkLinkLost();
     if (g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
-    ShowConfirmation(tr("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
+    ShowConfirmation(OfflineTipText());
     // A run counts as under way from its start until its record is queued,
     // whatever state the controller reported last: the run's end keeps its
     // resume point and queues its record only while the record is owed.

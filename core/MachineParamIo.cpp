@@ -203,8 +203,9 @@ int Machine::SendWMachineSysTable(int* taken)
             return FramePacker::PackPatch(kSysTableId, quint16(chunk), offset, m_tables.SysTable() + offset, count,
                                           out, size);
         }, kChunkWaitMs, nullptr);
-        if (result == SendNoAnswer) {
-            qWarning() << "system table upload stopped: chunk" << chunk << "not acknowledged";
+        if (result == SendNoAnswer || result == SendNotWritten) {
+            qWarning() << "system table upload stopped: chunk" << chunk
+                       << (result == SendNoAnswer ? "not acknowledged" : "not written");
             return result;
         }
         if (result == SendNoLink) {

@@ -4,6 +4,7 @@
 #include "core/Machine.h"
 
 #include "core/MachineEcSendThread.h"
+#include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/SendWaitHook.h"
 #include "core/StatisticMgr.h"
@@ -31,15 +32,12 @@ void Machine::StartRun(int mode)
         ShowOperatorTip(QStringLiteral("PCB Not Calibrated!"));
         return;
     }
-    // Offline every sender sends nothing: a start then changes nothing, so
-    // nothing steps, times or owes a record for a command never sent (the
-    // loss's own end has queued the run's record already). A command that
-    // goes out and is not answered still starts: the controller may have
-    // taken it.
-    if (!g_bOnline) {
-        ShowOperatorTip(tr("运行数据未发送，请检查控制器连接"));
+    // Offline every sender sends nothing: the start refuses before it
+    // changes anything. A touch the link's loss overtook (its queued end has
+    // not run yet) changes nothing either: that end still finds the lost
+    // run's record owed and queues it once.
+    if (RefusedOffline())
         return;
-    }
 
     if (mode == 0) {
         StopRunTimer();
@@ -63,7 +61,9 @@ void Machine::StartRun(int mode)
             }
             m_nCurBoard = qint16(board);
         }
-        SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStep"), true);
+        // See the run's command below: a step never written owes nothing.
+        if (RefusedNotWritten(SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStep"), true)))
+            return;
         m_bStepping = true;
         m_nRunStarted = 1;
         return;
@@ -92,7 +92,16 @@ void Machine::StartRun(int mode)
     // ended while paused (its last placement reported after the pause)
     // keeps answering with the end of the program, so the controller ends
     // its run instead of being fed the program once more.
-    SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdContinue"), true);
+    //
+    // The link can go during the buffer clear above (three tries of half a
+    // second): then this command is never written, and nothing is timed,
+    // stepped or owed for a run that never began. What moved before it
+    // stays moved: the place position and the board taken from the resume
+    // point, and the emptied queue, which a run from stopped sets again
+    // the same way. A command written and left unanswered still starts:
+    // the controller may have taken it.
+    if (RefusedNotWritten(SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdContinue"), true)))
+        return;
     StartRunTimer();
     m_RunClock.start();
     m_nRunStarted = 1;

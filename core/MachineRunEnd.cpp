@@ -57,7 +57,8 @@ RunEndRule RuleOf(Machine::RunEnd way)
         return {RunTime::Zeroed, RunLatch::Dropped, PlacePosition::Kept, ResumePoint::Kept, Record::QueuedIfOwed};
     }
     // Only a value cast from outside the enum comes here: it ends the run
-    // as the stop key does, keeping everything.
+    // as the stop key does (the run time zeroed, the place position and the
+    // resume point kept, the record owed).
     return RuleOf(Machine::RunEnd::StopKey);
 }
 #pragma GCC diagnostic pop

@@ -71,10 +71,12 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
     if (!comm)
         return SendNoLink;
     SendWaitScope held;
+    bool anyWritten = false;
     for (int sent = 1; sent <= tries; ++sent) {
         int written = -1;
         const AckWaiters::Ticket ticket = PostAndWrite(comm, frame, len, waitMs, true, &written, abort);
         if (ticket) {
+            anyWritten = true;
             // The scope may split the wait to show the operator a long one;
             // only its last part gives the send up. An answer in doubt (it
             // may have been another send's) counts as none: the next try.
@@ -99,6 +101,13 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
             break;
         if (sent < tries && timeoutLine)
             TimeoutLine(timeoutLine);
+    }
+    // A frame that never reached the port is not "unanswered": the
+    // controller cannot have acted on it, and its callers must know that.
+    if (!anyWritten) {
+        if (!(abort && *abort))
+            qWarning() << "the port took none of" << tries << "writes of a frame; nothing sent";
+        return SendNotWritten;
     }
     // Never silent: the operator sees the controller did not answer. The
     // single-try senders (components, buffer clear) report their own.

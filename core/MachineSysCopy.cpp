@@ -71,10 +71,15 @@ void Machine::ForgetSysBytes(int offset, int count)
 int Machine::FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitMs, int* tries,
                           const std::function<void()>& whileHeld, const std::atomic<bool>* abort)
 {
+    // Unanswered only when a read went out; reads the port never took
+    // cannot have been answered, and raise no alarm 90.
+    bool anyWritten = false;
     for (;;) {
         if (abort && *abort)
-            return SendNoAnswer;
+            return anyWritten ? SendNoAnswer : SendNotWritten;
         if (*tries <= 0) {
+            if (!anyWritten)
+                return SendNotWritten;
             if (g_pEventLogInfo)
                 g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
             return SendNoAnswer;
@@ -90,8 +95,11 @@ int Machine::FetchSysGaps(int offset, int count, HeldBytes::Mask mask, int waitM
         }
         // The answer's bytes arrive before its acknowledgement; whether
         // they came is what counts, not whose acknowledgement ended the wait.
-        if (SendSysRead(gapAt, gapCount, waitMs, abort) == SendNoLink)
+        const int read = SendSysRead(gapAt, gapCount, waitMs, abort);
+        if (read == SendNoLink)
             return SendNoLink;
+        if (!NothingWritten(read))
+            anyWritten = true;
         if (!m_held.Holds(gapAt, gapCount, mask))
             --*tries;
     }

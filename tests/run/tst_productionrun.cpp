@@ -11,6 +11,7 @@
 #include "../common/QueuedRecorder.h"
 #include "tests/core/RecordsTestSupport.h"
 
+#include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/StatisticMgr.h"
 #include "run/EmergencyStopRegistration.h"
@@ -386,7 +387,7 @@ void TestProductionRun::controllerLostMidRun()
         const int resumeEc = g_pMachine->m_nResumeEc;
         const int resumeBoard = g_pMachine->m_nResumeBoard;
         Click(after == AfterLoss::Run ? &FormRun::btnRunClicked : &FormRun::btnStepClicked);
-        QCOMPARE(dialogs.tips, QStringList{QStringLiteral("运行数据未发送，请检查控制器连接")});
+        QCOMPARE(dialogs.tips, QStringList{OfflineTipText()});
         QVERIFY(!g_pMachine->m_bStepping);
         QVERIFY(!g_pMachine->IsRunTimerActive());
         QCOMPARE(int(g_pMachine->m_nRunStarted), 0); // the record is not owed again

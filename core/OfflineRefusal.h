@@ -1,0 +1,18 @@
+#pragma once
+// The one refusal of every key whose command needs the controller. While
+// the controller's link is lost, or when a send says its frame never
+// reached the port, the key sends nothing and changes nothing: no icon,
+// question, keypad, copy or waiting dialog. The operator gets one tip, the
+// link loss's own text, that says the machine is offline and that a
+// restart brings it back. GUI thread; the tip goes through the operator
+// dialogs (OperatorDialogs.h).
+
+#include <QString>
+
+// True, after the tip, while the controller's link is lost.
+bool RefusedOffline();
+// True, after the tip, when `sendResult` says nothing was written
+// (Machine::NothingWritten): the controller cannot have acted on it.
+bool RefusedNotWritten(int sendResult);
+// The tip in the current language.
+QString OfflineTipText();
