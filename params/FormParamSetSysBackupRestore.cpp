@@ -105,24 +105,29 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
             g_pFormSmt->GoHome();
         return;
     }
-    // Offline the sender writes nothing: nothing is restored and nothing
-    // changes here either. A restore that went out unanswered goes on as
-    // one that was answered (the controller may have carried it out), but
-    // is not said to be done.
+    // A restore never written (offline, the port refusing it, no frame
+    // built) restored nothing, and nothing changes here either. One that
+    // went out unanswered goes on as one that was answered (the controller
+    // may have carried it out), and so does a reset left unanswered; the
+    // restore is said to be done only when both were acknowledged.
     const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
-    if (restore < 0 && restore != Machine::SendNoAnswer) {
-        ParamEdit::ShowTip(this, tr("机器离线，出厂设置未恢复"));
+    if (Machine::NothingWritten(restore)) {
+        ParamEdit::ShowTip(this, restore == Machine::SendNotBuilt ? tr("恢复命令无法生成，出厂设置未恢复")
+                                                                  : tr("机器离线，出厂设置未恢复"));
         return;
     }
     QThread::msleep(50);
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
+    const int reset = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
     QThread::msleep(50);
-    if (g_pMachine)
-        g_pMachine->ClearCurPos();
+    g_pMachine->ClearCurPos();
     if (g_pFormSmt)
         g_pFormSmt->m_bResetRequest = true;
-    ParamEdit::ShowTip(this, restore > 0 ? tr("恢复出厂设置已完成") : tr("控制器未确认恢复出厂设置，请检查机器"));
+    if (restore <= 0)
+        ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
+    else if (reset <= 0)
+        ParamEdit::ShowTip(this, tr("控制器未确认机器复位，请检查机器"));
+    else
+        ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
     QThread::msleep(500);
     if (!g_pFormSmt)
         return;

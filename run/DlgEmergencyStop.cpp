@@ -2,6 +2,7 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogHost.h"
 #include "shell/DlgWaiting.h"
@@ -85,6 +86,14 @@ void DlgEmergencyStop::btnMOriginClicked()
 {
     if (!g_pMachine)
         return;
+    // Offline the machine cannot go home: nothing moves or is zeroed, and
+    // the dialog closes as after a move that did not arrive, the stop
+    // unhandled, so the operator is not held in it.
+    if (RefusedOffline()) {
+        SetEmergencyDlgAllowed(true);
+        reject();
+        return;
+    }
     MachineMoves::SendMove("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
 

@@ -2,6 +2,7 @@
 
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -136,6 +137,10 @@ void DlgIcTrayStartSet::btnSTNoClicked()
 void DlgIcTrayStartSet::btnICStartClicked()
 {
     if (!g_pMachine || !IsIcTrayStack(m_stTray.ID))
+        return;
+    // Offline the element cannot be written: no keypad, and the copy and
+    // the key keep what the controller holds.
+    if (RefusedOffline())
         return;
     const qint64 max = qint64(m_stTray.NumX) * m_stTray.NumY - 1;
     DlgParamNumSet pad(this);

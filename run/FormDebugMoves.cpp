@@ -4,6 +4,7 @@
 #include "run/FormDebug.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/ParamTables.h"
 #include "core/base/Tool.h"
 #include "shell/DlgParamNumSet.h"
@@ -90,7 +91,9 @@ void FormDebug::btnToFarClicked()
 
 void FormDebug::btnMachineOriginClicked()
 {
-    if (!g_pMachine)
+    // Offline the head does not move: the position copy stays and no
+    // waiting dialog shows it at the origin.
+    if (!g_pMachine || RefusedOffline())
         return;
     MachineMoves::SendMove("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();

@@ -5,6 +5,7 @@
 #include "run/FormRun.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -113,7 +114,8 @@ void FormRun::btnVisualClicked()
 
 void FormRun::btnVacuumCheckClicked()
 {
-    if (!g_pMachine)
+    // Offline the switch cannot change: no question, no icon.
+    if (!g_pMachine || RefusedOffline())
         return;
     const bool on = g_pMachine->IsVacuumCheckOpen();
     DlgConfirm ask(this);
@@ -135,7 +137,9 @@ void FormRun::btnFarClicked()
 
 void FormRun::btnDLampClicked()
 {
-    if (!g_pMachine)
+    // Offline the lamp cannot change, and the icon would keep the state
+    // asked for: it redraws only on a change the controller reports.
+    if (!g_pMachine || RefusedOffline())
         return;
     const bool on = g_pMachine->IsDLampOn();
     SetLampIcon(!on);

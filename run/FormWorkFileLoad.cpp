@@ -4,6 +4,7 @@
 #include "run/FormWorkFile.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/InitRunDataThread.h"
 #include "shell/DlgTip.h"
@@ -89,10 +90,8 @@ void FormWorkFile::btnLoadClicked()
         return;
     Machine& machine = *g_pMachine;
     // Without the controller the run data cannot be sent: nothing changes.
-    if (!g_bOnline) {
-        TellRunDataNotSent();
+    if (RefusedOffline())
         return;
-    }
 
     // Read by its name on disk; the list shows it in lower case.
     std::unique_ptr<ProgramFileLoadMgr> program(new ProgramFileLoadMgr(item.fileName));

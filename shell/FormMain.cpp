@@ -2,6 +2,7 @@
 
 #include "core/base/SmtLogging.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"
 #include "shell/DialogRegistry.h"
@@ -204,6 +205,12 @@ void FormMain::CarryOutReset()
     if (!g_pMachine || !g_pFormSmt || !g_pFormSmt->m_bResetRequest)
         return;
     g_pFormSmt->m_bResetRequest = false;
+    // Offline the confirmation has been shown, as at a start without a
+    // machine, and the reset is not carried out: nothing moves and no
+    // waiting dialog stands for a move never sent. The request is
+    // consumed: the restart that brings the link back sets it again.
+    if (RefusedOffline())
+        return;
     if (g_pMachine->IsEmergencyStop()) {
         if (g_pFormSmt->m_bEmergencyDlgAllowed)
             DialogRegistry::Run(kDialogEmergencyStop, this);

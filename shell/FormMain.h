@@ -4,7 +4,8 @@
 // clock and the program version. Each show takes the controller's vision
 // settings into the vision object; after start-up or a restart (the main
 // window's m_bResetRequest) it asks the operator to confirm a machine reset
-// and then sends the machine to its origin. A button whose page is not
+// and then sends the machine to its origin; offline it tells the operator
+// instead (OfflineRefusal.h) and moves nothing. A button whose page is not
 // registered is disabled and its tip says so.
 
 #include <QWidget>

@@ -2632,6 +2632,14 @@
         <source>控制器未确认恢复出厂设置，请检查机器</source>
         <translation>The controller did not confirm the factory restore. Check the machine.</translation>
     </message>
+    <message>
+        <source>恢复命令无法生成，出厂设置未恢复</source>
+        <translation>The restore command could not be built; factory settings not restored</translation>
+    </message>
+    <message>
+        <source>控制器未确认机器复位，请检查机器</source>
+        <translation>The controller did not confirm the machine reset. Check the machine.</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysCoord</name>
@@ -4117,10 +4125,6 @@
     <message>
         <source>控制器未应答停止命令，请检查机器！</source>
         <translation>The controller did not answer the stop command. Check the machine!</translation>
-    </message>
-    <message>
-        <source>运行数据未发送，请检查控制器连接</source>
-        <translation>Run data not sent. Check the controller connection.</translation>
     </message>
 </context>
 <context>

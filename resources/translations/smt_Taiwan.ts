@@ -2632,6 +2632,14 @@
         <source>控制器未确认恢复出厂设置，请检查机器</source>
         <translation>控制器未確認恢復原廠設定，請檢查機器</translation>
     </message>
+    <message>
+        <source>恢复命令无法生成，出厂设置未恢复</source>
+        <translation>恢復命令無法產生，原廠設定未恢復</translation>
+    </message>
+    <message>
+        <source>控制器未确认机器复位，请检查机器</source>
+        <translation>控制器未確認機器復歸，請檢查機器</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysCoord</name>
@@ -4117,10 +4125,6 @@
     <message>
         <source>控制器未应答停止命令，请检查机器！</source>
         <translation>控制器未回應停止命令，請檢查機器！</translation>
-    </message>
-    <message>
-        <source>运行数据未发送，请检查控制器连接</source>
-        <translation>執行資料未傳送，請檢查控制器連線</translation>
     </message>
 </context>
 <context>

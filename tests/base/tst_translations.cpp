@@ -166,10 +166,19 @@ void TstTranslations::keyTexts_data()
         const char* shown;
     };
     const Tip tips[] = {
-        {"offline start", "smt_English", "Machine", "运行数据未发送，请检查控制器连接",
-         "Run data not sent. Check the controller connection."},
-        {"offline start, Taiwan", "smt_Taiwan", "Machine", "运行数据未发送，请检查控制器连接",
-         "執行資料未傳送，請檢查控制器連線"},
+        {"offline key", "smt_English", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动程序。",
+         "The link to the controller is lost and the machine is offline. Check the link, then restart the program."},
+        {"offline key, Taiwan", "smt_Taiwan", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动程序。",
+         "與控制器的連線已斷開，機器離線。請檢查連線後重新啟動程式。"},
+        {"factory restore not built", "smt_English", "FormParamSetSysBackupRestore",
+         "恢复命令无法生成，出厂设置未恢复",
+         "The restore command could not be built; factory settings not restored"},
+        {"factory restore not built, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",
+         "恢复命令无法生成，出厂设置未恢复", "恢復命令無法產生，原廠設定未恢復"},
+        {"factory restore, reset unconfirmed", "smt_English", "FormParamSetSysBackupRestore",
+         "控制器未确认机器复位，请检查机器", "The controller did not confirm the machine reset. Check the machine."},
+        {"factory restore, reset unconfirmed, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",
+         "控制器未确认机器复位，请检查机器", "控制器未確認機器復歸，請檢查機器"},
         {"factory restore offline", "smt_English", "FormParamSetSysBackupRestore", "机器离线，出厂设置未恢复",
          "Machine offline; factory settings not restored"},
         {"factory restore offline, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",

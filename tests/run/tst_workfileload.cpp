@@ -5,10 +5,12 @@
 // without components.
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/FormWorkFile.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/FormSmt.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
@@ -99,6 +101,7 @@ private:
 void TestWorkFileLoad::initTestCase()
 {
     RegisterWorkFilePage();
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     // The run page stands in as an empty page.
     PageRegistry::Register(kPageRun, [] { return new QWidget; });
 }
@@ -256,7 +259,7 @@ void TestWorkFileLoad::offlineLoadSendsNothingAndStays()
     QString tip;
     AnswerTip(&tip);
     Load(QStringLiteral("trays.dpv"));
-    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QVERIFY2(tip.contains(OfflineTipText()), qPrintable(tip));
     QVERIFY(!RunPageShown());
     QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageWorkFile));
     QVERIFY(!m_link.machine->LoadMgr());
