@@ -153,6 +153,9 @@ void DlgIcTrayStartSet::btnICStartClicked()
         TellOutOfRange();
         return;
     }
+    // The link can go while the keypad is open.
+    if (RefusedOffline())
+        return;
     m_stTray.Start = qint32(v);
     m_pBtnIcStart->setText(QStringLiteral("%1").arg(v));
     const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);

@@ -122,6 +122,9 @@ void FormRun::btnVacuumCheckClicked()
     ask.m_strText = on ? tr("关闭真空检测开关") : tr("打开真空检测开关");
     if (ask.exec() != 1)
         return;
+    // The link can go while the question is open.
+    if (RefusedOffline())
+        return;
     // The icon shows the requested state until the status redraws it.
     SetVacuumIcon(!on);
     g_pMachine->SendMachineSingleCmd(kCommandTable,
