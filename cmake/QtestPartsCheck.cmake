@@ -1,12 +1,14 @@
-# cmake -DBINARY=<test binary> -P QtestPartsCheck.cmake <selection>...
+# cmake -DBINARY=<test binary> -DTIME_LIMIT=<seconds> -P QtestPartsCheck.cmake <selection>...
 # Fails unless the selections, as the parts of smt_qtest_parts() run them
 # ("function" or "function:data tag"), name between them every test
 # function and data row of the Qt Test binary once, and nothing else.
+# TIME_LIMIT bounds the binary's listing of its rows (50 s in the plain
+# tree, stretched in the sanitizer trees; see smt_test_inner_timeout).
 
 cmake_minimum_required(VERSION 3.16)
 
-if(NOT BINARY)
-  message(FATAL_ERROR "BINARY is needed")
+if(NOT BINARY OR NOT TIME_LIMIT)
+  message(FATAL_ERROR "BINARY and TIME_LIMIT are needed")
 endif()
 set(selections)
 set(after_script OFF)
@@ -25,7 +27,7 @@ endif()
 # "Class function" for a function without data, "Class function tag" for
 # each of its data rows.
 execute_process(COMMAND ${BINARY} -datatags
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 50)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${TIME_LIMIT})
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${BINARY} -datatags failed (${rc}):\n${out}${err}")
 endif()

@@ -73,6 +73,21 @@ function(smt_test_timeout seconds)
   set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${limit})
 endfunction()
 
+# smt_test_inner_timeout(<out> <seconds> <entry seconds>)
+# The limit a script entry puts on a program it runs itself, passed to the
+# script with -D: <seconds> in the plain tree, stretched by the time scale
+# as the entry's own limit (<entry seconds>, given to smt_test_timeout) is.
+# It stays below the entry's limit, so that a hang ends in the script,
+# which names the program, not in ctest.
+function(smt_test_inner_timeout out seconds entry_seconds)
+  if(NOT seconds LESS entry_seconds)
+    message(FATAL_ERROR "smt_test_inner_timeout: ${seconds} s is not below the entry's ${entry_seconds} s")
+  endif()
+  smt_test_time_scale(scale)
+  math(EXPR limit "${seconds} * ${scale}")
+  set(${out} ${limit} PARENT_SCOPE)
+endfunction()
+
 # smt_test_environment(<out>)
 # The environment of every test entry that runs our binaries: the offscreen
 # platform, and in the sanitizer trees the time scale, Qt Test's limit for
@@ -190,11 +205,14 @@ function(smt_qtest name)
     # The parts between them run every test function and data row of the
     # binary, each once: Qt Test runs nothing, and passes, for a data tag
     # it does not know.
+    set(parts_limit 60)
+    smt_test_inner_timeout(list_limit 50 ${parts_limit})
     add_test(NAME ${name}.parts
              COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:${name}>
+                     -DTIME_LIMIT=${list_limit}
                      -P ${CMAKE_SOURCE_DIR}/cmake/QtestPartsCheck.cmake ${selections})
     set_tests_properties(${name}.parts PROPERTIES ENVIRONMENT "${env}")
-    smt_test_timeout(60 ${name}.parts)
+    smt_test_timeout(${parts_limit} ${name}.parts)
   endif()
 endfunction()
 

@@ -1,12 +1,13 @@
-# cmake -DBUILD_DIR=<build> -DBINARIES=<binary>,<binary>... -P OwnFolderCheck.cmake
+# cmake -DBUILD_DIR=<build> -DBINARIES=<binary>,<binary>... -DTIME_LIMIT=<seconds> -P OwnFolderCheck.cmake
 # Runs each test binary from the build directory, as a developer does to
 # debug one test, and fails when one of them failed, when the build's
 # parameter database did not come through unchanged, or when anything
 # appeared beside it. A database removed or changed on the way is put
-# back, so the tests that run after this one still find it.
+# back, so the tests that run after this one still find it. TIME_LIMIT
+# bounds each binary's run (see smt_test_inner_timeout).
 
-if(NOT BUILD_DIR OR NOT BINARIES)
-  message(FATAL_ERROR "BUILD_DIR and BINARIES are needed")
+if(NOT BUILD_DIR OR NOT BINARIES OR NOT TIME_LIMIT)
+  message(FATAL_ERROR "BUILD_DIR, BINARIES and TIME_LIMIT are needed")
 endif()
 function(Copy from to)
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to} RESULT_VARIABLE rc)
@@ -38,7 +39,7 @@ foreach(binary ${binaries})
                   RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out
                   ERROR_VARIABLE out
-                  TIMEOUT 240)
+                  TIMEOUT ${TIME_LIMIT})
   if(NOT rc EQUAL 0)
     list(APPEND faults "${name} started from the build directory failed (${rc}):\n${out}")
   endif()

@@ -1,18 +1,19 @@
-# cmake -DPROBE=<race_probe> -DCASE=<case> -P RaceProbeCheck.cmake
+# cmake -DPROBE=<race_probe> -DCASE=<case> -DTIME_LIMIT=<seconds> -P RaceProbeCheck.cmake
 # Runs one case of race_probe under the race checker (TSAN_OPTIONS as the
 # tests get them). A "race-..." case passes only when the checker reports
 # the race on the shared int and the run ends with the checker's exit code
 # (66); a "fatal-..." case only when Qt stops the program for a thread
 # deleted while it runs, without a report; any other case only when the run
-# ends cleanly without a report.
+# ends cleanly without a report. TIME_LIMIT bounds the run (see
+# smt_test_inner_timeout).
 
 cmake_minimum_required(VERSION 3.16)
 
-if(NOT PROBE OR NOT CASE)
-  message(FATAL_ERROR "PROBE and CASE are needed")
+if(NOT PROBE OR NOT CASE OR NOT TIME_LIMIT)
+  message(FATAL_ERROR "PROBE, CASE and TIME_LIMIT are needed")
 endif()
 execute_process(COMMAND ${PROBE} ${CASE}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${TIME_LIMIT})
 set(all "${out}${err}")
 string(FIND "${all}" "WARNING: ThreadSanitizer" report_at)
 if(CASE MATCHES "^race-")
