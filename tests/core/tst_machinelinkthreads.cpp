@@ -2,6 +2,7 @@
 // simulated controller.
 
 #include "LinkFixture.h"
+#include "tests/common/EventLogChecks.h"
 #include "tests/common/QueuedRecorder.h"
 #include "tests/common/TimeScale.h"
 
@@ -64,6 +65,8 @@ private slots:
     void componentsAndCommandEachTakeTheirOwnAck_data();
     void componentsAndCommandEachTakeTheirOwnAck();
     void unansweredComponentIsSentOnceAndAlarmed();
+    void componentThePortRefuses_data();
+    void componentThePortRefuses();
     void aControllerSlowerThanTheWait();
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
@@ -150,6 +153,48 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
         QCOMPARE(logged.at(i).content, 90);
         QCOMPARE(logged.at(i).val, i == 0 ? 9.0 : 12.0);
     }
+}
+
+void TestMachineLinkThreads::componentThePortRefuses_data()
+{
+    // Unanswered, a component raises 90 with its id (above). One the port
+    // did not take never reached the controller: "机器离线" (81) with its
+    // id while the machine counts as online; offline the loss of the link
+    // has raised 81 already, and nothing more is said.
+    QTest::addColumn<bool>("online");
+    QTest::newRow("online: alarm 81 with its id") << true;
+    QTest::newRow("offline: nothing new") << false;
+}
+
+void TestMachineLinkThreads::componentThePortRefuses()
+{
+    QFETCH(bool, online);
+    InstalledLog installed;
+    QueuedRecorder<S_EventLog> alarms(&installed.log, &EventLogInfo::RecAlarmLogNew);
+    Machine& m = *m_link.machine;
+    m_link.comm->Close();
+    g_bOnline = online;
+    MessageLog::Clear();
+    m.m_pEcSendThread->AddEc(Component(21));
+    // The thread gives the component up, with a line that names it, once
+    // its wait has passed.
+    QTRY_VERIFY2(MessageLog::Count(QStringLiteral("component 21")) > 0, "component 21 was never given up");
+    // The port takes frames again: the next component, written after the
+    // thread is done with 21 and its pause, closes what 21 raised.
+    QVERIFY(m_link.comm->OpenPort());
+    m.m_pEcSendThread->AddEc(Component(22));
+    QTRY_COMPARE(ComponentIds(), (QList<quint16>{22}));
+    QTRY_COMPARE(m.Answers().Outstanding(AckWaiters::Component), 0);
+    QCOMPARE(g_bOnline, online);
+    g_bOnline = true;
+
+    const QList<S_EventLog> logged = alarms.Values();
+    QCOMPARE(EventLogChecks::Values(logged, 0, 81), online ? QList<double>{21.0} : QList<double>());
+    QCOMPARE(EventLogChecks::Count(logged, 0, 90), 0);
+    QCOMPARE(logged.size(), online ? 1 : 0);
+    QCOMPARE(HasActiveAlarm(81), online);
+    QVERIFY(!HasActiveAlarm(90));
+    QCOMPARE(m_link.sim->Tables().Components().size(), 1);
 }
 
 void TestMachineLinkThreads::aControllerSlowerThanTheWait()

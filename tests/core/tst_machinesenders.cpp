@@ -3,11 +3,17 @@
 
 #include "LinkFixture.h"
 
+#include "tests/common/EventLogChecks.h"
+#include "tests/common/QueuedRecorder.h"
+
+#include "core/EventLogInfo.h"
 #include "core/MachineBufClrThread.h"
 #include "core/ParamValue.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 enum : quint8 { kCommand = 0x11, kRead = 0x02, kPatches = 0x81, kPatch = 0x82, kBlock = 0x80 };
@@ -46,6 +52,21 @@ Spans Reads(const QList<ReceivedFrame>& frames)
     return out;
 }
 
+// The event log the senders report to while a test runs; gone from them
+// before it is, also when a check fails half-way.
+struct InstalledLog
+{
+    EventLogInfo log;
+    InstalledLog() { g_pEventLogInfo = &log; }
+    ~InstalledLog() { g_pEventLogInfo = nullptr; }
+    InstalledLog(const InstalledLog&) = delete;
+    InstalledLog& operator=(const InstalledLog&) = delete;
+};
+
+// Who sends, and what becomes of its frames.
+enum Sender { NamedCommand, FetchBytes, FreshRead };
+enum Line { Unanswered, PortRefuses, AbortedFirst };
+
 QByteArray Pattern()
 {
     QByteArray table(ParamTables::kSysTableSize, '\0');
@@ -82,6 +103,8 @@ private slots:
     void storedValueOutlivesAnOlderAnswer_data();
     void storedValueOutlivesAnOlderAnswer();
     void unacknowledgedStoreIsNotHeld();
+    void notWrittenIsNotUnanswered_data();
+    void notWrittenIsNotUnanswered();
 
 private:
     // Sends "CmdStop" with acknowledgements on and checks it is the first
@@ -477,6 +500,82 @@ void TestMachineSenders::unacknowledgedStoreIsNotHeld()
     m.GetParamVal(QStringLiteral("StationDevX_5"), 1, v);
     QCOMPARE(boost::any_cast<int>(v), 111);
     QVERIFY(m.HoldsSysBytes(kRecordAt, 20));
+}
+
+void TestMachineSenders::notWrittenIsNotUnanswered_data()
+{
+    QTest::addColumn<int>("sender");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("frames"); // what the controller received
+    QTest::addColumn<bool>("alarm"); // alarm 90 raised and logged once
+    const int noAnswer = Machine::SendNoAnswer;
+    const int notWritten = Machine::SendNotWritten;
+    QTest::newRow("command, written and unanswered") << int(NamedCommand) << int(Unanswered) << noAnswer << 3 << true;
+    QTest::newRow("command, port refuses every write")
+        << int(NamedCommand) << int(PortRefuses) << notWritten << 0 << false;
+    QTest::newRow("command, aborted before its first write")
+        << int(NamedCommand) << int(AbortedFirst) << notWritten << 0 << false;
+    QTest::newRow("copy fetch, reads unanswered") << int(FetchBytes) << int(Unanswered) << noAnswer << 3 << true;
+    QTest::newRow("copy fetch, port refuses every read")
+        << int(FetchBytes) << int(PortRefuses) << notWritten << 0 << false;
+    QTest::newRow("copy fetch, aborted before its first read")
+        << int(FetchBytes) << int(AbortedFirst) << notWritten << 0 << false;
+    QTest::newRow("fresh read, reads unanswered") << int(FreshRead) << int(Unanswered) << noAnswer << 3 << true;
+    QTest::newRow("fresh read, port refuses every read")
+        << int(FreshRead) << int(PortRefuses) << notWritten << 0 << false;
+}
+
+void TestMachineSenders::notWrittenIsNotUnanswered()
+{
+    // A frame the controller never got cannot have been acted on: its
+    // sender says "not written" and raises no "机器无应答" (90), which
+    // stays for a frame that went out and was not answered.
+    QFETCH(int, sender);
+    QFETCH(int, line);
+    QFETCH(int, result);
+    QFETCH(int, frames);
+    QFETCH(bool, alarm);
+    InstalledLog installed;
+    QueuedRecorder<S_EventLog> alarms(&installed.log, &EventLogInfo::RecAlarmLogNew);
+    Machine& m = *m_link.machine;
+    std::atomic<bool> abort{line == AbortedFirst};
+    if (line == Unanswered)
+        m_link.sim->Faults().silent = true;
+    if (line == PortRefuses) {
+        // The port takes no byte while the machine still counts as online:
+        // no loss of the line was seen.
+        m_link.comm->Close();
+        QVERIFY(!m_link.comm->IsOpen());
+    }
+
+    QByteArray out(20, '\x5A');
+    quint8* bytes = reinterpret_cast<quint8*>(out.data());
+    int got = 0;
+    if (sender == NamedCommand && line == AbortedFirst) {
+        quint8 frame[21] = {};
+        const int len = m.BuildNamedCmdFrame(50, QStringLiteral("CmdPause"), frame, sizeof frame);
+        QCOMPARE(len, 21);
+        got = m.WaitingSend(frame, len, 1000, "SendMachineSingleCmd :timeout", &abort);
+    } else if (sender == NamedCommand) {
+        got = m.SendMachineSingleCmd(50, QStringLiteral("CmdPause"), true);
+    } else if (sender == FetchBytes) {
+        got = m.FetchSysBytes(kRecordAt, out.size(), bytes, &abort);
+    } else {
+        got = m.ReadSysBytes(kRecordAt, out.size(), bytes);
+    }
+    QCOMPARE(got, result);
+    QVERIFY(g_bOnline);
+    QVERIFY(!m_link.comm->IsLost());
+
+    const int sent = sender == NamedCommand ? m_link.Received(kCommand, 50).size() : m_link.Received(kRead, 1).size();
+    QCOMPARE(sent, frames);
+    QCOMPARE(m_link.sim->ReceivedCount(), frames);
+    QCOMPARE(EventLogChecks::HasAlarm(90), alarm);
+    QCOMPARE(EventLogChecks::Count(alarms.Values(), 0, 90), alarm ? 1 : 0);
+    // Nothing came: the caller's buffer and the copy are as they were.
+    QCOMPARE(out, QByteArray(20, '\x5A'));
+    QVERIFY(!m.HoldsSysBytes(kRecordAt, 1));
 }
 
 QTEST_GUILESS_MAIN(TestMachineSenders)
