@@ -1,10 +1,12 @@
 // The IC-tray start dialog over a loaded program with trays 65 (4 x 3) and
 // 66 (8 x 3): the tray choice and the start element refused outside their
-// bounds with nothing sent, and a start element within them written into
-// the controller exactly.
+// bounds with nothing sent, a start element within them written into
+// the controller exactly, and the start element's key refused offline
+// before its keypad.
 
 #include "tests/common/OperatorLook.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/DlgIcTrayStartSet.h"
 #include "shell/AeroButton.h"
@@ -14,7 +16,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +42,15 @@ void AnswerKeypad(const QString& value, bool refused, QString* prompt, bool* tip
     });
 }
 
+// The shared tips as they come; a question is answered with Cancel.
+class RecordedDialogs : public OperatorDialogs
+{
+public:
+    void ShowTip(const QString& text) override { tips << text; }
+    bool AskConfirm(const QString&) override { return false; }
+    QStringList tips;
+};
+
 } // namespace
 
 class TestDlgIcTrayStartSet : public QObject
@@ -55,9 +69,13 @@ private slots:
     void trayChoice();
     void startElement_data();
     void startElement();
+    void startElementOffline_data();
+    void startElementOffline();
 
 private:
     int StepWrites() const;
+    // The start element of `stack` in the machine's copy of table 1.
+    QByteArray CopyBytes(int stack) const;
     LinkFixture m_link;
 };
 
@@ -85,6 +103,15 @@ void TestDlgIcTrayStartSet::init()
 int TestDlgIcTrayStartSet::StepWrites() const
 {
     return m_link.Received(0x81, 1).size();
+}
+
+QByteArray TestDlgIcTrayStartSet::CopyBytes(int stack) const
+{
+    QByteArray bytes(2, '\0');
+    const int addr = m_link.machine->GetParamAddr(QStringLiteral("StationStep_%1").arg(stack), 1);
+    if (!m_link.machine->Tables().Read(1, addr, 2, reinterpret_cast<quint8*>(bytes.data())))
+        return QByteArray();
+    return bytes;
 }
 
 void TestDlgIcTrayStartSet::opensAtTheFirstTray()
@@ -192,6 +219,68 @@ void TestDlgIcTrayStartSet::startElement()
     // The program keeps its own start element.
     DlgIcTrayStartSet again;
     QCOMPARE(again.m_pBtnIcStart->text(), QStringLiteral("5"));
+}
+
+void TestDlgIcTrayStartSet::startElementOffline_data()
+{
+    QTest::addColumn<int>("tray");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("4x3") << 0 << false
+                         << QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    QTest::newRow("8x3, English")
+        << 1 << true
+        << QStringLiteral("The link to the controller is lost and the machine is offline. "
+                          "Check the link, then restart the program.");
+}
+
+void TestDlgIcTrayStartSet::startElementOffline()
+{
+    // Offline the start element cannot be written: no keypad, the copy and
+    // the key keep what they hold, nothing is sent; the operator gets the
+    // link loss's tip, in the screen's language.
+    QFETCH(int, tray);
+    QFETCH(bool, english);
+    QFETCH(QString, tip);
+    std::unique_ptr<ScreenTranslator> translator;
+    if (english) {
+        translator = std::make_unique<ScreenTranslator>(QStringLiteral("English"));
+        QVERIFY(translator->Loaded());
+    }
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    g_bOnline = false;
+    const auto putBack = qScopeGuard([] {
+        SetOperatorDialogs(nullptr);
+        g_bOnline = true;
+    });
+    DlgIcTrayStartSet dlg;
+    if (tray == 1)
+        dlg.btnRightClicked();
+    const int stack = 65 + tray;
+    const QString before = dlg.m_pBtnIcStart->text();
+    const QByteArray copy = CopyBytes(stack);
+    QVERIFY(!copy.isEmpty());
+
+    // A keypad that comes is answered with 3, so that it would change the
+    // copy and the key.
+    QStringList opened;
+    const ModalDriver::Pending keypad = ModalDriver::WhenModal([&opened](QWidget* w) {
+        opened << QString::fromLatin1(w->metaObject()->className());
+        if (QLineEdit* entry = ModalDriver::Entry(w))
+            entry->setText(QStringLiteral("3"));
+        if (!ModalDriver::Press(w, QStringLiteral("确定")))
+            ModalDriver::CloseDialog(w);
+    });
+    dlg.btnICStartClicked();
+    ModalDriver::Cancel(keypad);
+
+    QCOMPARE(opened, QStringList());
+    QCOMPARE(dialogs.tips, QStringList{tip});
+    QCOMPARE(dlg.m_pBtnIcStart->text(), before);
+    QCOMPARE(CopyBytes(stack), copy);
+    QCOMPARE(StepWrites(), 0);
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
 }
 
 QTEST_MAIN(TestDlgIcTrayStartSet)

@@ -1,7 +1,9 @@
 // The run page against the simulated controller: a 25-component program run
 // to its end with the table following the placements, stop and resume at
 // the saved component, records that fail their check never sent (Run and
-// Step), and leaving the page while the machine runs.
+// Step), leaving the page while the machine runs, and the down-lamp and
+// vacuum-check keys, which send their command online and change nothing
+// offline.
 
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/OperatorLook.h"
@@ -13,6 +15,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "core/StatisticMgr.h"
 #include "run/FormRun.h"
@@ -29,6 +32,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -73,7 +77,32 @@ QList<int> Range(int from, int to)
     return out;
 }
 
+// The shared tips as they come; a question is answered with Cancel.
+class RecordedDialogs : public OperatorDialogs
+{
+public:
+    void ShowTip(const QString& text) override { tips << text; }
+    bool AskConfirm(const QString& text) override
+    {
+        questions << text;
+        return false;
+    }
+    QStringList tips;
+    QStringList questions;
+};
+
+// The run page's keys that switch something in the controller.
+enum class SwitchKey { DownLamp, VacuumCheck };
+
+// What the operator sees of a key's icon.
+QImage IconImage(const AeroButton* key)
+{
+    return key->icon().pixmap(QSize(48, 48)).toImage();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SwitchKey)
 
 class TestFormRun : public QObject
 {
@@ -94,6 +123,8 @@ private slots:
     void invalidRecordIsNeverSent_data();
     void invalidRecordIsNeverSent();
     void leavingWhileRunningAsksFirst();
+    void lampAndVacuumKeysNeedTheController_data();
+    void lampAndVacuumKeysNeedTheController();
     void pictureBesideTheTableKeepsEveryColumnInView();
     void pictures_data();
     void pictures();
@@ -103,6 +134,9 @@ private:
     QTableWidget* Table() const { return m_page->findChild<QTableWidget*>(QStringLiteral("tableWidget")); }
     void Click(void (FormRun::*slot)());
     int RunCommandsSent() const;
+    // How often the controller received the named command of table 50, its
+    // value included (a switch's on and off share their number).
+    int CommandsReceived(const QString& name) const;
 
     CtrlSim m_sim;
     std::unique_ptr<SimMachine> m_controller;
@@ -195,6 +229,17 @@ int TestFormRun::RunCommandsSent() const
         for (const ReceivedFrame& f : m_sim.Received())
             n += f.bytes == expected ? 1 : 0;
     }
+    return n;
+}
+
+int TestFormRun::CommandsReceived(const QString& name) const
+{
+    quint8 frame[64] = {};
+    const int len = g_pMachine->BuildNamedCmdFrame(50, name, frame, sizeof frame);
+    const QByteArray expected(reinterpret_cast<const char*>(frame), len);
+    int n = 0;
+    for (const ReceivedFrame& f : m_sim.Received())
+        n += f.bytes == expected ? 1 : 0;
     return n;
 }
 
@@ -364,6 +409,74 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
+}
+
+void TestFormRun::lampAndVacuumKeysNeedTheController_data()
+{
+    QTest::addColumn<SwitchKey>("key");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("tip"); // the one tip shown; empty: none
+    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString english = QStringLiteral(
+        "The link to the controller is lost and the machine is offline. Check the link, then restart the program.");
+    QTest::newRow("down lamp, online") << SwitchKey::DownLamp << true << false << QString();
+    QTest::newRow("down lamp, offline") << SwitchKey::DownLamp << false << false << chinese;
+    QTest::newRow("down lamp, offline, English") << SwitchKey::DownLamp << false << true << english;
+    QTest::newRow("vacuum check, online") << SwitchKey::VacuumCheck << true << false << QString();
+    QTest::newRow("vacuum check, offline") << SwitchKey::VacuumCheck << false << false << chinese;
+    QTest::newRow("vacuum check, offline, English") << SwitchKey::VacuumCheck << false << true << english;
+}
+
+void TestFormRun::lampAndVacuumKeysNeedTheController()
+{
+    // Both switches off: the key asks for on. Online the command goes (the
+    // vacuum check after its question) and the icon shows the state asked
+    // for. Offline the key sends nothing, asks nothing and keeps its icon;
+    // the operator gets the link loss's tip, in the screen's language.
+    QFETCH(SwitchKey, key);
+    QFETCH(bool, online);
+    QFETCH(bool, english);
+    QFETCH(QString, tip);
+    std::unique_ptr<ScreenTranslator> translator;
+    if (english) {
+        translator = std::make_unique<ScreenTranslator>(QStringLiteral("English"));
+        QVERIFY(translator->Loaded());
+    }
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QVERIFY(!g_pMachine->IsDLampOn() && !g_pMachine->IsVacuumCheckOpen());
+    const bool lamp = key == SwitchKey::DownLamp;
+    AeroButton* button = lamp ? m_page->m_pBtnDLamp : m_page->m_pBtnVacuumCheck;
+    const QString on = lamp ? QStringLiteral("CmdDLampOn") : QStringLiteral("CmdVacuumOpen");
+    const QString off = lamp ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdVacuumClose");
+    g_bOnline = online;
+    const QImage icon = IconImage(button);
+
+    // A question is answered with OK online; offline none may come.
+    QStringList asked;
+    const ModalDriver::Pending question = ModalDriver::WhenModal([&asked, online](QWidget* w) {
+        auto* ask = qobject_cast<DlgConfirm*>(w);
+        asked << (ask ? ask->m_strText : QString::fromLatin1(w->metaObject()->className()));
+        if (online && ask)
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        else
+            ModalDriver::CloseDialog(w);
+    });
+    Click(lamp ? &FormRun::btnDLampClicked : &FormRun::btnVacuumCheckClicked);
+    ModalDriver::Cancel(question);
+
+    const QStringList expectedQuestions =
+        online && !lamp ? QStringList{QStringLiteral("打开真空检测开关")} : QStringList();
+    QCOMPARE(asked, expectedQuestions);
+    QCOMPARE(dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(dialogs.questions, QStringList());
+    QCOMPARE(CommandsReceived(on), online ? 1 : 0);
+    QCOMPARE(CommandsReceived(off), 0);
+    QCOMPARE(IconImage(button) != icon, online);
 }
 
 void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()

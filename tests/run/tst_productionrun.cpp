@@ -11,6 +11,7 @@
 #include "../common/QueuedRecorder.h"
 #include "tests/core/RecordsTestSupport.h"
 
+#include "core/ControllerIds.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/StatisticMgr.h"
@@ -31,6 +32,12 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -109,6 +116,8 @@ private slots:
     void closingTheWindowOnTheRunPage();
     void controllerLostMidRun_data();
     void controllerLostMidRun();
+    void controllerLostDuringTheFirstStart_data();
+    void controllerLostDuringTheFirstStart();
     void aRunStoppedAnyWayPlacesEveryComponentOnce_data();
     void aRunStoppedAnyWayPlacesEveryComponentOnce();
     void aStepRunTheControllerEndsIsOver_data();
@@ -405,6 +414,95 @@ void TestProductionRun::controllerLostMidRun()
     g_StatisticMgr = nullptr;
     QCOMPARE(CountRows("statistic"), 1);
     QCOMPARE(QueryRows("SELECT numEC FROM statistic;").first().first().toInt(), done);
+}
+
+void TestProductionRun::controllerLostDuringTheFirstStart_data()
+{
+    QTest::addColumn<bool>("step");
+    QTest::newRow("Run, the link lost during its buffer clear") << false;
+    QTest::newRow("Step, the link lost during its buffer clear") << true;
+}
+
+void TestProductionRun::controllerLostDuringTheFirstStart()
+{
+    // The run page's first start: the controller takes the buffer clear in
+    // and goes away before answering it. The touch waits out the clear's
+    // tries; its run command is never written, so nothing starts: the tip
+    // once, no step run, no run timer, no record owed. The loss's own end
+    // then finds nothing owed, and leaving asks nothing and writes no
+    // record for a run that never began.
+    QFETCH(bool, step);
+    CtrlSim& sim = *m_link.sim;
+    RunControlDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    QVERIFY(LoadFromWorkFilePage());
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 0);
+
+    // The buffer clear is taken in, left unanswered, and the controller
+    // stopped from a thread of the test as soon as the frame is in (the
+    // touch holds the GUI thread meanwhile).
+    const FrameResponder::Answer usual = sim.Responder().Get(kTypeCommand, ControllerIds::kSystemCommandTable);
+    const auto isClear = [](const ReceivedFrame& f) {
+        return f.data.size() >= 2
+            && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == ControllerIds::kBufferClearNumber;
+    };
+    auto clearIn = std::make_shared<std::promise<void>>();
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    std::future<void> clearSeen = clearIn->get_future();
+    sim.Responder().On(kTypeCommand, ControllerIds::kSystemCommandTable,
+                       [usual, isClear, clearIn, told](const ReceivedFrame& f) {
+                           if (!isClear(f))
+                               return usual(f);
+                           if (!told->exchange(true))
+                               clearIn->set_value();
+                           return QList<QByteArray>();
+                       });
+    const auto answerAgain = qScopeGuard([&sim, usual] {
+        sim.Responder().On(kTypeCommand, ControllerIds::kSystemCommandTable, usual);
+    });
+    QueuedCounter lost(g_pMachine, &Machine::LinkLost);
+    std::thread stopper([this, &clearSeen] {
+        clearSeen.wait_for(std::chrono::milliseconds(kWait));
+        m_production->Stop();
+        m_link.sim->Stop();
+    });
+    const auto joinStopper = qScopeGuard([&stopper] {
+        if (stopper.joinable())
+            stopper.join();
+    });
+
+    Click(step ? &FormRun::btnStepClicked : &FormRun::btnRunClicked);
+    stopper.join();
+    QCOMPARE(CommandFramesReceived(sim.Received(), ControllerIds::kSystemCommandTable,
+                                   ControllerIds::kBufferClearNumber),
+             1);
+    QVERIFY(!g_bOnline);
+    QCOMPARE(dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(dialogs.questions, QStringList());
+    QVERIFY(!g_pMachine->m_bStepping);
+    QVERIFY(!g_pMachine->IsRunTimerActive());
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 0); // no record owed
+    QCOMPARE(CommandsReceived("CmdContinue"), 0);
+    QCOMPARE(CommandsReceived("CmdStep"), 0);
+
+    // The loss's end, queued on the link thread before its signal, runs.
+    QTRY_COMPARE(lost.Count(), 1);
+    QCoreApplication::sendPostedEvents(g_pMachine, QEvent::MetaCall);
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 0);
+    QVERIFY(!g_pMachine->IsRunTimerActive());
+
+    // Leaving asks nothing, and no record is written.
+    m_link.window->GoBack();
+    QCOMPARE(dialogs.questions, QStringList());
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
+    QVERIFY(!g_pMachine->LoadMgr());
+    QCOMPARE(dialogs.tips, QStringList{OfflineTipText()});
+    delete g_StatisticMgr;
+    g_StatisticMgr = nullptr;
+    // The statistic table comes with the first record: it is not there.
+    QCOMPARE(QueryRows("SELECT count(*) FROM sqlite_master WHERE name = 'statistic';"),
+             QList<QStringList>{QStringList{QStringLiteral("0")}});
 }
 
 void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce_data()
