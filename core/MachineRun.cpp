@@ -120,10 +120,18 @@ void Machine::ClearQueueAndBuffer()
 
 void Machine::StopRun()
 {
-    m_bStepping = false;
-    StopRunTimer();
+    // A pause or stop never written leaves the run as it was, with the
+    // offline tip: the controller goes on, and so do the run time and the
+    // step run. One written and left unanswered counts as given.
     if (IsRunContinue()) {
-        if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true) < 0)
+        StopRunTimer(); // the time stops at the touch, not at the answer
+        const int paused = SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true);
+        if (RefusedNotWritten(paused)) {
+            StartRunTimer();
+            return;
+        }
+        m_bStepping = false;
+        if (paused < 0)
             ShowOperatorTip(tr("控制器未应答暂停命令，请检查机器！"));
         m_nRunTimeAcc = m_nRunTime.load();
     } else if (IsPaused() || IsRunStep()) {
@@ -133,9 +141,15 @@ void Machine::StopRun()
         // paused goes on with the queue when Run continues it. What drains
         // into a controller that did stop is cleared with its buffer when
         // the next run or step starts (ClearQueueAndBuffer).
-        if (SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true) < 0)
+        const int stopped = SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStop"), true);
+        if (RefusedNotWritten(stopped))
+            return;
+        if (stopped < 0)
             ShowOperatorTip(tr("控制器未应答停止命令，请检查机器！"));
         EndRun(RunEnd::StopKey);
+    } else {
+        m_bStepping = false;
+        StopRunTimer();
     }
 }
 

@@ -86,15 +86,14 @@ void DlgEmergencyStop::btnMOriginClicked()
 {
     if (!g_pMachine)
         return;
-    // Offline the machine cannot go home: nothing moves or is zeroed, and
-    // the dialog closes as after a move that did not arrive, the stop
-    // unhandled, so the operator is not held in it.
-    if (RefusedOffline()) {
+    // A move never written (offline, or the port refusing it): nothing
+    // moves or is zeroed, and the dialog closes as after a move that did
+    // not arrive, the stop unhandled, so the operator is not held in it.
+    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV"))) {
         SetEmergencyDlgAllowed(true);
         reject();
         return;
     }
-    MachineMoves::SendMove("CmdToOrigZeroV");
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);

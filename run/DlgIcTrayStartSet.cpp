@@ -156,10 +156,17 @@ void DlgIcTrayStartSet::btnICStartClicked()
     // The link can go while the keypad is open.
     if (RefusedOffline())
         return;
+    const qint32 before = m_stTray.Start;
     m_stTray.Start = qint32(v);
     m_pBtnIcStart->setText(QStringLiteral("%1").arg(v));
     const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);
     // The element number is stored exactly: hundredths of the shown unit.
     g_pMachine->SetSysParamVal(name, FixedPoint::FromUnits(v, 2), kSysTableId);
-    g_pMachine->SendWMachineParam(name, kSysTableId);
+    // A write the port never took: the key shows the element the
+    // controller still has. The copy's bytes count as not the controller's
+    // and are read again before anything sends them.
+    if (RefusedNotWritten(g_pMachine->SendWMachineParam(name, kSysTableId))) {
+        m_stTray.Start = before;
+        m_pBtnIcStart->setText(QStringLiteral("%1").arg(before));
+    }
 }

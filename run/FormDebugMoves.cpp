@@ -91,11 +91,13 @@ void FormDebug::btnToFarClicked()
 
 void FormDebug::btnMachineOriginClicked()
 {
-    // Offline the head does not move: the position copy stays and no
-    // waiting dialog shows it at the origin.
-    if (!g_pMachine || RefusedOffline())
+    if (!g_pMachine)
         return;
-    MachineMoves::SendMove("CmdToOrigZeroV");
+    // A move never written (offline, or the port refusing it) moves
+    // nothing: the position copy stays and no waiting dialog shows the
+    // head at the origin.
+    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV")))
+        return;
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
     waiting.m_nTickLimit = kOriginTickLimit;

@@ -122,14 +122,14 @@ void FormRun::btnVacuumCheckClicked()
     ask.m_strText = on ? tr("关闭真空检测开关") : tr("打开真空检测开关");
     if (ask.exec() != 1)
         return;
-    // The link can go while the question is open.
-    if (RefusedOffline())
-        return;
-    // The icon shows the requested state until the status redraws it.
+    // The icon shows the requested state until the status redraws it; a
+    // command never written (the link gone while the question was open)
+    // puts it back.
     SetVacuumIcon(!on);
-    g_pMachine->SendMachineSingleCmd(kCommandTable,
-                                     on ? QStringLiteral("CmdVacuumClose") : QStringLiteral("CmdVacuumOpen"),
-                                     true);
+    const int sent = g_pMachine->SendMachineSingleCmd(
+        kCommandTable, on ? QStringLiteral("CmdVacuumClose") : QStringLiteral("CmdVacuumOpen"), true);
+    if (RefusedNotWritten(sent))
+        SetVacuumIcon(on);
 }
 
 void FormRun::btnFarClicked()
@@ -140,15 +140,18 @@ void FormRun::btnFarClicked()
 
 void FormRun::btnDLampClicked()
 {
-    // Offline the lamp cannot change, and the icon would keep the state
-    // asked for: it redraws only on a change the controller reports.
-    if (!g_pMachine || RefusedOffline())
+    if (!g_pMachine)
         return;
+    // The icon shows the requested state at once. A command never written
+    // (offline, or the port refusing it) puts it back before it is drawn:
+    // the icon redraws only on a change the controller reports, and would
+    // keep a state the lamp never took.
     const bool on = g_pMachine->IsDLampOn();
     SetLampIcon(!on);
-    g_pMachine->SendMachineSingleCmd(kCommandTable,
-                                     on ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdDLampOn"),
-                                     true);
+    const int sent = g_pMachine->SendMachineSingleCmd(
+        kCommandTable, on ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdDLampOn"), true);
+    if (RefusedNotWritten(sent))
+        SetLampIcon(on);
 }
 
 void FormRun::btnCalibClicked()

@@ -206,9 +206,10 @@ void FormMain::CarryOutReset()
         return;
     g_pFormSmt->m_bResetRequest = false;
     // Offline the confirmation has been shown, as at a start without a
-    // machine, and the reset is not carried out: nothing moves and no
-    // waiting dialog stands for a move never sent. The request is
-    // consumed: the restart that brings the link back sets it again.
+    // machine, and the reset is not carried out, nor is the emergency-stop
+    // dialog shown for a stop last reported before the link went. The
+    // request is consumed: the restart that brings the link back sets it
+    // again.
     if (RefusedOffline())
         return;
     if (g_pMachine->IsEmergencyStop()) {
@@ -216,7 +217,9 @@ void FormMain::CarryOutReset()
             DialogRegistry::Run(kDialogEmergencyStop, this);
         return;
     }
-    MachineMoves::SendMove("CmdToOrigZeroV");
+    // No waiting dialog stands for a move never written.
+    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV")))
+        return;
     DlgWaiting waiting(nullptr);
     waiting.m_nTickLimit = kOriginTickLimit;
     waiting.exec();
