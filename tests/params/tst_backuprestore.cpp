@@ -3,11 +3,12 @@
 // short or long file with the controller untouched, a backup that cannot
 // be written, offline, backups without the controller's answers, a restore
 // refused part way, a restore slower than the old fixed time-out, and the
-// factory restore online, offline and unacknowledged.
+// factory restore online, offline, unacknowledged and not buildable.
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
+#include "core/MachineLifetime.h"
 #include "core/SystemSettings.h"
 #include "params/DlgProgressTip.h"
 #include "params/FormParamSetSysBackupRestore.h"
@@ -21,6 +22,9 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
+
+#include <sqlite3.h>
 
 using namespace ParamPageSupport;
 
@@ -42,6 +46,26 @@ int Downloads(const CtrlSim& sim)
     for (const ReceivedFrame& f : sim.Received())
         n += f.type == 0x82 && f.id == 1;
     return n;
+}
+
+// A copy at `path` of the working dictionary without the command `name`.
+bool DictionaryWithout(const QString& name, const QString& path)
+{
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral("smt_param.db"), path))
+        return false;
+    const QByteArray sql = QStringLiteral("DELETE FROM paraminfocmd WHERE strName = '%1';").arg(name).toUtf8();
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) == 1;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The caption `source` of a key of the dialog `w` in the current language.
+QString Key(QWidget* w, const char* source)
+{
+    return QCoreApplication::translate(w->metaObject()->className(), source);
 }
 
 } // namespace
@@ -356,45 +380,81 @@ void TestBackupRestore::factoryRestore_data()
 {
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<bool>("online");
-    QTest::addColumn<bool>("restoreAnswered"); // the controller acknowledges the restore
+    QTest::addColumn<QString>("unanswered"); // a command the controller does not acknowledge
+    QTest::addColumn<bool>("built");         // the restore command is in the dictionary
+    QTest::addColumn<QString>("language");   // empty: the texts as built
     QTest::addColumn<QStringList>("tips");       // after the question
     QTest::addColumn<QStringList>("commands");   // as the controller received them
     QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
-    QTest::newRow("confirmed") << true << true << true << QStringList{QStringLiteral("恢复出厂设置已完成")}
-                               << QStringList{restore, reset} << true;
-    QTest::newRow("cancelled") << false << true << true << QStringList() << QStringList() << false;
-    QTest::newRow("offline") << true << false << true << QStringList{QStringLiteral("机器离线，出厂设置未恢复")}
-                             << QStringList() << false;
+    QTest::newRow("confirmed") << true << true << QString() << true << QString()
+                               << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList{restore, reset}
+                               << true;
+    QTest::newRow("cancelled") << false << true << QString() << true << QString() << QStringList()
+                               << QStringList() << false;
+    QTest::newRow("offline") << true << false << QString() << true << QString()
+                             << QStringList{QStringLiteral("机器离线，出厂设置未恢复")} << QStringList() << false;
+    QTest::newRow("offline, English") << true << false << QString() << true << QStringLiteral("English")
+                                      << QStringList{QStringLiteral("Machine offline; factory settings not restored")}
+                                      << QStringList() << false;
     // Sent three times unanswered: the controller may have restored all
     // the same, so the reset follows, but nothing says it is done.
     QTest::newRow("restore not acknowledged")
-        << true << true << false << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")}
+        << true << true << restore << true << QString()
+        << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")}
         << QStringList{restore, restore, restore, reset} << true;
+    // The restore answered, its reset sent three times unanswered: the
+    // machine may not have reset, so the restore is not said to be done.
+    QTest::newRow("reset not acknowledged")
+        << true << true << reset << true << QString() << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")}
+        << QStringList{restore, reset, reset, reset} << true;
+    // No frame could be built: nothing went out and nothing changes.
+    QTest::newRow("restore not built") << true << true << QString() << false << QString()
+                                       << QStringList{QStringLiteral("恢复命令无法生成，出厂设置未恢复")}
+                                       << QStringList() << false;
 }
 
 void TestBackupRestore::factoryRestore()
 {
     QFETCH(bool, confirmed);
     QFETCH(bool, online);
-    QFETCH(bool, restoreAnswered);
+    QFETCH(QString, unanswered);
+    QFETCH(bool, built);
+    QFETCH(QString, language);
     QFETCH(QStringList, tips);
     QFETCH(QStringList, commands);
     QFETCH(bool, reset);
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
+    if (!built) {
+        // A machine built anew, as a restart does, on a dictionary that
+        // lacks the restore command.
+        const QString path = QStringLiteral("no_restore.db");
+        QVERIFY(DictionaryWithout(QStringLiteral("CmdRestorFactoryFile"), path));
+        StopLinkAndDeleteMachine();
+        g_pMachine = new Machine;
+        QCOMPARE(g_pMachine->LoadParamInfo(path), 0);
+        g_pMachineComm->Start();
+        QCOMPARE(g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50), -1);
+        QVERIFY(g_pMachine->GetCmdNumber(QStringLiteral("CmdMachineReset"), 50) > 0);
+    }
+    std::unique_ptr<ScreenTranslator> translator;
+    if (!language.isEmpty()) {
+        translator = std::make_unique<ScreenTranslator>(language);
+        QVERIFY(translator->Loaded());
+    }
     m_link.window->m_bResetRequest = false;
     quint8* position = g_pMachine->Tables().CurPos();
     memset(position, 0x5A, ParamTables::kCurPosSize);
     m_sim->ClearReceived();
-    if (!restoreAnswered) {
-        const int number = g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50);
+    if (!unanswered.isEmpty()) {
+        const int number = g_pMachine->GetCmdNumber(unanswered, 50);
         const FrameResponder::Answer answer = m_sim->Responder().Get(kTypeCommand, 50);
         m_sim->Responder().On(kTypeCommand, 50, [answer, number](const ReceivedFrame& f) {
-            const bool isRestore = f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
-            return isRestore ? QList<QByteArray>() : answer(f);
+            const bool dropped = f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number;
+            return dropped ? QList<QByteArray>() : answer(f);
         });
     }
     g_bOnline = online;
@@ -404,21 +464,23 @@ void TestBackupRestore::factoryRestore()
         ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
             texts << TipText(w);
             m_answer();
-            const bool question = ModalDriver::FindButton(w, QStringLiteral("取消"));
-            ModalDriver::Press(w, question && !confirmed ? QStringLiteral("取消") : QStringLiteral("确定"));
+            const bool question = ModalDriver::FindButton(w, Key(w, "取消"));
+            ModalDriver::Press(w, question && !confirmed ? Key(w, "取消") : Key(w, "确定"));
         }, 10000);
     };
     m_answer();
     page->m_pBtnRestoreFactorySet->click();
     ModalDriver::CancelAll();
-    QCOMPARE(texts, QStringList{QStringLiteral("系统参数恢复出厂设置，确认则执行操作")} + tips);
+    const QString question =
+        QCoreApplication::translate("FormParamSetSysBackupRestore", "系统参数恢复出厂设置，确认则执行操作");
+    QCOMPARE(texts, QStringList{question} + tips);
     QCOMPARE(Commands(*m_sim), commands);
     QCOMPARE(m_link.window->m_bResetRequest, reset);
     QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0)),
              reset ? ParamTables::kCurPosSize : 0);
     // The operator lands on the home page, unless nothing could be sent:
     // then the page stays for another try.
-    QTRY_COMPARE(m_link.window->CurrentPageId(), online ? 1 : int(kPageSysBackupRestore));
+    QTRY_COMPARE(m_link.window->CurrentPageId(), reset || !confirmed ? 1 : int(kPageSysBackupRestore));
 }
 
 void TestBackupRestore::pictures_data()

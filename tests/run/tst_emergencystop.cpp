@@ -1,7 +1,8 @@
 // The emergency-stop dialog against the simulated controller: one dialog
 // however often the stop is reported, its key usable only while the stop
 // is released, the stop logged as handled only once the machine reached
-// its origin; and the home page's reset meeting a pressed stop.
+// its origin, and not at all when the link is lost before the origin key is
+// touched; and the home page's reset meeting a pressed stop.
 
 #include "../common/OperatorLook.h"
 #include "../common/EventLogChecks.h"
@@ -9,14 +10,23 @@
 #include "../common/ModalDriver.h"
 #include "../common/QueuedRecorder.h"
 #include "../common/ScreenTranslator.h"
+#include "core/OperatorDialogs.h"
+#include "core/ParamTables.h"
 #include "run/EmergencyStopRegistration.h"
 #include "shell/HomePageRegistration.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -29,6 +39,23 @@ QList<double> HandledValues(LogRecorder& logged)
 {
     return EventLogChecks::Values(logged.Values(), 2, 1);
 }
+
+// Notes the name of each modal dialog as it is shown, one that closes
+// before a watcher looks included.
+class DialogsShown : public QObject
+{
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal())
+            names << dialog->objectName();
+        return false;
+    }
+    QStringList names;
+};
 
 } // namespace
 
@@ -46,6 +73,7 @@ private slots:
     void picture();
     void originNotReachedLeavesTheStopUnhandled();
     void arrivalBeforeTheAcknowledgementCountsAsReached();
+    void originOfflineLeavesTheStopUnhandled();
     void homeResetWithTheStopPressed_data();
     void homeResetWithTheStopPressed();
 
@@ -55,6 +83,14 @@ private:
         m_ctrl->SetBits(SimStatus::EmergencyStop, pressed);
         QVERIFY(m_ctrl->SendStatus());
         QTRY_COMPARE(g_pMachine->IsEmergencyStop(), pressed);
+    }
+    // The command frames (table 50) the controller received.
+    int Commands() const
+    {
+        int n = 0;
+        for (const ReceivedFrame& f : m_sim->Received())
+            n += f.type == 0x11 && f.id == 50;
+        return n;
     }
     int OriginCommands() const
     {
@@ -226,6 +262,52 @@ void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
     QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
     QCOMPARE(OriginCommands(), 1);
     QTRY_COMPARE(HandledValues(logged), QList<double>({0.0, 1.0}));
+}
+
+void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
+{
+    // The stop is released, then the link is lost before the origin key is
+    // touched: the head cannot go home. The dialog lets the operator go as
+    // after an origin not reached, with the tip, and nothing moved.
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    quint8* position = g_pMachine->Tables().CurPos();
+    LogRecorder logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
+    DialogsShown dialogs;
+    QString tip;
+    // Shared: the dialog may end after this function when a check failed.
+    const auto result = std::make_shared<int>(-1);
+    bool done = false;
+    ModalDriver::WhenModal([&](QWidget* dlg) {
+        QCOMPARE(dlg->objectName(), QStringLiteral("DlgEmergencyStop"));
+        connect(static_cast<QDialog*>(dlg), &QDialog::finished, this, [result](int r) { *result = r; });
+        SetStop(false);
+        QTRY_VERIFY(ModalDriver::FindButton(dlg, QStringLiteral("机器原点"))->isEnabled());
+        std::fill(position, position + ParamTables::kCurPosSize, quint8(0x5A));
+        g_bOnline = false;
+        m_sim->ClearReceived();
+        ModalDriver::WhenModal([&tip](QWidget* t) {
+            QCOMPARE(t->objectName(), QStringLiteral("DlgTip"));
+            tip = t->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+            ModalDriver::Press(t, QStringLiteral("确定"));
+        });
+        ModalDriver::Press(dlg, QStringLiteral("机器原点"));
+        done = true;
+    });
+    QVERIFY(m_ctrl->RaiseEmergencyStop());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QCOMPARE(*result, int(QDialog::Rejected));
+    QCOMPARE(dialogs.names.join(QLatin1Char(',')), QStringLiteral("DlgEmergencyStop,DlgTip"));
+    QCOMPARE(tip, QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
+    QCOMPARE(Commands(), 0);
+    QCOMPARE(int(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A))),
+             int(ParamTables::kCurPosSize));
+    QVERIFY(m_window->m_bEmergencyDlgAllowed); // a later stop opens it again
+    // Logged from the dialog on this thread: all of it delivered by now.
+    QCOMPARE(HandledValues(logged), QList<double>({0.0}));
 }
 
 void TestEmergencyStop::homeResetWithTheStopPressed_data()

@@ -1,13 +1,17 @@
 // The manual test page against the simulated controller: the commands it
 // sends on opening and closing, the click guard, the hold keys (one command
 // on the press, one reset on the release), the lamp keys following the
-// reported lamp state, and the moves with their number entries.
+// reported lamp state, and the moves with their number entries; the
+// machine origin key online and with the link lost.
 #include "tests/common/OperatorLook.h"
 #include "core/FramePacker.h"
+#include "core/OperatorDialogs.h"
+#include "core/ParamTables.h"
 #include "run/DebugPageRegistration.h"
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -18,9 +22,12 @@
 #include "tools/ctrlsim/SimManual.h"
 
 #include <QElapsedTimer>
+#include <QDialog>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,6 +47,23 @@ public:
         std::fill(words, words + 4, 0);
         return g_pMachine != nullptr;
     }
+};
+
+// Notes the name of each modal dialog as it is shown, one that closes
+// before a watcher looks included.
+class DialogsShown : public QObject
+{
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal())
+            names << dialog->objectName();
+        return false;
+    }
+    QStringList names;
 };
 
 struct OrientCall
@@ -77,6 +101,8 @@ private slots:
     void headToUpCameraSwitchesLampOff_data();
     void headToUpCameraSwitchesLampOff();
     void fixedMoves();
+    void machineOrigin_data();
+    void machineOrigin();
 
 private:
     // The page, opened, shown at time 0 of the test clock, with what its
@@ -536,6 +562,62 @@ void TestFormDebug::fixedMoves()
     QCOMPARE(m_orient.size(), 1);
     QCOMPARE(m_orient[0].kind, 127);
     QCOMPARE(m_orient[0].tool, 1);
+}
+
+void TestFormDebug::machineOrigin_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("shown"); // the dialogs, in order
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("online") << true << QStringList{"DlgWaiting"} << QString() << QStringList{"CmdToOrigZeroV"};
+    // The link lost with the page open: the head does not move, so the
+    // position copy keeps its value and no waiting dialog stands for it.
+    QTest::newRow("offline") << false << QStringList{"DlgTip"}
+                             << QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。")
+                             << QStringList{};
+}
+
+void TestFormDebug::machineOrigin()
+{
+    QFETCH(bool, online);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, tip);
+    QFETCH(QStringList, sent);
+    OpenPage();
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    quint8* position = g_pMachine->Tables().CurPos();
+    std::fill(position, position + ParamTables::kCurPosSize, quint8(0x5A));
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+
+    DialogsShown dialogs;
+    QString tipShown;
+    ModalDriver::Pending tipWatch;
+    if (!tip.isEmpty()) {
+        tipWatch = ModalDriver::WhenModal([&tipShown](QWidget* dlg) {
+            QCOMPARE(dlg->objectName(), QStringLiteral("DlgTip"));
+            tipShown = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+            ModalDriver::Press(dlg, QStringLiteral("确定"));
+        });
+    }
+    m_now = 1000;
+    m_page->m_pBtnMachineOrigin->click(); // the waiting dialog ends with the reported arrival
+    ModalDriver::Cancel(tipWatch);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(dialogs.names.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
+    QCOMPARE(tipShown, tip);
+    QCOMPARE(Commands(), sent);
+    if (online) {
+        // At the origin: X and Y zero.
+        QCOMPARE(FramePacker::GetS32(position), 0);
+        QCOMPARE(FramePacker::GetS32(position + 4), 0);
+    } else {
+        QCOMPARE(m_link.sim->ReceivedCount(), 0);
+        QCOMPARE(int(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A))),
+                 int(ParamTables::kCurPosSize));
+    }
 }
 
 QTEST_MAIN(TestFormDebug)

@@ -1,21 +1,34 @@
 // The home page in the main window: each menu button opens the page
 // registered for its id and is disabled while none is, the clock and the
 // version, the texts after a language change, the reset question without a
-// machine (its pictures: tst_operatorscreens).
+// machine (its pictures: tst_operatorscreens), and the reset after start-up
+// on the simulated controller, online and with the link lost.
 
 #include "tests/common/OperatorLook.h"
+#include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/QueuedRecorder.h"
+#include "../common/ScreenTranslator.h"
+#include "core/OperatorDialogs.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DialogRegistry.h"
 #include "shell/FormMain.h"
 #include "shell/FormSmt.h"
 #include "shell/HomePageRegistration.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
+#include "tools/ctrlsim/SimMachine.h"
+#include "tools/ctrlsim/SimManual.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +37,36 @@ const int kMenuPages[] = {2, 10, 11, 12, 13, 23};
 QLabel* Label(QWidget* page, const char* name)
 {
     return page->findChild<QLabel*>(QLatin1String(name));
+}
+
+// Notes the name of each modal dialog as it is shown, one that closes
+// before a watcher looks included.
+class DialogsShown : public QObject
+{
+public:
+    DialogsShown() { qApp->installEventFilter(this); }
+    ~DialogsShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal())
+            names << dialog->objectName();
+        return false;
+    }
+    QStringList names;
+};
+
+// The command frames (table 50) the controller received, and how many of
+// them were the given command.
+int CommandFrames(const CtrlSim& sim, int number = -1)
+{
+    int n = 0;
+    for (const ReceivedFrame& f : sim.Received()) {
+        if (f.type == 0x11 && f.id == 50
+            && (number < 0 || (f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == number)))
+            ++n;
+    }
+    return n;
 }
 
 } // namespace
@@ -41,6 +84,8 @@ private slots:
     void buttonOpensItsRegisteredPage();
     void clockVersionAndTexts();
     void resetQuestionWithoutMachineKeepsTheRequest();
+    void resetAfterStartUp_data();
+    void resetAfterStartUp();
 
 private:
     // Hides and shows the home page again, as Main does after another page.
@@ -52,6 +97,7 @@ private:
     FormMain* Home() const { return qobject_cast<FormMain*>(m_window->m_pHomePage); }
 
     QPointer<FormSmt> m_window;
+    MainWindowOnLink m_link; // opened by the tests on the simulated controller
 };
 
 void TestHomePage::initTestCase()
@@ -79,6 +125,7 @@ void TestHomePage::cleanup()
     ModalDriver::CancelAll();
     delete m_window;
     g_pFormSmt = nullptr;
+    m_link.Close();
     for (int id : kMenuPages)
         PageRegistry::Unregister(id);
 }
@@ -157,6 +204,102 @@ void TestHomePage::resetQuestionWithoutMachineKeepsTheRequest()
     // for the next show.
     QTRY_COMPARE(Home()->m_nResetTimer, 0);
     QVERIFY(m_window->m_bResetRequest);
+}
+
+void TestHomePage::resetAfterStartUp_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("stopPressed");
+    QTest::addColumn<QString>("language"); // empty: the texts as built
+    QTest::addColumn<QStringList>("shown"); // the dialogs, in order
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("origins"); // CmdToOrigZeroV received
+
+    const QStringList confirmThenTip{"DlgResetConfirm", "DlgTip"};
+    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    QTest::newRow("online") << true << false << QString() << QStringList{"DlgResetConfirm", "DlgWaiting"}
+                            << QString() << 1;
+    // Offline the confirmation is still asked at show time; the reset
+    // itself moves nothing and no dialog stands for a move never sent.
+    QTest::newRow("offline") << false << false << QString() << confirmThenTip << offline << 0;
+    QTest::newRow("offline, stop pressed") << false << true << QString() << confirmThenTip << offline << 0;
+    QTest::newRow("offline, English")
+        << false << false << QStringLiteral("English") << confirmThenTip
+        << QStringLiteral("The link to the controller is lost and the machine is offline. "
+                          "Check the link, then restart the program.")
+        << 0;
+}
+
+void TestHomePage::resetAfterStartUp()
+{
+    QFETCH(bool, online);
+    QFETCH(bool, stopPressed);
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, tip);
+    QFETCH(int, origins);
+
+    // On the simulated controller: the window of init() makes way.
+    delete m_window;
+    QVERIFY(m_link.Open());
+    CtrlSim& sim = *m_link.sim;
+    SimMachine ctrl(sim);
+    SimManualCommands numbers;
+    const int origin = g_pMachine->GetCmdNumber(QStringLiteral("CmdToOrigZeroV"), 50);
+    numbers.toOrigin = quint16(origin);
+    SimManual manual(sim, ctrl, numbers); // reports the arrival at the origin
+    if (stopPressed) {
+        m_link.window->m_bEmergencyDlgAllowed = false; // the stop below opens nothing yet
+        QueuedCounter reported(g_pMachine, &Machine::EmergencyStop);
+        QVERIFY(ctrl.RaiseEmergencyStop());
+        QTRY_COMPARE(reported.Count(), 1);
+        QVERIFY(g_pMachine->IsEmergencyStop());
+    }
+    int emergencyDialogs = 0;
+    DialogRegistry::Register(kDialogEmergencyStop, [&emergencyDialogs](QWidget*) {
+        ++emergencyDialogs;
+        return 0;
+    });
+    const auto unregister = qScopeGuard([] { DialogRegistry::Register(kDialogEmergencyStop, {}); });
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    std::unique_ptr<ScreenTranslator> translator;
+    if (!language.isEmpty()) {
+        translator = std::make_unique<ScreenTranslator>(language);
+        QVERIFY(translator->Loaded());
+    }
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    sim.ClearReceived();
+
+    DialogsShown dialogs;
+    QString tipShown;
+    ModalDriver::WhenModal([&](QWidget* confirm) {
+        QCOMPARE(confirm->objectName(), QStringLiteral("DlgResetConfirm"));
+        // At the reset timer's tick, after the confirmation closed.
+        if (!tip.isEmpty()) {
+            ModalDriver::WhenModal([&tipShown](QWidget* dlg) {
+                QCOMPARE(dlg->objectName(), QStringLiteral("DlgTip"));
+                tipShown = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+                ModalDriver::Press(dlg, QCoreApplication::translate("DlgTip", "确定"));
+            });
+        }
+        ModalDriver::Press(confirm, QCoreApplication::translate("DlgResetConfirm", "确认"));
+    });
+    // A window built anew, as after start-up: its home page asks.
+    m_link.ShowWindow([](FormSmt& w) { w.m_bResetRequest = true; });
+    m_window = m_link.window;
+    QTRY_VERIFY(!m_window->m_bResetRequest); // consumed, online or not
+    // The tip answered, or the waiting dialog ended by the arrival.
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(Home()->m_nResetTimer, 0);
+
+    QCOMPARE(emergencyDialogs, 0);
+    QCOMPARE(dialogs.names.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
+    QCOMPARE(tipShown, tip);
+    QCOMPARE(CommandFrames(sim, origin), origins);
+    if (!online)
+        QCOMPARE(CommandFrames(sim), 0);
 }
 
 QTEST_MAIN(TestHomePage)
