@@ -1,8 +1,9 @@
 // The emergency-stop dialog against the simulated controller: one dialog
 // however often the stop is reported, its key usable only while the stop
 // is released, the stop logged as handled only once the machine reached
-// its origin, and not at all when the link is lost before the origin key is
-// touched; and the home page's reset meeting a pressed stop.
+// its origin, and not at all when the link is lost (or the port takes
+// nothing) before the origin key is touched; and the home page's reset
+// meeting a pressed stop.
 
 #include "../common/OperatorLook.h"
 #include "../common/EventLogChecks.h"
@@ -73,6 +74,7 @@ private slots:
     void picture();
     void originNotReachedLeavesTheStopUnhandled();
     void arrivalBeforeTheAcknowledgementCountsAsReached();
+    void originOfflineLeavesTheStopUnhandled_data();
     void originOfflineLeavesTheStopUnhandled();
     void homeResetWithTheStopPressed_data();
     void homeResetWithTheStopPressed();
@@ -264,11 +266,28 @@ void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
     QTRY_COMPARE(HandledValues(logged), QList<double>({0.0, 1.0}));
 }
 
+void TestEmergencyStop::originOfflineLeavesTheStopUnhandled_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
+    QTest::newRow("offline") << false << true;
+    // Online, but the port takes none of the origin move's tries.
+    QTest::newRow("port refuses the move while online") << true << false;
+}
+
 void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
 {
-    // The stop is released, then the link is lost before the origin key is
-    // touched: the head cannot go home. The dialog lets the operator go as
-    // after an origin not reached, with the tip, and nothing moved.
+    // The stop is released, then the link is lost (or the port stops
+    // taking frames) before the origin key is touched: the head cannot go
+    // home. The dialog lets the operator go as after an origin not
+    // reached, with the tip, and nothing moved.
+    QFETCH(bool, online);
+    QFETCH(bool, portOpen);
+    // Opened again for the cleanup, after the dialogs below are gone.
+    const auto portBack = qScopeGuard([] {
+        if (g_pMachineComm && !g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
     RegisterOperatorDialogBoxes(); // as the program's start-up does
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     const auto backOnline = qScopeGuard([] { g_bOnline = true; });
@@ -285,7 +304,12 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
         SetStop(false);
         QTRY_VERIFY(ModalDriver::FindButton(dlg, QStringLiteral("机器原点"))->isEnabled());
         std::fill(position, position + ParamTables::kCurPosSize, quint8(0x5A));
-        g_bOnline = false;
+        g_bOnline = online;
+        if (!portOpen) {
+            // Every write fails at once; no loss of the link is seen.
+            g_pMachineComm->Close();
+            QVERIFY(!g_pMachineComm->IsOpen());
+        }
         m_sim->ClearReceived();
         ModalDriver::WhenModal([&tip](QWidget* t) {
             QCOMPARE(t->objectName(), QStringLiteral("DlgTip"));
@@ -303,6 +327,9 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
     QCOMPARE(dialogs.names.join(QLatin1Char(',')), QStringLiteral("DlgEmergencyStop,DlgTip"));
     QCOMPARE(tip, QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
     QCOMPARE(Commands(), 0);
+    if (!portOpen)
+        QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(g_bOnline, online); // the refusal did not take the machine offline
     QCOMPARE(int(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A))),
              int(ParamTables::kCurPosSize));
     QVERIFY(m_window->m_bEmergencyDlgAllowed); // a later stop opens it again

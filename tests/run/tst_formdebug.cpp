@@ -2,7 +2,8 @@
 // sends on opening and closing, the click guard, the hold keys (one command
 // on the press, one reset on the release), the lamp keys following the
 // reported lamp state, and the moves with their number entries; the
-// machine origin key online and with the link lost.
+// machine origin key online, with the link lost and with a port that
+// takes nothing.
 #include "tests/common/OperatorLook.h"
 #include "core/FramePacker.h"
 #include "core/OperatorDialogs.h"
@@ -567,30 +568,47 @@ void TestFormDebug::fixedMoves()
 void TestFormDebug::machineOrigin_data()
 {
     QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
     QTest::addColumn<QStringList>("shown"); // the dialogs, in order
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("online") << true << QStringList{"DlgWaiting"} << QString() << QStringList{"CmdToOrigZeroV"};
+    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    QTest::newRow("online") << true << true << QStringList{"DlgWaiting"} << QString()
+                            << QStringList{"CmdToOrigZeroV"};
     // The link lost with the page open: the head does not move, so the
     // position copy keeps its value and no waiting dialog stands for it.
-    QTest::newRow("offline") << false << QStringList{"DlgTip"}
-                             << QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。")
-                             << QStringList{};
+    QTest::newRow("offline") << false << true << QStringList{"DlgTip"} << offline << QStringList{};
+    // Online, but the port takes none of the move's tries: the controller
+    // never got it, so the same holds as offline.
+    QTest::newRow("port refuses the move while online")
+        << true << false << QStringList{"DlgTip"} << offline << QStringList{};
 }
 
 void TestFormDebug::machineOrigin()
 {
     QFETCH(bool, online);
+    QFETCH(bool, portOpen);
     QFETCH(QStringList, shown);
     QFETCH(QString, tip);
     QFETCH(QStringList, sent);
     OpenPage();
+    // Opened again before the page closes, so its closing commands go out.
+    const auto portBack = qScopeGuard([this] {
+        if (!m_link.comm->IsOpen())
+            m_link.comm->OpenPort();
+    });
     RegisterOperatorDialogBoxes(); // as the program's start-up does
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     quint8* position = g_pMachine->Tables().CurPos();
     std::fill(position, position + ParamTables::kCurPosSize, quint8(0x5A));
     g_bOnline = online;
     const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    if (!portOpen) {
+        // Every write fails at once; no loss of the link is seen.
+        m_link.comm->Close();
+        QVERIFY(!m_link.comm->IsOpen());
+        m_link.sim->ClearReceived();
+    }
 
     DialogsShown dialogs;
     QString tipShown;
@@ -609,7 +627,8 @@ void TestFormDebug::machineOrigin()
     QCOMPARE(dialogs.names.join(QLatin1Char(',')), shown.join(QLatin1Char(',')));
     QCOMPARE(tipShown, tip);
     QCOMPARE(Commands(), sent);
-    if (online) {
+    QCOMPARE(g_bOnline, online); // the refusal did not take the machine offline
+    if (tip.isEmpty()) {
         // At the origin: X and Y zero.
         QCOMPARE(FramePacker::GetS32(position), 0);
         QCOMPARE(FramePacker::GetS32(position + 4), 0);

@@ -2,7 +2,8 @@
 // registered for its id and is disabled while none is, the clock and the
 // version, the texts after a language change, the reset question without a
 // machine (its pictures: tst_operatorscreens), and the reset after start-up
-// on the simulated controller, online and with the link lost.
+// on the simulated controller, online, with the link lost and with a port
+// that takes nothing.
 
 #include "tests/common/OperatorLook.h"
 #include "../common/MainWindowOnLink.h"
@@ -209,6 +210,7 @@ void TestHomePage::resetQuestionWithoutMachineKeepsTheRequest()
 void TestHomePage::resetAfterStartUp_data()
 {
     QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
     QTest::addColumn<bool>("stopPressed");
     QTest::addColumn<QString>("language"); // empty: the texts as built
     QTest::addColumn<QStringList>("shown"); // the dialogs, in order
@@ -217,22 +219,29 @@ void TestHomePage::resetAfterStartUp_data()
 
     const QStringList confirmThenTip{"DlgResetConfirm", "DlgTip"};
     const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
-    QTest::newRow("online") << true << false << QString() << QStringList{"DlgResetConfirm", "DlgWaiting"}
-                            << QString() << 1;
+    QTest::newRow("online") << true << true << false << QString()
+                            << QStringList{"DlgResetConfirm", "DlgWaiting"} << QString() << 1;
     // Offline the confirmation is still asked at show time; the reset
     // itself moves nothing and no dialog stands for a move never sent.
-    QTest::newRow("offline") << false << false << QString() << confirmThenTip << offline << 0;
-    QTest::newRow("offline, stop pressed") << false << true << QString() << confirmThenTip << offline << 0;
+    QTest::newRow("offline") << false << true << false << QString() << confirmThenTip << offline << 0;
+    QTest::newRow("offline, stop pressed") << false << true << true << QString() << confirmThenTip << offline
+                                           << 0;
     QTest::newRow("offline, English")
-        << false << false << QStringLiteral("English") << confirmThenTip
+        << false << true << false << QStringLiteral("English") << confirmThenTip
         << QStringLiteral("The link to the controller is lost and the machine is offline. "
                           "Check the link, then restart the program.")
         << 0;
+    // Online, but the port takes none of the origin move's tries (closed
+    // while the confirmation is open): the move was never written, so no
+    // waiting dialog stands for it.
+    QTest::newRow("port refuses the move while online")
+        << true << false << false << QString() << confirmThenTip << offline << 0;
 }
 
 void TestHomePage::resetAfterStartUp()
 {
     QFETCH(bool, online);
+    QFETCH(bool, portOpen);
     QFETCH(bool, stopPressed);
     QFETCH(QString, language);
     QFETCH(QStringList, shown);
@@ -261,6 +270,11 @@ void TestHomePage::resetAfterStartUp()
         return 0;
     });
     const auto unregister = qScopeGuard([] { DialogRegistry::Register(kDialogEmergencyStop, {}); });
+    // Opened again for the cleanup, after the dialogs below are gone.
+    const auto portBack = qScopeGuard([] {
+        if (g_pMachineComm && !g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
     RegisterOperatorDialogBoxes(); // as the program's start-up does
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     std::unique_ptr<ScreenTranslator> translator;
@@ -276,6 +290,12 @@ void TestHomePage::resetAfterStartUp()
     QString tipShown;
     ModalDriver::WhenModal([&](QWidget* confirm) {
         QCOMPARE(confirm->objectName(), QStringLiteral("DlgResetConfirm"));
+        if (!portOpen) {
+            // Every write fails at once; no loss of the link is seen.
+            g_pMachineComm->Close();
+            QVERIFY(!g_pMachineComm->IsOpen());
+            sim.ClearReceived();
+        }
         // At the reset timer's tick, after the confirmation closed.
         if (!tip.isEmpty()) {
             ModalDriver::WhenModal([&tipShown](QWidget* dlg) {
@@ -300,6 +320,9 @@ void TestHomePage::resetAfterStartUp()
     QCOMPARE(CommandFrames(sim, origin), origins);
     if (!online)
         QCOMPARE(CommandFrames(sim), 0);
+    if (!portOpen)
+        QCOMPARE(sim.ReceivedCount(), 0);
+    QCOMPARE(g_bOnline, online); // the refusal did not take the machine offline
 }
 
 QTEST_MAIN(TestHomePage)
