@@ -15,6 +15,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "core/SendWaitHook.h"
@@ -24,6 +25,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -205,6 +207,13 @@ enum class RunEndWay {
                                // goes away while leaving waits for its stop
 };
 
+// What the stop key finds the run doing.
+enum class StopFrom {
+    Running,  // a continuous run: the key pauses
+    Paused,   // paused from a run: the key stops
+    Stepping, // after a step: the key stops
+};
+
 // Calls `act` once, when the GUI thread begins a wait once the controller
 // has taken the stop: what it does comes while the machine waits after
 // the stop, not before.
@@ -236,6 +245,7 @@ private:
 
 Q_DECLARE_METATYPE(PlacedWith)
 Q_DECLARE_METATYPE(RunEndWay)
+Q_DECLARE_METATYPE(StopFrom)
 
 class TestMachineRun : public QObject
 {
@@ -257,6 +267,8 @@ private slots:
     void lostAnswersAlarmTheirOwnComponentsOnly_data();
     void lostAnswersAlarmTheirOwnComponentsOnly();
     void unansweredPauseAndStopAreShown();
+    void aPauseOrStopThePortNeverTookLeavesTheRun_data();
+    void aPauseOrStopThePortNeverTookLeavesTheRun();
     void everyWayARunEndsKeepsWhatItShould_data();
     void everyWayARunEndsKeepsWhatItShould();
 
@@ -491,6 +503,74 @@ void TestMachineRun::unansweredPauseAndStopAreShown()
     QCOMPARE(m_dialogs.tips.size(), 2);
     QVERIFY(m_dialogs.tips.last().contains(QStringLiteral("停止")));
     m_sim.Faults().dropAcks = false;
+}
+
+void TestMachineRun::aPauseOrStopThePortNeverTookLeavesTheRun_data()
+{
+    QTest::addColumn<StopFrom>("from");
+    QTest::addColumn<QString>("command"); // the one the key sends
+    QTest::newRow("running: the pause not written") << StopFrom::Running << QStringLiteral("CmdPause");
+    QTest::newRow("paused: the stop not written") << StopFrom::Paused << QStringLiteral("CmdStop");
+    QTest::newRow("stepping: the stop not written") << StopFrom::Stepping << QStringLiteral("CmdStop");
+}
+
+void TestMachineRun::aPauseOrStopThePortNeverTookLeavesTheRun()
+{
+    // The port takes no byte while the machine still counts as online: the
+    // controller never got the key's command and goes on as it was. So does
+    // the machine: the run time, the step run, the owed record and the
+    // resume point stay, no run end for the page; the operator gets the
+    // offline tip, not the one for a command the controller left unanswered.
+    QFETCH(StopFrom, from);
+    QFETCH(QString, command);
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    if (from == StopFrom::Stepping) {
+        machine->StartRun(0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 1, kWait);
+        QTRY_COMPARE(int(machine->m_nRunEcDone), 1);
+        QVERIFY(machine->IsRunStep());
+        QVERIFY(machine->m_bStepping);
+    } else {
+        m_production->HoldAfter(4);
+        machine->StartRun(1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 4, kWait);
+        QTRY_COMPARE(int(machine->m_nRunEcDone), 4);
+        QVERIFY(machine->IsRunContinue());
+        QTRY_VERIFY(machine->m_nRunTime > 0); // a time that zeroing would show
+        if (from == StopFrom::Paused) {
+            machine->StopRun();
+            QTRY_VERIFY(machine->IsPaused());
+            QVERIFY(!machine->IsRunTimerActive());
+        }
+    }
+    QCOMPARE(int(machine->m_nRunStarted), 1);
+    QVERIFY(!machine->TakeRunEnd());
+    m_dialogs.tips.clear();
+
+    g_pMachineComm->Close();
+    const auto reopen = qScopeGuard([] { g_pMachineComm->OpenPort(); });
+    const int sent = CommandsReceived(command.toLatin1().constData());
+    const bool timerActive = machine->IsRunTimerActive();
+    const bool stepping = machine->m_bStepping;
+    const int runTime = machine->m_nRunTime;
+    const QPoint resume(machine->m_nResumeEc, machine->m_nResumeBoard);
+    machine->StopRun();
+
+    QVERIFY(g_bOnline);
+    QCOMPARE(m_dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(CommandsReceived(command.toLatin1().constData()), sent);
+    QCOMPARE(machine->IsRunTimerActive(), timerActive);
+    QCOMPARE(bool(machine->m_bStepping), stepping);
+    QCOMPARE(int(machine->m_nRunStarted), 1);
+    QVERIFY(!machine->TakeRunEnd());
+    QCOMPARE(QPoint(machine->m_nResumeEc, machine->m_nResumeBoard), resume); // no stop kept it
+    if (from == StopFrom::Running) {
+        // The run time goes on from where it was.
+        QTRY_VERIFY(int(machine->m_nRunTime) > runTime);
+    } else {
+        QCOMPARE(int(machine->m_nRunTime), runTime);
+    }
 }
 
 void TestMachineRun::leavingDuringARunStopsItFirst()

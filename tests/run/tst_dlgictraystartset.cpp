@@ -2,7 +2,8 @@
 // 66 (8 x 3): the tray choice and the start element refused outside their
 // bounds with nothing sent, a start element within them written into
 // the controller exactly, and the start element's key refused offline
-// before its keypad.
+// before its keypad, and after it when the link went while it was open or
+// the port refused the write.
 
 #include "tests/common/OperatorLook.h"
 #include "core/Machine.h"
@@ -51,7 +52,16 @@ public:
     QStringList tips;
 };
 
+// The link when the start element's key is pressed.
+enum class KeyLink {
+    Down,            // offline from the start
+    LostWhileKeypad, // online until the operator confirms the keypad
+    PortRefuses,     // online, the port refusing every write
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(KeyLink)
 
 class TestDlgIcTrayStartSet : public QObject
 {
@@ -224,22 +234,28 @@ void TestDlgIcTrayStartSet::startElement()
 void TestDlgIcTrayStartSet::startElementOffline_data()
 {
     QTest::addColumn<int>("tray");
+    QTest::addColumn<KeyLink>("link");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("4x3") << 0 << false
-                         << QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    QTest::newRow("4x3") << 0 << KeyLink::Down << false << chinese;
     QTest::newRow("8x3, English")
-        << 1 << true
+        << 1 << KeyLink::Down << true
         << QStringLiteral("The link to the controller is lost and the machine is offline. "
                           "Check the link, then restart the program.");
+    QTest::newRow("4x3, link lost while the keypad is open") << 0 << KeyLink::LostWhileKeypad << false << chinese;
+    QTest::newRow("8x3, the port refusing the write") << 1 << KeyLink::PortRefuses << false << chinese;
 }
 
 void TestDlgIcTrayStartSet::startElementOffline()
 {
     // Offline the start element cannot be written: no keypad, the copy and
     // the key keep what they hold, nothing is sent; the operator gets the
-    // link loss's tip, in the screen's language.
+    // link loss's tip, in the screen's language. The link lost while the
+    // keypad is open changes nothing either. A write the port refuses puts
+    // the key back to the element the controller still has.
     QFETCH(int, tray);
+    QFETCH(KeyLink, link);
     QFETCH(bool, english);
     QFETCH(QString, tip);
     std::unique_ptr<ScreenTranslator> translator;
@@ -249,36 +265,49 @@ void TestDlgIcTrayStartSet::startElementOffline()
     }
     RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
-    g_bOnline = false;
-    const auto putBack = qScopeGuard([] {
+    g_bOnline = link != KeyLink::Down;
+    // The port takes no byte; the machine still counts as online.
+    if (link == KeyLink::PortRefuses)
+        m_link.comm->Close();
+    const auto putBack = qScopeGuard([this] {
         SetOperatorDialogs(nullptr);
         g_bOnline = true;
+        if (!m_link.comm->IsOpen())
+            m_link.comm->OpenPort();
     });
     DlgIcTrayStartSet dlg;
     if (tray == 1)
         dlg.btnRightClicked();
     const int stack = 65 + tray;
     const QString before = dlg.m_pBtnIcStart->text();
+    const qint32 start = dlg.m_stTray.Start;
     const QByteArray copy = CopyBytes(stack);
     QVERIFY(!copy.isEmpty());
 
     // A keypad that comes is answered with 3, so that it would change the
-    // copy and the key.
+    // copy and the key; when the link is lost while it is open, it goes
+    // just before the answer.
     QStringList opened;
-    const ModalDriver::Pending keypad = ModalDriver::WhenModal([&opened](QWidget* w) {
+    const ModalDriver::Pending keypad = ModalDriver::WhenModal([&opened, link](QWidget* w) {
         opened << QString::fromLatin1(w->metaObject()->className());
         if (QLineEdit* entry = ModalDriver::Entry(w))
             entry->setText(QStringLiteral("3"));
+        if (link == KeyLink::LostWhileKeypad)
+            g_bOnline = false;
         if (!ModalDriver::Press(w, QStringLiteral("确定")))
             ModalDriver::CloseDialog(w);
     });
     dlg.btnICStartClicked();
     ModalDriver::Cancel(keypad);
 
-    QCOMPARE(opened, QStringList());
+    QCOMPARE(opened, link == KeyLink::Down ? QStringList() : QStringList{QStringLiteral("DlgParamNumSet")});
     QCOMPARE(dialogs.tips, QStringList{tip});
     QCOMPARE(dlg.m_pBtnIcStart->text(), before);
-    QCOMPARE(CopyBytes(stack), copy);
+    QCOMPARE(dlg.m_stTray.Start, start);
+    // A write refused by the port has already set the copy (which then
+    // counts as not the controller's until it is read again).
+    if (link != KeyLink::PortRefuses)
+        QCOMPARE(CopyBytes(stack), copy);
     QCOMPARE(StepWrites(), 0);
     QCOMPARE(m_link.sim->ReceivedCount(), 0);
 }

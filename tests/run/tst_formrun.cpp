@@ -3,7 +3,8 @@
 // the saved component, records that fail their check never sent (Run and
 // Step), leaving the page while the machine runs, and the down-lamp and
 // vacuum-check keys, which send their command online and change nothing
-// offline.
+// when it is not written (offline, the port refusing it, or the link lost
+// while the question is open).
 
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/OperatorLook.h"
@@ -94,6 +95,14 @@ public:
 // The run page's keys that switch something in the controller.
 enum class SwitchKey { DownLamp, VacuumCheck };
 
+// The link to the controller when such a key is pressed.
+enum class KeyLink {
+    Up,                // online, the port takes the command
+    Down,              // offline from the start
+    PortRefuses,       // online, the port refusing every write
+    LostWhileQuestion, // online until the operator answers the question
+};
+
 // What the operator sees of a key's icon.
 QImage IconImage(const AeroButton* key)
 {
@@ -103,6 +112,7 @@ QImage IconImage(const AeroButton* key)
 } // namespace
 
 Q_DECLARE_METATYPE(SwitchKey)
+Q_DECLARE_METATYPE(KeyLink)
 
 class TestFormRun : public QObject
 {
@@ -414,18 +424,21 @@ void TestFormRun::leavingWhileRunningAsksFirst()
 void TestFormRun::lampAndVacuumKeysNeedTheController_data()
 {
     QTest::addColumn<SwitchKey>("key");
-    QTest::addColumn<bool>("online");
+    QTest::addColumn<KeyLink>("link");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("tip"); // the one tip shown; empty: none
     const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
     const QString english = QStringLiteral(
         "The link to the controller is lost and the machine is offline. Check the link, then restart the program.");
-    QTest::newRow("down lamp, online") << SwitchKey::DownLamp << true << false << QString();
-    QTest::newRow("down lamp, offline") << SwitchKey::DownLamp << false << false << chinese;
-    QTest::newRow("down lamp, offline, English") << SwitchKey::DownLamp << false << true << english;
-    QTest::newRow("vacuum check, online") << SwitchKey::VacuumCheck << true << false << QString();
-    QTest::newRow("vacuum check, offline") << SwitchKey::VacuumCheck << false << false << chinese;
-    QTest::newRow("vacuum check, offline, English") << SwitchKey::VacuumCheck << false << true << english;
+    QTest::newRow("down lamp, online") << SwitchKey::DownLamp << KeyLink::Up << false << QString();
+    QTest::newRow("down lamp, offline") << SwitchKey::DownLamp << KeyLink::Down << false << chinese;
+    QTest::newRow("down lamp, offline, English") << SwitchKey::DownLamp << KeyLink::Down << true << english;
+    QTest::newRow("down lamp, the port refusing it") << SwitchKey::DownLamp << KeyLink::PortRefuses << false << chinese;
+    QTest::newRow("vacuum check, online") << SwitchKey::VacuumCheck << KeyLink::Up << false << QString();
+    QTest::newRow("vacuum check, offline") << SwitchKey::VacuumCheck << KeyLink::Down << false << chinese;
+    QTest::newRow("vacuum check, offline, English") << SwitchKey::VacuumCheck << KeyLink::Down << true << english;
+    QTest::newRow("vacuum check, link lost while asking")
+        << SwitchKey::VacuumCheck << KeyLink::LostWhileQuestion << false << chinese;
 }
 
 void TestFormRun::lampAndVacuumKeysNeedTheController()
@@ -433,9 +446,11 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     // Both switches off: the key asks for on. Online the command goes (the
     // vacuum check after its question) and the icon shows the state asked
     // for. Offline the key sends nothing, asks nothing and keeps its icon;
-    // the operator gets the link loss's tip, in the screen's language.
+    // the operator gets the link loss's tip, in the screen's language. A
+    // command the port refuses, or one whose link went while its question
+    // was open, changes nothing either, with the same tip.
     QFETCH(SwitchKey, key);
-    QFETCH(bool, online);
+    QFETCH(KeyLink, link);
     QFETCH(bool, english);
     QFETCH(QString, tip);
     std::unique_ptr<ScreenTranslator> translator;
@@ -453,14 +468,21 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     AeroButton* button = lamp ? m_page->m_pBtnDLamp : m_page->m_pBtnVacuumCheck;
     const QString on = lamp ? QStringLiteral("CmdDLampOn") : QStringLiteral("CmdVacuumOpen");
     const QString off = lamp ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdVacuumClose");
+    const bool online = link != KeyLink::Down;
     g_bOnline = online;
+    // The port takes no byte; the machine still counts as online.
+    if (link == KeyLink::PortRefuses)
+        g_pMachineComm->Close();
     const QImage icon = IconImage(button);
 
-    // A question is answered with OK online; offline none may come.
+    // A question is answered with OK online (the link going first when it
+    // is lost while asking); offline none may come.
     QStringList asked;
-    const ModalDriver::Pending question = ModalDriver::WhenModal([&asked, online](QWidget* w) {
+    const ModalDriver::Pending question = ModalDriver::WhenModal([&asked, online, link](QWidget* w) {
         auto* ask = qobject_cast<DlgConfirm*>(w);
         asked << (ask ? ask->m_strText : QString::fromLatin1(w->metaObject()->className()));
+        if (link == KeyLink::LostWhileQuestion)
+            g_bOnline = false;
         if (online && ask)
             ModalDriver::Press(w, QStringLiteral("确定"));
         else
@@ -469,14 +491,15 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     Click(lamp ? &FormRun::btnDLampClicked : &FormRun::btnVacuumCheckClicked);
     ModalDriver::Cancel(question);
 
+    const bool sent = link == KeyLink::Up;
     const QStringList expectedQuestions =
         online && !lamp ? QStringList{QStringLiteral("打开真空检测开关")} : QStringList();
     QCOMPARE(asked, expectedQuestions);
     QCOMPARE(dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
     QCOMPARE(dialogs.questions, QStringList());
-    QCOMPARE(CommandsReceived(on), online ? 1 : 0);
+    QCOMPARE(CommandsReceived(on), sent ? 1 : 0);
     QCOMPARE(CommandsReceived(off), 0);
-    QCOMPARE(IconImage(button) != icon, online);
+    QCOMPARE(IconImage(button) != icon, sent);
 }
 
 void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()
