@@ -7,6 +7,17 @@
 
 #include <QList>
 
+// The event log the senders and the link's threads report to while a test
+// runs; gone from them before it is, also when a check fails half-way.
+struct InstalledLog
+{
+    EventLogInfo log;
+    InstalledLog() { g_pEventLogInfo = &log; }
+    ~InstalledLog() { g_pEventLogInfo = nullptr; }
+    InstalledLog(const InstalledLog&) = delete;
+    InstalledLog& operator=(const InstalledLog&) = delete;
+};
+
 namespace EventLogChecks {
 
 // The values of the records of this type and code, in order.

@@ -33,17 +33,6 @@ S_EComponent Component(quint16 id)
     return ec;
 }
 
-// The event log the link's threads report to while a test runs; gone from
-// them before it is, also when a check fails half-way.
-struct InstalledLog
-{
-    EventLogInfo log;
-    InstalledLog() { g_pEventLogInfo = &log; }
-    ~InstalledLog() { g_pEventLogInfo = nullptr; }
-    InstalledLog(const InstalledLog&) = delete;
-    InstalledLog& operator=(const InstalledLog&) = delete;
-};
-
 bool HasActiveAlarm(int code)
 {
     for (const S_AlarmInfo& a : g_pEventLogInfo->ActiveAlarms()) {

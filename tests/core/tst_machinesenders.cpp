@@ -52,17 +52,6 @@ Spans Reads(const QList<ReceivedFrame>& frames)
     return out;
 }
 
-// The event log the senders report to while a test runs; gone from them
-// before it is, also when a check fails half-way.
-struct InstalledLog
-{
-    EventLogInfo log;
-    InstalledLog() { g_pEventLogInfo = &log; }
-    ~InstalledLog() { g_pEventLogInfo = nullptr; }
-    InstalledLog(const InstalledLog&) = delete;
-    InstalledLog& operator=(const InstalledLog&) = delete;
-};
-
 // Who sends, and what becomes of its frames.
 enum Sender { NamedCommand, FetchBytes, FreshRead };
 enum Line { Unanswered, PortRefuses, AbortedFirst };

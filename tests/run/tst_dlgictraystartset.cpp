@@ -6,6 +6,7 @@
 // the port refused the write.
 
 #include "tests/common/OperatorLook.h"
+#include "tests/common/RecordedDialogs.h"
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -42,15 +43,6 @@ void AnswerKeypad(const QString& value, bool refused, QString* prompt, bool* tip
         ModalDriver::Press(pad, QStringLiteral("确定"));
     });
 }
-
-// The shared tips as they come; a question is answered with Cancel.
-class RecordedDialogs : public OperatorDialogs
-{
-public:
-    void ShowTip(const QString& text) override { tips << text; }
-    bool AskConfirm(const QString&) override { return false; }
-    QStringList tips;
-};
 
 // The link when the start element's key is pressed.
 enum class KeyLink {

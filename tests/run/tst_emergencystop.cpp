@@ -6,6 +6,7 @@
 // meeting a pressed stop.
 
 #include "../common/OperatorLook.h"
+#include "tests/common/RecordedDialogs.h"
 #include "../common/EventLogChecks.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
@@ -40,23 +41,6 @@ QList<double> HandledValues(LogRecorder& logged)
 {
     return EventLogChecks::Values(logged.Values(), 2, 1);
 }
-
-// Notes the name of each modal dialog as it is shown, one that closes
-// before a watcher looks included.
-class DialogsShown : public QObject
-{
-public:
-    DialogsShown() { qApp->installEventFilter(this); }
-    ~DialogsShown() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal())
-            names << dialog->objectName();
-        return false;
-    }
-    QStringList names;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // machine origin key online, with the link lost and with a port that
 // takes nothing.
 #include "tests/common/OperatorLook.h"
+#include "tests/common/RecordedDialogs.h"
 #include "core/FramePacker.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
@@ -48,23 +49,6 @@ public:
         std::fill(words, words + 4, 0);
         return g_pMachine != nullptr;
     }
-};
-
-// Notes the name of each modal dialog as it is shown, one that closes
-// before a watcher looks included.
-class DialogsShown : public QObject
-{
-public:
-    DialogsShown() { qApp->installEventFilter(this); }
-    ~DialogsShown() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal())
-            names << dialog->objectName();
-        return false;
-    }
-    QStringList names;
 };
 
 struct OrientCall

@@ -8,6 +8,8 @@
 
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/OperatorLook.h"
+#include "tests/common/CommandFrames.h"
+#include "tests/common/RecordedDialogs.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
@@ -77,20 +79,6 @@ QList<int> Range(int from, int to)
         out << i;
     return out;
 }
-
-// The shared tips as they come; a question is answered with Cancel.
-class RecordedDialogs : public OperatorDialogs
-{
-public:
-    void ShowTip(const QString& text) override { tips << text; }
-    bool AskConfirm(const QString& text) override
-    {
-        questions << text;
-        return false;
-    }
-    QStringList tips;
-    QStringList questions;
-};
 
 // The run page's keys that switch something in the controller.
 enum class SwitchKey { DownLamp, VacuumCheck };
@@ -231,26 +219,12 @@ void TestFormRun::Click(void (FormRun::*slot)())
 
 int TestFormRun::RunCommandsSent() const
 {
-    int n = 0;
-    for (const QString& name : {QStringLiteral("CmdStep"), QStringLiteral("CmdContinue")}) {
-        quint8 frame[64] = {};
-        const int len = g_pMachine->BuildNamedCmdFrame(50, name, frame, sizeof frame);
-        const QByteArray expected(reinterpret_cast<const char*>(frame), len);
-        for (const ReceivedFrame& f : m_sim.Received())
-            n += f.bytes == expected ? 1 : 0;
-    }
-    return n;
+    return CommandsReceived(QStringLiteral("CmdStep")) + CommandsReceived(QStringLiteral("CmdContinue"));
 }
 
 int TestFormRun::CommandsReceived(const QString& name) const
 {
-    quint8 frame[64] = {};
-    const int len = g_pMachine->BuildNamedCmdFrame(50, name, frame, sizeof frame);
-    const QByteArray expected(reinterpret_cast<const char*>(frame), len);
-    int n = 0;
-    for (const ReceivedFrame& f : m_sim.Received())
-        n += f.bytes == expected ? 1 : 0;
-    return n;
+    return NamedCommandsReceived(m_sim.Received(), *g_pMachine, name);
 }
 
 void TestFormRun::runPagesTheTableAndEndsWithTheRecord()

@@ -6,6 +6,7 @@
 // written when the page is left.
 
 #include "../common/CommandFrames.h"
+#include "tests/common/RecordedDialogs.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/QueuedRecorder.h"
@@ -61,20 +62,6 @@ enum class StopPath {
     PauseFinishesPlacement, // pause, the placement under way finished later, then the stop button
     CameraFailure,  // the camera fails during a measurement: the window stops it
     Paused,         // only paused
-};
-
-// The run control's tips, and its questions answered with Cancel.
-class RunControlDialogs : public OperatorDialogs
-{
-public:
-    void ShowTip(const QString& text) override { tips << text; }
-    bool AskConfirm(const QString& text) override
-    {
-        questions << text;
-        return false;
-    }
-    QStringList tips;
-    QStringList questions;
 };
 
 QList<int> Range(int count)
@@ -357,7 +344,7 @@ void TestProductionRun::controllerLostMidRun()
     // a tip and starts, steps and owes nothing, so leaving asks nothing and
     // does not write the record again.
     QFETCH(AfterLoss, after);
-    RunControlDialogs dialogs;
+    RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
     const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     QVERIFY(LoadFromWorkFilePage());
@@ -433,7 +420,7 @@ void TestProductionRun::controllerLostDuringTheFirstStart()
     // record for a run that never began.
     QFETCH(bool, step);
     CtrlSim& sim = *m_link.sim;
-    RunControlDialogs dialogs;
+    RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
     const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     QVERIFY(LoadFromWorkFilePage());
@@ -697,7 +684,7 @@ void TestProductionRun::aStepRunTheControllerEndsIsOver()
     // is over. Leaving then asks nothing and sends no stop, and a Step on a
     // board that is not calibrated is refused.
     QFETCH(StopPath, path);
-    RunControlDialogs dialogs;
+    RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
     const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     QVERIFY(LoadFromWorkFilePage());

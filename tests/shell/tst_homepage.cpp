@@ -6,6 +6,7 @@
 // that takes nothing.
 
 #include "tests/common/OperatorLook.h"
+#include "tests/common/RecordedDialogs.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/QueuedRecorder.h"
@@ -39,23 +40,6 @@ QLabel* Label(QWidget* page, const char* name)
 {
     return page->findChild<QLabel*>(QLatin1String(name));
 }
-
-// Notes the name of each modal dialog as it is shown, one that closes
-// before a watcher looks included.
-class DialogsShown : public QObject
-{
-public:
-    DialogsShown() { qApp->installEventFilter(this); }
-    ~DialogsShown() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal())
-            names << dialog->objectName();
-        return false;
-    }
-    QStringList names;
-};
 
 // The command frames (table 50) the controller received, and how many of
 // them were the given command.

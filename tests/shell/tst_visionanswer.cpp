@@ -1,6 +1,7 @@
 // The answer to the controller's measure request, as the simulated
 // controller receives it: every combination of capture, measurement, visual
 // detection and visual assist gives its exact frame.
+#include "../common/CommandFrames.h"
 #include "../common/EventLogChecks.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
@@ -139,13 +140,7 @@ void TestVisionAnswer::SetSwitches(bool detect, bool assist)
 
 int TestVisionAnswer::CommandsNamed(const QString& name) const
 {
-    quint8 frame[64] = {};
-    const int len = g_pMachine->BuildNamedCmdFrame(50, name, frame, sizeof frame);
-    const QByteArray expected(reinterpret_cast<const char*>(frame), len);
-    int n = 0;
-    for (const ReceivedFrame& f : m_sim.Received())
-        n += f.bytes == expected ? 1 : 0;
-    return n;
+    return NamedCommandsReceived(m_sim.Received(), *g_pMachine, name);
 }
 
 void TestVisionAnswer::answerMatrix_data()
