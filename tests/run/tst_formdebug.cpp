@@ -6,6 +6,7 @@
 // takes nothing.
 #include "tests/common/OperatorLook.h"
 #include "tests/common/RecordedDialogs.h"
+#include "tests/common/ScreenTranslator.h"
 #include "core/FramePacker.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
@@ -556,16 +557,23 @@ void TestFormDebug::machineOrigin_data()
     QTest::addColumn<QStringList>("shown"); // the dialogs, in order
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("language");
     const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString chinese = QStringLiteral("Chinese");
     QTest::newRow("online") << true << true << QStringList{"DlgWaiting"} << QString()
-                            << QStringList{"CmdToOrigZeroV"};
+                            << QStringList{"CmdToOrigZeroV"} << chinese;
     // The link lost with the page open: the head does not move, so the
     // position copy keeps its value and no waiting dialog stands for it.
-    QTest::newRow("offline") << false << true << QStringList{"DlgTip"} << offline << QStringList{};
+    QTest::newRow("offline") << false << true << QStringList{"DlgTip"} << offline << QStringList{} << chinese;
+    QTest::newRow("offline, English")
+        << false << true << QStringList{"DlgTip"}
+        << QStringLiteral("The link to the controller is lost and the machine is offline. Check the link, "
+                          "then restart the program.")
+        << QStringList{} << QStringLiteral("English");
     // Online, but the port takes none of the move's tries: the controller
     // never got it, so the same holds as offline.
     QTest::newRow("port refuses the move while online")
-        << true << false << QStringList{"DlgTip"} << offline << QStringList{};
+        << true << false << QStringList{"DlgTip"} << offline << QStringList{} << chinese;
 }
 
 void TestFormDebug::machineOrigin()
@@ -575,6 +583,9 @@ void TestFormDebug::machineOrigin()
     QFETCH(QStringList, shown);
     QFETCH(QString, tip);
     QFETCH(QStringList, sent);
+    QFETCH(QString, language);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
     OpenPage();
     // Opened again before the page closes, so its closing commands go out.
     const auto portBack = qScopeGuard([this] {
@@ -601,7 +612,7 @@ void TestFormDebug::machineOrigin()
         tipWatch = ModalDriver::WhenModal([&tipShown](QWidget* dlg) {
             QCOMPARE(dlg->objectName(), QStringLiteral("DlgTip"));
             tipShown = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-            ModalDriver::Press(dlg, QStringLiteral("确定"));
+            ModalDriver::Press(dlg, QCoreApplication::translate("DlgTip", "确定"));
         });
     }
     m_now = 1000;
