@@ -66,7 +66,7 @@ FormParamSetSysVisual::~FormParamSetSysVisual()
         killTimer(m_nTimerLive);
     if (g_pMachine) {
         MachineMoves::SendWaited("CmdULampOff");
-        MachineMoves::SendWaited("CmdPumpClose");
+        MachineMoves::SendLeaveCommand("CmdPumpClose");
     }
     delete m_pImageLabel;
     delete ui;

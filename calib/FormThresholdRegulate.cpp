@@ -48,7 +48,7 @@ FormThresholdRegulate::~FormThresholdRegulate()
         killTimer(m_nFastTimer);
     if (g_pMachine) {
         MachineMoves::SendWaited("CmdULampOff");
-        MachineMoves::SendWaited("CmdPumpClose");
+        MachineMoves::SendLeaveCommand("CmdPumpClose");
     }
     delete m_pBtnThreshold;
     delete m_pBtnOrient;

@@ -40,8 +40,6 @@ void Machine::StartRun(int mode)
         return;
 
     if (mode == 0) {
-        StopRunTimer();
-        m_nRunTimeAcc = m_nRunTime.load();
         const bool stopped = IsStopped();
         if (stopped) {
             ClearQueueAndBuffer();
@@ -62,8 +60,14 @@ void Machine::StartRun(int mode)
             m_nCurBoard = qint16(board);
         }
         // See the run's command below: a step never written owes nothing.
+        // Nor does it touch the run time: a continuous run the controller
+        // goes on with keeps its timer and accumulator. The GUI thread
+        // delivers no tick while the send waits, so the time taken once the
+        // step was written is still the time at the touch.
         if (RefusedNotWritten(SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdStep"), true)))
             return;
+        StopRunTimer();
+        m_nRunTimeAcc = m_nRunTime.load();
         m_bStepping = true;
         m_nRunStarted = 1;
         return;
@@ -121,15 +125,17 @@ void Machine::ClearQueueAndBuffer()
 void Machine::StopRun()
 {
     // A pause or stop never written leaves the run as it was, with the
-    // offline tip: the controller goes on, and so do the run time and the
-    // step run. One written and left unanswered counts as given.
+    // offline tip: the controller goes on, and so does the step run. The run
+    // timer is touched only once the pause was written, so a refusal leaves
+    // it exactly as it was, running or stopped by an earlier pause left
+    // unanswered. One written and left unanswered counts as given.
     if (IsRunContinue()) {
-        StopRunTimer(); // the time stops at the touch, not at the answer
         const int paused = SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPause"), true);
-        if (RefusedNotWritten(paused)) {
-            StartRunTimer();
+        if (RefusedNotWritten(paused))
             return;
-        }
+        // The GUI thread delivers no tick while the send waits: the time
+        // stops at the touch, not at the answer.
+        StopRunTimer();
         m_bStepping = false;
         if (paused < 0)
             ShowOperatorTip(tr("控制器未应答暂停命令，请检查机器！"));

@@ -20,10 +20,17 @@ bool RefusedOffline()
     return true;
 }
 
+QString NotBuiltTipText()
+{
+    return QCoreApplication::translate("Machine", "命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。");
+}
+
 bool RefusedNotWritten(int sendResult)
 {
     if (!Machine::NothingWritten(sendResult))
         return false;
-    ShowOperatorTip(OfflineTipText());
+    // A command the dictionary cannot build is no matter of the link: a
+    // restart would not bring it.
+    ShowOperatorTip(sendResult == Machine::SendNotBuilt ? NotBuiltTipText() : OfflineTipText());
     return true;
 }

@@ -12,7 +12,10 @@
 // True, after the tip, while the controller's link is lost.
 bool RefusedOffline();
 // True, after the tip, when `sendResult` says nothing was written
-// (Machine::NothingWritten): the controller cannot have acted on it.
+// (Machine::NothingWritten): the controller cannot have acted on it. A frame
+// that could not be built (Machine::SendNotBuilt) gets its own tip, which
+// points at the parameter dictionary instead of the link.
 bool RefusedNotWritten(int sendResult);
-// The tip in the current language.
+// The tips in the current language.
 QString OfflineTipText();
+QString NotBuiltTipText();

@@ -35,7 +35,7 @@ FormRecordEditor::FormRecordEditor(int pageId, int kind, QWidget* parent)
 FormRecordEditor::~FormRecordEditor()
 {
     if (m_bPowerMotors && g_pMachine && !g_pMachine->IsMotorOpen())
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
+        MachineMoves::SendLeaveCommand("CmdMotorClose");
     qDeleteAll(m_buttons);
 }
 

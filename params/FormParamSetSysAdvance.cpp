@@ -8,6 +8,7 @@
 #include "shell/ImageResources.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysAdvance.h"
+#include "shell/MachineMoves.h"
 
 #include <QSettings>
 #include <QTimerEvent>
@@ -52,7 +53,7 @@ FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
 FormParamSetSysAdvance::~FormParamSetSysAdvance()
 {
     if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
+        MachineMoves::SendLeaveCommand("CmdMotorClose");
     if (m_nTimerId > 0)
         killTimer(m_nTimerId);
     delete ui;

@@ -53,7 +53,7 @@ FormParamSetSysCoord::FormParamSetSysCoord(QWidget* parent)
 FormParamSetSysCoord::~FormParamSetSysCoord()
 {
     if (g_pMachine)
-        MachineMoves::SendWaited("CmdMotorClose");
+        MachineMoves::SendLeaveCommand("CmdMotorClose");
     delete ui;
 }
 

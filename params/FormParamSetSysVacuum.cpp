@@ -71,7 +71,7 @@ FormParamSetSysVacuum::~FormParamSetSysVacuum()
 {
     if (m_nTimerId > 0)
         killTimer(m_nTimerId);
-    MachineMoves::SendWaited("CmdPumpClose");
+    MachineMoves::SendLeaveCommand("CmdPumpClose");
     delete ui;
 }
 

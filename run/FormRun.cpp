@@ -126,7 +126,7 @@ FormRun::~FormRun()
         // When the window closes the operator has already decided.
         if (!m_bUnloaded)
             g_pMachine->UnloadWorkFile(!(g_pFormSmt && g_pFormSmt->IsClosingDown()));
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusEnd"), true);
+        MachineMoves::SendLeaveCommand("CmdSendRunStatusEnd");
         LogFileEvent(1, tr("停止导入工作文件"), m_strWorkFile);
     }
     delete ui;

@@ -38,6 +38,9 @@ void FormSmt::ShutDown()
         return;
     m_bClosedDown = true;
     ClosePagesForShutDown();
+    // The pages closed above leave these three to this place
+    // (MachineMoves::SendLeaveCommand), so each goes out once, whichever
+    // page was open, and a silent controller costs one set of waits.
     if (g_pMachine) {
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdPumpClose"), true);
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);

@@ -2,7 +2,9 @@
 
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "shell/DlgWaiting.h"
+#include "shell/FormSmt.h"
 
 #include <QString>
 
@@ -10,14 +12,26 @@ namespace MachineMoves {
 
 namespace {
 
-bool SendBlock(qint32 x, qint32 y, int tool, int option)
+// The block's result: >= 0 acknowledged, Machine::SendNoAnswer written and
+// left unanswered, any other negative result never written.
+int SendBlock(qint32 x, qint32 y, int tool, int option)
 {
     S_DebugBlock block;
     block.nX = x;
     block.nY = y;
     block.nTool = quint8(tool);
     block.nOption = quint8(option);
-    return g_pMachine->SendDebugFrame(&block) >= 0;
+    return g_pMachine->SendDebugFrame(&block);
+}
+
+// A block never written says so; one left unanswered ends the move
+// silently, as it always has: the controller may hold the old position.
+bool BlockTaken(int result)
+{
+    if (result >= 0)
+        return true;
+    RefusedNotWritten(result);
+    return false;
 }
 
 } // namespace
@@ -45,20 +59,35 @@ int SendMove(const char* command, quint8 value)
     return g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), value, true);
 }
 
+int SendKeyCommand(const char* command)
+{
+    const int result = SendWaited(command);
+    RefusedNotWritten(result);
+    return result;
+}
+
+int SendLeaveCommand(const char* command)
+{
+    if (g_pFormSmt && g_pFormSmt->IsClosingDown())
+        return 0;
+    return SendWaited(command);
+}
+
 bool MoveTo(qint32 x, qint32 y, int tool, int option)
 {
-    if (!g_pMachine || !SendBlock(x, y, tool, option))
+    if (!g_pMachine || !BlockTaken(SendBlock(x, y, tool, option)))
         return false;
-    SendMove("CmdToSetPos");
-    return true;
+    // A move command written and left unanswered still moves: the
+    // controller may have taken it, and the waiting dialog that follows
+    // shows whether the head arrived.
+    return !RefusedNotWritten(SendMove("CmdToSetPos"));
 }
 
 bool MoveToStack(qint32 x, qint32 y, int stack)
 {
-    if (!g_pMachine || !SendBlock(x, y, 3, 1))
+    if (!g_pMachine || !BlockTaken(SendBlock(x, y, 3, 1)))
         return false;
-    SendMove("CmdToSTPos", quint8(stack));
-    return true;
+    return !RefusedNotWritten(SendMove("CmdToSTPos", quint8(stack)));
 }
 
 } // namespace MachineMoves

@@ -25,14 +25,26 @@ int SendWaited(const char* command);
 int SendMove(const char* command);
 int SendMove(const char* command, quint8 value);
 
+// An operator's key: the command waited, and the offline tip
+// (OfflineRefusal.h) when it was never written. The command's result.
+int SendKeyCommand(const char* command);
+
+// A page's leave command (the pump or motor close, the end of the run
+// status): waited, unless the main window is closing down, whose shut-down
+// sends each of them once for every page. The command's result; 0 when left
+// to the shut-down.
+int SendLeaveCommand(const char* command);
+
 // Moves `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin) to X/Y (0.01 mm)
-// with the block's option byte (1, or the jog speed of a centring). False,
-// and no "CmdToSetPos", when there is no machine or the block was refused.
+// with the block's option byte (1, or the jog speed of a centring). False
+// when there is no machine, when the block was left unanswered (no
+// "CmdToSetPos"), and, after the offline tip, when the block or the move
+// command was never written. A move command written and left unanswered
+// answers true: the controller may have taken it.
 bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
 
 // The down camera to the pick position X/Y (0.01 mm) of stack `stack`: the
-// motion block, then "CmdToSTPos" with the stack number. False, and no
-// "CmdToSTPos", when there is no machine or the block was refused.
+// motion block, then "CmdToSTPos" with the stack number; false as MoveTo.
 bool MoveToStack(qint32 x, qint32 y, int stack);
 
 } // namespace MachineMoves

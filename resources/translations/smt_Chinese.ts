@@ -4119,6 +4119,10 @@
         <translation>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</translation>
     </message>
     <message>
+        <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>
+        <translation>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>控制器未应答暂停命令，请检查机器！</translation>
     </message>

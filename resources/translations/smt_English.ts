@@ -4119,6 +4119,10 @@
         <translation>The link to the controller is lost and the machine is offline. Check the link, then restart the program.</translation>
     </message>
     <message>
+        <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>
+        <translation>The command could not be built and was not sent to the controller. Check the parameter dictionary smt_param.db.</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>The controller did not answer the pause command. Check the machine!</translation>
     </message>

@@ -4119,6 +4119,10 @@
         <translation>與控制器的連線已斷開，機器離線。請檢查連線後重新啟動程式。</translation>
     </message>
     <message>
+        <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>
+        <translation>命令無法產生，未傳送給控制器。請檢查參數字典 smt_param.db。</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>控制器未回應暫停命令，請檢查機器！</translation>
     </message>
