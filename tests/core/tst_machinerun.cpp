@@ -269,6 +269,8 @@ private slots:
     void unansweredPauseAndStopAreShown();
     void aPauseOrStopThePortNeverTookLeavesTheRun_data();
     void aPauseOrStopThePortNeverTookLeavesTheRun();
+    void keysThePortNeverTookLeaveTheRunTime_data();
+    void keysThePortNeverTookLeaveTheRunTime();
     void everyWayARunEndsKeepsWhatItShould_data();
     void everyWayARunEndsKeepsWhatItShould();
 
@@ -924,6 +926,89 @@ void TestMachineRun::lostAnswersAlarmTheirOwnComponentsOnly()
         for (int id : unanswered)
             QVERIFY2(lost.contains(id), qPrintable(QString::number(id)));
     }
+}
+
+enum class RefusedKeys {
+    Step,                   // Step during a continuous run, not written
+    StepThenStop,           // then Stop (a pause), not written either
+    UnansweredPauseThenStop // a pause written and left unanswered, then a Stop not written
+};
+Q_DECLARE_METATYPE(RefusedKeys)
+
+void TestMachineRun::keysThePortNeverTookLeaveTheRunTime_data()
+{
+    QTest::addColumn<RefusedKeys>("keys");
+    QTest::newRow("step refused") << RefusedKeys::Step;
+    QTest::newRow("step refused, then stop refused") << RefusedKeys::StepThenStop;
+    QTest::newRow("pause unanswered, then stop refused") << RefusedKeys::UnansweredPauseThenStop;
+}
+
+void TestMachineRun::keysThePortNeverTookLeaveTheRunTime()
+{
+    // The controller runs on after a key whose command the port never took:
+    // the run time goes on as it did, never counts a stretch twice, and a
+    // timer an earlier pause stopped stays stopped. The run cannot have
+    // lasted longer than `sinceStart`, started before the run command.
+    QFETCH(RefusedKeys, keys);
+    Machine* machine = g_pMachine;
+    machine->InstallWorkFile(Panel());
+    m_production->HoldAfter(4);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    machine->StartRun(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_production->Placed().size(), 4, kWait);
+    QVERIFY(machine->IsRunContinue());
+    // A stretch long enough that counting it twice shows beyond a tick.
+    QTRY_VERIFY(machine->m_nRunTime > 1000);
+    m_dialogs.tips.clear();
+
+    bool timerRuns = true;
+    if (keys == RefusedKeys::UnansweredPauseThenStop) {
+        // The controller takes the pause but reports nothing: the machine
+        // still sees the run going on, with its timer stopped at the touch.
+        m_sim.Faults().silent = true;
+        machine->StopRun();
+        QCOMPARE(m_dialogs.tips.size(), 1);
+        QVERIFY(m_dialogs.tips.first().contains(QStringLiteral("暂停")));
+        QVERIFY(!machine->IsRunTimerActive());
+        QVERIFY(machine->IsRunContinue());
+        m_dialogs.tips.clear();
+        timerRuns = false;
+    }
+    const int accumulated = machine->m_nRunTimeAcc;
+    const int shown = machine->m_nRunTime;
+
+    g_pMachineComm->Close();
+    const auto reopen = qScopeGuard([] { g_pMachineComm->OpenPort(); });
+    QStringList tips;
+    if (keys != RefusedKeys::UnansweredPauseThenStop) {
+        machine->StartRun(0);
+        tips << OfflineTipText();
+        QCOMPARE(m_dialogs.tips, tips);
+        QVERIFY(!machine->m_bStepping);
+        QCOMPARE(machine->IsRunTimerActive(), timerRuns);
+        QCOMPARE(int(machine->m_nRunTimeAcc), accumulated);
+    }
+    if (keys != RefusedKeys::Step) {
+        machine->StopRun();
+        tips << OfflineTipText();
+        QCOMPARE(m_dialogs.tips, tips);
+        QCOMPARE(machine->IsRunTimerActive(), timerRuns);
+        QCOMPARE(int(machine->m_nRunTimeAcc), accumulated);
+    }
+    QVERIFY(g_bOnline);
+
+    if (timerRuns) {
+        // Not frozen: the time goes on while the controller runs ...
+        QTRY_VERIFY(machine->m_nRunTime > shown + 600);
+    } else {
+        // ... and stays where the pause left it when the timer is stopped.
+        QCOMPARE(int(machine->m_nRunTime), shown);
+    }
+    // ... and never more than the run has lasted.
+    const int runTime = machine->m_nRunTime;
+    QVERIFY2(runTime <= sinceStart.elapsed(),
+             qPrintable(QStringLiteral("%1 ms shown after %2 ms").arg(runTime).arg(sinceStart.elapsed())));
 }
 
 void TestMachineRun::everyWayARunEndsKeepsWhatItShould_data()
