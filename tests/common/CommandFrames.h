@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // How many single commands of command table `table` with command number
@@ -31,4 +32,22 @@ inline int NamedCommandsReceived(const QList<ReceivedFrame>& frames, const Machi
     for (const ReceivedFrame& f : frames)
         count += f.bytes == expected ? 1 : 0;
     return count;
+}
+
+// The single commands of command table `table` among `frames`, as runs of
+// one command: its number and how often it came in a row (the tries of a
+// send the controller left unanswered come in a row).
+inline QList<QPair<int, int>> CommandRuns(const QList<ReceivedFrame>& frames, int table)
+{
+    QList<QPair<int, int>> runs;
+    for (const ReceivedFrame& f : frames) {
+        if (f.type != 0x11 || f.id != table || f.data.size() < 2)
+            continue;
+        const int number = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        if (!runs.isEmpty() && runs.last().first == number)
+            ++runs.last().second;
+        else
+            runs << qMakePair(number, 1);
+    }
+    return runs;
 }

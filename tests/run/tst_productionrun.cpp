@@ -288,8 +288,10 @@ void TestProductionRun::loadRunStopResumeAndRecord()
 void TestProductionRun::closingTheWindowOnTheRunPage_data()
 {
     QTest::addColumn<bool>("midRun");
-    QTest::newRow("after the run") << false;
-    QTest::newRow("while it places") << true;
+    QTest::addColumn<bool>("silent"); // the controller answers nothing once the window closes
+    QTest::newRow("after the run") << false << false;
+    QTest::newRow("while it places") << true << false;
+    QTest::newRow("after the run, silent controller") << false << true;
 }
 
 void TestProductionRun::closingTheWindowOnTheRunPage()
@@ -299,6 +301,7 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
     // the record writers, so the run's record and the end of the work file
     // are written, without a question in the way.
     QFETCH(bool, midRun);
+    QFETCH(bool, silent);
     QVERIFY(LoadFromWorkFilePage());
     // While it places, the controller is still busy with the run when the
     // window closes.
@@ -312,9 +315,26 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
         QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     }
+    // The run page leaves the end of the run status to the shut-down, which
+    // sends it once after the pump and motor closes, with its tries when
+    // the controller is silent.
+    QList<int> leave;
+    for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
+        leave << g_pMachine->GetCmdNumber(QString::fromLatin1(name), kCommandTable);
+    m_link.sim->ClearReceived();
+    m_link.sim->Faults().silent = silent;
     QVERIFY(m_link.window->close());
     QVERIFY(!m_page);
     QVERIFY(!g_pMachine);
+    QList<int> sent;
+    for (const auto& run : CommandRuns(m_link.sim->Received(), kCommandTable)) {
+        if (!leave.contains(run.first))
+            continue;
+        sent << run.first;
+        if (silent)
+            QCOMPARE(run.second, int(Machine::kSendTries));
+    }
+    QCOMPARE(sent, leave);
     QVERIFY(!g_pEventLogInfo);
     delete g_StatisticMgr; // writes what is still queued
     g_StatisticMgr = nullptr;
