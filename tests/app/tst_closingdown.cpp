@@ -9,6 +9,7 @@
 #include "../common/CommandFrames.h"
 #include "app/PageRegistrations.h"
 #include "tests/core/LinkFixture.h"
+#include "tests/edit/EditFixture.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimFaults.h"
 
@@ -80,6 +81,7 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce_data()
         {"vacuum", kPageSysVacuum, none, nullptr},                  // pump
         {"visual", kPageSysVisual, lampOff, nullptr},               // pump, after the lamp
         {"threshold", kPageThreshold, lampOff, nullptr},            // pump, after the lamp
+        {"record editor", kPageFileEditEC, none, nullptr},          // motors
     };
     for (const Page& page : pages) {
         for (bool silent : {false, true}) {
@@ -95,6 +97,14 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     QFETCH(QStringList, ownLeave);
     QFETCH(bool, silent);
     QFETCH(QString, entryUnwaited);
+    if (pageId == kPageFileEditEC) {
+        // The record editors edit the program the work-file page opened.
+        QDir(QStringLiteral("Files")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+        EditFixture::WriteProgram(QStringLiteral("Close.dpv"), 3, 2, 1, 1, false);
+        delete g_pMachine->m_pEditMgr;
+        g_pMachine->m_pEditMgr = new ProgramFileEditMgr(QStringLiteral("Close.dpv"), false);
+    }
     QVERIFY(m_link.window->OpenPage(pageId));
     if (!entryUnwaited.isEmpty()) {
         const int number = g_pMachine->GetCmdNumber(entryUnwaited, 50);
