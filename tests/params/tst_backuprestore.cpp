@@ -410,10 +410,18 @@ void TestBackupRestore::factoryRestore_data()
     QTest::newRow("reset not acknowledged")
         << true << true << reset << true << QString() << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")}
         << QStringList{restore, reset, reset, reset} << true;
+    QTest::newRow("reset not acknowledged, English")
+        << true << true << reset << true << QStringLiteral("English")
+        << QStringList{QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
+        << QStringList{restore, reset, reset, reset} << true;
     // No frame could be built: nothing went out and nothing changes.
     QTest::newRow("restore not built") << true << true << QString() << false << QString()
                                        << QStringList{QStringLiteral("恢复命令无法生成，出厂设置未恢复")}
                                        << QStringList() << false;
+    QTest::newRow("restore not built, English")
+        << true << true << QString() << false << QStringLiteral("English")
+        << QStringList{QStringLiteral("The restore command could not be built; factory settings not restored")}
+        << QStringList() << false;
 }
 
 void TestBackupRestore::factoryRestore()
