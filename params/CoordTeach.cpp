@@ -1,6 +1,7 @@
 #include "params/CoordTeach.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/ParamTables.h"
 #include "core/base/FixedPoint.h"
 #include "params/ParamEdit.h"
@@ -56,19 +57,22 @@ ToolFacts Facts(Tool tool)
     }
 }
 
-// Writes X and Y as taught (refused only when a field cannot hold one).
+// Writes X and Y as taught (refused only when a field cannot hold one);
+// true when the controller took both.
 bool WriteXY(QWidget* parent, const char* xKey, qint64 x, const char* yKey, qint64 y)
 {
     return ParamEdit::WriteTaught(parent, {{QString::fromLatin1(xKey), x},
                                            {QString::fromLatin1(yKey), y}})
-           >= 0;
+           == 0;
 }
 
 } // namespace
 
 bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon)
 {
-    if (!g_pMachine)
+    // Offline neither the lamp, the instruction nor the move could reach
+    // the controller: the key says so before any of them.
+    if (!g_pMachine || RefusedOffline())
         return false;
     const ToolFacts f = Facts(tool);
     MachineMoves::SendWaited("CmdULampOn");
@@ -91,7 +95,8 @@ bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QSt
 bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
                    const QString& secondTip)
 {
-    if (!g_pMachine)
+    // Offline there is no lamp and no move: no plate to centre.
+    if (!g_pMachine || RefusedOffline())
         return false;
     ParamEdit::ShowTip(parent, firstTip);
     MachineMoves::SendWaited("CmdULampOn");
@@ -101,6 +106,7 @@ bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& fir
     }
     MachineMoves::SendWaited("CmdULampOff");
     ParamEdit::ShowTip(parent, secondTip);
+    // A move never written has shown its tip.
     if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
         return false;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);

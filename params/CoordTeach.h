@@ -42,18 +42,22 @@ enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 // Lamp on, the instruction, the move of the tool onto the up camera, the
 // teaching dialog, then the tool's X/Y = stored - taught; on going back
 // the abandon message. The lamp is switched off at the end (also when the
-// move was refused). True when the values were written.
+// move was refused). Offline only the offline tip; a move the port never
+// took ends after its tip, with no dialog. True when the controller took
+// both values.
 bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
 // The up-camera position with the calibration plate: the first tip, the
 // up-camera dialog with the lamp on, the second tip, the down camera moved
-// to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old + taught. True
-// when the values were written.
+// to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old + taught.
+// Offline only the offline tip; a move the port never took ends after its
+// tip. True when the controller took both values.
 bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
                    const QString& secondTip);
 
 // The PCB origin: the down camera moved to (oldX, oldY) mm, the dialog,
-// then PCBOriginX/Y = old + taught. True when the values were written.
+// then PCBOriginX/Y = old + taught; a move never written ends after its
+// tip. True when the controller took both values.
 bool TeachPcbOrigin(QWidget* parent, double oldX, double oldY);
 
 } // namespace CoordTeach

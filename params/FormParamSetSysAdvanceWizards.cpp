@@ -4,6 +4,7 @@
 #include "params/FormParamSetSysAdvance.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "params/CoordTeach.h"
@@ -28,10 +29,12 @@ QString StationKey(const char* axis, int stack)
 }
 
 // Sends the pin to the pin position of `stack` and lets the operator
-// correct it; true when the dialog was accepted, with the offset in mm.
+// correct it; true when the dialog was accepted, with the offset in mm. A
+// move the controller never got opens no dialog: the offline tip instead.
 bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 {
-    MachineMoves::SendMove("CmdToPinPos", quint8(stack));
+    if (RefusedNotWritten(MachineMoves::SendMove("CmdToPinPos", quint8(stack))))
+        return false;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, kPinKind, kPinTool, stack);
     if (taught.result != 1)
         return false;
@@ -66,7 +69,8 @@ void FormParamSetSysAdvance::btnPH2CalibClicked()
 
 void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
 {
-    if (!g_pMachine)
+    // Offline the stack number would only lead to a move never sent.
+    if (!g_pMachine || RefusedOffline())
         return;
     DlgParamNumSet pad(this);
     pad.m_strPrompt = QStringLiteral("%1(%2-%3)")
@@ -96,6 +100,8 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
         return;
     double dx = 0;
     double dy = 0;
+    // Offline or with the port refusing, the move to stack 1 is refused
+    // first: no dialog, no confirmation.
     if (!TeachPin(this, kFirstStack, &dx, &dy))
         return;
     const qint64 ux = CoordTeach::Units(dx);

@@ -176,8 +176,6 @@ void FormParamSetSysST::TeachPosition(int group, int row)
         return;
     const double pinX = m_pValue[row][2]->text().toDouble();
     const double pinY = m_pValue[row][3]->text().toDouble();
-    m_nLastStack = stack;
-    m_nLastGroup = group;
     double startX = pinX;
     double startY = pinY;
     const qint32 toolPinX = CoordTeach::SysS32(CoordTeach::kPinX);
@@ -186,8 +184,12 @@ void FormParamSetSysST::TeachPosition(int group, int row)
         startX += m_pValue[row][0]->text().toDouble() + toolPinX / 100.0;
         startY += m_pValue[row][1]->text().toDouble() + toolPinY / 100.0;
     }
+    // A move never written has shown its tip and leaves the marks as they
+    // were.
     if (!MachineMoves::MoveTo(qint32(CoordTeach::Units(startX)), qint32(CoordTeach::Units(startY)), 3))
         return;
+    m_nLastStack = stack;
+    m_nLastGroup = group;
     const OrientOutcome taught = group == kPickGroup ? OrientDialogRegistry::Run(this, kPickKind, 1, stack)
                                                      : OrientDialogRegistry::Run(this, kTapeKind, 4, stack);
     if (taught.result != 1)

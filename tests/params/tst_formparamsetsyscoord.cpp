@@ -1,15 +1,21 @@
 // The machine coordinates page over the main window and the simulated
 // controller: its rows and paging, edits at and beyond the bounds and
 // offline, and the teach procedures, one of them through the real
-// teaching dialog with the head moved by the controller.
+// teaching dialog with the head moved by the controller, their refusal
+// offline and with the port refusing the move, and what they report of
+// their writes.
 
 #include "../common/MainWindowOnLink.h"
+#include "../common/RecordedDialogs.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
+#include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
+#include "params/CoordTeach.h"
 #include "params/FormParamSetSysCoord.h"
 #include "params/ParamPagesRegistration.h"
 #include "shell/AeroButton.h"
@@ -39,6 +45,10 @@ private slots:
     void toolCalibration_data();
     void toolCalibration();
     void upCameraAddsTheTaughtOffset();
+    void teachRefusedWithoutTheMove_data();
+    void teachRefusedWithoutTheMove();
+    void teachingSaysWhetherBothValuesWereTaken_data();
+    void teachingSaysWhetherBothValuesWereTaken();
     void coefficientRowOpensTheAxisDialogAndRefreshes();
     void leavingTheCoordinatePageClosesTheMotors();
     void pictures_data();
@@ -366,6 +376,115 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevX")), 9975);
     QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevY")), 8025);
     QCOMPARE(Commands(*m_sim), (QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"}));
+}
+
+void TestFormParamSetSysCoord::teachRefusedWithoutTheMove_data()
+{
+    QTest::addColumn<int>("row"); // shown row at top 3
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("dialogs"); // the modal dialogs shown, in order
+    QTest::addColumn<QList<int>>("kinds");    // the teaching dialogs opened
+    const QStringList none;
+    // Offline each refuses with the one tip before its first tip, lamp or
+    // move.
+    QTest::newRow("PCB origin, offline") << 4 << false << none << QList<int>();
+    QTest::newRow("head 1, offline") << 1 << false << none << QList<int>();
+    QTest::newRow("pin, offline") << 3 << false << none << QList<int>();
+    QTest::newRow("up camera, offline") << 0 << false << none << QList<int>();
+    // Online with the port taking nothing: what comes before the move still
+    // shows, then the move's tip, and no dialog for a head that never moved.
+    QTest::newRow("PCB origin, port refusing") << 4 << true << none << QList<int>();
+    QTest::newRow("head 2, port refusing") << 2 << true << QStringList{"DlgTip"} << QList<int>();
+    QTest::newRow("up camera, port refusing") << 0 << true << QStringList{"DlgTip", "DlgTip"} << QList<int>{129};
+}
+
+void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
+{
+    QFETCH(int, row);
+    QFETCH(bool, online);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QList<int>, kinds);
+    SetS32(*m_sim, AddressOf("OriginDevX"), 30000);
+    SetS32(*m_sim, AddressOf("OriginDevY"), 20000);
+    FakeOrient(1, 0.5, -0.5);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    QTRY_COMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("300.00"));
+    RecordedDialogs shared;
+    SetOperatorDialogs(&shared);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    // Open again before the page closes, so its closing command goes out.
+    const auto portBack = qScopeGuard([] {
+        if (!g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    if (online) {
+        g_pMachineComm->Close();
+        QVERIFY(!g_pMachineComm->IsOpen());
+    }
+    m_sim->ClearReceived();
+
+    DialogsShown shown;
+    std::function<void()> answerTips = [&]() {
+        // A refused lamp command waits out its tries before the tip shows.
+        ModalDriver::WhenModal([&](QWidget* w) {
+            answerTips();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 15000);
+    };
+    answerTips();
+    page->TeachRow(row);
+    ModalDriver::CancelAll();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(shown.names, dialogs);
+    QList<int> opened;
+    for (const OrientRequest& r : m_orients)
+        opened << r.kind;
+    QCOMPARE(opened, kinds);
+    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(g_bOnline, online);
+    // Nothing of the key reached the controller.
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    for (const ReceivedFrame& f : m_sim->Received())
+        QVERIFY(!(f.type == 0x80 && f.id == 7)); // no motion block
+    QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevX")), 30000);
+}
+
+void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken_data()
+{
+    QTest::addColumn<QStringList>("unanswered"); // the writes the controller leaves unanswered
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("both taken") << QStringList() << true;
+    QTest::newRow("Y unanswered") << QStringList{"PCBOriginY"} << false;
+    QTest::newRow("both unanswered") << QStringList{"PCBOriginX", "PCBOriginY"} << false;
+}
+
+void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
+{
+    QFETCH(QStringList, unanswered);
+    QFETCH(bool, taken);
+    QSet<int> silent;
+    for (const QString& key : unanswered)
+        silent << g_pMachine->GetParamAddr(key, 1);
+    const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
+    m_sim->Responder().On(kTypeParamWrite, 1, [usual, silent](const ReceivedFrame& f) {
+        const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        return silent.contains(offset) ? QList<QByteArray>() : usual(f);
+    });
+    FakeOrient(1, 0.25, -0.5);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    QCOMPARE(CoordTeach::TeachPcbOrigin(page, 100.0, 50.0), taken);
+    QCOMPARE(m_orients.size(), 1);
+    // Both went out (the unanswered ones with their tries).
+    const QList<int> written = WrittenOffsets(*m_sim);
+    QVERIFY(written.contains(AddressOf("PCBOriginX")) && written.contains(AddressOf("PCBOriginY")));
+    if (!silent.contains(AddressOf("PCBOriginX")))
+        QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginX")), 10025);
 }
 
 void TestFormParamSetSysCoord::coefficientRowOpensTheAxisDialogAndRefreshes()

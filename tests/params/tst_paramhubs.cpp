@@ -1,11 +1,15 @@
 // The advanced and factory settings pages over the main window and the
 // simulated controller: the settings gate opens them, the identifier, the
 // switches, the pin wizards with their range check, confirmation and
-// failure report, and the stores of the controller's parameters, which
-// survive the controller's restart.
+// failure report, every wizard online, offline and with the port refusing
+// its moves, and the stores of the controller's parameters, which survive
+// the controller's restart.
 
 #include "../common/MainWindowOnLink.h"
+#include "../common/RecordedDialogs.h"
 #include "ParamPageSupport.h"
+#include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysAdvance.h"
@@ -45,6 +49,8 @@ private slots:
     void pinOfOneStack();
     void pinOfAllStacks_data();
     void pinOfAllStacks();
+    void wizardsAndTheLink_data();
+    void wizardsAndTheLink();
     void save_data();
     void save();
     void factorySave_data();
@@ -57,8 +63,12 @@ private:
     template <typename T>
     T* Open(int pageId);
     void FakeOrient(int result, double x, double y);
+    // The kinds of the teaching dialogs the fake was asked for.
+    QList<int> m_orientKinds;
     // Answers every message and confirmation with `key` and keeps its text.
-    void AnswerDialogs(QStringList* texts, const QString& confirmKey = QStringLiteral("确定"));
+    // Each waits `timeoutMs` for its dialog.
+    void AnswerDialogs(QStringList* texts, const QString& confirmKey = QStringLiteral("确定"),
+                       int timeoutMs = 4000);
 
     MainWindowOnLink m_link;
     CtrlSim* m_sim = nullptr;
@@ -82,6 +92,7 @@ void TestParamHubs::init()
     QFile::remove(QStringLiteral("smt.ini"));
     QVERIFY(m_link.Open());
     m_sim = m_link.sim.get();
+    m_orientKinds.clear();
     SimStoreCommands commands;
     commands.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
     commands.saveFactory = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToFactoryFile"), 50));
@@ -106,7 +117,8 @@ T* TestParamHubs::Open(int pageId)
 
 void TestParamHubs::FakeOrient(int result, double x, double y)
 {
-    OrientDialogRegistry::Register([result, x, y](QWidget*, const OrientRequest&) {
+    OrientDialogRegistry::Register([this, result, x, y](QWidget*, const OrientRequest& r) {
+        m_orientKinds << r.kind;
         OrientOutcome o;
         o.result = result;
         o.x = x;
@@ -115,9 +127,9 @@ void TestParamHubs::FakeOrient(int result, double x, double y)
     });
 }
 
-void TestParamHubs::AnswerDialogs(QStringList* texts, const QString& confirmKey)
+void TestParamHubs::AnswerDialogs(QStringList* texts, const QString& confirmKey, int timeoutMs)
 {
-    m_answer = [this, texts, confirmKey]() {
+    m_answer = [this, texts, confirmKey, timeoutMs]() {
         ModalDriver::WhenModal([this, texts, confirmKey](QWidget* w) {
             texts->append(TipText(w));
             m_answer();
@@ -125,7 +137,7 @@ void TestParamHubs::AnswerDialogs(QStringList* texts, const QString& confirmKey)
                 ModalDriver::Press(w, QStringLiteral("确定"));
             else
                 ModalDriver::Press(w, confirmKey);
-        }, 4000);
+        }, timeoutMs);
     };
     m_answer();
 }
@@ -321,6 +333,106 @@ void TestParamHubs::pinOfAllStacks()
     }
     if (refusedStack > 0)
         QCOMPARE(texts[1], QStringLiteral("以下料栈的拉针位置写入失败: 7"));
+}
+
+void TestParamHubs::wizardsAndTheLink_data()
+{
+    // Which wizard: its key on the advanced page.
+    QTest::addColumn<QString>("wizard");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<QStringList>("dialogs"); // the modal dialogs shown, in order
+    QTest::addColumn<QList<int>>("kinds");    // the teaching dialogs opened
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<int>("writes");
+    const QStringList none;
+    const QStringList tip{"DlgTip"};
+    const QStringList headMove{"CmdULampOn", "CmdToSetPos", "CmdULampOff"};
+    QTest::newRow("one stack") << "one stack" << true << true << QStringList{"DlgParamNumSet"}
+                               << QList<int>{108} << QStringList{"CmdToPinPos"} << 2;
+    QTest::newRow("all stacks") << "all stacks" << true << true << QStringList{"DlgConfirm"}
+                                << QList<int>{108} << QStringList{"CmdToPinPos"} << 58;
+    QTest::newRow("head 1") << "head 1" << true << true << tip << QList<int>{115} << headMove << 2;
+    QTest::newRow("head 2") << "head 2" << true << true << tip << QList<int>{116} << headMove << 2;
+    QTest::newRow("up camera") << "up camera" << true << true << QStringList{"DlgTip", "DlgTip"}
+                               << QList<int>{129, 113}
+                               << QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"} << 2;
+    // Offline each refuses with the one tip before its keypad, its first
+    // tip, its lamp or its move.
+    for (const char* wizard : {"one stack", "all stacks", "head 1", "head 2", "up camera"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(QLatin1String(wizard))))
+            << wizard << false << true << none << QList<int>() << none << 0;
+    // Online with the port taking nothing: what comes before the move still
+    // shows (it cannot know), the move's refusal ends the wizard with the
+    // tip, and no dialog waits for a head that never moved.
+    QTest::newRow("one stack, port refusing") << "one stack" << true << false << QStringList{"DlgParamNumSet"}
+                                              << QList<int>() << none << 0;
+    QTest::newRow("all stacks, port refusing") << "all stacks" << true << false << none << QList<int>() << none
+                                               << 0;
+    QTest::newRow("head 1, port refusing") << "head 1" << true << false << tip << QList<int>() << none << 0;
+    QTest::newRow("up camera, port refusing") << "up camera" << true << false << QStringList{"DlgTip", "DlgTip"}
+                                              << QList<int>{129} << none << 0;
+}
+
+void TestParamHubs::wizardsAndTheLink()
+{
+    QFETCH(QString, wizard);
+    QFETCH(bool, online);
+    QFETCH(bool, portOpen);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, commands);
+    QFETCH(int, writes);
+    FakeOrient(1, 0.5, -0.5);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+    const QMap<QString, QAbstractButton*> keys{{"one stack", page->m_pBtnSSTPinOffsCalib},
+                                               {"all stacks", page->m_pBtnPinOffsWholeCalib},
+                                               {"head 1", page->m_pBtnPH1Calib},
+                                               {"head 2", page->m_pBtnPH2Calib},
+                                               {"up camera", page->m_pBtnUCameraCalib}};
+    QVERIFY(keys.contains(wizard));
+    RecordedDialogs shared;
+    SetOperatorDialogs(&shared);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    // Open again before the page closes, so its closing command goes out.
+    const auto portBack = qScopeGuard([] {
+        if (!g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    if (!portOpen) {
+        g_pMachineComm->Close();
+        QVERIFY(!g_pMachineComm->IsOpen());
+    }
+    m_sim->ClearReceived();
+
+    DialogsShown shown;
+    QStringList texts;
+    // A refused lamp command waits out its tries before the tip shows.
+    AnswerDialogs(&texts, QStringLiteral("确定"), 15000);
+    keys[wizard]->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(shown.names, dialogs);
+    QCOMPARE(m_orientKinds, kinds);
+    QCOMPARE(g_bOnline, online); // the refusal took nothing offline
+    int blocks = 0;
+    for (const ReceivedFrame& f : m_sim->Received())
+        blocks += f.type == 0x80 && f.id == 7 ? 1 : 0;
+    QCOMPARE(WrittenOffsets(*m_sim).size(), writes);
+    if (online && portOpen) {
+        QCOMPARE(shared.tips, QStringList());
+        QCOMPARE(Commands(*m_sim), commands);
+        QCOMPARE(blocks, commands.contains(QStringLiteral("CmdToSetPos")) ? 1 : 0);
+        return;
+    }
+    // Refused: the one tip, and nothing of the key reached the controller.
+    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(blocks, 0);
 }
 
 void TestParamHubs::save_data()

@@ -1,13 +1,17 @@
 // The feeder-stack and IC-stack pages over the main window and the
 // simulated controller: paging and edits on the stack rows, teaching with
-// the range check, and the initialisation of stacks 2 to 29 from stack 1
-// on its worker thread, read back from the controller's table.
+// the range check and its refusal when the move never went out, and the
+// initialisation of stacks 2 to 29 from stack 1 on its worker thread, read
+// back from the controller's table.
 
 #include "../common/MainWindowOnLink.h"
+#include "../common/RecordedDialogs.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "calib/DlgStOriInit.h"
 #include "core/DebugBlock.h"
+#include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysIC.h"
 #include "params/FormParamSetSysST.h"
@@ -78,6 +82,8 @@ private slots:
     void feederEdit();
     void feederTeach_data();
     void feederTeach();
+    void teachRefusedWithoutTheMove_data();
+    void teachRefusedWithoutTheMove();
     void initialisation_data();
     void initialisation();
     void initialisationAfterATypedStackOne_data();
@@ -287,6 +293,69 @@ void TestStackPages::feederTeach()
     QCOMPARE(tip, QString());
     QCOMPARE(WrittenOffsets(*m_sim), QList<int>{InhaleX(5) + 4});
     QCOMPARE(SimS32(*m_sim, InhaleX(5) + 4), -250);
+}
+
+void TestStackPages::teachRefusedWithoutTheMove_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("group"); // the feeder page's pick (0) or tape-pull (1) key
+    QTest::addColumn<bool>("online");
+    QTest::newRow("pick offset, offline") << int(kPageSysST) << 0 << false;
+    QTest::newRow("tape pull, offline") << int(kPageSysST) << 1 << false;
+    QTest::newRow("IC stack, offline") << int(kPageSysIC) << 0 << false;
+    QTest::newRow("tape pull, port refusing") << int(kPageSysST) << 1 << true;
+    QTest::newRow("IC stack, port refusing") << int(kPageSysIC) << 0 << true;
+}
+
+void TestStackPages::teachRefusedWithoutTheMove()
+{
+    QFETCH(int, page);
+    QFETCH(int, group);
+    QFETCH(bool, online);
+    SetS32(*m_sim, StationX(5), 10000);
+    SetS32(*m_sim, StationX(63), 25000);
+    FakeOrient(1, -0.50, 0.25);
+    ParamListPage* list = page == kPageSysST ? static_cast<ParamListPage*>(Open<FormParamSetSysST>(page))
+                                             : Open<FormParamSetSysIC>(page);
+    QVERIFY(list);
+    m_link.window->m_bInnerParamSaved = true;
+    RecordedDialogs shared;
+    SetOperatorDialogs(&shared);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    // Open again before the page closes, so its closing command goes out.
+    const auto portBack = qScopeGuard([] {
+        if (!g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
+    g_bOnline = online;
+    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    if (online) {
+        g_pMachineComm->Close();
+        QVERIFY(!g_pMachineComm->IsOpen());
+    }
+    m_sim->ClearReceived();
+
+    DialogsShown shown;
+    const int row = page == kPageSysST ? 5 : 3;
+    list->CaptionButton(row, group)->click();
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(m_orients.size(), 0);
+    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(g_bOnline, online);
+    // Nothing reached the controller, nothing changed.
+    QCOMPARE(MotionBlocks(*m_sim).size(), 0);
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    QCOMPARE(SimS32(*m_sim, StationX(5)), 10000);
+    QCOMPARE(SimS32(*m_sim, StationX(63)), 25000);
+    QVERIFY(m_link.window->m_bInnerParamSaved);
+    // No key is marked as touched, also after paging away and back.
+    list->m_pBtnPageDown->click();
+    list->m_pBtnPageUp->click();
+    for (int r = 0; r < ParamListPage::kRows; ++r) {
+        for (int g = 0; g < (page == kPageSysST ? 2 : 1); ++g)
+            QCOMPARE(list->CaptionButton(r, g)->m_colorFill, QColor(175, 175, 175));
+    }
 }
 
 void TestStackPages::initialisation_data()
