@@ -6,6 +6,7 @@
 
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgTip.h"
@@ -34,6 +35,28 @@ void ShowTip(const QString& text)
     DlgTip tip(nullptr);
     tip.m_strText = text;
     tip.exec();
+}
+
+// The command that brings the tool over the point the down camera looks
+// at; none for the cameras and an unknown head.
+const char* ToolPositionCommand(int tool)
+{
+    switch (tool) {
+    case 1: return "CmdSetCurPosToTst1";
+    case 2: return "CmdSetCurPosToTst2";
+    case 4: return "CmdSetCurPosToPin";
+    default: return nullptr;
+    }
+}
+
+// The mode switch's move; false, after the offline tip, when the
+// controller never got it. Without a machine, or without a move for the
+// tool, the switch goes on without one.
+bool SendModeMove(const char* command)
+{
+    if (!command || !g_pMachine)
+        return true;
+    return !RefusedNotWritten(MachineMoves::SendMove(command));
 }
 
 } // namespace
@@ -97,19 +120,27 @@ void DlgOrient::btnAutoFindClicked()
     }
     if (!g_pMachine)
         return;
-    m_dCorrX += m_dCurX + fx;
-    m_dCorrY += m_dCurY + fy;
     using FixedPoint::Hundredths;
     qint32 base[2];
     g_pMachine->Tables().ReadS32s(7, 0, base, 2);
-    MachineMoves::MoveTo(Hundredths(m_dCurX) + base[0] + Hundredths(fx),
-                         Hundredths(m_dCurY) + base[1] + Hundredths(fy), kMoveToXY,
-                         m_nSpeed);
+    // The offset shown and the centring count only for a move that went
+    // out: one the controller never got (tip shown) or whose block it left
+    // unanswered leaves the head, and so the result, where it was.
+    if (!MachineMoves::MoveTo(Hundredths(m_dCurX) + base[0] + Hundredths(fx),
+                              Hundredths(m_dCurY) + base[1] + Hundredths(fy), kMoveToXY, m_nSpeed))
+        return;
+    m_dCorrX += m_dCurX + fx;
+    m_dCorrY += m_dCurY + fy;
 }
 
 void DlgOrient::btnVisualClicked()
 {
-    m_bVisionMode = !m_bVisionMode;
+    const bool toVision = !m_bVisionMode;
+    // The move goes first: one the controller never got leaves the dialog
+    // in its mode, with no wait for an arrival that cannot come.
+    if (!SendModeMove(toVision ? "CmdSetCurPosToDCamer" : ToolPositionCommand(m_nTool)))
+        return;
+    m_bVisionMode = toVision;
     if (m_bVisionMode) {
         m_pBtnVisual->setText(tr("贴头"));
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
@@ -117,7 +148,6 @@ void DlgOrient::btnVisualClicked()
         RefreshImage();
         if (m_nImageTimerId <= 0)
             m_nImageTimerId = startTimer(kCameraImageMs);
-        MachineMoves::SendMove("CmdSetCurPosToDCamer");
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
         m_pBtnTarget->show();
@@ -129,12 +159,6 @@ void DlgOrient::btnVisualClicked()
         if (m_nImageTimerId > 0)
             killTimer(m_nImageTimerId);
         m_nImageTimerId = 0;
-        switch (m_nTool) {
-        case 1: MachineMoves::SendMove("CmdSetCurPosToTst1"); break;
-        case 2: MachineMoves::SendMove("CmdSetCurPosToTst2"); break;
-        case 4: MachineMoves::SendMove("CmdSetCurPosToPin"); break;
-        default: break; // no tool position for the cameras or an unknown head
-        }
         m_pBtnDevice->show();
         m_pBtnZoom->hide();
         m_pBtnTarget->hide();

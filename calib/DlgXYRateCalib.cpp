@@ -172,6 +172,8 @@ void DlgXYRateCalib::btnPCBOriginClicked()
         return;
     qint32 origin[2];
     g_pMachine->GetPcbOrigin(origin);
+    // Nothing waits for the move or follows it; one never written has
+    // shown its tip already.
     MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
 }
 

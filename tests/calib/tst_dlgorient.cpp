@@ -3,11 +3,14 @@
 // the kinds, the wait for the arrival, jogging, automatic centring, the
 // result, the tool mode with its pull test and the up/down view toggle.
 
+#include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "../common/ScreenTranslator.h"
 #include "calib/DlgOrient.h"
 #include "core/DebugBlock.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
@@ -56,7 +59,11 @@ private slots:
     void automaticCentringMovesOntoTheMark();
     void automaticCentringWithoutTargetMovesNothing_data();
     void automaticCentringWithoutTargetMovesNothing();
+    void automaticCentringCountsOnlyAMoveThatWentOut_data();
+    void automaticCentringCountsOnlyAMoveThatWentOut();
     void toolModeAndPullTest();
+    void modeKeyMovesOnlyWhenTheControllerGotIt_data();
+    void modeKeyMovesOnlyWhenTheControllerGotIt();
     void upDownViewSharesTheLampFlag();
     void zoomIsUndoneOnLeaving();
     void screens_data();
@@ -72,6 +79,8 @@ private:
     void MoveTo(qint32 x, qint32 y);
     void Press(QWidget* key) { QTest::mousePress(key, Qt::LeftButton); }
     void Release(QWidget* key) { QTest::mouseRelease(key, Qt::LeftButton); }
+    // What the operator sees of the dialog's mode and position.
+    static QStringList Look(const DlgOrient& dlg);
 
     MainWindowOnLink m_link;
     CtrlSim* m_sim = nullptr;
@@ -148,6 +157,21 @@ void TestDlgOrient::Close(DlgOrient& dlg)
     QCloseEvent close;
     QApplication::sendEvent(&dlg, &close);
     dlg.hide();
+}
+
+QStringList TestDlgOrient::Look(const DlgOrient& dlg)
+{
+    const auto shown = [](const QWidget* w) { return w->isVisible() ? "shown" : "hidden"; };
+    return {QStringLiteral("mode %1").arg(dlg.m_bVisionMode ? "vision" : "tool"),
+            QStringLiteral("key %1").arg(dlg.m_pBtnVisual->text()),
+            QStringLiteral("width %1").arg(dlg.width()),
+            QStringLiteral("image %1").arg(dlg.m_nImageTimerId > 0 ? "live" : "still"),
+            QStringLiteral("tool %1").arg(shown(dlg.m_pBtnDevice)),
+            QStringLiteral("zoom %1").arg(shown(dlg.m_pBtnZoom)),
+            QStringLiteral("centring %1").arg(shown(dlg.m_pBtnAuto)),
+            QStringLiteral("pull %1").arg(shown(dlg.m_pBtnPullFilm)),
+            QStringLiteral("at %1 %2").arg(dlg.m_dCurX).arg(dlg.m_dCurY),
+            QStringLiteral("correction %1 %2").arg(dlg.m_dCorrX).arg(dlg.m_dCorrY)};
 }
 
 QStringList TestDlgOrient::Commands() const
@@ -545,6 +569,57 @@ void TestDlgOrient::automaticCentringWithoutTargetMovesNothing()
     QCOMPARE(dlg->m_dCorrX, 0.0);
 }
 
+void TestDlgOrient::automaticCentringCountsOnlyAMoveThatWentOut_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+    // The block is written thrice and never acknowledged: no move command
+    // follows, so the head stays where it was.
+    QTest::newRow("block left unanswered") << int(LinkUnanswered);
+}
+
+void TestDlgOrient::automaticCentringCountsOnlyAMoveThatWentOut()
+{
+    QFETCH(int, link);
+    // A mark 1.2 mm right of and 0.8 mm below the head.
+    m_camera->SetMarks({SimMark{10120, 9920, 400}});
+    MoveTo(10000, 10000);
+    auto dlg = Show(118);
+    QTRY_COMPARE(dlg->m_dCurX, 0.0);
+    dlg->m_pBtnTarget->click();
+    QTRY_VERIFY(dlg->m_bTargetFound);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const LinkStateScope linkState(*m_sim, link);
+    DialogsShown shown;
+
+    dlg->m_pBtnAuto->click();
+    QCOMPARE(shown.names, QStringList()); // the centring never waits
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(MotionBlocks().size(), 1);
+        QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+        QVERIFY2(qAbs(dlg->m_dCorrX - 1.2) < 0.06 && qAbs(dlg->m_dCorrY + 0.8) < 0.06,
+                 qPrintable(QStringLiteral("%1 %2").arg(dlg->m_dCorrX).arg(dlg->m_dCorrY)));
+        return;
+    }
+    QCOMPARE(tips.tips, link == LinkUnanswered ? QStringList() : QStringList{OfflineTipText()});
+    QVERIFY(!Commands().contains(QStringLiteral("CmdToSetPos")));
+    if (link != LinkUnanswered)
+        QCOMPARE(m_sim->ReceivedCount(), 0);
+    QVERIFY(!m_motion->IsMoving());
+    // The head stayed: 设置 hands back only what the read-out shows.
+    QCOMPARE(dlg->m_dCorrX, 0.0);
+    QCOMPARE(dlg->m_dCorrY, 0.0);
+    dlg->m_pBtnSet->click();
+    QCOMPARE(dlg->GetX(), dlg->m_dCurX);
+    QCOMPARE(dlg->GetY(), dlg->m_dCurY);
+}
+
 void TestDlgOrient::toolModeAndPullTest()
 {
     auto dlg = Show(107, 1, 7);
@@ -591,6 +666,64 @@ void TestDlgOrient::toolModeAndPullTest()
     QVERIFY(dlg->m_nImageTimerId > 0);
     QCOMPARE(Commands().last(), QStringLiteral("CmdSetCurPosToDCamer"));
     Close(*dlg);
+}
+
+void TestDlgOrient::modeKeyMovesOnlyWhenTheControllerGotIt_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("intoTool");
+    for (const bool intoTool : {true, false}) {
+        const QString into = intoTool ? QStringLiteral("into tool mode") : QStringLiteral("into vision mode");
+        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(into))) << int(LinkOnline) << intoTool;
+        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(into))) << int(LinkOffline) << intoTool;
+        QTest::newRow(qPrintable(QStringLiteral("port refuses the move, %1").arg(into)))
+            << int(LinkPortRefuses) << intoTool;
+    }
+    // Written and left unanswered: the controller may have taken it.
+    QTest::newRow("move left unanswered, into tool mode") << int(LinkUnanswered) << true;
+}
+
+void TestDlgOrient::modeKeyMovesOnlyWhenTheControllerGotIt()
+{
+    QFETCH(int, link);
+    QFETCH(bool, intoTool);
+    auto dlg = Show(107, 1, 7);
+    if (!intoTool) {
+        dlg->m_pBtnVisual->click();
+        QVERIFY(!dlg->m_bVisionMode);
+    }
+    QTRY_VERIFY(!m_motion->IsMoving());
+    // Jogged off the point, so the read-out has something to keep.
+    m_motion->JogBy(25, -50);
+    QTRY_COMPARE(dlg->m_dCurX, 0.25);
+    QTRY_COMPARE(dlg->m_dCurY, -0.5);
+    const QStringList before = Look(*dlg);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const LinkStateScope linkState(*m_sim, link);
+    DialogsShown shown;
+
+    dlg->m_pBtnVisual->click();
+    const QString move = intoTool ? QStringLiteral("CmdSetCurPosToTst1") : QStringLiteral("CmdSetCurPosToDCamer");
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(shown.names, QStringList{"DlgWaiting"});
+        QCOMPARE(dlg->m_bVisionMode, !intoTool);
+        QCOMPARE(dlg->width(), intoTool ? 360 : 720);
+        QStringList sent = Commands();
+        sent.removeAll(QStringLiteral("CmdOpenCameraDown"));
+        QVERIFY2(!sent.isEmpty(), "no move");
+        if (link == LinkOnline)
+            QCOMPARE(sent, QStringList{move});
+        sent.removeAll(move); // each try of the unanswered move
+        QCOMPARE(sent, QStringList());
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(Look(*dlg), before);
 }
 
 void TestDlgOrient::upDownViewSharesTheLampFlag()

@@ -6,11 +6,14 @@
 // the programmed and the measured points; the corner picking and the
 // array shift of the reference points.
 
+#include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "calib/DlgOrient.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
+#include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "shell/DialogRegistry.h"
 #include "core/PcbTransform.h"
@@ -42,15 +45,6 @@ struct Component
 {
     qint32 x, y;
     const char* designator;
-};
-
-// The run control's tips, kept for the test.
-class RecordedDialogs : public OperatorDialogs
-{
-public:
-    void ShowTip(const QString& text) override { tips << text; }
-    bool AskConfirm(const QString&) override { return true; }
-    QStringList tips;
 };
 
 // Reads the calibration in force the way the component thread does (under
@@ -110,6 +104,8 @@ private slots:
     void cleanup();
     void calibrationFromTheCamera_data();
     void calibrationFromTheCamera();
+    void pointMoveNeverWrittenOpensNoTeaching_data();
+    void pointMoveNeverWrittenOpensNoTeaching();
     void referencePointsOfAnArray();
     void programWithoutComponentsCloses();
     void runStartsOnlyOnceCalibrated();
@@ -297,6 +293,64 @@ void TestDlgPcbCalib::calibrationFromTheCamera()
     QCOMPARE(stored.Points[1].Note, QStringLiteral("C2"));
 }
 
+void TestDlgPcbCalib::pointMoveNeverWrittenOpensNoTeaching_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
+void TestDlgPcbCalib::pointMoveNeverWrittenOpensNoTeaching()
+{
+    QFETCH(int, link);
+    g_nCalibType = 2;
+    AddComponents({{1000, 5000, "R1"}, {9000, 1000, "C2"}, {1000, 1000, "U3"}});
+    g_CalibFactor.SMTX1 = 4321;
+    const QByteArray calibBefore(reinterpret_cast<const char*>(&g_CalibFactor), sizeof g_CalibFactor);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DlgPCBCalib dlg(m_link.window);
+    dlg.SetProgramFileEditMgr(m_program.get());
+    QStringList shown;
+    int received = -1;
+    bool stillToTeach = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* calib = qobject_cast<DlgPCBCalib*>(w);
+        QVERIFY(calib);
+        const LinkStateScope linkState(*m_link.sim, link);
+        // The teaching dialog, when one opens, is left with 返回.
+        std::function<void(QWidget*)> leave = [&leave](QWidget* over) {
+            if (auto* orient = qobject_cast<DlgOrient*>(over))
+                orient->m_pBtnBack->click();
+            else
+                ModalDriver::WhenModal(leave);
+        };
+        const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
+        DialogsShown dialogs;
+        calib->m_pBtn1->click();
+        ModalDriver::Cancel(orient);
+        shown = dialogs.names;
+        received = m_link.sim->ReceivedCount();
+        stillToTeach = calib->m_pBtn1->isEnabled();
+        calib->m_pBtnClose->click();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    QVERIFY(stillToTeach);
+    QVERIFY(!g_bPcbCalibrated);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&g_CalibFactor), sizeof g_CalibFactor), calibBefore);
+    if (LinkStateScope::Reaches(link)) {
+        QVERIFY2(shown.contains(QStringLiteral("DlgOrient")), qPrintable(shown.join(',')));
+        QCOMPARE(tips.tips, QStringList());
+        QVERIFY(received > 0);
+        return;
+    }
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+}
+
 void TestDlgPcbCalib::referencePointsOfAnArray()
 {
     AddComponents({{1000, 5000, "R1"}, {9000, 1000, "C2"}, {1000, 1000, "U3"}});
@@ -363,7 +417,7 @@ void TestDlgPcbCalib::runStartsOnlyOnceCalibrated()
     g_pMachine->InstallWorkFile(loaded);
     g_bPcbCalibrated = false;
     g_nCalibType = 2;
-    RecordedDialogs dialogs;
+    RecordedDialogs dialogs(true);
     SetOperatorDialogs(&dialogs);
     const int cont = g_pMachine->GetCmdNumber(QStringLiteral("CmdContinue"), 50);
     const auto continues = [this, cont] {

@@ -1,13 +1,16 @@
 // The X/Y axis calibration dialog, opened as the machine-coordinate page
 // opens it (by its dialog id), against the simulated controller: the four
 // axis points reach the controller, which stores the coefficients; the
-// PCB origin key moves there; jogging and the jog speed as in the
-// teaching dialog.
+// PCB origin key moves there, and only says so when the move never went
+// out; jogging and the jog speed as in the teaching dialog.
 
+#include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -24,6 +27,7 @@ private slots:
     void init();
     void cleanup();
     void axisPointsReachTheController();
+    void pcbOriginKeyMovesThere_data();
     void pcbOriginKeyMovesThere();
     void jogAndSpeed();
 
@@ -114,21 +118,57 @@ void TestDlgXYRateCalib::axisPointsReachTheController()
     QCOMPARE(m_link.sim->Tables().Bytes(1, 972, 4), QByteArray::fromHex("10270000"));
 }
 
+void TestDlgXYRateCalib::pcbOriginKeyMovesThere_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    // The head stays; the tip is the move's own, and the dialog stays up.
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
 void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
 {
+    QFETCH(int, link);
     qint32* origin = g_pMachine->GetPcbOriginPtr();
     origin[0] = 12345;
     origin[1] = 6789;
-    RunDialog([this](DlgXYRateCalib* dlg) {
-        dlg->m_pBtnPcb->click();
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    int received = -1;
+    QStringList shown;
+    bool stillOpen = false;
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        m_link.sim->ClearReceived();
+        DialogsShown dialogs;
+        {
+            const LinkStateScope linkState(*m_link.sim, link);
+            dlg->m_pBtnPcb->click();
+            received = m_link.sim->ReceivedCount();
+        }
         QTRY_VERIFY(!m_motion->IsMoving());
+        shown = dialogs.names;
+        stillOpen = dlg->isVisible();
     });
+    QCOMPARE(shown, QStringList());
+    QVERIFY(stillOpen);
     qint32 x = 0;
     qint32 y = 0;
     m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 12345);
-    QCOMPARE(y, 6789);
-    QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(x, 12345);
+        QCOMPARE(y, 6789);
+        QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
 }
 
 void TestDlgXYRateCalib::jogAndSpeed()

@@ -1,12 +1,17 @@
 // The vision calibration page inside the main window against the simulated
 // controller and the synthetic cameras: threshold steps and entries,
 // typed and measured scale factors reaching the vision object and the
-// controller's parameters, the morphology settings reaching "smt.ini".
+// controller's parameters, the morphology settings reaching "smt.ini", and
+// the positioning key's teaching dialog over the PCB origin.
 
+#include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "calib/CalibRegistration.h"
+#include "calib/DlgOrient.h"
 #include "calib/FormParamSetSysVisual.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -30,6 +35,8 @@ private slots:
     void morphologyGoesToTheSettingsFile();
     void notFoundIsToldApartFromFound_data();
     void notFoundIsToldApartFromFound();
+    void orientKeyTeachesOnlyOverAMoveThatWentOut_data();
+    void orientKeyTeachesOnlyOverAMoveThatWentOut();
 
 private:
     FormParamSetSysVisual* Open();
@@ -249,6 +256,73 @@ void TestFormParamSetSysVisual::notFoundIsToldApartFromFound()
     (up ? vision.m_nThresholdUp : vision.m_nThresholdDown) = 255;
     QTRY_VERIFY(!page->m_bTargetFound);
     QCOMPARE(result->text(), up ? QStringLiteral("搜寻上视目标失败") : QStringLiteral("搜寻下视目标失败"));
+}
+
+void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
+// A move never written opens no teaching dialog, leaves the live image
+// running and the head where it was, and says so once.
+void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut()
+{
+    QFETCH(int, link);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    qint32* origin = g_pMachine->GetPcbOriginPtr();
+    origin[0] = 3000;
+    origin[1] = 4000;
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    int kind = 0;
+    bool liveWhileOpen = true;
+    std::function<void(QWidget*)> look = [&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            ModalDriver::WhenModal(look);
+            return;
+        }
+        kind = dlg->m_nKind;
+        liveWhileOpen = page->m_bLiveView;
+        dlg->m_pBtnBack->click();
+    };
+    const ModalDriver::Pending orient = ModalDriver::WhenModal(look);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        page->m_pBtnOrient->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    ModalDriver::Cancel(orient);
+    QVERIFY(page->m_bLiveView);
+    qint32 x = 0;
+    qint32 y = 0;
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(kind, 131);
+        QVERIFY(!liveWhileOpen);
+        QCOMPARE(tips.tips, QStringList());
+        QTRY_VERIFY(!m_motion->IsMoving());
+        m_motion->HeadPosition(&x, &y);
+        QCOMPARE(x, 3000);
+        QCOMPARE(y, 4000);
+        return;
+    }
+    QCOMPARE(kind, 0);
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QVERIFY(!m_motion->IsMoving());
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
 }
 
 QTEST_MAIN(TestFormParamSetSysVisual)

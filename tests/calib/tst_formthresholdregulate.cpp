@@ -4,12 +4,15 @@
 // store on hide, and the down camera's positioning with the teaching
 // dialog while the live image stands still.
 
+#include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "../common/ScreenTranslator.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
 #include "calib/FormThresholdRegulate.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -32,6 +35,7 @@ private slots:
     void keypadEntry();
     void keypadPromptIsNotTranslated();
     void hideStoresTheParameters();
+    void downCameraPositioningOpensTheTeachingDialog_data();
     void downCameraPositioningOpensTheTeachingDialog();
 
 private:
@@ -178,14 +182,28 @@ void TestFormThresholdRegulate::hideStoresTheParameters()
     QTRY_VERIFY(Commands().contains(QStringLiteral("CmdPumpClose")));
 }
 
+// Only over a move the controller got: one never written opens no
+// teaching dialog, leaves the live image running and the head where it
+// was, and says so once.
+void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
 void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
 {
+    QFETCH(int, link);
     FormThresholdRegulate* page = Open();
     QVERIFY(page);
     page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
     qint32* origin = g_pMachine->GetPcbOriginPtr();
     origin[0] = 3000;
     origin[1] = 4000;
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
     int kind = 0;
     bool liveWhileOpen = true;
     std::function<void(QWidget*)> look = [&](QWidget* w) {
@@ -198,17 +216,39 @@ void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
         liveWhileOpen = page->m_bLive;
         dlg->m_pBtnBack->click();
     };
-    ModalDriver::WhenModal(look);
-    page->m_pBtnOrient->click();
-    QCOMPARE(kind, 131);
-    QVERIFY(!liveWhileOpen);
+    const ModalDriver::Pending orient = ModalDriver::WhenModal(look);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        page->m_pBtnOrient->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    ModalDriver::Cancel(orient);
     QVERIFY(page->m_bLive);
-    QTRY_VERIFY(!m_motion->IsMoving());
     qint32 x = 0;
     qint32 y = 0;
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(kind, 131);
+        QVERIFY(!liveWhileOpen);
+        QCOMPARE(tips.tips, QStringList());
+        QTRY_VERIFY(!m_motion->IsMoving());
+        m_motion->HeadPosition(&x, &y);
+        QCOMPARE(x, 3000);
+        QCOMPARE(y, 4000);
+        return;
+    }
+    QCOMPARE(kind, 0);
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QVERIFY(!m_motion->IsMoving());
     m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 3000);
-    QCOMPARE(y, 4000);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
 }
 
 QTEST_MAIN(TestFormThresholdRegulate)

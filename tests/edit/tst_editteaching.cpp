@@ -7,6 +7,7 @@
 
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
+#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "edit/EditPageRegistration.h"
 #include "edit/FormFileEditEC.h"
@@ -16,7 +17,9 @@
 #include "edit/FormFileEditView.h"
 #include "shell/AeroButton.h"
 #include "shell/OrientDialogRegistry.h"
+#include "tests/common/LinkState.h"
 #include "tests/common/MainWindowOnLink.h"
+#include "tests/common/RecordedDialogs.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
 
@@ -83,12 +86,16 @@ private slots:
 
     void teachingMovesAndStores_data();
     void teachingMovesAndStores();
+    void teachingMoveNeverWrittenChangesNothing_data();
+    void teachingMoveNeverWrittenChangesNothing();
     void componentTeachingFollowsThePcbCalibration();
     void stackTeachingUsesTheSystemOffset();
     void stackPickOffsetThroughTheTeachingDialog();
 
 private:
     QWidget* OpenEditor(int tab);
+    // The editor's teach key, and how to read the point it teaches.
+    static AeroButton* TeachKey(QWidget* editor, std::function<QPair<qint32, qint32>()>* stored);
     static void Click(AeroButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void UseFakeOrient(double dx, double dy)
     {
@@ -177,6 +184,28 @@ QWidget* TestEditTeaching::OpenEditor(int tab)
     return m_link.window->CurrentPageEntry().page;
 }
 
+AeroButton* TestEditTeaching::TeachKey(QWidget* editor, std::function<QPair<qint32, qint32>()>* stored)
+{
+    ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
+    if (auto* ec = qobject_cast<FormFileEditEC*>(editor)) {
+        *stored = [p] { S_EComponent c; p->GetEcRecord(c, 0); return qMakePair(c.X, c.Y); };
+        return ec->m_pBtnCoordOrient;
+    }
+    if (auto* st = qobject_cast<FormFileEditST*>(editor)) {
+        *stored = [p] { S_Station s; p->GetStackRecord(s, 0); return qMakePair(s.DeltX, s.DeltY); };
+        return st->m_pBtnCoordOrient;
+    }
+    if (auto* ic = qobject_cast<FormFileEditIC*>(editor)) {
+        *stored = [p] { S_ICTray t; p->GetIcTrayRecord(t, 0); return qMakePair(t.CenterX, t.CenterY); };
+        return ic->m_pBtnCoordOrient;
+    }
+    if (auto* pb = qobject_cast<FormFileEditPB*>(editor)) {
+        *stored = [p] { S_Panel b; p->GetPanelRecord(b, 0); return qMakePair(b.X, b.Y); };
+        return pb->m_pBtnCoordOrient;
+    }
+    return nullptr;
+}
+
 // Per editor: the move, the teaching kind and tool, and the stored point.
 void TestEditTeaching::teachingMovesAndStores_data()
 {
@@ -213,22 +242,8 @@ void TestEditTeaching::teachingMovesAndStores()
     UseFakeOrient(dx, dy);
     QWidget* editor = OpenEditor(tab);
     QVERIFY(editor);
-    ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
     std::function<QPair<qint32, qint32>()> stored;
-    AeroButton* teach = nullptr;
-    if (auto* ec = qobject_cast<FormFileEditEC*>(editor)) {
-        teach = ec->m_pBtnCoordOrient;
-        stored = [p] { S_EComponent c; p->GetEcRecord(c, 0); return qMakePair(c.X, c.Y); };
-    } else if (auto* st = qobject_cast<FormFileEditST*>(editor)) {
-        teach = st->m_pBtnCoordOrient;
-        stored = [p] { S_Station s; p->GetStackRecord(s, 0); return qMakePair(s.DeltX, s.DeltY); };
-    } else if (auto* ic = qobject_cast<FormFileEditIC*>(editor)) {
-        teach = ic->m_pBtnCoordOrient;
-        stored = [p] { S_ICTray t; p->GetIcTrayRecord(t, 0); return qMakePair(t.CenterX, t.CenterY); };
-    } else if (auto* pb = qobject_cast<FormFileEditPB*>(editor)) {
-        teach = pb->m_pBtnCoordOrient;
-        stored = [p] { S_Panel b; p->GetPanelRecord(b, 0); return qMakePair(b.X, b.Y); };
-    }
+    AeroButton* teach = TeachKey(editor, &stored);
     QVERIFY(teach && teach->isEnabled());
     m_link.sim->ClearReceived();
     m_link.window->m_bWorkFileSaved = true;
@@ -243,6 +258,58 @@ void TestEditTeaching::teachingMovesAndStores()
     QCOMPARE(m_requests[0].tool, tool);
     QCOMPARE(stored(), qMakePair(x, y));
     QVERIFY(!m_link.window->m_bWorkFileSaved);
+}
+
+// A move the controller never got opens no teaching dialog and leaves the
+// record, and the work file's saved state, as they were.
+void TestEditTeaching::teachingMoveNeverWrittenChangesNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("link");
+    QTest::newRow("component, online") << 0 << int(LinkOnline);
+    const char* editors[] = {"component", "stack pick offset", "tray first element", "panel board"};
+    for (int tab = 0; tab < 4; ++tab) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(editors[tab]))) << tab << int(LinkOffline);
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refuses the move").arg(editors[tab])))
+            << tab << int(LinkPortRefuses);
+    }
+}
+
+void TestEditTeaching::teachingMoveNeverWrittenChangesNothing()
+{
+    QFETCH(int, tab);
+    QFETCH(int, link);
+    UseFakeOrient(1.25, -0.5);
+    QWidget* editor = OpenEditor(tab);
+    QVERIFY(editor);
+    std::function<QPair<qint32, qint32>()> stored;
+    AeroButton* teach = TeachKey(editor, &stored);
+    QVERIFY(teach && teach->isEnabled());
+    const QPair<qint32, qint32> before = stored();
+    m_link.window->m_bWorkFileSaved = true;
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        Click(teach);
+        received = m_link.sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(m_requests.size(), 1);
+        QVERIFY(received > 0);
+        QVERIFY(stored() != before);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_requests.size(), 0);
+    QCOMPARE(received, 0);
+    QCOMPARE(stored(), before);
+    QVERIFY(m_link.window->m_bWorkFileSaved);
 }
 
 // With a calibrated board the head goes to the converted point; a point

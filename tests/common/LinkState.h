@@ -1,0 +1,54 @@
+#pragma once
+// The ways a key's command can fare on its way to the simulated
+// controller, for the rows of keys that must change nothing when the
+// controller never got their command: taken as it should be; never written
+// because the link is lost (offline); never written because the port
+// refuses every write while the machine stays online; or written and never
+// acknowledged. LinkStateScope puts the link into one of them, forgets what
+// the controller received so far, and puts it back when it goes.
+
+#include "core/Machine.h"
+#include "core/MachineComm.h"
+#include "tools/ctrlsim/CtrlSim.h"
+
+enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered };
+
+class LinkStateScope
+{
+public:
+    LinkStateScope(CtrlSim& sim, int state)
+        : m_sim(sim)
+    {
+        switch (state) {
+        case LinkOffline:
+            g_bOnline = false;
+            break;
+        case LinkPortRefuses:
+            // Every write fails at once; no loss of the link is seen.
+            if (g_pMachineComm)
+                g_pMachineComm->Close();
+            break;
+        case LinkUnanswered:
+            sim.Faults().dropAcks = true;
+            break;
+        default:
+            break;
+        }
+        sim.ClearReceived();
+    }
+    ~LinkStateScope()
+    {
+        g_bOnline = true;
+        m_sim.Faults().Reset();
+        if (g_pMachineComm && !g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    }
+    LinkStateScope(const LinkStateScope&) = delete;
+    LinkStateScope& operator=(const LinkStateScope&) = delete;
+
+    // Whether the controller can have taken what was sent.
+    static bool Reaches(int state) { return state == LinkOnline || state == LinkUnanswered; }
+
+private:
+    CtrlSim& m_sim;
+};
