@@ -128,5 +128,7 @@ private:
 
     double m_dResultX = 0;
     double m_dResultY = 0;
+    // The tool key's press reached the port: its release has a tool to lift.
+    bool m_bToolPressed = false;
     JogKeys m_jog;
 };

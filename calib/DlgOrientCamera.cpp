@@ -187,8 +187,18 @@ void DlgOrient::SendToolMotion(bool press)
     case 4: command = press ? "CmdPinDMotion" : "CmdPinReset"; break;
     default: break; // the cameras and an unknown head have no tool to move
     }
-    if (command)
-        MachineMoves::SendWaited(command);
+    if (!command || !g_pMachine)
+        return;
+    if (!press) {
+        // A press the controller never got left the tool up: its release
+        // has nothing to undo, and the press told the operator so.
+        if (!m_bToolPressed)
+            return;
+        m_bToolPressed = false;
+        MachineMoves::SendKeyCommand(command);
+        return;
+    }
+    m_bToolPressed = !Machine::NothingWritten(MachineMoves::SendKeyCommand(command));
 }
 
 void DlgOrient::btnFilmPullClicked()
@@ -196,27 +206,29 @@ void DlgOrient::btnFilmPullClicked()
     if (!g_pMachine)
         return;
     if (Kind(m_nKind).upDownToggle) {
-        if (!s_bULampOn) {
-            MachineMoves::SendWaited("CmdULampOn");
-            m_bUpView = true;
-            s_bULampOn = true;
-            if (g_pFormSmt)
-                g_pFormSmt->SelectCamera(kUpCamera);
-        } else {
-            MachineMoves::SendWaited("CmdULampOff");
-            m_bUpView = false;
-            s_bULampOn = false;
-            if (g_pFormSmt)
-                g_pFormSmt->SelectCamera(kDownCamera);
-        }
+        // The lamp command goes first: one the controller never got leaves
+        // the view, the shared lamp flag and the camera as they were.
+        const bool up = !s_bULampOn;
+        if (Machine::NothingWritten(MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff")))
+            return;
+        m_bUpView = up;
+        s_bULampOn = up;
+        if (g_pFormSmt)
+            g_pFormSmt->SelectCamera(up ? kUpCamera : kDownCamera);
         return;
     }
+    // Offline the stack's data is not even put into the system table. A
+    // record the port refused counts as not the controller's (read again
+    // before it is sent), and no pull follows it.
+    if (RefusedOffline())
+        return;
     const QString n = QString::number(m_nStationNo);
     g_pMachine->SetSysParamVal(QStringLiteral("StationDevX_%1").arg(n), m_nDevX / 100.0);
     g_pMachine->SetSysParamVal(QStringLiteral("StationDevY_%1").arg(n), m_nDevY / 100.0);
     g_pMachine->SetSysParamVal(QStringLiteral("StationStep_%1").arg(n), m_nStationStep);
     g_pMachine->SetSysParamVal(QStringLiteral("StationType_%1").arg(n), m_nStationType);
-    g_pMachine->SendWMachineStationType(m_nStationNo);
-    g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPinPull"), quint8(m_nStationNo),
-                                     true);
+    if (RefusedNotWritten(g_pMachine->SendWMachineStationType(m_nStationNo)))
+        return;
+    RefusedNotWritten(g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdPinPull"),
+                                                       quint8(m_nStationNo), true));
 }

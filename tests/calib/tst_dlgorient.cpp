@@ -64,7 +64,11 @@ private slots:
     void toolModeAndPullTest();
     void modeKeyMovesOnlyWhenTheControllerGotIt_data();
     void modeKeyMovesOnlyWhenTheControllerGotIt();
+    void toolKeysActOnlyOnACommandWritten_data();
+    void toolKeysActOnlyOnACommandWritten();
     void upDownViewSharesTheLampFlag();
+    void upDownViewFollowsOnlyALampCommandWritten_data();
+    void upDownViewFollowsOnlyALampCommandWritten();
     void zoomIsUndoneOnLeaving();
     void screens_data();
     void screens();
@@ -726,6 +730,82 @@ void TestDlgOrient::modeKeyMovesOnlyWhenTheControllerGotIt()
     QCOMPARE(Look(*dlg), before);
 }
 
+void TestDlgOrient::toolKeysActOnlyOnACommandWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("pull");
+    for (const bool pull : {false, true}) {
+        const char* key = pull ? "pull test" : "tool key held and let go";
+        QTest::newRow(qPrintable(QStringLiteral("%1, online").arg(key))) << int(LinkOnline) << pull;
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << int(LinkOffline) << pull;
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refuses while online").arg(key)))
+            << int(LinkPortRefuses) << pull;
+    }
+}
+
+// In tool mode: the tool key lowers the tool while held, the pull test puts
+// the stack's data into the system table, sends its record and pulls. A
+// command never written leaves the tool up, the tape where it was and the
+// system table's copy as it was (offline), and says so once, the tool
+// key's release included.
+void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
+{
+    QFETCH(int, link);
+    QFETCH(bool, pull);
+    auto dlg = Show(107, 1, 7);
+    dlg->m_nDevX = 150;
+    dlg->m_nDevY = -20;
+    dlg->m_nStationStep = 4;
+    dlg->m_nStationType = 1;
+    dlg->m_pBtnVisual->click(); // into tool mode
+    QVERIFY(!dlg->m_bVisionMode);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    const QByteArray recordAt = m_sim->Tables().Bytes(1, 1172, 20);
+    QByteArray copy(20, 0);
+    QVERIFY(g_pMachine->Tables().Read(1, 1172, 20, reinterpret_cast<quint8*>(copy.data())));
+    const QStringList before = Look(*dlg);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const LinkStateScope linkState(*m_sim, link);
+    DialogsShown shown;
+
+    int downWhileHeld = -1;
+    if (pull) {
+        dlg->m_pBtnPullFilm->click();
+    } else {
+        Press(dlg->m_pBtnDevice);
+        downWhileHeld = m_motion->ToolDown(1);
+        Release(dlg->m_pBtnDevice);
+    }
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(m_motion->ToolDown(1), 0);
+    QCOMPARE(Look(*dlg), before);
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        if (pull) {
+            QCOMPARE(m_motion->Feeds(7), 1);
+            QCOMPARE(Commands(), QStringList{"CmdPinPull"});
+        } else {
+            QCOMPARE(downWhileHeld, 1);
+            QCOMPARE(Commands(), (QStringList{"CmdTst1DMotion", "CmdTst1DMotionReset"}));
+        }
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(m_motion->Feeds(7), 0);
+    QCOMPARE(m_sim->Tables().Bytes(1, 1172, 20), recordAt);
+    if (!pull)
+        QCOMPARE(downWhileHeld, 0);
+    // Offline nothing is put into the copy. A record the port refused
+    // counts as not the controller's and is read again before it is sent.
+    QByteArray after(20, 0);
+    QVERIFY(g_pMachine->Tables().Read(1, 1172, 20, reinterpret_cast<quint8*>(after.data())));
+    if (link == LinkOffline)
+        QCOMPARE(after, copy);
+}
+
 void TestDlgOrient::upDownViewSharesTheLampFlag()
 {
     VisionProcessor& vision = m_link.window->m_vision;
@@ -745,6 +825,59 @@ void TestDlgOrient::upDownViewSharesTheLampFlag()
     QCOMPARE(Commands(), QStringList{"CmdULampOff"});
     QTRY_VERIFY(!g_pMachine->IsULampOn());
     Close(*dlg);
+}
+
+void TestDlgOrient::upDownViewFollowsOnlyALampCommandWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("lampOn");
+    for (const bool lampOn : {false, true}) {
+        const char* to = lampOn ? "to the down view" : "to the up view";
+        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << lampOn;
+        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << lampOn;
+        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
+            << int(LinkPortRefuses) << lampOn;
+    }
+}
+
+// A lamp command never written leaves the view, the shared lamp flag and
+// the camera as they were, and says so once.
+void TestDlgOrient::upDownViewFollowsOnlyALampCommandWritten()
+{
+    QFETCH(int, link);
+    QFETCH(bool, lampOn);
+    VisionProcessor& vision = m_link.window->m_vision;
+    auto dlg = Show(113, 3);
+    if (lampOn) {
+        dlg->m_pBtnPullFilm->click();
+        QVERIFY(dlg->m_bUpView);
+    }
+    QTRY_COMPARE(g_pMachine->IsULampOn(), lampOn);
+    QTRY_COMPARE(vision.m_pCamera->CurrentCamera(), lampOn ? 0 : 1);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const LinkStateScope linkState(*m_sim, link);
+    DialogsShown shown;
+
+    dlg->m_pBtnPullFilm->click();
+    QCOMPARE(shown.names, QStringList());
+    const bool switched = link == LinkOnline;
+    QCOMPARE(dlg->m_bUpView, lampOn != switched);
+    QCOMPARE(DlgOrient::s_bULampOn, lampOn != switched);
+    QCOMPARE(vision.m_pCamera->CurrentCamera(), lampOn != switched ? 0 : 1);
+    if (switched) {
+        QCOMPARE(tips.tips, QStringList());
+        QStringList sent = Commands();
+        sent.removeAll(QStringLiteral("CmdOpenCameraUp"));
+        sent.removeAll(QStringLiteral("CmdOpenCameraDown"));
+        QCOMPARE(sent, QStringList{lampOn ? "CmdULampOff" : "CmdULampOn"});
+        QTRY_COMPARE(g_pMachine->IsULampOn(), !lampOn);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(g_pMachine->IsULampOn(), lampOn);
 }
 
 void TestDlgOrient::zoomIsUndoneOnLeaving()
