@@ -434,9 +434,10 @@ void FormParamSetSysVisual::btnCalibClicked()
     if (!g_pMachine)
         return;
     m_bLiveView = false;
-    MachineMoves::SendWaited("CmdPst1ToUCamrPos");
-    if (!m_bUpCamera)
-        MachineMoves::SendWaited("CmdSetCurPosToDCamer");
+    // The down camera follows only a head the controller was told to move;
+    // a command never written says so once and ends the key.
+    if (!Machine::NothingWritten(MachineMoves::SendKeyCommand("CmdPst1ToUCamrPos")) && !m_bUpCamera)
+        MachineMoves::SendKeyCommand("CmdSetCurPosToDCamer");
     m_bLiveView = true;
 }
 

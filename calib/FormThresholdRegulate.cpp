@@ -186,7 +186,8 @@ void FormThresholdRegulate::btnOrientClicked()
     if (!g_pMachine)
         return;
     if (m_bUpCamera) {
-        MachineMoves::SendWaited("CmdPst1ToUCamrPos");
+        // Head 1 over the up camera; one never written says so.
+        MachineMoves::SendKeyCommand("CmdPst1ToUCamrPos");
         return;
     }
     qint32 origin[2];

@@ -35,6 +35,8 @@ private slots:
     void morphologyGoesToTheSettingsFile();
     void notFoundIsToldApartFromFound_data();
     void notFoundIsToldApartFromFound();
+    void calibrationMoveGoesOnOnlyOverAMoveWritten_data();
+    void calibrationMoveGoesOnOnlyOverAMoveWritten();
     void orientKeyTeachesOnlyOverAMoveThatWentOut_data();
     void orientKeyTeachesOnlyOverAMoveThatWentOut();
 
@@ -256,6 +258,64 @@ void TestFormParamSetSysVisual::notFoundIsToldApartFromFound()
     (up ? vision.m_nThresholdUp : vision.m_nThresholdDown) = 255;
     QTRY_VERIFY(!page->m_bTargetFound);
     QCOMPARE(result->text(), up ? QStringLiteral("搜寻上视目标失败") : QStringLiteral("搜寻下视目标失败"));
+}
+
+void TestFormParamSetSysVisual::calibrationMoveGoesOnOnlyOverAMoveWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("up");
+    for (const bool up : {true, false}) {
+        const char* camera = up ? "up camera" : "down camera";
+        QTest::newRow(qPrintable(QStringLiteral("%1, online").arg(camera))) << int(LinkOnline) << up;
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(camera))) << int(LinkOffline) << up;
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refuses while online").arg(camera)))
+            << int(LinkPortRefuses) << up;
+    }
+}
+
+// 标定: head 1 over the up camera, then, for the down camera, the down
+// camera to where the head stood. A move never written sends nothing
+// after it, leaves the head where it was and says so once; the live image
+// runs again.
+void TestFormParamSetSysVisual::calibrationMoveGoesOnOnlyOverAMoveWritten()
+{
+    QFETCH(int, link);
+    QFETCH(bool, up);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    if (!up)
+        page->m_pBtnCamera->click();
+    QCOMPARE(page->m_bUpCamera, up);
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    const int moves = m_motion->Moves();
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        page->m_pBtnCalib->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    QVERIFY(page->m_bLiveView);
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QTRY_VERIFY(!m_motion->IsMoving());
+        QCOMPARE(m_motion->Moves(), moves + (up ? 1 : 2));
+        QCOMPARE(received, up ? 1 : 2);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QCOMPARE(m_motion->Moves(), moves);
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
 }
 
 void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut_data()

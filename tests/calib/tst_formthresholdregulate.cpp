@@ -1,8 +1,8 @@
 // The camera threshold page inside the main window against the simulated
 // controller: the show's commands, the keypad and slider reaching the
 // vision object and the controller's parameter of the chosen camera, the
-// store on hide, and the down camera's positioning with the teaching
-// dialog while the live image stands still.
+// store on hide, the up camera's positioning, and the down camera's
+// positioning with the teaching dialog while the live image stands still.
 
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
@@ -35,6 +35,8 @@ private slots:
     void keypadEntry();
     void keypadPromptIsNotTranslated();
     void hideStoresTheParameters();
+    void upCameraPositioningMovesOnlyWhenWritten_data();
+    void upCameraPositioningMovesOnlyWhenWritten();
     void downCameraPositioningOpensTheTeachingDialog_data();
     void downCameraPositioningOpensTheTeachingDialog();
 
@@ -180,6 +182,52 @@ void TestFormThresholdRegulate::hideStoresTheParameters()
     QTRY_VERIFY(Commands().contains(QStringLiteral("CmdSaveToSysFile")));
     // Leaving the page puts the lamp and the pump off.
     QTRY_VERIFY(Commands().contains(QStringLiteral("CmdPumpClose")));
+}
+
+void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
+// Head 1 over the up camera, and nothing after it; a move never written
+// leaves the head where it was and says so once.
+void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten()
+{
+    QFETCH(int, link);
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    const int moves = m_motion->Moves();
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        page->m_pBtnOrient->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    QVERIFY(page->m_bLive);
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(Commands(), QStringList{"CmdPst1ToUCamrPos"});
+        QCOMPARE(m_motion->Moves(), moves + 1);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QCOMPARE(m_motion->Moves(), moves);
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
 }
 
 // Only over a move the controller got: one never written opens no
