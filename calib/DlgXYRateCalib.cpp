@@ -20,6 +20,14 @@ using CalibIds::kOffsetX;
 using CalibIds::kOffsetY;
 enum { kRatePositionMs = 500, kRateImageMs = 50 };
 
+// An axis point changes nothing here: the controller takes the point and
+// reports the coefficients. One it never got says so.
+void SendAxisPoint(const char* command)
+{
+    if (g_pMachine)
+        MachineMoves::SendKeyCommand(command);
+}
+
 } // namespace
 
 DlgXYRateCalib::DlgXYRateCalib(QWidget* parent)
@@ -148,22 +156,22 @@ void DlgXYRateCalib::OnEmergencyStop()
 
 void DlgXYRateCalib::btnXAxisZeroClicked()
 {
-    MachineMoves::SendWaited("CmdXAxisZero");
+    SendAxisPoint("CmdXAxisZero");
 }
 
 void DlgXYRateCalib::btnXAxisFullClicked()
 {
-    MachineMoves::SendWaited("CmdXAxisFull");
+    SendAxisPoint("CmdXAxisFull");
 }
 
 void DlgXYRateCalib::btnYAxisZeroClicked()
 {
-    MachineMoves::SendWaited("CmdYAxisZero");
+    SendAxisPoint("CmdYAxisZero");
 }
 
 void DlgXYRateCalib::btnYAxisFullClicked()
 {
-    MachineMoves::SendWaited("CmdYAxisFull");
+    SendAxisPoint("CmdYAxisFull");
 }
 
 void DlgXYRateCalib::btnPCBOriginClicked()

@@ -27,6 +27,8 @@ private slots:
     void init();
     void cleanup();
     void axisPointsReachTheController();
+    void axisPointNeverWrittenIsTold_data();
+    void axisPointNeverWrittenIsTold();
     void pcbOriginKeyMovesThere_data();
     void pcbOriginKeyMovesThere();
     void jogAndSpeed();
@@ -116,6 +118,61 @@ void TestDlgXYRateCalib::axisPointsReachTheController()
     // The coefficients the coordinate page reads back: 1.0000 on both axes.
     QCOMPARE(m_link.sim->Tables().Bytes(1, 968, 4), QByteArray::fromHex("10270000"));
     QCOMPARE(m_link.sim->Tables().Bytes(1, 972, 4), QByteArray::fromHex("10270000"));
+}
+
+void TestDlgXYRateCalib::axisPointNeverWrittenIsTold_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("key");
+    const char* const keys[] = {"X zero", "X full", "Y zero", "Y full"};
+    for (int key = 0; key < 4; ++key) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(keys[key]))) << int(LinkOffline) << key;
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refuses while online").arg(keys[key])))
+            << int(LinkPortRefuses) << key;
+    }
+    // Written and left unanswered: the controller may have taken it.
+    QTest::newRow("X zero, left unanswered") << int(LinkUnanswered) << 0;
+}
+
+// The controller records no point it never got; the operator is told once
+// and the dialog stays.
+void TestDlgXYRateCalib::axisPointNeverWrittenIsTold()
+{
+    QFETCH(int, link);
+    QFETCH(int, key);
+    m_motion->PlaceHead(1000, 2000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    const QByteArray coefficients = m_link.sim->Tables().Bytes(1, 968, 8);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    int received = -1;
+    QStringList shown;
+    bool stillOpen = false;
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        AeroButton* const keys[] = {dlg->m_pBtnXZero, dlg->m_pBtnXFull, dlg->m_pBtnYZero, dlg->m_pBtnYFull};
+        DialogsShown dialogs;
+        {
+            const LinkStateScope linkState(*m_link.sim, link);
+            keys[key]->click();
+            received = m_link.sim->ReceivedCount();
+        }
+        shown = dialogs.names;
+        stillOpen = dlg->isVisible();
+    });
+    QCOMPARE(shown, QStringList());
+    QVERIFY(stillOpen);
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(tips.tips, QStringList());
+        QVERIFY(received > 0);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    for (const int axis : {0, 1})
+        for (const bool full : {false, true})
+            QCOMPARE(m_motion->AxisPoint(axis, full), 0);
+    QCOMPARE(m_link.sim->Tables().Bytes(1, 968, 8), coefficients);
 }
 
 void TestDlgXYRateCalib::pcbOriginKeyMovesThere_data()
