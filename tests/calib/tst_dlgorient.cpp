@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 enum : quint8 { kTypeCommand = 0x11, kTypeMotionBlock = 0x80 };
@@ -35,6 +37,31 @@ struct Keys
 {
     bool set, visual, search, pull;
 };
+
+// The port takes writes again as soon as a frame has been refused: the
+// first waited send fails, the next goes out.
+class PortRefusesOnce
+{
+public:
+    PortRefusesOnce()
+    {
+        if (g_pMachineComm)
+            g_pMachineComm->Close();
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~PortRefusesOnce() { qInstallMessageHandler(s_previous); }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("the port took none of")) && g_pMachineComm
+            && !g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+        s_previous(type, context, text);
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler PortRefusesOnce::s_previous = nullptr;
 
 } // namespace
 
@@ -734,13 +761,17 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten_data()
 {
     QTest::addColumn<int>("link");
     QTest::addColumn<bool>("pull");
+    QTest::addColumn<bool>("once");
     for (const bool pull : {false, true}) {
         const char* key = pull ? "pull test" : "tool key held and let go";
-        QTest::newRow(qPrintable(QStringLiteral("%1, online").arg(key))) << int(LinkOnline) << pull;
-        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << int(LinkOffline) << pull;
+        QTest::newRow(qPrintable(QStringLiteral("%1, online").arg(key))) << int(LinkOnline) << pull << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << int(LinkOffline) << pull << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, port refuses while online").arg(key)))
-            << int(LinkPortRefuses) << pull;
+            << int(LinkPortRefuses) << pull << false;
     }
+    // The stack's record refused, the port back for the pull: no pull with
+    // the controller's old record.
+    QTest::newRow("pull test, port refuses the record only") << int(LinkPortRefuses) << true << true;
 }
 
 // In tool mode: the tool key lowers the tool while held, the pull test puts
@@ -752,6 +783,7 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
 {
     QFETCH(int, link);
     QFETCH(bool, pull);
+    QFETCH(bool, once);
     auto dlg = Show(107, 1, 7);
     dlg->m_nDevX = 150;
     dlg->m_nDevY = -20;
@@ -760,6 +792,14 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
     dlg->m_pBtnVisual->click(); // into tool mode
     QVERIFY(!dlg->m_bVisionMode);
     QTRY_VERIFY(!m_motion->IsMoving());
+    if (once) {
+        // Pulled once, so the whole record is held and its send is one
+        // frame; then the pull test is started again with other data.
+        dlg->m_pBtnPullFilm->click();
+        QCOMPARE(m_motion->Feeds(7), 1);
+        dlg->m_nStationStep = 6;
+    }
+    const int feeds = m_motion->Feeds(7);
     const QByteArray recordAt = m_sim->Tables().Bytes(1, 1172, 20);
     QByteArray copy(20, 0);
     QVERIFY(g_pMachine->Tables().Read(1, 1172, 20, reinterpret_cast<quint8*>(copy.data())));
@@ -767,7 +807,10 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
     RecordedDialogs tips;
     SetOperatorDialogs(&tips);
     const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    const LinkStateScope linkState(*m_sim, link);
+    const LinkStateScope linkState(*m_sim, once ? int(LinkOnline) : link);
+    std::optional<PortRefusesOnce> refusesOnce;
+    if (once)
+        refusesOnce.emplace();
     DialogsShown shown;
 
     int downWhileHeld = -1;
@@ -784,7 +827,7 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
     if (link == LinkOnline) {
         QCOMPARE(tips.tips, QStringList());
         if (pull) {
-            QCOMPARE(m_motion->Feeds(7), 1);
+            QCOMPARE(m_motion->Feeds(7), feeds + 1);
             QCOMPARE(Commands(), QStringList{"CmdPinPull"});
         } else {
             QCOMPARE(downWhileHeld, 1);
@@ -794,7 +837,7 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
     }
     QCOMPARE(tips.tips, QStringList{OfflineTipText()});
     QCOMPARE(m_sim->ReceivedCount(), 0);
-    QCOMPARE(m_motion->Feeds(7), 0);
+    QCOMPARE(m_motion->Feeds(7), feeds);
     QCOMPARE(m_sim->Tables().Bytes(1, 1172, 20), recordAt);
     if (!pull)
         QCOMPARE(downWhileHeld, 0);
