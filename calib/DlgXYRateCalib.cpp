@@ -192,9 +192,10 @@ void DlgXYRateCalib::btnCloseClicked()
 
 void DlgXYRateCalib::btnSpeedClicked()
 {
-    m_nSpeed = JogKeys::NextSpeed(m_nSpeed);
+    // A speed the controller never got leaves the key as it was.
+    if (!JogKeys::ChangeSpeed(&m_nSpeed))
+        return;
     m_pBtnSpeed->setText(m_nSpeed == 5 ? tr("H") : tr("L"));
-    JogKeys::SendSpeed(m_nSpeed);
 }
 
 int RunXYRateCalib(QWidget* parent)

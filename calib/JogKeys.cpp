@@ -1,6 +1,7 @@
 #include "calib/JogKeys.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "shell/MachineMoves.h"
 
 #include <QEvent>
@@ -38,12 +39,19 @@ bool JogKeys::Handle(QObject* watched, const QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         // A second press while one key is held stops the first jog first.
         StopHeld();
-        Send(kStepCommands[key]);
-        m_bHeld = true;
+        // A step the controller never got starts no jog: the key is not
+        // held, and its release has nothing to stop.
+        m_bHeld = !RefusedNotWritten(Send(kStepCommands[key]));
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        StopHeld();
+        // A stop never written may leave the head running: the operator
+        // is told. The stops of a dialog's end or an emergency stop are
+        // not the operator's key and stay silent.
+        if (m_bHeld) {
+            m_bHeld = false;
+            RefusedNotWritten(Send("CmdMotorStop"));
+        }
         return true;
     }
     return false;
@@ -57,14 +65,23 @@ void JogKeys::StopHeld()
     Send("CmdMotorStop");
 }
 
-void JogKeys::SendSpeed(quint8 speed)
+int JogKeys::SendSpeed(quint8 speed)
 {
-    if (g_pMachine)
-        g_pMachine->SetDebugSpeed(&speed);
+    return g_pMachine ? g_pMachine->SetDebugSpeed(&speed) : 0;
 }
 
-void JogKeys::Send(const char* command)
+bool JogKeys::ChangeSpeed(quint8* speed)
 {
-    if (g_pMachine)
-        g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), false);
+    const quint8 next = NextSpeed(*speed);
+    if (RefusedNotWritten(SendSpeed(next)))
+        return false;
+    *speed = next;
+    return true;
+}
+
+int JogKeys::Send(const char* command)
+{
+    // Not waited for: a refused write comes back at once as the write's
+    // negative result, which counts as nothing written.
+    return g_pMachine ? g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), false) : 0;
 }

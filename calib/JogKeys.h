@@ -3,7 +3,9 @@
 // step command, the release "CmdMotorStop", both without waiting. A key
 // held when the dialog goes away or the machine reports an emergency stop
 // gets its stop then, so no jog is ever left running; a release without a
-// press sends nothing.
+// press sends nothing. A press or release whose command never reached the
+// port shows the offline tip; a press never written holds no key, so its
+// release sends nothing.
 
 #include <QtGlobal>
 
@@ -23,11 +25,17 @@ public:
 
     // 1 -> 5 -> 1; the caption that names the new speed ("L" or "H").
     static quint8 NextSpeed(quint8 speed) { return speed == 1 ? 5 : 1; }
-    // Sends the jog speed to the controller (nothing without a machine).
-    static void SendSpeed(quint8 speed);
+    // Sends the jog speed to the controller: the send's result, 0 without a
+    // machine.
+    static int SendSpeed(quint8 speed);
+    // The speed key: sends the next speed and takes it into `speed`; false,
+    // after the offline tip and with `speed` as it was, when it was never
+    // written.
+    static bool ChangeSpeed(quint8* speed);
 
 private:
-    static void Send(const char* command);
+    // The command's send result; 0 without a machine.
+    static int Send(const char* command);
 
     QObject* m_keys[4] = {nullptr, nullptr, nullptr, nullptr};
     bool m_bHeld = false;

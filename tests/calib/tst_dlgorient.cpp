@@ -9,6 +9,7 @@
 #include "../common/RecordedDialogs.h"
 #include "../common/ScreenTranslator.h"
 #include "calib/DlgOrient.h"
+#include "calib/JogKeys.h"
 #include "core/DebugBlock.h"
 #include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
@@ -80,6 +81,10 @@ private slots:
     void showWaitsForTheArrival();
     void jogStartAlwaysGetsItsStop_data();
     void jogStartAlwaysGetsItsStop();
+    void jogKeyActsOnlyOnACommandWritten_data();
+    void jogKeyActsOnlyOnACommandWritten();
+    void speedKeyChangesOnlyWithASpeedWritten_data();
+    void speedKeyChangesOnlyWithASpeedWritten();
     void taughtOffsetIsTheControllersOffset();
     void taughtHundredthsAreExact_data();
     void taughtHundredthsAreExact();
@@ -106,6 +111,9 @@ private:
     std::unique_ptr<DlgOrient> Show(int kind, int tool = 1, int n = 1);
     void Close(DlgOrient& dlg);
     QStringList Commands() const;
+    // Returns once the controller has everything sent so far, the jog
+    // frames that nobody waits for included: a waited frame behind them.
+    void Fence();
     QList<S_DebugBlock> MotionBlocks() const;
     void MoveTo(qint32 x, qint32 y);
     void Press(QWidget* key) { QTest::mousePress(key, Qt::LeftButton); }
@@ -225,6 +233,11 @@ QStringList TestDlgOrient::Commands() const
         }
     }
     return names;
+}
+
+void TestDlgOrient::Fence()
+{
+    QVERIFY(JogKeys::SendSpeed(1) > 0);
 }
 
 QList<S_DebugBlock> TestDlgOrient::MotionBlocks() const
@@ -467,6 +480,113 @@ void TestDlgOrient::jogStartAlwaysGetsItsStop()
     m_motion->HeadPosition(&x, &y);
     QVERIFY(x > 0);
     QCOMPARE(y, 0);
+}
+
+void TestDlgOrient::jogKeyActsOnlyOnACommandWritten_data()
+{
+    QTest::addColumn<int>("pressLink");
+    QTest::addColumn<int>("releaseLink");
+    QTest::newRow("online") << int(LinkOnline) << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline) << int(LinkOffline);
+    QTest::newRow("port refuses while online") << int(LinkPortRefuses) << int(LinkPortRefuses);
+    QTest::newRow("port refuses the press, takes the release") << int(LinkPortRefuses) << int(LinkOnline);
+    QTest::newRow("port refuses the release") << int(LinkOnline) << int(LinkPortRefuses);
+}
+
+// A step never written starts no jog: the head stays, the key counts as
+// not held, so neither its release nor the dialog's end sends a stop, and
+// the operator is told once, at the press. A stop never written is told
+// too: the head may still be running.
+void TestDlgOrient::jogKeyActsOnlyOnACommandWritten()
+{
+    QFETCH(int, pressLink);
+    QFETCH(int, releaseLink);
+    auto dlg = Show(106);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    QStringList sent;
+    int tipsAtPress = -1;
+    {
+        std::optional<LinkStateScope> link;
+        link.emplace(*m_sim, pressLink);
+        Press(dlg->m_pBtnRight);
+        tipsAtPress = tips.tips.size();
+        if (releaseLink != pressLink) {
+            link.reset();
+            Fence();
+            sent << Commands();
+            link.emplace(*m_sim, releaseLink);
+        }
+        Release(dlg->m_pBtnRight);
+    }
+    // With the link back: the dialog's end stops a key still held.
+    Close(*dlg);
+    Fence();
+    sent << Commands();
+    const bool pressWritten = pressLink == LinkOnline;
+    const bool stopWritten = pressWritten && releaseLink == LinkOnline;
+    if (pressWritten && !stopWritten)
+        QVERIFY(MachineMoves::SendWaited("CmdMotorStop") > 0); // the head the test left running
+    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(tipsAtPress, pressWritten ? 0 : 1);
+    QCOMPARE(tips.tips, stopWritten ? QStringList() : QStringList{OfflineTipText()});
+    QStringList expected;
+    if (pressWritten)
+        expected << "CmdMotorStepXp";
+    if (stopWritten)
+        expected << "CmdMotorStop";
+    QCOMPARE(sent, expected);
+    if (!pressWritten) {
+        qint32 x = -1;
+        qint32 y = -1;
+        m_motion->HeadPosition(&x, &y);
+        QCOMPARE(x, 0);
+        QCOMPARE(y, 0);
+    }
+}
+
+void TestDlgOrient::speedKeyChangesOnlyWithASpeedWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses while online") << int(LinkPortRefuses);
+    // Written and left unanswered: the controller may have taken it.
+    QTest::newRow("left unanswered") << int(LinkUnanswered);
+}
+
+// A jog speed never written leaves the speed and the key's caption as
+// they were, and says so once.
+void TestDlgOrient::speedKeyChangesOnlyWithASpeedWritten()
+{
+    QFETCH(int, link);
+    auto dlg = Show(106);
+    QTRY_COMPARE(m_sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\1'));
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_sim, link);
+        dlg->m_pBtnSpeed->click();
+        received = m_sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    const bool taken = LinkStateScope::Reaches(link);
+    QCOMPARE(int(dlg->m_nSpeed), taken ? 5 : 1);
+    QCOMPARE(dlg->m_pBtnSpeed->text(), taken ? QStringLiteral("H") : QStringLiteral("L"));
+    QCOMPARE(m_sim->Tables().Bytes(7, 17, 1), QByteArray(1, taken ? '\5' : '\1'));
+    if (taken) {
+        QCOMPARE(tips.tips, QStringList());
+        QVERIFY(received > 0);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
 }
 
 void TestDlgOrient::taughtOffsetIsTheControllersOffset()

@@ -32,6 +32,8 @@ private slots:
     void pcbOriginKeyMovesThere_data();
     void pcbOriginKeyMovesThere();
     void jogAndSpeed();
+    void speedKeyChangesOnlyWithASpeedWritten_data();
+    void speedKeyChangesOnlyWithASpeedWritten();
 
 private:
     // Runs the dialog by its id and hands it to `act` once it is shown.
@@ -252,6 +254,41 @@ void TestDlgXYRateCalib::jogAndSpeed()
     // Jog frames go out without waiting: they may still be on the line.
     QTRY_COMPARE(Commands(), (QStringList{"CmdMotorStepYn", "CmdMotorStop", "CmdMotorStepXn", "CmdMotorStop"}));
     QTRY_VERIFY(!m_motion->IsMoving());
+}
+
+void TestDlgXYRateCalib::speedKeyChangesOnlyWithASpeedWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses while online") << int(LinkPortRefuses);
+}
+
+// As in the teaching dialog: a jog speed never written leaves the speed
+// and the key's caption as they were, and says so once.
+void TestDlgXYRateCalib::speedKeyChangesOnlyWithASpeedWritten()
+{
+    QFETCH(int, link);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    int received = -1;
+    int speed = 0;
+    QString caption;
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        QTRY_COMPARE(m_link.sim->Tables().Bytes(7, 17, 1), QByteArray(1, '\1'));
+        const LinkStateScope linkState(*m_link.sim, link);
+        dlg->m_pBtnSpeed->click();
+        received = m_link.sim->ReceivedCount();
+        speed = dlg->m_nSpeed;
+        caption = dlg->m_pBtnSpeed->text();
+    });
+    const bool taken = link == LinkOnline;
+    QCOMPARE(speed, taken ? 5 : 1);
+    QCOMPARE(caption, taken ? QStringLiteral("H") : QStringLiteral("L"));
+    QCOMPARE(m_link.sim->Tables().Bytes(7, 17, 1), QByteArray(1, taken ? '\5' : '\1'));
+    QCOMPARE(tips.tips, taken ? QStringList() : QStringList{OfflineTipText()});
+    QCOMPARE(received, taken ? 1 : 0);
 }
 
 QTEST_MAIN(TestDlgXYRateCalib)
