@@ -115,24 +115,27 @@ void FormThresholdRegulate::timerEvent(QTimerEvent* event)
 
 void FormThresholdRegulate::btnRadioUpCameraClicked()
 {
-    m_bUpCamera = true;
-    ui->radioBtn_UpV->setChecked(true);
-    ui->radioBtn_DownV->setChecked(false);
-    if (!g_pMachine)
-        return;
-    MachineMoves::SendWaited("CmdULampOn");
-    RefreshThreshold();
+    SelectCamera(true);
 }
 
 void FormThresholdRegulate::btnRadioDownCameraClicked()
 {
-    m_bUpCamera = false;
-    ui->radioBtn_UpV->setChecked(false);
-    ui->radioBtn_DownV->setChecked(true);
-    if (!g_pMachine)
-        return;
-    MachineMoves::SendWaited("CmdULampOff");
-    RefreshThreshold();
+    SelectCamera(false);
+}
+
+void FormThresholdRegulate::SelectCamera(bool up)
+{
+    // The lamp command goes first: one the controller never got leaves the
+    // camera, the slider and the caption as they were, and puts the radio
+    // buttons back on the camera still in use.
+    const bool written =
+        !g_pMachine || !Machine::NothingWritten(MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff"));
+    if (written)
+        m_bUpCamera = up;
+    ui->radioBtn_UpV->setChecked(m_bUpCamera);
+    ui->radioBtn_DownV->setChecked(!m_bUpCamera);
+    if (g_pMachine && written)
+        RefreshThreshold();
 }
 
 void FormThresholdRegulate::RefreshThreshold()

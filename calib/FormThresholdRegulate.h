@@ -42,6 +42,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The radio buttons' camera choice (up when `up`) after its lamp
+    // command.
+    void SelectCamera(bool up);
     // The threshold into the vision object and the controller parameter of
     // the camera (up when `up`).
     static void StoreThreshold(bool up, int t);

@@ -35,6 +35,8 @@ private slots:
     void keypadEntry();
     void keypadPromptIsNotTranslated();
     void hideStoresTheParameters();
+    void cameraChoiceFollowsOnlyALampCommandWritten_data();
+    void cameraChoiceFollowsOnlyALampCommandWritten();
     void upCameraPositioningMovesOnlyWhenWritten_data();
     void upCameraPositioningMovesOnlyWhenWritten();
     void downCameraPositioningOpensTheTeachingDialog_data();
@@ -182,6 +184,62 @@ void TestFormThresholdRegulate::hideStoresTheParameters()
     QTRY_VERIFY(Commands().contains(QStringLiteral("CmdSaveToSysFile")));
     // Leaving the page puts the lamp and the pump off.
     QTRY_VERIFY(Commands().contains(QStringLiteral("CmdPumpClose")));
+}
+
+void TestFormThresholdRegulate::cameraChoiceFollowsOnlyALampCommandWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("toUp");
+    for (const bool toUp : {false, true}) {
+        const char* to = toUp ? "back to the up camera" : "to the down camera";
+        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
+            << int(LinkPortRefuses) << toUp;
+    }
+}
+
+// The radio buttons switch the camera after its lamp command. One the
+// controller never got leaves the camera, the radio buttons, the slider
+// and the caption as they were, writes no threshold, and says so once.
+void TestFormThresholdRegulate::cameraChoiceFollowsOnlyALampCommandWritten()
+{
+    QFETCH(int, link);
+    QFETCH(bool, toUp);
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    auto* up = page->findChild<QRadioButton*>(QStringLiteral("radioBtn_UpV"));
+    auto* down = page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"));
+    auto* slider = page->findChild<QSlider*>(QStringLiteral("horizontalSlider"));
+    if (toUp)
+        down->click();
+    QCOMPARE(page->m_bUpCamera, !toUp);
+    const QByteArray thresholds = Threshold(true) + Threshold(false);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        (toUp ? up : down)->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    const bool upInUse = link == LinkOnline ? toUp : !toUp;
+    QCOMPARE(page->m_bUpCamera, upInUse);
+    QCOMPARE(up->isChecked(), upInUse);
+    QCOMPARE(down->isChecked(), !upInUse);
+    QCOMPARE(slider->value(), upInUse ? 130 : 100);
+    QCOMPARE(page->m_pBtnThreshold->text(), upInUse ? QStringLiteral("130") : QStringLiteral("100"));
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QVERIFY(Commands().contains(toUp ? QStringLiteral("CmdULampOn") : QStringLiteral("CmdULampOff")));
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
+    QCOMPARE(Threshold(true) + Threshold(false), thresholds);
 }
 
 void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten_data()
