@@ -243,9 +243,12 @@ void FormParamSetSysVisual::btnCameraSelect()
 {
     if (!g_pMachine)
         return;
+    // The lamp command goes first: one the controller never got leaves the
+    // camera in use, the key's caption and the read-outs as they were.
+    if (Machine::NothingWritten(MachineMoves::SendKeyCommand(m_bUpCamera ? "CmdULampOff" : "CmdULampOn")))
+        return;
     m_bUpCamera = !m_bUpCamera;
     m_pBtnCamera->setText(m_bUpCamera ? tr("下视") : tr("上视"));
-    MachineMoves::SendWaited(m_bUpCamera ? "CmdULampOn" : "CmdULampOff");
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(m_bUpCamera ? kUpCamera : kDownCamera);
     RefreshThreshold();

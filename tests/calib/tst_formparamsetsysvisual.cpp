@@ -29,6 +29,8 @@ private slots:
     void init();
     void cleanup();
     void thresholdSteps();
+    void cameraKeyFollowsOnlyALampCommandWritten_data();
+    void cameraKeyFollowsOnlyALampCommandWritten();
     void typedFactor_data();
     void typedFactor();
     void measuredFactorOfTheDownCamera();
@@ -148,6 +150,59 @@ void TestFormParamSetSysVisual::thresholdSteps()
     QVERIFY(tip.contains(QStringLiteral("参数设置不在范围内")));
     QCOMPARE(int(vision.m_nThresholdUp), 0);
     QVERIFY(page->m_bLiveView);
+}
+
+void TestFormParamSetSysVisual::cameraKeyFollowsOnlyALampCommandWritten_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("toUp");
+    for (const bool toUp : {false, true}) {
+        const char* to = toUp ? "back to the up camera" : "to the down camera";
+        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
+            << int(LinkPortRefuses) << toUp;
+    }
+}
+
+// The camera key switches the camera after its lamp command. One the
+// controller never got leaves the camera in use, the key's caption and the
+// read-outs as they were, and says so once.
+void TestFormParamSetSysVisual::cameraKeyFollowsOnlyALampCommandWritten()
+{
+    QFETCH(int, link);
+    QFETCH(bool, toUp);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    VisionProcessor& vision = m_link.window->m_vision;
+    if (toUp)
+        page->m_pBtnCamera->click();
+    QCOMPARE(page->m_bUpCamera, !toUp);
+    QTRY_COMPARE(vision.m_pCamera->CurrentCamera(), toUp ? 1 : 0);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    int received = -1;
+    {
+        const LinkStateScope linkState(*m_link.sim, link);
+        page->m_pBtnCamera->click();
+        received = m_link.sim->ReceivedCount();
+    }
+    QCOMPARE(shown.names, QStringList());
+    const bool upInUse = link == LinkOnline ? toUp : !toUp;
+    QCOMPARE(page->m_bUpCamera, upInUse);
+    QCOMPARE(page->m_pBtnCamera->text(), upInUse ? QStringLiteral("下视") : QStringLiteral("上视"));
+    QCOMPARE(page->m_pBtnThreshold->text(), upInUse ? QStringLiteral("130") : QStringLiteral("128"));
+    QCOMPARE(page->m_pBtnFactor->text(), upInUse ? QStringLiteral("0.044000") : QStringLiteral("0.050000"));
+    QCOMPARE(vision.m_pCamera->CurrentCamera(), upInUse ? 0 : 1);
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QVERIFY(received > 0);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(received, 0);
 }
 
 void TestFormParamSetSysVisual::typedFactor_data()
