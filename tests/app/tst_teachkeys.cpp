@@ -222,16 +222,18 @@ void TestTeachKeys::keysWithoutTheControllerOpenNothing()
 
     DialogsShown shown;
     QStringList tips;
+    // Every dialog that opens is answered, the next one watched for: one
+    // that should not have come (a waiting or teaching dialog) is closed,
+    // and the test fails on its name.
     std::function<void(QWidget*)> answer = [&](QWidget* w) {
+        ModalDriver::WhenModal(answer, 5000);
         if (w->objectName() == QStringLiteral("DlgParamNumSet")) {
-            ModalDriver::WhenModal(answer, 5000);
             ModalDriver::Type(w, number);
             ModalDriver::Press(w, QStringLiteral("确定"));
             return;
         }
         if (w->objectName() == QStringLiteral("DlgTip"))
             tips << w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        // Anything else is closed: the test fails on its name.
         ModalDriver::CloseDialog(w);
     };
     ModalDriver::WhenModal(answer, 5000);

@@ -725,6 +725,8 @@ void TestFormDebug::keysNeedTheController_data()
         {"上视工作灯", "", {"CmdULampOn"}, 0, true},
         {"下视工作灯", "", {"CmdDLampOn"}, 0, false},
         {"拉带位置", "5", {"CmdToPinPos"}, 121, true},
+        // Its port row is in pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction.
+        {"PCB原点", "", {"CmdToSetPos"}, 123, false},
         {"料栈取料位置", "7", {"CmdToSTPos"}, 122, true},
         {"移动", "", {"CmdClearRefCoord"}, 127, true},
         {"贴头1到上视位置", "", {"CmdPst1ToUCamrPos", "CmdULampOn", "CmdULampOff"}, 125, true},
@@ -780,7 +782,16 @@ void TestFormDebug::keysNeedTheController()
         });
     }
     m_now = 1000; // clear of the click guard
-    QTest::mouseClick(key, Qt::LeftButton);
+    if (key == m_page->m_pBtnHead1 || key == m_page->m_pBtnHead2
+        || key == m_page->m_pBtnRotate1 || key == m_page->m_pBtnRotate2 || key == m_page->m_pBtnPin
+        || key == m_page->m_pBtnSM) {
+        // A held key's refusal is the press's: the release adds nothing.
+        QTest::mousePress(key, Qt::LeftButton);
+        QCOMPARE(dialogs.tips.size(), link == KeyLink::Up ? 0 : 1);
+        QTest::mouseRelease(key, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
     ModalDriver::Cancel(keypad);
     QTest::qWait(50); // anything still on its way arrives
 
