@@ -259,15 +259,17 @@ int Machine::SendFrameWait(const quint8* frame, int len)
     return result == SendNoLink ? SendNotBuilt : result;
 }
 
-void Machine::MoveToFarPos()
+int Machine::MoveToFarPos()
 {
     S_DebugBlock block;
     block.nX = 40500;
     block.nY = 46300;
     block.nTool = 3;
     block.nOption = 1;
-    if (SendDebugFrame(&block) >= 0)
-        SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
+    const int blockSent = SendDebugFrame(&block);
+    if (blockSent < 0)
+        return blockSent;
+    return SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
 }
 
 bool Machine::SaveToSysFile()

@@ -131,7 +131,7 @@ void FormDebug::GuardedCommand(const char* command)
 {
     if (!m_timeClick.Accept())
         return;
-    MachineMoves::SendWaited(command);
+    MachineMoves::SendKeyCommand(command);
 }
 
 void FormDebug::btnVacuum1Clicked() { GuardedCommand("CmdTst1Vacuu"); }
@@ -143,14 +143,14 @@ void FormDebug::btnULightClicked()
 {
     if (!m_timeClick.Accept() || !g_pMachine)
         return;
-    MachineMoves::SendWaited(g_pMachine->IsULampOn() ? "CmdULampOff" : "CmdULampOn");
+    MachineMoves::SendKeyCommand(g_pMachine->IsULampOn() ? "CmdULampOff" : "CmdULampOn");
 }
 
 void FormDebug::btnDLightClicked()
 {
     if (!m_timeClick.Accept() || !g_pMachine)
         return;
-    MachineMoves::SendWaited(g_pMachine->IsDLampOn() ? "CmdDLampOff" : "CmdDLampOn");
+    MachineMoves::SendKeyCommand(g_pMachine->IsDLampOn() ? "CmdDLampOff" : "CmdDLampOn");
 }
 
 // The film key works by its press and release.
@@ -171,17 +171,30 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const HoldKey* hold = FindHoldKey(watched);
     if (hold && event->type() == QEvent::MouseButtonPress) {
+        m_pRefusedHold = nullptr;
         if (m_timeClick.Accept()) {
             m_bHoldPressed = true;
-            MachineMoves::SendWaited(hold->press);
+            if (Machine::NothingWritten(MachineMoves::SendKeyCommand(hold->press))) {
+                // Nothing started, so the release has nothing to stop: it
+                // sends nothing and says nothing more than the press's tip.
+                // The tip was modal, so the release may never come; the key
+                // never takes the press, so it is not left held down.
+                m_bHoldPressed = false;
+                m_pRefusedHold = hold;
+                return true;
+            }
         }
     } else if (hold && event->type() == QEvent::MouseButtonRelease) {
+        if (hold == m_pRefusedHold) {
+            m_pRefusedHold = nullptr;
+            return true;
+        }
         // The release of an accepted press always stops what it started.
         if (m_timeClick.HasPassed() || m_bHoldPressed) {
             m_timeClick.Start();
             m_bHoldPressed = false;
             if (hold->release)
-                MachineMoves::SendWaited(hold->release);
+                MachineMoves::SendKeyCommand(hold->release);
         }
     }
     // The key still sees the event, so it shows its pressed look.

@@ -101,4 +101,7 @@ private:
     void HeadToUpCamera(const char* command, int kind, int tool);
 
     HoldKey m_holdKeys[6] = {};
+    // The hold key whose press the controller never got, until its release
+    // or the next press.
+    const HoldKey* m_pRefusedHold = nullptr;
 };

@@ -86,7 +86,7 @@ void FormDebug::ShowRangeTip()
 void FormDebug::btnToFarClicked()
 {
     if (g_pMachine)
-        g_pMachine->MoveToFarPos();
+        RefusedNotWritten(g_pMachine->MoveToFarPos());
 }
 
 void FormDebug::btnMachineOriginClicked()
@@ -117,7 +117,8 @@ void FormDebug::btnPCBOriginClicked()
 
 void FormDebug::btnSTTakePosClicked()
 {
-    if (!g_pMachine)
+    // Offline no number is asked for a move that cannot be sent.
+    if (!g_pMachine || RefusedOffline())
         return;
     const QString prompt =
         QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈取料位置")).arg(1).arg(29).arg(60).arg(79);
@@ -134,13 +135,16 @@ void FormDebug::btnSTTakePosClicked()
 
 void FormDebug::btnPBeltPosClicked()
 {
-    if (!g_pMachine)
+    if (!g_pMachine || RefusedOffline())
         return;
     const QString prompt = QStringLiteral("%1(%2-%3)").arg(tr("拉针位置")).arg(1).arg(29);
     int n = 0;
     if (!AskNumber(prompt, &IsTeachablePin, &n) || !g_pMachine)
         return;
-    MachineMoves::SendMove("CmdToPinPos", quint8(n));
+    // A move never written (the link lost while the keypad was open, or the
+    // port refusing it) leaves the head where it is: nothing to teach.
+    if (RefusedNotWritten(MachineMoves::SendMove("CmdToPinPos", quint8(n))))
+        return;
     OrientDialogRegistry::Run(this, kOrientPin, kToolPin, n);
 }
 
@@ -148,7 +152,10 @@ void FormDebug::btnMoveClicked()
 {
     if (!g_pMachine)
         return;
-    MachineMoves::SendWaited("CmdClearRefCoord");
+    // A reference never cleared: no read, no dialog whose jog keys would
+    // move nothing.
+    if (RefusedNotWritten(MachineMoves::SendWaited("CmdClearRefCoord")))
+        return;
     g_pMachine->SendRMachineParam(kPositionTable, QStringLiteral("StartX"), 16, false);
     OrientDialogRegistry::Run(this, kOrientFree, kToolHead1, 0);
 }
@@ -157,7 +164,9 @@ void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
 {
     if (!g_pMachine)
         return;
-    MachineMoves::SendMove(command);
+    // A move never written: no lamp, no dialog over a head that stayed.
+    if (RefusedNotWritten(MachineMoves::SendMove(command)))
+        return;
     // Not a move: an arrival reported meanwhile is the head's.
     MachineMoves::SendWaited("CmdULampOn");
     OrientDialogRegistry::Run(this, kind, tool, 0);

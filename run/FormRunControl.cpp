@@ -6,6 +6,7 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/MessageSink.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
@@ -90,6 +91,10 @@ void FormRun::btnStepClicked()
 void FormRun::btnStopClicked()
 {
     if (!m_tClick.Accept() || !g_pMachine)
+        return;
+    // The link's loss has already ended the run; the operator is told why
+    // the key does nothing.
+    if (RefusedOffline())
         return;
     g_pMachine->StopRun();
 }

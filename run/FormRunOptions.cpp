@@ -135,7 +135,7 @@ void FormRun::btnVacuumCheckClicked()
 void FormRun::btnFarClicked()
 {
     if (g_pMachine)
-        g_pMachine->MoveToFarPos();
+        RefusedNotWritten(g_pMachine->MoveToFarPos());
 }
 
 void FormRun::btnDLampClicked()
@@ -156,7 +156,9 @@ void FormRun::btnDLampClicked()
 
 void FormRun::btnCalibClicked()
 {
-    if (!DialogRegistry::Has(kDialogPcbCalib))
+    // Offline the dialog's keys could move nothing: it is not opened, and
+    // the picture goes on.
+    if (!DialogRegistry::Has(kDialogPcbCalib) || RefusedOffline())
         return;
     // The dialog uses the camera: the picture pauses meanwhile.
     if (m_pCaptureThread) {

@@ -1,13 +1,15 @@
 // The manual test page against the simulated controller: the commands it
 // sends on opening and closing, the click guard, the hold keys (one command
 // on the press, one reset on the release), the lamp keys following the
-// reported lamp state, and the moves with their number entries; the
-// machine origin key online, with the link lost and with a port that
-// takes nothing.
+// reported lamp state, and the moves with their number entries; every key
+// online, with the link lost and with a port that takes nothing (a key
+// whose command was never written opens nothing and shows the offline tip
+// once, a held key's release included).
 #include "tests/common/OperatorLook.h"
 #include "tests/common/RecordedDialogs.h"
 #include "tests/common/ScreenTranslator.h"
 #include "core/FramePacker.h"
+#include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
 #include "run/DebugPageRegistration.h"
@@ -59,7 +61,17 @@ struct OrientCall
     int tool;
 };
 
+// The controller's link when a key is touched.
+enum class KeyLink {
+    Up,            // online, the port takes every command
+    Down,          // offline from the start
+    PortRefuses,   // online, the port refusing every write
+    LostInKeypad,  // online until the operator confirms the keypad
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(KeyLink)
 
 class TestFormDebug : public QObject
 {
@@ -83,12 +95,17 @@ private slots:
     void stackEntry();
     void pinEntry_data();
     void pinEntry();
-    void pcbOriginUnsentBlockEndsTheAction();
+    void pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction_data();
+    void pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction();
     void headToUpCameraSwitchesLampOff_data();
     void headToUpCameraSwitchesLampOff();
     void fixedMoves();
     void machineOrigin_data();
     void machineOrigin();
+    void keysNeedTheController_data();
+    void keysNeedTheController();
+    void heldKeyRefusedWhilePressed_data();
+    void heldKeyRefusedWhilePressed();
 
 private:
     // The page, opened, shown at time 0 of the test clock, with what its
@@ -101,6 +118,11 @@ private:
     void WaitFrames(int count) { QVERIFY(m_link.sim->WaitForReceived(count, 3000)); }
     // Answers the keypad with `typed`, then the range tip when it comes.
     void AnswerKeypad(const QString& typed, bool* tipShown);
+    // Takes the link as `link` has it (the port closed, or offline);
+    // LostInKeypad stays online until the keypad is confirmed.
+    void TakeLink(KeyLink link);
+    // The link back for the page's leave commands.
+    void LinkBack();
 
     LinkFixture m_link;
     std::unique_ptr<SimMachine> m_ctrl;
@@ -469,9 +491,23 @@ void TestFormDebug::pinEntry()
     QCOMPARE(m_orient[0].tool, 4);
 }
 
-void TestFormDebug::pcbOriginUnsentBlockEndsTheAction()
+void TestFormDebug::pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction_data()
 {
+    QTest::addColumn<bool>("written"); // else the port refuses every write
+    QTest::newRow("block written and left unanswered") << true;
+    QTest::newRow("block never written") << false;
+}
+
+void TestFormDebug::pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction()
+{
+    // Whatever becomes of the block, no move command and no teaching
+    // dialog follow it. One left unanswered may have been taken: the key
+    // says nothing, as ever. One never written says so, once.
+    QFETCH(bool, written);
     OpenPage();
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     qint32* origin = g_pMachine->GetPcbOriginPtr();
     origin[0] = 12345;
     origin[1] = 23456;
@@ -486,13 +522,19 @@ void TestFormDebug::pcbOriginUnsentBlockEndsTheAction()
     QCOMPARE(m_orient[0].kind, 123);
     QCOMPARE(m_orient[0].tool, 1);
 
-    // The controller no longer acknowledges motion blocks.
-    m_link.sim->Responder().Remove(kTypeBlock, kMotionBlock);
-    m_link.sim->ClearReceived();
+    const auto linkBack = qScopeGuard([this] { LinkBack(); });
+    if (written) {
+        // The controller no longer acknowledges motion blocks.
+        m_link.sim->Responder().Remove(kTypeBlock, kMotionBlock);
+        m_link.sim->ClearReceived();
+    } else {
+        TakeLink(KeyLink::PortRefuses);
+    }
     m_page->m_pBtnPCBOrigin->click();
-    QCOMPARE(Frames(kTypeBlock, kMotionBlock).size(), 3); // three tries
+    QCOMPARE(Frames(kTypeBlock, kMotionBlock).size(), written ? 3 : 0); // three tries
     QCOMPARE(Commands(), QStringList{});
     QCOMPARE(m_orient.size(), 1);
+    QCOMPARE(dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
 }
 
 void TestFormDebug::headToUpCameraSwitchesLampOff_data()
@@ -632,6 +674,212 @@ void TestFormDebug::machineOrigin()
         QCOMPARE(int(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A))),
                  int(ParamTables::kCurPosSize));
     }
+}
+
+void TestFormDebug::TakeLink(KeyLink link)
+{
+    if (link == KeyLink::Down)
+        g_bOnline = false;
+    if (link == KeyLink::PortRefuses) {
+        // Every write fails at once; no loss of the link is seen.
+        m_link.comm->Close();
+        QVERIFY(!m_link.comm->IsOpen());
+    }
+    m_link.sim->ClearReceived();
+}
+
+void TestFormDebug::LinkBack()
+{
+    g_bOnline = true;
+    if (!m_link.comm->IsOpen())
+        m_link.comm->OpenPort();
+}
+
+void TestFormDebug::keysNeedTheController_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<KeyLink>("link");
+    QTest::addColumn<QString>("typed");  // the keypad's entry; empty: no keypad
+    QTest::addColumn<QStringList>("sent"); // online
+    QTest::addColumn<int>("kind");         // the teaching dialog online; 0: none
+    // A refused write costs its tries' waits: the port's refusal is shown
+    // on one key of each way a key sends (a held key, an output, a lamp)
+    // and on every move.
+    const struct {
+        const char* caption;
+        const char* typed;
+        QStringList sent;
+        int kind;
+        bool portRow;
+    } keys[] = {
+        {"贴头1", "", {"CmdTst1DMotion", "CmdTst1DMotionReset"}, 0, true},
+        {"贴头2", "", {"CmdTst2DMotion", "CmdTst2DMotionReset"}, 0, false},
+        {"旋转1", "", {"CmdTst1Rotat", "CmdTst1RotatReset"}, 0, false},
+        {"旋转2", "", {"CmdTst2Rotat", "CmdTst2RotatReset"}, 0, false},
+        {"拉针", "", {"CmdPinDMotion", "CmdPinReset"}, 0, false},
+        {"收膜", "", {"CmdFilmPull"}, 0, false},
+        {"真空1", "", {"CmdTst1Vacuu"}, 0, true},
+        {"真空2", "", {"CmdTst2Vacuu"}, 0, false},
+        {"吹气1", "", {"CmdTst1Blow"}, 0, false},
+        {"吹气2", "", {"CmdTst2Blow"}, 0, false},
+        {"上视工作灯", "", {"CmdULampOn"}, 0, true},
+        {"下视工作灯", "", {"CmdDLampOn"}, 0, false},
+        {"拉带位置", "5", {"CmdToPinPos"}, 121, true},
+        // Its port row is in pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction.
+        {"PCB原点", "", {"CmdToSetPos"}, 123, false},
+        {"料栈取料位置", "7", {"CmdToSTPos"}, 122, true},
+        {"移动", "", {"CmdClearRefCoord"}, 127, true},
+        {"贴头1到上视位置", "", {"CmdPst1ToUCamrPos", "CmdULampOn", "CmdULampOff"}, 125, true},
+        {"贴头2到上视位置", "", {"CmdPst2ToUCamrPos", "CmdULampOn", "CmdULampOff"}, 126, false},
+        {"归位", "", {"CmdToSetPos"}, 0, true},
+    };
+    for (const auto& k : keys) {
+        const QString caption = QString::fromUtf8(k.caption);
+        const QString typed = QString::fromLatin1(k.typed);
+        QTest::newRow(qPrintable(caption + QStringLiteral(", online")))
+            << caption << KeyLink::Up << typed << k.sent << k.kind;
+        QTest::newRow(qPrintable(caption + QStringLiteral(", offline")))
+            << caption << KeyLink::Down << typed << k.sent << k.kind;
+        if (k.portRow)
+            QTest::newRow(qPrintable(caption + QStringLiteral(", the port refusing it")))
+                << caption << KeyLink::PortRefuses << typed << k.sent << k.kind;
+        if (!typed.isEmpty())
+            QTest::newRow(qPrintable(caption + QStringLiteral(", the link lost while the keypad is open")))
+                << caption << KeyLink::LostInKeypad << typed << k.sent << k.kind;
+    }
+}
+
+void TestFormDebug::keysNeedTheController()
+{
+    // Online each key sends its commands and opens its teaching dialog. A
+    // key whose command was never written (offline, the port refusing it,
+    // the link lost while its number was typed) opens no keypad and no
+    // dialog, sends nothing and shows the offline tip once. The port's
+    // refusal shows only when the move is written, after the number was
+    // asked for.
+    QFETCH(QString, caption);
+    QFETCH(KeyLink, link);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, sent);
+    QFETCH(int, kind);
+    OpenPage();
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const auto linkBack = qScopeGuard([this] { LinkBack(); });
+    auto* key = qobject_cast<AeroButton*>(ModalDriver::FindButton(m_page.get(), caption));
+    QVERIFY(key);
+    TakeLink(link);
+
+    DialogsShown shown;
+    ModalDriver::Pending keypad;
+    if (!typed.isEmpty()) {
+        keypad = ModalDriver::WhenModal([typed, link](QWidget* pad) {
+            ModalDriver::Type(pad, typed);
+            if (link == KeyLink::LostInKeypad)
+                g_bOnline = false;
+            ModalDriver::Press(pad, QStringLiteral("确定"));
+        });
+    }
+    m_now = 1000; // clear of the click guard
+    if (key == m_page->m_pBtnHead1 || key == m_page->m_pBtnHead2
+        || key == m_page->m_pBtnRotate1 || key == m_page->m_pBtnRotate2 || key == m_page->m_pBtnPin
+        || key == m_page->m_pBtnSM) {
+        // A held key's refusal is the press's: the release adds nothing.
+        QTest::mousePress(key, Qt::LeftButton);
+        QCOMPARE(dialogs.tips.size(), link == KeyLink::Up ? 0 : 1);
+        QTest::mouseRelease(key, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    ModalDriver::Cancel(keypad);
+    QTest::qWait(50); // anything still on its way arrives
+
+    const bool asked = !typed.isEmpty() && link != KeyLink::Down;
+    QCOMPARE(shown.names, asked ? QStringList{"DlgParamNumSet"} : QStringList());
+    QVERIFY(!key->isDown());
+    if (link == KeyLink::Up) {
+        QCOMPARE(Commands(), sent);
+        QCOMPARE(dialogs.tips, QStringList());
+        QCOMPARE(m_orient.size(), kind ? 1 : 0);
+        if (kind)
+            QCOMPARE(m_orient[0].kind, kind);
+        return;
+    }
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
+    QCOMPARE(m_orient.size(), 0);
+    QCOMPARE(dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(dialogs.questions, QStringList());
+    QVERIFY(!m_page->m_bHoldPressed);
+}
+
+void TestFormDebug::heldKeyRefusedWhilePressed_data()
+{
+    QTest::addColumn<KeyLink>("link");
+    QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed
+    QTest::newRow("offline, released while the tip is open") << KeyLink::Down << true;
+    QTest::newRow("offline, released after the tip") << KeyLink::Down << false;
+    QTest::newRow("the port refusing, released while the tip is open") << KeyLink::PortRefuses << true;
+    QTest::newRow("the port refusing, released after the tip") << KeyLink::PortRefuses << false;
+}
+
+void TestFormDebug::heldKeyRefusedWhilePressed()
+{
+    // The press of "贴头1" is never written: its tip opens, modal, while
+    // the key is still pressed. The operator's release goes to the tip
+    // while it is open (the page is blocked, so the key never hears it) or
+    // to the key once the tip has closed. Either way the release sends
+    // nothing and shows no second tip, and the key is not left held down:
+    // with the link back, the next press and release work as ever. Mouse
+    // events go through the window, as the panel's do.
+    QFETCH(KeyLink, link);
+    QFETCH(bool, releaseInTip);
+    OpenPage();
+    RegisterOperatorDialogBoxes(); // the real, modal tip
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    const auto linkBack = qScopeGuard([this] { LinkBack(); });
+    AeroButton* key = m_page->m_pBtnHead1;
+    QWindow* window = m_page->windowHandle();
+    QVERIFY(window);
+    const QPoint at = key->mapTo(m_page.get(), key->rect().center());
+    TakeLink(link);
+
+    DialogsShown shown;
+    QString tip;
+    bool downInTip = false;
+    const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* dlg) {
+        tip = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+        if (releaseInTip)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        downInTip = key->isDown();
+        ModalDriver::Press(dlg, QCoreApplication::translate("DlgTip", "确定"));
+    });
+    m_now = 1000;
+    QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
+    ModalDriver::Cancel(tipWatch);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!key->isDown());
+    QVERIFY(!downInTip);
+    if (!releaseInTip)
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTest::qWait(50);
+    QCOMPARE(shown.names, QStringList{"DlgTip"});
+    QCOMPARE(tip, OfflineTipText());
+    QCOMPARE(m_link.sim->ReceivedCount(), 0);
+    QVERIFY(!m_page->m_bHoldPressed);
+    QVERIFY(!key->isDown());
+
+    // The link back: the key works.
+    LinkBack();
+    m_link.sim->ClearReceived();
+    m_now = 3000;
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QVERIFY(key->isDown());
+    m_now = 4000;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTRY_COMPARE(Commands(), (QStringList{"CmdTst1DMotion", "CmdTst1DMotionReset"}));
+    QVERIFY(!key->isDown());
+    QCOMPARE(shown.names, QStringList{"DlgTip"});
 }
 
 QTEST_MAIN(TestFormDebug)

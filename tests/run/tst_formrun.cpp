@@ -4,7 +4,8 @@
 // Step), leaving the page while the machine runs, and the down-lamp and
 // vacuum-check keys, which send their command online and change nothing
 // when it is not written (offline, the port refusing it, or the link lost
-// while the question is open).
+// while the question is open), and the stop, far-position and PCB
+// calibration keys, which say so offline.
 
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/OperatorLook.h"
@@ -23,7 +24,9 @@
 #include "core/StatisticMgr.h"
 #include "run/FormRun.h"
 #include "run/RunPageRegistration.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
+#include "shell/DialogRegistry.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
@@ -31,6 +34,7 @@
 #include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "vision/CameraCaptureThread.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,6 +43,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,6 +88,9 @@ QList<int> Range(int from, int to)
 // The run page's keys that switch something in the controller.
 enum class SwitchKey { DownLamp, VacuumCheck };
 
+// The run page's keys that move the head, stop the machine or calibrate.
+enum class MachineKey { Stop, FarPosition, PcbCalibration };
+
 // The link to the controller when such a key is pressed.
 enum class KeyLink {
     Up,                // online, the port takes the command
@@ -100,6 +108,7 @@ QImage IconImage(const AeroButton* key)
 } // namespace
 
 Q_DECLARE_METATYPE(SwitchKey)
+Q_DECLARE_METATYPE(MachineKey)
 Q_DECLARE_METATYPE(KeyLink)
 
 class TestFormRun : public QObject
@@ -123,6 +132,8 @@ private slots:
     void leavingWhileRunningAsksFirst();
     void lampAndVacuumKeysNeedTheController_data();
     void lampAndVacuumKeysNeedTheController();
+    void stopFarAndCalibrationKeysNeedTheController_data();
+    void stopFarAndCalibrationKeysNeedTheController();
     void pictureBesideTheTableKeepsEveryColumnInView();
     void pictures_data();
     void pictures();
@@ -474,6 +485,73 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     QCOMPARE(CommandsReceived(on), sent ? 1 : 0);
     QCOMPARE(CommandsReceived(off), 0);
     QCOMPARE(IconImage(button) != icon, sent);
+}
+
+void TestFormRun::stopFarAndCalibrationKeysNeedTheController_data()
+{
+    QTest::addColumn<MachineKey>("key");
+    QTest::addColumn<KeyLink>("link");
+    QTest::newRow("stop, online") << MachineKey::Stop << KeyLink::Up;
+    QTest::newRow("stop, offline") << MachineKey::Stop << KeyLink::Down;
+    QTest::newRow("far position, online") << MachineKey::FarPosition << KeyLink::Up;
+    QTest::newRow("far position, offline") << MachineKey::FarPosition << KeyLink::Down;
+    QTest::newRow("far position, the port refusing it") << MachineKey::FarPosition << KeyLink::PortRefuses;
+    QTest::newRow("PCB calibration, online") << MachineKey::PcbCalibration << KeyLink::Up;
+    QTest::newRow("PCB calibration, offline") << MachineKey::PcbCalibration << KeyLink::Down;
+}
+
+void TestFormRun::stopFarAndCalibrationKeysNeedTheController()
+{
+    // The page stopped with a program loaded. Online the far-position key
+    // sends its block and move, the calibration key opens its dialog (the
+    // picture pausing meanwhile), and Stop has nothing to stop: nothing is
+    // sent, nothing said. Offline (and, for the move, with the port
+    // refusing it) each sends nothing, opens nothing, leaves the picture
+    // running and shows the offline tip once.
+    QFETCH(MachineKey, key);
+    QFETCH(KeyLink, link);
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    int calibrations = 0;
+    bool pictureStoppedInCalibration = false;
+    DialogRegistry::Register(kDialogPcbCalib, [this, &calibrations, &pictureStoppedInCalibration](QWidget*) {
+        ++calibrations;
+        pictureStoppedInCalibration = m_page->m_nPictureTimer == 0;
+        return int(QDialog::Rejected);
+    });
+    const auto unregister = qScopeGuard([] { DialogRegistry::Register(kDialogPcbCalib, nullptr); });
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    QVERIFY(m_page->m_pCaptureThread && m_page->m_pCaptureThread->isRunning());
+    QVERIFY(m_page->m_nPictureTimer != 0);
+    g_bOnline = link != KeyLink::Down;
+    if (link == KeyLink::PortRefuses)
+        g_pMachineComm->Close();
+    m_sim.ClearReceived();
+
+    switch (key) {
+    case MachineKey::Stop: Click(&FormRun::btnStopClicked); break;
+    case MachineKey::FarPosition: Click(&FormRun::btnFarClicked); break;
+    case MachineKey::PcbCalibration: Click(&FormRun::btnCalibClicked); break;
+    }
+
+    const bool up = link == KeyLink::Up;
+    const bool moves = up && key == MachineKey::FarPosition;
+    const QList<ReceivedFrame> frames = m_sim.Received();
+    const auto isMotionBlock = [](const ReceivedFrame& f) { return f.type == 0x80 && f.id == 7; };
+    QCOMPARE(int(std::count_if(frames.begin(), frames.end(), isMotionBlock)), moves ? 1 : 0);
+    QCOMPARE(CommandsReceived(QStringLiteral("CmdToSetPos")), moves ? 1 : 0);
+    QCOMPARE(CommandsReceived(QStringLiteral("CmdPause")) + CommandsReceived(QStringLiteral("CmdStop")), 0);
+    QCOMPARE(calibrations, up && key == MachineKey::PcbCalibration ? 1 : 0);
+    QCOMPARE(pictureStoppedInCalibration, calibrations > 0);
+    QCOMPARE(dialogs.tips, up ? QStringList() : QStringList{OfflineTipText()});
+    QCOMPARE(dialogs.questions, QStringList());
+    // The picture goes on.
+    QVERIFY(m_page->m_pCaptureThread && m_page->m_pCaptureThread->isRunning());
+    QVERIFY(m_page->m_nPictureTimer != 0);
+    QVERIFY(g_pMachine->IsStopped());
+    QVERIFY(!g_pMachine->IsRunTimerActive());
 }
 
 void TestFormRun::pictureBesideTheTableKeepsEveryColumnInView()

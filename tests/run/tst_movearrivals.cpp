@@ -3,12 +3,16 @@
 // controller whose head takes its time: an arrival reported before the
 // move does not end the dialog's wait while the head is still on its way,
 // and one reported after the move (also ahead of its acknowledgement,
-// before the up lamp is switched on) ends it at once.
+// before the up lamp is switched on) ends it at once. A move of the manual
+// page never written opens neither the waiting nor the teaching dialog.
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
 #include "calib/DlgOrient.h"
 #include "core/FramePacker.h"
+#include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "params/FormParamSetSysAdvance.h"
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
@@ -19,6 +23,7 @@
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -74,6 +79,8 @@ private slots:
 
     void teachingWaitsForTheMovesOwnArrival_data();
     void teachingWaitsForTheMovesOwnArrival();
+    void noTeachingForAMoveNeverWritten_data();
+    void noTeachingForAMoveNeverWritten();
 
 private:
     // The real teaching dialog, run as the pages run it, with what the test
@@ -309,6 +316,81 @@ void TestMoveArrivals::teachingWaitsForTheMovesOwnArrival()
         QVERIFY(!m_seen.waited);
         break;
     }
+}
+
+void TestMoveArrivals::noTeachingForAMoveNeverWritten_data()
+{
+    QTest::addColumn<int>("caller");
+    QTest::addColumn<bool>("online"); // else offline; online the port refuses every write
+    const struct {
+        Caller caller;
+        const char* name;
+    } callers[] = {
+        {StackPick, "stack pick position"},
+        {BeltPosition, "belt position"},
+        {Head1UpCamera, "head 1 over up camera"},
+        {Head2UpCamera, "head 2 over up camera"},
+    };
+    for (const auto& c : callers) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(QLatin1String(c.name)))) << int(c.caller) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, the port refusing it").arg(QLatin1String(c.name))))
+            << int(c.caller) << true;
+    }
+}
+
+void TestMoveArrivals::noTeachingForAMoveNeverWritten()
+{
+    // The head stays where it is, far from any target: no waiting dialog
+    // shows it on its way and no teaching dialog opens over it. Offline no
+    // number is asked either; the operator gets the offline tip once.
+    QFETCH(int, caller);
+    QFETCH(bool, online);
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto tipsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7), 10000);
+    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7) + 4, 12000);
+    m_motion->PlaceHead(30000, 30000);
+    QTRY_VERIFY(!m_motion->IsMoving());
+    FormDebug page(nullptr);
+    page.show();
+    // The port back before the page's leave commands.
+    const auto linkBack = qScopeGuard([] {
+        g_bOnline = true;
+        if (!g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    });
+    m_link.window->ClearAtTarget();
+    if (online)
+        g_pMachineComm->Close();
+    else
+        g_bOnline = false;
+    m_sim->ClearReceived();
+
+    DialogsShown shown;
+    const bool keypad = caller == StackPick || caller == BeltPosition;
+    ModalDriver::Pending answer;
+    if (keypad)
+        answer = ModalDriver::Answer({caller == StackPick ? QStringLiteral("7") : QStringLiteral("5"),
+                                      QStringLiteral("确定")});
+    switch (caller) {
+    case StackPick: page.m_pBtnSTTakePos->click(); break;
+    case BeltPosition: page.m_pBtnPBeltPos->click(); break;
+    case Head1UpCamera: page.m_pBtnPH1ToUP->click(); break;
+    case Head2UpCamera: page.m_pBtnPH2ToUp->click(); break;
+    }
+    ModalDriver::Cancel(answer);
+
+    QCOMPARE(shown.names, keypad && online ? QStringList{"DlgParamNumSet"} : QStringList());
+    QCOMPARE(m_seen.runs, 0);
+    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(m_motion->Moves(), 0);
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(x, 30000);
+    QCOMPARE(y, 30000);
 }
 
 QTEST_MAIN(TestMoveArrivals)

@@ -81,7 +81,7 @@ QList<int> Ids(const QList<SimComponentRecord>& placed)
 }
 
 // What the operator touches on the run page once the link is lost.
-enum class AfterLoss { Nothing, Run, Step };
+enum class AfterLoss { Nothing, Run, Step, Stop };
 
 } // namespace
 
@@ -353,6 +353,7 @@ void TestProductionRun::controllerLostMidRun_data()
     QTest::newRow("nothing, then Back") << AfterLoss::Nothing;
     QTest::newRow("Run, then Back") << AfterLoss::Run;
     QTest::newRow("Step, then Back") << AfterLoss::Step;
+    QTest::newRow("Stop, then Back") << AfterLoss::Stop;
 }
 
 void TestProductionRun::controllerLostMidRun()
@@ -362,7 +363,8 @@ void TestProductionRun::controllerLostMidRun()
     // the resume point and the loaded program stay, and the run's record is
     // queued once. Run or Step touched after that sends nothing: it shows
     // a tip and starts, steps and owes nothing, so leaving asks nothing and
-    // does not write the record again.
+    // does not write the record again. Stop touched then has nothing left
+    // to stop: the loss ended the run; it shows the same tip.
     QFETCH(AfterLoss, after);
     RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
@@ -402,7 +404,9 @@ void TestProductionRun::controllerLostMidRun()
         const int board = g_pMachine->m_nCurBoard;
         const int resumeEc = g_pMachine->m_nResumeEc;
         const int resumeBoard = g_pMachine->m_nResumeBoard;
-        Click(after == AfterLoss::Run ? &FormRun::btnRunClicked : &FormRun::btnStepClicked);
+        Click(after == AfterLoss::Run    ? &FormRun::btnRunClicked
+              : after == AfterLoss::Step ? &FormRun::btnStepClicked
+                                         : &FormRun::btnStopClicked);
         QCOMPARE(dialogs.tips, QStringList{OfflineTipText()});
         QVERIFY(!g_pMachine->m_bStepping);
         QVERIFY(!g_pMachine->IsRunTimerActive());
