@@ -7,7 +7,7 @@
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
-#include "../common/RecordedDialogs.h"
+#include "../common/OperatorWatch.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
 #include "core/OfflineRefusal.h"
@@ -40,6 +40,17 @@ private:
     void RunDialog(const std::function<void(DlgXYRateCalib*)>& act);
     // The commands of table 50 received, camera switches left out.
     QStringList Commands() const;
+    // What a key of the dialog, pressed with the link in `link`, left: the
+    // tips, the modal dialogs shown over the dialog, the frames the
+    // controller received, and whether the dialog stayed up (the head
+    // still again).
+    struct KeyPress {
+        QStringList tips;
+        QStringList shown;
+        int received = -1;
+        bool stillOpen = false;
+    };
+    KeyPress PressUnder(int link, const std::function<AeroButton*(DlgXYRateCalib*)>& key);
 
     MainWindowOnLink m_link;
     std::unique_ptr<SimMotion> m_motion;
@@ -78,6 +89,23 @@ void TestDlgXYRateCalib::RunDialog(const std::function<void(DlgXYRateCalib*)>& a
     });
     QCOMPARE(DialogRegistry::Run(kDialogXYRateCalib, m_link.window), int(QDialog::Rejected));
     QVERIFY(ran);
+}
+
+TestDlgXYRateCalib::KeyPress TestDlgXYRateCalib::PressUnder(int link,
+                                                          const std::function<AeroButton*(DlgXYRateCalib*)>& key)
+{
+    KeyPress press;
+    OperatorWatch watch;
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        const int before = watch.shown.names.size(); // the dialog itself
+        watch.Press(*m_link.sim, link, [&] { key(dlg)->click(); });
+        QTRY_VERIFY(!m_motion->IsMoving());
+        press.shown = watch.shown.names.mid(before);
+        press.stillOpen = dlg->isVisible();
+    });
+    press.tips = watch.dialogs.tips;
+    press.received = watch.received;
+    return press;
 }
 
 QStringList TestDlgXYRateCalib::Commands() const
@@ -145,32 +173,19 @@ void TestDlgXYRateCalib::axisPointNeverWrittenIsTold()
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
     const QByteArray coefficients = m_link.sim->Tables().Bytes(1, 968, 8);
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    int received = -1;
-    QStringList shown;
-    bool stillOpen = false;
-    RunDialog([&](DlgXYRateCalib* dlg) {
+    const KeyPress press = PressUnder(link, [key](DlgXYRateCalib* dlg) {
         AeroButton* const keys[] = {dlg->m_pBtnXZero, dlg->m_pBtnXFull, dlg->m_pBtnYZero, dlg->m_pBtnYFull};
-        DialogsShown dialogs;
-        {
-            const LinkStateScope linkState(*m_link.sim, link);
-            keys[key]->click();
-            received = m_link.sim->ReceivedCount();
-        }
-        shown = dialogs.names;
-        stillOpen = dlg->isVisible();
+        return keys[key];
     });
-    QCOMPARE(shown, QStringList());
-    QVERIFY(stillOpen);
+    QCOMPARE(press.shown, QStringList());
+    QVERIFY(press.stillOpen);
     if (LinkStateScope::Reaches(link)) {
-        QCOMPARE(tips.tips, QStringList());
-        QVERIFY(received > 0);
+        QCOMPARE(press.tips, QStringList());
+        QVERIFY(press.received > 0);
         return;
     }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
+    QCOMPARE(press.tips, QStringList{OfflineTipText()});
+    QCOMPARE(press.received, 0);
     for (const int axis : {0, 1})
         for (const bool full : {false, true})
             QCOMPARE(m_motion->AxisPoint(axis, full), 0);
@@ -194,38 +209,21 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
     origin[1] = 6789;
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    int received = -1;
-    QStringList shown;
-    bool stillOpen = false;
-    RunDialog([&](DlgXYRateCalib* dlg) {
-        m_link.sim->ClearReceived();
-        DialogsShown dialogs;
-        {
-            const LinkStateScope linkState(*m_link.sim, link);
-            dlg->m_pBtnPcb->click();
-            received = m_link.sim->ReceivedCount();
-        }
-        QTRY_VERIFY(!m_motion->IsMoving());
-        shown = dialogs.names;
-        stillOpen = dlg->isVisible();
-    });
-    QCOMPARE(shown, QStringList());
-    QVERIFY(stillOpen);
+    const KeyPress press = PressUnder(link, [](DlgXYRateCalib* dlg) { return dlg->m_pBtnPcb; });
+    QCOMPARE(press.shown, QStringList());
+    QVERIFY(press.stillOpen);
     qint32 x = 0;
     qint32 y = 0;
     m_motion->HeadPosition(&x, &y);
     if (LinkStateScope::Reaches(link)) {
-        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(press.tips, QStringList());
         QCOMPARE(x, 12345);
         QCOMPARE(y, 6789);
         QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
         return;
     }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
+    QCOMPARE(press.tips, QStringList{OfflineTipText()});
+    QCOMPARE(press.received, 0);
     QCOMPARE(x, 1000);
     QCOMPARE(y, 2000);
 }

@@ -19,7 +19,7 @@
 #include "shell/OrientDialogRegistry.h"
 #include "tests/common/LinkState.h"
 #include "tests/common/MainWindowOnLink.h"
-#include "tests/common/RecordedDialogs.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
 
@@ -287,27 +287,19 @@ void TestEditTeaching::teachingMoveNeverWrittenChangesNothing()
     QVERIFY(teach && teach->isEnabled());
     const QPair<qint32, qint32> before = stored();
     m_link.window->m_bWorkFileSaved = true;
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        Click(teach);
-        received = m_link.sim->ReceivedCount();
-    }
-    QCOMPARE(shown.names, QStringList());
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [teach] { Click(teach); });
+    QCOMPARE(watch.shown.names, QStringList());
     if (LinkStateScope::Reaches(link)) {
-        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(watch.dialogs.tips, QStringList());
         QCOMPARE(m_requests.size(), 1);
-        QVERIFY(received > 0);
+        QVERIFY(watch.received > 0);
         QVERIFY(stored() != before);
         return;
     }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(m_requests.size(), 0);
-    QCOMPARE(received, 0);
+    QCOMPARE(watch.received, 0);
     QCOMPARE(stored(), before);
     QVERIFY(m_link.window->m_bWorkFileSaved);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What the operator is shown while a key's command fares one of the ways
+// of LinkState: for as long as an OperatorWatch lives, the shared tips and
+// questions go to `dialogs` (no window) and each modal dialog shown is
+// noted in `shown`. Press runs a key with the link in one state and keeps
+// how many frames the controller received meanwhile.
+
+#include "LinkState.h"
+#include "RecordedDialogs.h"
+
+#include <functional>
+
+class OperatorWatch
+{
+public:
+    OperatorWatch() { SetOperatorDialogs(&dialogs); }
+    ~OperatorWatch() { SetOperatorDialogs(nullptr); }
+    OperatorWatch(const OperatorWatch&) = delete;
+    OperatorWatch& operator=(const OperatorWatch&) = delete;
+
+    void Press(CtrlSim& sim, int link, const std::function<void()>& key)
+    {
+        const LinkStateScope linkState(sim, link);
+        key();
+        received = sim.ReceivedCount();
+    }
+
+    RecordedDialogs dialogs;
+    DialogsShown shown;
+    int received = -1;
+};
