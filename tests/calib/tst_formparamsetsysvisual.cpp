@@ -7,7 +7,8 @@
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
-#include "../common/RecordedDialogs.h"
+#include "../common/OperatorWatch.h"
+#include "CalibPageKeys.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
 #include "calib/FormParamSetSysVisual.h"
@@ -44,6 +45,7 @@ private slots:
 
 private:
     FormParamSetSysVisual* Open();
+    FormParamSetSysVisual* OpenOn(bool upCamera);
     void Enter(const QString& typed, QString* tip = nullptr);
     qint32 Word(int offset, int size) const;
 
@@ -85,6 +87,15 @@ FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
     if (!m_link.window->OpenPage(kPageSysVisual))
         return nullptr;
     return qobject_cast<FormParamSetSysVisual*>(m_link.window->m_curPage.page);
+}
+
+// The page open with the up or the down camera in use; null when it is not.
+FormParamSetSysVisual* TestFormParamSetSysVisual::OpenOn(bool upCamera)
+{
+    FormParamSetSysVisual* page = Open();
+    if (page && !upCamera)
+        page->m_pBtnCamera->click();
+    return page && page->m_bUpCamera == upCamera ? page : nullptr;
 }
 
 void TestFormParamSetSysVisual::Enter(const QString& typed, QString* tip)
@@ -154,15 +165,7 @@ void TestFormParamSetSysVisual::thresholdSteps()
 
 void TestFormParamSetSysVisual::cameraKeyFollowsOnlyALampCommandWritten_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::addColumn<bool>("toUp");
-    for (const bool toUp : {false, true}) {
-        const char* to = toUp ? "back to the up camera" : "to the down camera";
-        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << toUp;
-        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << toUp;
-        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
-            << int(LinkPortRefuses) << toUp;
-    }
+    CameraSwitchRows();
 }
 
 // The camera key switches the camera after its lamp command. One the
@@ -172,24 +175,13 @@ void TestFormParamSetSysVisual::cameraKeyFollowsOnlyALampCommandWritten()
 {
     QFETCH(int, link);
     QFETCH(bool, toUp);
-    FormParamSetSysVisual* page = Open();
+    FormParamSetSysVisual* page = OpenOn(!toUp);
     QVERIFY(page);
     VisionProcessor& vision = m_link.window->m_vision;
-    if (toUp)
-        page->m_pBtnCamera->click();
-    QCOMPARE(page->m_bUpCamera, !toUp);
     QTRY_COMPARE(vision.m_pCamera->CurrentCamera(), toUp ? 1 : 0);
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        page->m_pBtnCamera->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    QCOMPARE(shown.names, QStringList());
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [page] { page->m_pBtnCamera->click(); });
+    QCOMPARE(watch.shown.names, QStringList());
     const bool upInUse = link == LinkOnline ? toUp : !toUp;
     QCOMPARE(page->m_bUpCamera, upInUse);
     QCOMPARE(page->m_pBtnCamera->text(), upInUse ? QStringLiteral("下视") : QStringLiteral("上视"));
@@ -197,12 +189,12 @@ void TestFormParamSetSysVisual::cameraKeyFollowsOnlyALampCommandWritten()
     QCOMPARE(page->m_pBtnFactor->text(), upInUse ? QStringLiteral("0.044000") : QStringLiteral("0.050000"));
     QCOMPARE(vision.m_pCamera->CurrentCamera(), upInUse ? 0 : 1);
     if (link == LinkOnline) {
-        QCOMPARE(tips.tips, QStringList());
-        QVERIFY(received > 0);
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QVERIFY(watch.received > 0);
         return;
     }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
 }
 
 void TestFormParamSetSysVisual::typedFactor_data()
@@ -302,10 +294,8 @@ void TestFormParamSetSysVisual::notFoundIsToldApartFromFound()
     VisionProcessor& vision = m_link.window->m_vision;
     vision.m_pCamera->Sim()->SetMarks({SimMark{0, 0, 400}});
     vision.m_pCamera->Sim()->SetHeadPosition(0, 0);
-    FormParamSetSysVisual* page = Open();
+    FormParamSetSysVisual* page = OpenOn(up);
     QVERIFY(page);
-    if (!up)
-        page->m_pBtnCamera->click();
     auto* result = page->findChild<QLabel*>(QStringLiteral("label_checkResult"));
     QTRY_VERIFY(page->m_bTargetFound);
     QVERIFY(result->text().startsWith(QStringLiteral("捕获目标:")));
@@ -336,49 +326,19 @@ void TestFormParamSetSysVisual::calibrationMoveGoesOnOnlyOverAMoveWritten()
 {
     QFETCH(int, link);
     QFETCH(bool, up);
-    FormParamSetSysVisual* page = Open();
+    FormParamSetSysVisual* page = OpenOn(up);
     QVERIFY(page);
-    if (!up)
-        page->m_pBtnCamera->click();
-    QCOMPARE(page->m_bUpCamera, up);
-    m_motion->PlaceHead(1000, 2000);
-    QTRY_VERIFY(!m_motion->IsMoving());
-    const int moves = m_motion->Moves();
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        page->m_pBtnCalib->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    QCOMPARE(shown.names, QStringList());
-    QVERIFY(page->m_bLiveView);
-    if (link == LinkOnline) {
-        QCOMPARE(tips.tips, QStringList());
-        QTRY_VERIFY(!m_motion->IsMoving());
-        QCOMPARE(m_motion->Moves(), moves + (up ? 1 : 2));
-        QCOMPARE(received, up ? 1 : 2);
-        return;
-    }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
-    QCOMPARE(m_motion->Moves(), moves);
-    qint32 x = 0;
-    qint32 y = 0;
-    m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 1000);
-    QCOMPARE(y, 2000);
+    CheckPositioningMove(*m_link.sim, *m_motion, page->m_pBtnCalib, [page] { return page->m_bLiveView; }, link,
+                         [this, up](int moves, int received) {
+                             QTRY_VERIFY(!m_motion->IsMoving());
+                             QCOMPARE(m_motion->Moves(), moves + (up ? 1 : 2));
+                             QCOMPARE(received, up ? 1 : 2);
+                         });
 }
 
 void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::newRow("online") << int(LinkOnline);
-    QTest::newRow("offline") << int(LinkOffline);
-    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+    PositioningRows();
 }
 
 // A move never written opens no teaching dialog, leaves the live image
@@ -388,56 +348,8 @@ void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut()
     QFETCH(int, link);
     FormParamSetSysVisual* page = Open();
     QVERIFY(page);
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = 3000;
-    origin[1] = 4000;
-    m_motion->PlaceHead(1000, 2000);
-    QTRY_VERIFY(!m_motion->IsMoving());
-    int kind = 0;
-    bool liveWhileOpen = true;
-    std::function<void(QWidget*)> look = [&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgOrient*>(w);
-        if (!dlg) {
-            ModalDriver::WhenModal(look);
-            return;
-        }
-        kind = dlg->m_nKind;
-        liveWhileOpen = page->m_bLiveView;
-        dlg->m_pBtnBack->click();
-    };
-    const ModalDriver::Pending orient = ModalDriver::WhenModal(look);
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        page->m_pBtnOrient->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    ModalDriver::Cancel(orient);
-    QVERIFY(page->m_bLiveView);
-    qint32 x = 0;
-    qint32 y = 0;
-    if (LinkStateScope::Reaches(link)) {
-        QCOMPARE(kind, 131);
-        QVERIFY(!liveWhileOpen);
-        QCOMPARE(tips.tips, QStringList());
-        QTRY_VERIFY(!m_motion->IsMoving());
-        m_motion->HeadPosition(&x, &y);
-        QCOMPARE(x, 3000);
-        QCOMPARE(y, 4000);
-        return;
-    }
-    QCOMPARE(kind, 0);
-    QCOMPARE(shown.names, QStringList());
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
-    QVERIFY(!m_motion->IsMoving());
-    m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 1000);
-    QCOMPARE(y, 2000);
+    CheckDownCameraPositioning(*m_link.sim, *m_motion, page->m_pBtnOrient, [page] { return page->m_bLiveView; },
+                               link);
 }
 
 QTEST_MAIN(TestFormParamSetSysVisual)

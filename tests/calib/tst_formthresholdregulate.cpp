@@ -7,8 +7,9 @@
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
-#include "../common/RecordedDialogs.h"
+#include "../common/OperatorWatch.h"
 #include "../common/ScreenTranslator.h"
+#include "CalibPageKeys.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
 #include "calib/FormThresholdRegulate.h"
@@ -188,15 +189,7 @@ void TestFormThresholdRegulate::hideStoresTheParameters()
 
 void TestFormThresholdRegulate::cameraChoiceFollowsOnlyALampCommandWritten_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::addColumn<bool>("toUp");
-    for (const bool toUp : {false, true}) {
-        const char* to = toUp ? "back to the up camera" : "to the down camera";
-        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << toUp;
-        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << toUp;
-        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
-            << int(LinkPortRefuses) << toUp;
-    }
+    CameraSwitchRows();
 }
 
 // The radio buttons switch the camera after its lamp command. One the
@@ -215,17 +208,9 @@ void TestFormThresholdRegulate::cameraChoiceFollowsOnlyALampCommandWritten()
         down->click();
     QCOMPARE(page->m_bUpCamera, !toUp);
     const QByteArray thresholds = Threshold(true) + Threshold(false);
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        (toUp ? up : down)->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    QCOMPARE(shown.names, QStringList());
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [&] { (toUp ? up : down)->click(); });
+    QCOMPARE(watch.shown.names, QStringList());
     const bool upInUse = link == LinkOnline ? toUp : !toUp;
     QCOMPARE(page->m_bUpCamera, upInUse);
     QCOMPARE(up->isChecked(), upInUse);
@@ -233,21 +218,18 @@ void TestFormThresholdRegulate::cameraChoiceFollowsOnlyALampCommandWritten()
     QCOMPARE(slider->value(), upInUse ? 130 : 100);
     QCOMPARE(page->m_pBtnThreshold->text(), upInUse ? QStringLiteral("130") : QStringLiteral("100"));
     if (link == LinkOnline) {
-        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(watch.dialogs.tips, QStringList());
         QVERIFY(Commands().contains(toUp ? QStringLiteral("CmdULampOn") : QStringLiteral("CmdULampOff")));
         return;
     }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
     QCOMPARE(Threshold(true) + Threshold(false), thresholds);
 }
 
 void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::newRow("online") << int(LinkOnline);
-    QTest::newRow("offline") << int(LinkOffline);
-    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+    PositioningRows();
 }
 
 // Head 1 over the up camera, and nothing after it; a move never written
@@ -257,35 +239,11 @@ void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten()
     QFETCH(int, link);
     FormThresholdRegulate* page = Open();
     QVERIFY(page);
-    m_motion->PlaceHead(1000, 2000);
-    QTRY_VERIFY(!m_motion->IsMoving());
-    const int moves = m_motion->Moves();
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        page->m_pBtnOrient->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    QCOMPARE(shown.names, QStringList());
-    QVERIFY(page->m_bLive);
-    if (link == LinkOnline) {
-        QCOMPARE(tips.tips, QStringList());
-        QCOMPARE(Commands(), QStringList{"CmdPst1ToUCamrPos"});
-        QCOMPARE(m_motion->Moves(), moves + 1);
-        return;
-    }
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
-    QCOMPARE(m_motion->Moves(), moves);
-    qint32 x = 0;
-    qint32 y = 0;
-    m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 1000);
-    QCOMPARE(y, 2000);
+    CheckPositioningMove(*m_link.sim, *m_motion, page->m_pBtnOrient, [page] { return page->m_bLive; }, link,
+                         [this](int moves, int) {
+                             QCOMPARE(Commands(), QStringList{"CmdPst1ToUCamrPos"});
+                             QCOMPARE(m_motion->Moves(), moves + 1);
+                         });
 }
 
 // Only over a move the controller got: one never written opens no
@@ -293,10 +251,7 @@ void TestFormThresholdRegulate::upCameraPositioningMovesOnlyWhenWritten()
 // was, and says so once.
 void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::newRow("online") << int(LinkOnline);
-    QTest::newRow("offline") << int(LinkOffline);
-    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+    PositioningRows();
 }
 
 void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
@@ -305,56 +260,7 @@ void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
     FormThresholdRegulate* page = Open();
     QVERIFY(page);
     page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = 3000;
-    origin[1] = 4000;
-    m_motion->PlaceHead(1000, 2000);
-    QTRY_VERIFY(!m_motion->IsMoving());
-    int kind = 0;
-    bool liveWhileOpen = true;
-    std::function<void(QWidget*)> look = [&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgOrient*>(w);
-        if (!dlg) {
-            ModalDriver::WhenModal(look);
-            return;
-        }
-        kind = dlg->m_nKind;
-        liveWhileOpen = page->m_bLive;
-        dlg->m_pBtnBack->click();
-    };
-    const ModalDriver::Pending orient = ModalDriver::WhenModal(look);
-    RecordedDialogs tips;
-    SetOperatorDialogs(&tips);
-    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    DialogsShown shown;
-    int received = -1;
-    {
-        const LinkStateScope linkState(*m_link.sim, link);
-        page->m_pBtnOrient->click();
-        received = m_link.sim->ReceivedCount();
-    }
-    ModalDriver::Cancel(orient);
-    QVERIFY(page->m_bLive);
-    qint32 x = 0;
-    qint32 y = 0;
-    if (LinkStateScope::Reaches(link)) {
-        QCOMPARE(kind, 131);
-        QVERIFY(!liveWhileOpen);
-        QCOMPARE(tips.tips, QStringList());
-        QTRY_VERIFY(!m_motion->IsMoving());
-        m_motion->HeadPosition(&x, &y);
-        QCOMPARE(x, 3000);
-        QCOMPARE(y, 4000);
-        return;
-    }
-    QCOMPARE(kind, 0);
-    QCOMPARE(shown.names, QStringList());
-    QCOMPARE(tips.tips, QStringList{OfflineTipText()});
-    QCOMPARE(received, 0);
-    QVERIFY(!m_motion->IsMoving());
-    m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 1000);
-    QCOMPARE(y, 2000);
+    CheckDownCameraPositioning(*m_link.sim, *m_motion, page->m_pBtnOrient, [page] { return page->m_bLive; }, link);
 }
 
 QTEST_MAIN(TestFormThresholdRegulate)

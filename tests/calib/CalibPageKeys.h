@@ -1,0 +1,129 @@
+#pragma once
+// Keys the vision calibration page and the threshold page share, under
+// the link states: the rows of switching the camera and of positioning,
+// a positioning move, and the down camera's positioning with its teaching
+// dialog.
+
+#include "../common/LinkState.h"
+#include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
+#include "calib/DlgOrient.h"
+#include "core/OfflineRefusal.h"
+#include "shell/AeroButton.h"
+#include "tools/ctrlsim/SimMotion.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+#include <functional>
+
+// The rows of switching the camera over its lamp command: to the down
+// camera and back to the up camera, each online, offline and with the
+// port refusing the lamp command.
+inline void CameraSwitchRows()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("toUp");
+    for (const bool toUp : {false, true}) {
+        const char* to = toUp ? "back to the up camera" : "to the down camera";
+        QTest::newRow(qPrintable(QStringLiteral("online, %1").arg(to))) << int(LinkOnline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("offline, %1").arg(to))) << int(LinkOffline) << toUp;
+        QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
+            << int(LinkPortRefuses) << toUp;
+    }
+}
+
+// The rows of a positioning key: online, offline and with the port
+// refusing the move.
+inline void PositioningRows()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("online") << int(LinkOnline);
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+}
+
+// A key that moves the head and opens nothing (`key`), pressed with the
+// head at (1000, 2000) and the link in `link`: no dialog either way and
+// the live image running after (`live` tells whether it runs); online no
+// tip, and `taken` checks what went out, given the moves before and the
+// frames received; a move never written moves nothing, leaves the head
+// where it was and says so once.
+inline void CheckPositioningMove(CtrlSim& sim, SimMotion& motion, QAbstractButton* key,
+                                 const std::function<bool()>& live, int link,
+                                 const std::function<void(int moves, int received)>& taken)
+{
+    motion.PlaceHead(1000, 2000);
+    QTRY_VERIFY(!motion.IsMoving());
+    const int moves = motion.Moves();
+    OperatorWatch watch;
+    watch.Press(sim, link, [key] { key->click(); });
+    QCOMPARE(watch.shown.names, QStringList());
+    QVERIFY(live());
+    if (link == LinkOnline) {
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        taken(moves, watch.received);
+        return;
+    }
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QCOMPARE(motion.Moves(), moves);
+    qint32 x = 0;
+    qint32 y = 0;
+    motion.HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
+}
+
+// The down camera's positioning key (`key`, the page open and the down
+// camera in use where the page chooses): over a move the controller got
+// the head goes to the PCB origin and the teaching dialog opens for it
+// while the live image stands still; a move never written opens no
+// dialog, leaves the head where it was and says so once. The live image
+// runs again either way; `live` tells whether it runs.
+inline void CheckDownCameraPositioning(CtrlSim& sim, SimMotion& motion, QAbstractButton* key,
+                                       const std::function<bool()>& live, int link)
+{
+    qint32* origin = g_pMachine->GetPcbOriginPtr();
+    origin[0] = 3000;
+    origin[1] = 4000;
+    motion.PlaceHead(1000, 2000);
+    QTRY_VERIFY(!motion.IsMoving());
+    int kind = 0;
+    bool liveWhileOpen = true;
+    std::function<void(QWidget*)> look = [&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            ModalDriver::WhenModal(look);
+            return;
+        }
+        kind = dlg->m_nKind;
+        liveWhileOpen = live();
+        dlg->m_pBtnBack->click();
+    };
+    const ModalDriver::Pending orient = ModalDriver::WhenModal(look);
+    OperatorWatch watch;
+    watch.Press(sim, link, [key] { key->click(); });
+    ModalDriver::Cancel(orient);
+    QVERIFY(live());
+    qint32 x = 0;
+    qint32 y = 0;
+    if (LinkStateScope::Reaches(link)) {
+        QCOMPARE(kind, 131);
+        QVERIFY(!liveWhileOpen);
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QTRY_VERIFY(!motion.IsMoving());
+        motion.HeadPosition(&x, &y);
+        QCOMPARE(x, 3000);
+        QCOMPARE(y, 4000);
+        return;
+    }
+    QCOMPARE(kind, 0);
+    QCOMPARE(watch.shown.names, QStringList());
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QVERIFY(!motion.IsMoving());
+    motion.HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
+}
