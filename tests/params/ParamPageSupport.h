@@ -5,8 +5,10 @@
 // table of a machine, and screenshots in each language.
 
 #include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
 #include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
+#include "core/MachineComm.h"
 #include "core/ParamDictionary.h"
 #include "core/base/FixedPoint.h"
 #include "params/ParamListPage.h"
@@ -28,6 +30,35 @@
 namespace ParamPageSupport {
 
 enum : quint8 { kTypeCommand = 0x11, kTypeParamWrite = 0x81 };
+
+// For the rest of a test: the machine offline (`online` false) and/or
+// the port refusing every write (`portOpen` false), the shared tips
+// recorded and the modal dialogs shown noted, what the controller received
+// so far forgotten. Both come back when it goes, the port before the page
+// closes, so the page's closing command goes out.
+class RefusingLink : public OperatorWatch
+{
+public:
+    RefusingLink(CtrlSim& sim, bool online, bool portOpen)
+        : m_portOpen(portOpen)
+    {
+        g_bOnline = online;
+        if (!portOpen)
+            g_pMachineComm->Close();
+        sim.ClearReceived();
+    }
+    ~RefusingLink()
+    {
+        g_bOnline = true;
+        if (!g_pMachineComm->IsOpen())
+            g_pMachineComm->OpenPort();
+    }
+    // Whether the port is open or closed as asked.
+    bool PortAsAsked() const { return g_pMachineComm->IsOpen() == m_portOpen; }
+
+private:
+    bool m_portOpen;
+};
 
 // Names of the commands of table 50 received, in order.
 inline QStringList Commands(const CtrlSim& sim)

@@ -6,7 +6,6 @@
 // their writes.
 
 #include "../common/MainWindowOnLink.h"
-#include "../common/RecordedDialogs.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "calib/CalibRegistration.h"
@@ -411,23 +410,8 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
     QVERIFY(page);
     page->m_pBtnPageDown->click();
     QTRY_COMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("300.00"));
-    RecordedDialogs shared;
-    SetOperatorDialogs(&shared);
-    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    // Open again before the page closes, so its closing command goes out.
-    const auto portBack = qScopeGuard([] {
-        if (!g_pMachineComm->IsOpen())
-            g_pMachineComm->OpenPort();
-    });
-    g_bOnline = online;
-    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
-    if (online) {
-        g_pMachineComm->Close();
-        QVERIFY(!g_pMachineComm->IsOpen());
-    }
-    m_sim->ClearReceived();
-
-    DialogsShown shown;
+    RefusingLink refusing(*m_sim, online, !online);
+    QVERIFY(refusing.PortAsAsked());
     std::function<void()> answerTips = [&]() {
         // A refused lamp command waits out its tries before the tip shows.
         ModalDriver::WhenModal([&](QWidget* w) {
@@ -439,12 +423,12 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
     page->TeachRow(row);
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(shown.names, dialogs);
+    QCOMPARE(refusing.shown.names, dialogs);
     QList<int> opened;
     for (const OrientRequest& r : m_orients)
         opened << r.kind;
     QCOMPARE(opened, kinds);
-    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(g_bOnline, online);
     // Nothing of the key reached the controller.
     QCOMPARE(Commands(*m_sim), QStringList());

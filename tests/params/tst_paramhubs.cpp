@@ -6,7 +6,6 @@
 // the controller's restart.
 
 #include "../common/MainWindowOnLink.h"
-#include "../common/RecordedDialogs.h"
 #include "ParamPageSupport.h"
 #include "core/MachineComm.h"
 #include "core/OfflineRefusal.h"
@@ -393,30 +392,15 @@ void TestParamHubs::wizardsAndTheLink()
                                                {"head 2", page->m_pBtnPH2Calib},
                                                {"up camera", page->m_pBtnUCameraCalib}};
     QVERIFY(keys.contains(wizard));
-    RecordedDialogs shared;
-    SetOperatorDialogs(&shared);
-    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    // Open again before the page closes, so its closing command goes out.
-    const auto portBack = qScopeGuard([] {
-        if (!g_pMachineComm->IsOpen())
-            g_pMachineComm->OpenPort();
-    });
-    g_bOnline = online;
-    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
-    if (!portOpen) {
-        g_pMachineComm->Close();
-        QVERIFY(!g_pMachineComm->IsOpen());
-    }
-    m_sim->ClearReceived();
-
-    DialogsShown shown;
+    RefusingLink refusing(*m_sim, online, portOpen);
+    QVERIFY(refusing.PortAsAsked());
     QStringList texts;
     // A refused lamp command waits out its tries before the tip shows.
     AnswerDialogs(&texts, QStringLiteral("确定"), 15000);
     keys[wizard]->click();
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(shown.names, dialogs);
+    QCOMPARE(refusing.shown.names, dialogs);
     QCOMPARE(m_orientKinds, kinds);
     QCOMPARE(g_bOnline, online); // the refusal took nothing offline
     int blocks = 0;
@@ -424,13 +408,13 @@ void TestParamHubs::wizardsAndTheLink()
         blocks += f.type == 0x80 && f.id == 7 ? 1 : 0;
     QCOMPARE(WrittenOffsets(*m_sim).size(), writes);
     if (online && portOpen) {
-        QCOMPARE(shared.tips, QStringList());
+        QCOMPARE(refusing.dialogs.tips, QStringList());
         QCOMPARE(Commands(*m_sim), commands);
         QCOMPARE(blocks, commands.contains(QStringLiteral("CmdToSetPos")) ? 1 : 0);
         return;
     }
     // Refused: the one tip, and nothing of the key reached the controller.
-    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(Commands(*m_sim), QStringList());
     QCOMPARE(blocks, 0);
 }

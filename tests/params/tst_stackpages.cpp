@@ -5,7 +5,6 @@
 // back from the controller's table.
 
 #include "../common/MainWindowOnLink.h"
-#include "../common/RecordedDialogs.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "calib/DlgStOriInit.h"
@@ -319,28 +318,13 @@ void TestStackPages::teachRefusedWithoutTheMove()
                                              : Open<FormParamSetSysIC>(page);
     QVERIFY(list);
     m_link.window->m_bInnerParamSaved = true;
-    RecordedDialogs shared;
-    SetOperatorDialogs(&shared);
-    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    // Open again before the page closes, so its closing command goes out.
-    const auto portBack = qScopeGuard([] {
-        if (!g_pMachineComm->IsOpen())
-            g_pMachineComm->OpenPort();
-    });
-    g_bOnline = online;
-    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
-    if (online) {
-        g_pMachineComm->Close();
-        QVERIFY(!g_pMachineComm->IsOpen());
-    }
-    m_sim->ClearReceived();
-
-    DialogsShown shown;
+    RefusingLink refusing(*m_sim, online, !online);
+    QVERIFY(refusing.PortAsAsked());
     const int row = page == kPageSysST ? 5 : 3;
     list->CaptionButton(row, group)->click();
-    QCOMPARE(shown.names, QStringList());
+    QCOMPARE(refusing.shown.names, QStringList());
     QCOMPARE(m_orients.size(), 0);
-    QCOMPARE(shared.tips, QStringList{OfflineTipText()});
+    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(g_bOnline, online);
     // Nothing reached the controller, nothing changed.
     QCOMPARE(MotionBlocks(*m_sim).size(), 0);
