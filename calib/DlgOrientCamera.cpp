@@ -198,7 +198,7 @@ void DlgOrient::SendToolMotion(bool press)
         MachineMoves::SendKeyCommand(command);
         return;
     }
-    m_bToolPressed = !Machine::NothingWritten(MachineMoves::SendKeyCommand(command));
+    m_bToolPressed = MachineMoves::SendKeyCommand(command);
 }
 
 void DlgOrient::btnFilmPullClicked()
@@ -209,7 +209,7 @@ void DlgOrient::btnFilmPullClicked()
         // The lamp command goes first: one the controller never got leaves
         // the view, the shared lamp flag and the camera as they were.
         const bool up = !s_bULampOn;
-        if (Machine::NothingWritten(MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff")))
+        if (!MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff"))
             return;
         m_bUpView = up;
         s_bULampOn = up;

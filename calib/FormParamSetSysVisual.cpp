@@ -245,7 +245,7 @@ void FormParamSetSysVisual::btnCameraSelect()
         return;
     // The lamp command goes first: one the controller never got leaves the
     // camera in use, the key's caption and the read-outs as they were.
-    if (Machine::NothingWritten(MachineMoves::SendKeyCommand(m_bUpCamera ? "CmdULampOff" : "CmdULampOn")))
+    if (!MachineMoves::SendKeyCommand(m_bUpCamera ? "CmdULampOff" : "CmdULampOn"))
         return;
     m_bUpCamera = !m_bUpCamera;
     m_pBtnCamera->setText(m_bUpCamera ? tr("下视") : tr("上视"));
@@ -439,7 +439,7 @@ void FormParamSetSysVisual::btnCalibClicked()
     m_bLiveView = false;
     // The down camera follows only a head the controller was told to move;
     // a command never written says so once and ends the key.
-    if (!Machine::NothingWritten(MachineMoves::SendKeyCommand("CmdPst1ToUCamrPos")) && !m_bUpCamera)
+    if (MachineMoves::SendKeyCommand("CmdPst1ToUCamrPos") && !m_bUpCamera)
         MachineMoves::SendKeyCommand("CmdSetCurPosToDCamer");
     m_bLiveView = true;
 }

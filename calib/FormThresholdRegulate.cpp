@@ -128,8 +128,7 @@ void FormThresholdRegulate::SelectCamera(bool up)
     // The lamp command goes first: one the controller never got leaves the
     // camera, the slider and the caption as they were, and puts the radio
     // buttons back on the camera still in use.
-    const bool written =
-        !g_pMachine || !Machine::NothingWritten(MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff"));
+    const bool written = !g_pMachine || MachineMoves::SendKeyCommand(up ? "CmdULampOn" : "CmdULampOff");
     if (written)
         m_bUpCamera = up;
     ui->radioBtn_UpV->setChecked(m_bUpCamera);

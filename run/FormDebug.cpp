@@ -174,7 +174,7 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
         m_pRefusedHold = nullptr;
         if (m_timeClick.Accept()) {
             m_bHoldPressed = true;
-            if (Machine::NothingWritten(MachineMoves::SendKeyCommand(hold->press))) {
+            if (!MachineMoves::SendKeyCommand(hold->press)) {
                 // Nothing started, so the release has nothing to stop: it
                 // sends nothing and says nothing more than the press's tip.
                 // The tip was modal, so the release may never come; the key

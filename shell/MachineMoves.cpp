@@ -59,11 +59,9 @@ int SendMove(const char* command, quint8 value)
     return g_pMachine->SendMachineSingleCmd(kCommandTable, QString::fromLatin1(command), value, true);
 }
 
-int SendKeyCommand(const char* command)
+bool SendKeyCommand(const char* command)
 {
-    const int result = SendWaited(command);
-    RefusedNotWritten(result);
-    return result;
+    return !RefusedNotWritten(SendWaited(command));
 }
 
 int SendLeaveCommand(const char* command)

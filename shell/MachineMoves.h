@@ -26,8 +26,9 @@ int SendMove(const char* command);
 int SendMove(const char* command, quint8 value);
 
 // An operator's key: the command waited, and the offline tip
-// (OfflineRefusal.h) when it was never written. The command's result.
-int SendKeyCommand(const char* command);
+// (OfflineRefusal.h) when it was never written. True when it was written
+// (acknowledged or not): the controller may have acted on it.
+bool SendKeyCommand(const char* command);
 
 // A page's leave command (the pump or motor close, the end of the run
 // status): waited, unless the main window is closing down, whose shut-down
