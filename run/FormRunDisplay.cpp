@@ -368,7 +368,6 @@ void FormRun::CalibTick()
 void FormRun::StatusTick()
 {
     Machine* m = g_pMachine;
-    m_tClick.Refresh();
     if (!m->IsRunContinue())
         m_rate.Reset();
     if (m->IsRunning())

@@ -25,9 +25,3 @@ bool RunClickGuard::Accept()
     Start();
     return true;
 }
-
-void RunClickGuard::Refresh()
-{
-    if (m_bStarted && Now() - m_nStart > kRefreshMs)
-        Start();
-}

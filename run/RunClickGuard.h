@@ -1,7 +1,10 @@
 #pragma once
 // The guard that Run, Step and Stop of the run page share: a click counts
 // only when more than 200 ms have passed since the page was shown or since
-// the last click that counted. The clock is injectable for tests.
+// the last click that counted. Nothing else restarts it: the page's tick
+// leaves it alone, so a touch after a quiet spell is never refused (the
+// clock is monotonic and never wraps, so there is nothing to renew). The
+// clock is injectable for tests.
 
 #include <QtGlobal>
 
@@ -12,7 +15,7 @@ class RunClickGuard
 public:
     // Milliseconds of a monotonic clock.
     using Clock = std::function<qint64()>;
-    enum { kGuardMs = 200, kRefreshMs = 3000 };
+    enum { kGuardMs = 200 };
 
     // Without a clock the process's monotonic clock is used.
     explicit RunClickGuard(Clock clock = Clock());
@@ -23,9 +26,6 @@ public:
     // passed since the last start; false, nothing changed, otherwise. A
     // guard never started lets the click through.
     bool Accept();
-    // The page's 500 ms tick: restarts the guard once more than 3000 ms
-    // have passed since it was last started.
-    void Refresh();
     bool IsStarted() const { return m_bStarted; }
 
 private:

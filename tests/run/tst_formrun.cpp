@@ -134,6 +134,8 @@ private slots:
     void lampAndVacuumKeysNeedTheController();
     void stopFarAndCalibrationKeysNeedTheController_data();
     void stopFarAndCalibrationKeysNeedTheController();
+    void aTouchAfterTheTicksActs_data();
+    void aTouchAfterTheTicksActs();
     void pictureBesideTheTableKeepsEveryColumnInView();
     void pictures_data();
     void pictures();
@@ -485,6 +487,50 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     QCOMPARE(CommandsReceived(on), sent ? 1 : 0);
     QCOMPARE(CommandsReceived(off), 0);
     QCOMPARE(IconImage(button) != icon, sent);
+}
+
+void TestFormRun::aTouchAfterTheTicksActs_data()
+{
+    // Stop touched once (it acts), the page's 500 ms tick going on at its
+    // own phase, then Stop again so many ms after the first touch.
+    QTest::addColumn<int>("tickPhase");
+    QTest::addColumn<int>("touchAfter");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("3.30 s, a tick 100 ms before") << 200 << 3300 << true;
+    QTest::newRow("3.40 s, a tick 150 ms before") << 250 << 3400 << true;
+    QTest::newRow("3.45 s, a tick 150 ms before") << 300 << 3450 << true;
+    QTest::newRow("5.00 s, a tick 50 ms before") << 450 << 5000 << true;
+    QTest::newRow("150 ms, no tick between") << 300 << 150 << false;
+    QTest::newRow("150 ms, a tick between") << 100 << 150 << false;
+}
+
+void TestFormRun::aTouchAfterTheTicksActs()
+{
+    // Only a show and a touch that acted hold the keys for 200 ms: the
+    // tick never opens such a window, however long the page was left
+    // alone. Offline Stop says why it does nothing, so each touch that
+    // got through shows one tip.
+    QFETCH(int, tickPhase);
+    QFETCH(int, touchAfter);
+    QFETCH(bool, acts);
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    m_now = 0;
+    m_page->m_tClick.Start(); // the show, at 0 ms
+    g_bOnline = false;
+
+    m_now = 1000;
+    m_page->btnStopClicked();
+    QCOMPARE(dialogs.tips.size(), 1);
+    const qint64 touched = m_now;
+    for (m_now = touched + tickPhase; m_now < touched + touchAfter; m_now += 500)
+        m_page->StatusTick();
+    m_now = touched + touchAfter;
+    m_page->btnStopClicked();
+    QCOMPARE(dialogs.tips.size(), acts ? 2 : 1);
 }
 
 void TestFormRun::stopFarAndCalibrationKeysNeedTheController_data()

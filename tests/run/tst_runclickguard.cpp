@@ -14,7 +14,7 @@ class TestRunClickGuard : public QObject
 private slots:
     void clicks_data();
     void clicks();
-    void tickRefreshesAnIdleGuard();
+    void neverStartedLetsTheClickThrough();
     void rate_data();
     void rate();
 };
@@ -37,6 +37,10 @@ void TestRunClickGuard::clicks_data()
         << QList<qint64>{300, 450, 502} << QList<bool>{true, false, true};
     QTest::newRow("a burst") << QList<qint64>{210, 220, 230, 411, 412, 700}
                              << QList<bool>{true, false, false, true, false, true};
+    // Only a show and an accepted click start the guard: a touch after a
+    // quiet spell acts however long the spell was.
+    QTest::newRow("3.3 to 3.45 s after an accepted click")
+        << QList<qint64>{1000, 4300, 7700, 11150} << QList<bool>{true, true, true, true};
 }
 
 void TestRunClickGuard::clicks()
@@ -54,20 +58,13 @@ void TestRunClickGuard::clicks()
     QCOMPARE(got, accepted);
 }
 
-void TestRunClickGuard::tickRefreshesAnIdleGuard()
+void TestRunClickGuard::neverStartedLetsTheClickThrough()
 {
     qint64 now = 0;
     RunClickGuard guard([&now] { return now; });
-    // Never started (no show yet): the click acts.
+    // No show yet: the click acts, and starts the guard.
     QVERIFY(guard.Accept());
-    guard.Start();
-    now = 3000;
-    guard.Refresh(); // 3000 ms: not yet
-    now = 3100;
-    QVERIFY(guard.Accept()); // 3100 ms after the start
-    now = 6200;
-    guard.Refresh(); // 3100 ms after the click: restarted
-    now = 6300;
+    now = 150;
     QVERIFY(!guard.Accept());
 }
 
