@@ -180,11 +180,10 @@ void FormParamSetSysAdvance::btnUseSysSTOffsClicked()
 {
     if (!g_pMachine)
         return;
-    g_pMachine->SendMachineSingleCmd(50,
-                                     g_pMachine->IsSysSTBiasOpen() ? QStringLiteral("CmdSysSTBiasClose")
-                                                                   : QStringLiteral("CmdSysSTBiasOpen"),
-                                     true);
-    g_pMachine->SaveToSysFile();
+    const char* command = g_pMachine->IsSysSTBiasOpen() ? "CmdSysSTBiasClose" : "CmdSysSTBiasOpen";
+    // A command never written gets the shared tip and no save.
+    if (MachineMoves::SendKeyCommand(command))
+        g_pMachine->SaveToSysFile();
 }
 
 void FormParamSetSysAdvance::btnVacuumCheckSetClicked()

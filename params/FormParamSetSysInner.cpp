@@ -7,6 +7,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysInner.h"
 
@@ -153,11 +154,10 @@ void FormParamSetSysInner::btnUseCoderClicked()
 {
     if (!g_pMachine)
         return;
-    g_pMachine->SendMachineSingleCmd(50,
-                                     g_pMachine->IsSysXYCoderOpen() ? QStringLiteral("CmdSysXYCoderClose")
-                                                                    : QStringLiteral("CmdSysXYCoderOpen"),
-                                     true);
-    RefreshCoderIcon();
+    const char* command = g_pMachine->IsSysXYCoderOpen() ? "CmdSysXYCoderClose" : "CmdSysXYCoderOpen";
+    // A command never written gets the shared tip; the icon stays.
+    if (MachineMoves::SendKeyCommand(command))
+        RefreshCoderIcon();
 }
 
 void FormParamSetSysInner::btnSaveClicked()

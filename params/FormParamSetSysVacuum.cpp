@@ -171,13 +171,13 @@ void FormParamSetSysVacuum::RefreshTestTable()
 void FormParamSetSysVacuum::btnVacuum1Clicked()
 {
     if (g_pMachine)
-        MachineMoves::SendWaited(g_pMachine->IsTst1Vacuu() ? "CmdTst1Blow" : "CmdTst1Vacuu");
+        MachineMoves::SendKeyCommand(g_pMachine->IsTst1Vacuu() ? "CmdTst1Blow" : "CmdTst1Vacuu");
 }
 
 void FormParamSetSysVacuum::btnVacuum2Clicked()
 {
     if (g_pMachine)
-        MachineMoves::SendWaited(g_pMachine->IsTst2Vacuu() ? "CmdTst2Blow" : "CmdTst2Vacuu");
+        MachineMoves::SendKeyCommand(g_pMachine->IsTst2Vacuu() ? "CmdTst2Blow" : "CmdTst2Vacuu");
 }
 
 void FormParamSetSysVacuum::btnSaveClicked()

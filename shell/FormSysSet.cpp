@@ -8,6 +8,7 @@
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/PageRegistry.h"
 #include "ui_FormSysSet.h"
 
@@ -187,45 +188,41 @@ void FormSysSet::timerEvent(QTimerEvent*)
 
 // --- switches ------------------------------------------------------------------
 
-void FormSysSet::Switch(bool on, const QString& closeCmd, const QString& openCmd)
+void FormSysSet::Switch(bool on, const char* closeCmd, const char* openCmd)
 {
-    g_pMachine->SendMachineSingleCmd(50, on ? closeCmd : openCmd, true);
-    g_pMachine->SaveToSysFile();
+    // The icon follows the controller's status, so a refusal leaves it as it is.
+    if (MachineMoves::SendKeyCommand(on ? closeCmd : openCmd))
+        g_pMachine->SaveToSysFile();
 }
 
 void FormSysSet::btnVacuumCheckClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVacuumCheckOpen(), QStringLiteral("CmdVacuumClose"),
-               QStringLiteral("CmdVacuumOpen"));
+        Switch(g_pMachine->IsVacuumCheckOpen(), "CmdVacuumClose", "CmdVacuumOpen");
 }
 
 void FormSysSet::btnVisualAssistClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVisuCalibOpen(), QStringLiteral("CmdVisuCalibClose"),
-               QStringLiteral("CmdVisuCalibOpen"));
+        Switch(g_pMachine->IsVisuCalibOpen(), "CmdVisuCalibClose", "CmdVisuCalibOpen");
 }
 
 void FormSysSet::btnOriginVCClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVisualDetectOpen(), QStringLiteral("CmdVisualDetectClose"),
-               QStringLiteral("CmdVisualDetectOpen"));
+        Switch(g_pMachine->IsVisualDetectOpen(), "CmdVisualDetectClose", "CmdVisualDetectOpen");
 }
 
 void FormSysSet::btnZAxisOriginCheckClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsZAxisDetectOpen(), QStringLiteral("CmdZAxisDetectClose"),
-               QStringLiteral("CmdZAxisDetectOpen"));
+        Switch(g_pMachine->IsZAxisDetectOpen(), "CmdZAxisDetectClose", "CmdZAxisDetectOpen");
 }
 
 void FormSysSet::btnUseSysSTOffsClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsSysSTBiasOpen(), QStringLiteral("CmdSysSTBiasClose"),
-               QStringLiteral("CmdSysSTBiasOpen"));
+        Switch(g_pMachine->IsSysSTBiasOpen(), "CmdSysSTBiasClose", "CmdSysSTBiasOpen");
 }
 
 // --- pages ---------------------------------------------------------------------

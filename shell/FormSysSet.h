@@ -75,7 +75,8 @@ private:
     void ShowSerial();
     // Sends the close command when the machine reports the function on,
     // else the open command, then has the controller store its parameters.
-    static void Switch(bool on, const QString& closeCmd, const QString& openCmd);
+    // A command never written gets the shared tip and no save.
+    static void Switch(bool on, const char* closeCmd, const char* openCmd);
     // Asks for a value of the system parameter `key` and writes it; the
     // value written, scaled back, or a negative number when nothing was.
     double EnterParam(const QString& key, const QString& prompt, const QString& start);

@@ -5,10 +5,10 @@
 // refused part way, a restore slower than the old fixed time-out, and the
 // factory restore online, offline, unacknowledged and not buildable.
 
+#include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
-#include "core/MachineLifetime.h"
 #include "core/SystemSettings.h"
 #include "params/DlgProgressTip.h"
 #include "params/FormParamSetSysBackupRestore.h"
@@ -23,8 +23,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <sqlite3.h>
 
 using namespace ParamPageSupport;
 
@@ -46,20 +44,6 @@ int Downloads(const CtrlSim& sim)
     for (const ReceivedFrame& f : sim.Received())
         n += f.type == 0x82 && f.id == 1;
     return n;
-}
-
-// A copy at `path` of the working dictionary without the command `name`.
-bool DictionaryWithout(const QString& name, const QString& path)
-{
-    QFile::remove(path);
-    if (!QFile::copy(QStringLiteral("smt_param.db"), path))
-        return false;
-    const QByteArray sql = QStringLiteral("DELETE FROM paraminfocmd WHERE strName = '%1';").arg(name).toUtf8();
-    sqlite3* db = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
-        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) == 1;
-    sqlite3_close(db);
-    return ok;
 }
 
 // The caption `source` of a key of the dialog `w` in the current language.
@@ -441,10 +425,7 @@ void TestBackupRestore::factoryRestore()
         // lacks the restore command.
         const QString path = QStringLiteral("no_restore.db");
         QVERIFY(DictionaryWithout(QStringLiteral("CmdRestorFactoryFile"), path));
-        StopLinkAndDeleteMachine();
-        g_pMachine = new Machine;
-        QCOMPARE(g_pMachine->LoadParamInfo(path), 0);
-        g_pMachineComm->Start();
+        QVERIFY(RebuildMachineOn(path));
         QCOMPARE(g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50), -1);
         QVERIFY(g_pMachine->GetCmdNumber(QStringLiteral("CmdMachineReset"), 50) > 0);
     }

@@ -2,9 +2,11 @@
 // simulated controller: the settings gate opens them, the identifier, the
 // switches, the pin wizards with their range check, confirmation and
 // failure report, every wizard online, offline and with the port refusing
-// its moves, and the stores of the controller's parameters, which survive
-// the controller's restart.
+// its moves, the switches refused offline, with the port refusing and with
+// their command missing from the dictionary, and the stores of the
+// controller's parameters, which survive the controller's restart.
 
+#include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "ParamPageSupport.h"
 #include "core/MachineComm.h"
@@ -50,6 +52,8 @@ private slots:
     void pinOfAllStacks();
     void wizardsAndTheLink_data();
     void wizardsAndTheLink();
+    void switchesAndTheLink_data();
+    void switchesAndTheLink();
     void save_data();
     void save();
     void factorySave_data();
@@ -417,6 +421,77 @@ void TestParamHubs::wizardsAndTheLink()
     QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(Commands(*m_sim), QStringList());
     QCOMPARE(blocks, 0);
+}
+
+void TestParamHubs::switchesAndTheLink_data()
+{
+    // Both switches are off, so each key sends its open command; the stack
+    // offsets are then saved.
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QStringList>("commands"); // online
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("built"); // false: the switch's command missing from the dictionary
+    const struct {
+        const char* name;
+        int pageId;
+        QStringList commands;
+    } switches[] = {{"使用系统料栈偏移", kPageSysAdvance, {"CmdSysSTBiasOpen", "CmdSaveToSysFile"}},
+                    {"使用编码器", kPageSysInner, {"CmdSysXYCoderOpen"}}};
+    for (const auto& s : switches) {
+        const QString name = QString::fromUtf8(s.name);
+        QTest::newRow(qPrintable(name + ", online")) << s.pageId << s.commands << true << true << true;
+        QTest::newRow(qPrintable(name + ", offline")) << s.pageId << s.commands << false << true << true;
+        QTest::newRow(qPrintable(name + ", port refusing")) << s.pageId << s.commands << true << false << true;
+        QTest::newRow(qPrintable(name + ", not built")) << s.pageId << s.commands << true << true << false;
+    }
+}
+
+void TestParamHubs::switchesAndTheLink()
+{
+    QFETCH(int, pageId);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, online);
+    QFETCH(bool, portOpen);
+    QFETCH(bool, built);
+    if (!built) {
+        const QString path = QStringLiteral("no_switch.db");
+        QVERIFY(DictionaryWithout(commands.first(), path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    AeroButton* key = nullptr;
+    bool* shown = nullptr;
+    if (pageId == kPageSysAdvance) {
+        auto* page = Open<FormParamSetSysAdvance>(pageId);
+        QVERIFY(page);
+        // Its motors are switched on as it opens.
+        QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+        key = page->m_pBtnUseSysSTOffs;
+        shown = &FormParamSetSysAdvance::s_bSysSTBiasShown;
+    } else {
+        auto* page = Open<FormParamSetSysInner>(pageId);
+        QVERIFY(page);
+        key = page->m_pBtnUseCoder;
+        shown = &FormParamSetSysInner::s_bCoderShown;
+    }
+    QVERIFY(!*shown);
+    const qint64 icon = key->icon().cacheKey();
+    const quint32 status = g_pMachine->StatusWord();
+
+    RefusingLink refusing(*m_sim, online, portOpen);
+    QVERIFY(refusing.PortAsAsked());
+    key->click();
+    if (online && portOpen && built) {
+        QCOMPARE(refusing.dialogs.tips, QStringList());
+        QCOMPARE(Commands(*m_sim), commands);
+        return;
+    }
+    // Refused: the one tip, nothing sent (no save either), the switch as it was.
+    QCOMPARE(refusing.dialogs.tips, QStringList{built ? OfflineTipText() : NotBuiltTipText()});
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(g_pMachine->StatusWord(), status);
+    QVERIFY(!*shown);
+    QCOMPARE(key->icon().cacheKey(), icon);
 }
 
 void TestParamHubs::save_data()

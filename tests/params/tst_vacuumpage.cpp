@@ -1,11 +1,15 @@
 // The vacuum-check page over the main window and the simulated controller:
 // the commands on show and on leaving, the head keys following the status
 // word (set while the nozzle sucks), the readings of table 4, the
-// threshold edits and the save, acknowledged and refused.
+// threshold edits and the save, acknowledged and refused, and the head
+// keys refused offline, with the port refusing and with their command
+// missing from the dictionary.
 
+#include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
+#include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysVacuum.h"
 #include "params/ParamPagesRegistration.h"
@@ -29,6 +33,8 @@ private slots:
     void cleanup();
 
     void commandsAndReadings();
+    void headKeysAndTheLink_data();
+    void headKeysAndTheLink();
     void thresholdEdit_data();
     void thresholdEdit();
     void thresholdKeypadKeepsThreeDecimals();
@@ -118,6 +124,59 @@ void TestVacuumPage::commandsAndReadings()
     m_sim->ClearReceived();
     m_link.window->GoHome();
     QTRY_COMPARE(Commands(*m_sim), QStringList{"CmdPumpClose"});
+}
+
+void TestVacuumPage::headKeysAndTheLink_data()
+{
+    // Once the page is shown head 1 sucks and head 2 blows, so each key asks
+    // for the other mode.
+    QTest::addColumn<int>("head");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("built"); // false: the command missing from the dictionary
+    for (int head : {1, 2}) {
+        const QString command = head == 1 ? QStringLiteral("CmdTst1Blow") : QStringLiteral("CmdTst2Vacuu");
+        const QString name = QStringLiteral("真空%1").arg(head);
+        QTest::newRow(qPrintable(name + ", online")) << head << command << true << true << true;
+        QTest::newRow(qPrintable(name + ", offline")) << head << command << false << true << true;
+        QTest::newRow(qPrintable(name + ", port refusing")) << head << command << true << false << true;
+        QTest::newRow(qPrintable(name + ", not built")) << head << command << true << true << false;
+    }
+}
+
+void TestVacuumPage::headKeysAndTheLink()
+{
+    QFETCH(int, head);
+    QFETCH(QString, command);
+    QFETCH(bool, online);
+    QFETCH(bool, portOpen);
+    QFETCH(bool, built);
+    if (!built) {
+        const QString path = QStringLiteral("no_head_mode.db");
+        QVERIFY(DictionaryWithout(command, path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    FormParamSetSysVacuum* page = OpenPage();
+    QVERIFY(page);
+    AeroButton* key = head == 1 ? page->m_pBtnVacuum1 : page->m_pBtnVacuum2;
+    const QString shown = head == 1 ? QStringLiteral("真空1-吸气") : QStringLiteral("真空2-吹气");
+    QTRY_COMPARE(key->text(), shown);
+    const QColor colour = key->m_colorFill;
+
+    RefusingLink refusing(*m_sim, online, portOpen);
+    QVERIFY(refusing.PortAsAsked());
+    key->click();
+    if (online && portOpen && built) {
+        QCOMPARE(refusing.dialogs.tips, QStringList());
+        QCOMPARE(Commands(*m_sim), QStringList{command});
+        return;
+    }
+    // Refused: the one tip, nothing sent, the key as it was.
+    QCOMPARE(refusing.dialogs.tips, QStringList{built ? OfflineTipText() : NotBuiltTipText()});
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(key->text(), shown);
+    QCOMPARE(key->m_colorFill, colour);
 }
 
 void TestVacuumPage::thresholdEdit_data()

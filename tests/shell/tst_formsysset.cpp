@@ -1,14 +1,18 @@
 // The system settings page: clearing the records only records the clearing
 // when the database really emptied the table (a database that refuses the
-// delete keeps its rows and gets no record), and the run speed records the
-// value written to the controller.
+// delete keeps its rows and gets no record), the run speed records the
+// value written to the controller, and a switch whose command is never
+// written shows the shared tip, changes nothing and asks for no save.
 #include "core/EventLogInfo.h"
+#include "core/OfflineRefusal.h"
 #include "core/RecordsDatabase.h"
 #include "core/StatisticRecord.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
+#include "tests/common/DictionaryWithout.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimSettings.h"
@@ -72,6 +76,8 @@ private slots:
     void runSpeedRecordsTheValueWritten();
     void statusAndSwitches();
     void switchesOfTheSimulatedMachine();
+    void switchesAndTheLink_data();
+    void switchesAndTheLink();
 
 private:
     FormSmt* m_window = nullptr;
@@ -302,6 +308,84 @@ void TestFormSysSet::switchesOfTheSimulatedMachine()
         QTest::mouseClick(s.key, Qt::LeftButton);
         QTRY_VERIFY(!(g_pMachine->*s.on)());
     }
+}
+
+void TestFormSysSet::switchesAndTheLink_data()
+{
+    // Every switch is off, so each key sends its open command.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("built"); // false: the command missing from the dictionary
+    const struct {
+        const char* key;
+        const char* command;
+    } switches[] = {{"真空检测", "CmdVacuumOpen"},
+                    {"视觉辅助", "CmdVisuCalibOpen"},
+                    {"视觉缺料检测", "CmdVisualDetectOpen"},
+                    {"Z轴原点检测", "CmdZAxisDetectOpen"},
+                    {"使用系统料栈偏移", "CmdSysSTBiasOpen"}};
+    for (const auto& s : switches) {
+        const QString key = QString::fromUtf8(s.key);
+        const QString command = QString::fromLatin1(s.command);
+        QTest::newRow(qPrintable(key + ", online")) << key << command << int(LinkOnline) << true;
+        QTest::newRow(qPrintable(key + ", offline")) << key << command << int(LinkOffline) << true;
+        QTest::newRow(qPrintable(key + ", port refusing")) << key << command << int(LinkPortRefuses) << true;
+        QTest::newRow(qPrintable(key + ", not built")) << key << command << int(LinkOnline) << false;
+    }
+}
+
+void TestFormSysSet::switchesAndTheLink()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, command);
+    QFETCH(int, link);
+    QFETCH(bool, built);
+    m_link.reset(new LinkFixture);
+    QVERIFY(m_link->Open());
+    if (!built) {
+        const QString path = QStringLiteral("no_switch.db");
+        QVERIFY(DictionaryWithout(command, path));
+        // The fixture's machine goes with the rebuild; it owns the new one.
+        m_link->machine.release();
+        const bool rebuilt = RebuildMachineOn(path);
+        m_link->machine.reset(g_pMachine);
+        QVERIFY(rebuilt);
+    }
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    const QMap<QString, AeroButton*> keys{{"真空检测", m_page->m_pBtnVacuumCheck},
+                                          {"视觉辅助", m_page->m_pBtnVisualAssist},
+                                          {"视觉缺料检测", m_page->m_pBtnOriginVC},
+                                          {"Z轴原点检测", m_page->m_pBtnZAxisOriginCheck},
+                                          {"使用系统料栈偏移", m_page->m_pBtnUseSysSTOffs}};
+    AeroButton* button = keys.value(key);
+    QVERIFY(button);
+    const qint64 icon = button->icon().cacheKey();
+    const quint32 status = g_pMachine->StatusWord();
+
+    OperatorWatch watch;
+    watch.Press(*m_link->sim, link, [button] { button->click(); });
+
+    QList<QByteArray> commands;
+    for (const ReceivedFrame& f : m_link->Received(0x11, 50))
+        commands << f.bytes;
+    const auto frame = [](const QString& name) {
+        quint8 bytes[32];
+        const int n = g_pMachine->BuildNamedCmdFrame(50, name, bytes, sizeof bytes);
+        return QByteArray(reinterpret_cast<const char*>(bytes), n);
+    };
+    if (LinkStateScope::Reaches(link) && built) {
+        // The switch's command, then the save.
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QCOMPARE(commands, (QList<QByteArray>{frame(command), frame(QStringLiteral("CmdSaveToSysFile"))}));
+        return;
+    }
+    // Refused: the one tip, no command and no save, the switch as it was.
+    QCOMPARE(watch.dialogs.tips, QStringList{built ? OfflineTipText() : NotBuiltTipText()});
+    QCOMPARE(commands, QList<QByteArray>());
+    QCOMPARE(g_pMachine->StatusWord(), status);
+    QCOMPARE(button->icon().cacheKey(), icon);
 }
 
 QTEST_MAIN(TestFormSysSet)
