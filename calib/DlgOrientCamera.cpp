@@ -49,14 +49,14 @@ const char* ToolPositionCommand(int tool)
     }
 }
 
-// The mode switch's move; false, after the offline tip, when the
+// The mode switch's move; false, after its tip, when the
 // controller never got it. Without a machine, or without a move for the
 // tool, the switch goes on without one.
 bool SendModeMove(const char* command)
 {
     if (!command || !g_pMachine)
         return true;
-    return !RefusedNotWritten(MachineMoves::SendMove(command));
+    return MachineMoves::SendKeyMove(command);
 }
 
 } // namespace
