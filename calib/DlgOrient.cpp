@@ -257,11 +257,13 @@ void DlgOrient::timerEvent(QTimerEvent* event)
 
 bool DlgOrient::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_jog.Handle(watched, event) && watched == m_pBtnDevice && m_pBtnDevice->isEnabled()) {
-        if (event->type() == QEvent::MouseButtonPress)
-            SendToolMotion(true);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            SendToolMotion(false);
+    if (m_jog.Handle(watched, event))
+        return true;
+    if (watched == m_pBtnDevice && m_pBtnDevice->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonPress && !SendToolMotion(true))
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease && !SendToolMotion(false))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 // 返回 and every other way out reject.
 
 #include "calib/JogKeys.h"
+#include "shell/RefusedPress.h"
 
 #include <QDialog>
 #include <QImage>
@@ -122,13 +123,15 @@ private:
     void WaitForArrival(const QString& text);
     void ApplyGeometry();
     void ShowToolButton();
-    void SendToolMotion(bool press);
+    // The tool key's press or release; false when the key must not see
+    // it (a refused press and its release).
+    bool SendToolMotion(bool press);
     void ResetZoom();
     void OnEmergencyStop();
 
     double m_dResultX = 0;
     double m_dResultY = 0;
-    // The tool key's press reached the port: its release has a tool to lift.
-    bool m_bToolPressed = false;
+    // The tool key's press the controller never got, until its release.
+    RefusedPress m_toolRefusedPress;
     JogKeys m_jog;
 };

@@ -49,14 +49,14 @@ const char* ToolPositionCommand(int tool)
     }
 }
 
-// The mode switch's move; false, after the offline tip, when the
+// The mode switch's move; false, after its tip, when the
 // controller never got it. Without a machine, or without a move for the
 // tool, the switch goes on without one.
 bool SendModeMove(const char* command)
 {
     if (!command || !g_pMachine)
         return true;
-    return !RefusedNotWritten(MachineMoves::SendMove(command));
+    return MachineMoves::SendKeyMove(command);
 }
 
 } // namespace
@@ -178,7 +178,7 @@ void DlgOrient::btnVisualClicked()
     waiting.exec();
 }
 
-void DlgOrient::SendToolMotion(bool press)
+bool DlgOrient::SendToolMotion(bool press)
 {
     const char* command = nullptr;
     switch (m_nTool) {
@@ -188,17 +188,15 @@ void DlgOrient::SendToolMotion(bool press)
     default: break; // the cameras and an unknown head have no tool to move
     }
     if (!command || !g_pMachine)
-        return;
-    if (!press) {
-        // A press the controller never got left the tool up: its release
-        // has nothing to undo, and the press told the operator so.
-        if (!m_bToolPressed)
-            return;
-        m_bToolPressed = false;
-        MachineMoves::SendKeyCommand(command);
-        return;
-    }
-    m_bToolPressed = MachineMoves::SendKeyCommand(command);
+        return true;
+    if (press)
+        return !m_toolRefusedPress.Refuse(m_pBtnDevice, MachineMoves::SendWaited(command));
+    // A press the controller never got left the tool up: its release has
+    // nothing to undo, and the press told the operator so.
+    if (m_toolRefusedPress.EndsRefused(m_pBtnDevice))
+        return false;
+    MachineMoves::SendKeyCommand(command);
+    return true;
 }
 
 void DlgOrient::btnFilmPullClicked()

@@ -145,7 +145,8 @@ void DlgXYRateCalib::timerEvent(QTimerEvent* event)
 
 bool DlgXYRateCalib::eventFilter(QObject* watched, QEvent* event)
 {
-    m_jog.Handle(watched, event);
+    if (m_jog.Handle(watched, event))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

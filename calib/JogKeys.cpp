@@ -33,18 +33,22 @@ bool JogKeys::Handle(QObject* watched, const QEvent* event)
             key = i;
     if (key < 0)
         return false;
-    // A disabled key still passes its presses through the filter.
+    // A disabled key still passes its presses through the filter: they do
+    // nothing.
     if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled())
-        return true;
+        return false;
     if (event->type() == QEvent::MouseButtonPress) {
         // A second press while one key is held stops the first jog first.
         StopHeld();
-        // A step the controller never got starts no jog: the key is not
-        // held, and its release has nothing to stop.
-        m_bHeld = !RefusedNotWritten(Send(kStepCommands[key]));
-        return true;
+        // A step the controller never got starts no jog.
+        if (m_refusedPress.Refuse(watched, Send(kStepCommands[key])))
+            return true;
+        m_bHeld = true;
+        return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (m_refusedPress.EndsRefused(watched))
+            return true;
         // A stop never written may leave the head running: the operator
         // is told. The stops of a dialog's end or an emergency stop are
         // not the operator's key and stay silent.
@@ -52,7 +56,6 @@ bool JogKeys::Handle(QObject* watched, const QEvent* event)
             m_bHeld = false;
             RefusedNotWritten(Send("CmdMotorStop"));
         }
-        return true;
     }
     return false;
 }

@@ -30,10 +30,10 @@ QString StationKey(const char* axis, int stack)
 
 // Sends the pin to the pin position of `stack` and lets the operator
 // correct it; true when the dialog was accepted, with the offset in mm. A
-// move the controller never got opens no dialog: the offline tip instead.
+// move the controller never got opens no dialog: its tip instead.
 bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 {
-    if (RefusedNotWritten(MachineMoves::SendMove("CmdToPinPos", quint8(stack))))
+    if (!MachineMoves::SendKeyMove("CmdToPinPos", quint8(stack)))
         return false;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, kPinKind, kPinTool, stack);
     if (taught.result != 1)

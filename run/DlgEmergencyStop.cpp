@@ -2,7 +2,6 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
-#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogHost.h"
 #include "shell/DlgWaiting.h"
@@ -89,7 +88,7 @@ void DlgEmergencyStop::btnMOriginClicked()
     // A move never written (offline, or the port refusing it): nothing
     // moves or is zeroed, and the dialog closes as after a move that did
     // not arrive, the stop unhandled, so the operator is not held in it.
-    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV"))) {
+    if (!MachineMoves::SendKeyMove("CmdToOrigZeroV")) {
         SetEmergencyDlgAllowed(true);
         reject();
         return;

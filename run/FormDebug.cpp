@@ -171,24 +171,20 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const HoldKey* hold = FindHoldKey(watched);
     if (hold && event->type() == QEvent::MouseButtonPress) {
-        m_pRefusedHold = nullptr;
-        if (m_timeClick.Accept()) {
+        if (!m_timeClick.Accept()) {
+            m_refusedPress.Forget();
+        } else {
             m_bHoldPressed = true;
-            if (!MachineMoves::SendKeyCommand(hold->press)) {
-                // Nothing started, so the release has nothing to stop: it
-                // sends nothing and says nothing more than the press's tip.
-                // The tip was modal, so the release may never come; the key
-                // never takes the press, so it is not left held down.
+            if (m_refusedPress.Refuse(watched, MachineMoves::SendWaited(hold->press))) {
+                // Nothing started: the key is not held down, and its
+                // release has nothing to stop.
                 m_bHoldPressed = false;
-                m_pRefusedHold = hold;
                 return true;
             }
         }
     } else if (hold && event->type() == QEvent::MouseButtonRelease) {
-        if (hold == m_pRefusedHold) {
-            m_pRefusedHold = nullptr;
+        if (m_refusedPress.EndsRefused(watched))
             return true;
-        }
         // The release of an accepted press always stops what it started.
         if (m_timeClick.HasPassed() || m_bHoldPressed) {
             m_timeClick.Start();

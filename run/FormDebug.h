@@ -10,6 +10,7 @@
 // on, closing it switches them off.
 
 #include "run/ClickGuard.h"
+#include "shell/RefusedPress.h"
 
 #include <QWidget>
 
@@ -101,7 +102,5 @@ private:
     void HeadToUpCamera(const char* command, int kind, int tool);
 
     HoldKey m_holdKeys[6] = {};
-    // The hold key whose press the controller never got, until its release
-    // or the next press.
-    const HoldKey* m_pRefusedHold = nullptr;
+    RefusedPress m_refusedPress;
 };

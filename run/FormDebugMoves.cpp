@@ -96,7 +96,7 @@ void FormDebug::btnMachineOriginClicked()
     // A move never written (offline, or the port refusing it) moves
     // nothing: the position copy stays and no waiting dialog shows the
     // head at the origin.
-    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV")))
+    if (!MachineMoves::SendKeyMove("CmdToOrigZeroV"))
         return;
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
@@ -143,7 +143,7 @@ void FormDebug::btnPBeltPosClicked()
         return;
     // A move never written (the link lost while the keypad was open, or the
     // port refusing it) leaves the head where it is: nothing to teach.
-    if (RefusedNotWritten(MachineMoves::SendMove("CmdToPinPos", quint8(n))))
+    if (!MachineMoves::SendKeyMove("CmdToPinPos", quint8(n)))
         return;
     OrientDialogRegistry::Run(this, kOrientPin, kToolPin, n);
 }
@@ -165,7 +165,7 @@ void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
     if (!g_pMachine)
         return;
     // A move never written: no lamp, no dialog over a head that stayed.
-    if (RefusedNotWritten(MachineMoves::SendMove(command)))
+    if (!MachineMoves::SendKeyMove(command))
         return;
     // Not a move: an arrival reported meanwhile is the head's.
     MachineMoves::SendWaited("CmdULampOn");

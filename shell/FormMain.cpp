@@ -218,7 +218,7 @@ void FormMain::CarryOutReset()
         return;
     }
     // No waiting dialog stands for a move never written.
-    if (RefusedNotWritten(MachineMoves::SendMove("CmdToOrigZeroV")))
+    if (!MachineMoves::SendKeyMove("CmdToOrigZeroV"))
         return;
     DlgWaiting waiting(nullptr);
     waiting.m_nTickLimit = kOriginTickLimit;

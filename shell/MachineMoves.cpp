@@ -64,6 +64,16 @@ bool SendKeyCommand(const char* command)
     return !RefusedNotWritten(SendWaited(command));
 }
 
+bool SendKeyMove(const char* command)
+{
+    return !RefusedNotWritten(SendMove(command));
+}
+
+bool SendKeyMove(const char* command, quint8 value)
+{
+    return !RefusedNotWritten(SendMove(command, value));
+}
+
 int SendLeaveCommand(const char* command)
 {
     if (g_pFormSmt && g_pFormSmt->IsClosingDown())

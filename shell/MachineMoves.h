@@ -25,10 +25,17 @@ int SendWaited(const char* command);
 int SendMove(const char* command);
 int SendMove(const char* command, quint8 value);
 
-// An operator's key: the command waited, and the offline tip
-// (OfflineRefusal.h) when it was never written. True when it was written
-// (acknowledged or not): the controller may have acted on it.
+// An operator's key: the command waited, and the refusal's tip
+// (OfflineRefusal.h: the offline tip, or the not-built tip for a command
+// the dictionary cannot build) when it was never written. True when it was
+// written (acknowledged or not): the controller may have acted on it.
 bool SendKeyCommand(const char* command);
+
+// An operator's move key: the move as SendMove, and the refusal's tip as
+// SendKeyCommand (the offline tip without a machine). True when it was
+// written (acknowledged or not): the head may be on its way.
+bool SendKeyMove(const char* command);
+bool SendKeyMove(const char* command, quint8 value);
 
 // A page's leave command (the pump or motor close, the end of the run
 // status): waited, unless the main window is closing down, whose shut-down
@@ -39,8 +46,8 @@ int SendLeaveCommand(const char* command);
 // Moves `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin) to X/Y (0.01 mm)
 // with the block's option byte (1, or the jog speed of a centring). False
 // when there is no machine, when the block was left unanswered (no
-// "CmdToSetPos"), and, after the offline tip, when the block or the move
-// command was never written. A move command written and left unanswered
+// "CmdToSetPos"), and, after the refusal's tip (as SendKeyCommand), when
+// the block or the move command was never written. A move command written and left unanswered
 // answers true: the controller may have taken it.
 bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
 

@@ -18,6 +18,7 @@
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/MachineMoves.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -25,6 +26,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -98,6 +100,8 @@ private slots:
     void modeKeyMovesOnlyWhenTheControllerGotIt();
     void toolKeysActOnlyOnACommandWritten_data();
     void toolKeysActOnlyOnACommandWritten();
+    void refusedPressLeavesTheKeyUp_data();
+    void refusedPressLeavesTheKeyUp();
     void upDownViewSharesTheLampFlag();
     void upDownViewFollowsOnlyALampCommandWritten_data();
     void upDownViewFollowsOnlyALampCommandWritten();
@@ -118,6 +122,8 @@ private:
     void MoveTo(qint32 x, qint32 y);
     void Press(QWidget* key) { QTest::mousePress(key, Qt::LeftButton); }
     void Release(QWidget* key) { QTest::mouseRelease(key, Qt::LeftButton); }
+    // Until presses through the window count again after a waited send.
+    void Settle() { QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping()); }
     // What the operator sees of the dialog's mode and position.
     static QStringList Look(const DlgOrient& dlg);
 
@@ -967,6 +973,93 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
     QVERIFY(g_pMachine->Tables().Read(1, 1172, 20, reinterpret_cast<quint8*>(after.data())));
     if (link == LinkOffline)
         QCOMPARE(after, copy);
+}
+
+void TestDlgOrient::refusedPressLeavesTheKeyUp_data()
+{
+    QTest::addColumn<bool>("tool"); // else the 上 key
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed
+    for (const bool tool : {true, false}) {
+        const QString key = QString::fromLatin1(tool ? "tool key" : "up key");
+        QTest::newRow(qPrintable(key + QStringLiteral(", offline"))) << tool << int(LinkOffline) << false;
+        QTest::newRow(qPrintable(key + QStringLiteral(", the port refusing")))
+            << tool << int(LinkPortRefuses) << false;
+        QTest::newRow(qPrintable(key + QStringLiteral(", offline, released while the tip is open")))
+            << tool << int(LinkOffline) << true;
+    }
+}
+
+// A press of the tool key or an arrow key that was never written, with the
+// operator's own modal tip, the mouse going through the window as the
+// panel's does: the tip once, and the key is not left drawn down behind
+// it. The release, made once the link is back (after the tip) or while
+// the tip is open, sends nothing and says nothing; then the key works as
+// ever.
+void TestDlgOrient::refusedPressLeavesTheKeyUp()
+{
+    QFETCH(bool, tool);
+    QFETCH(int, link);
+    QFETCH(bool, releaseInTip);
+    auto dlg = tool ? Show(107, 1, 7) : Show(106);
+    if (tool)
+        dlg->m_pBtnVisual->click(); // into tool mode
+    QTRY_VERIFY(!m_motion->IsMoving());
+    AeroButton* key = tool ? dlg->m_pBtnDevice : dlg->m_pBtnTop;
+    QVERIFY(key->isVisible());
+    QWindow* window = dlg->windowHandle();
+    QVERIFY(window);
+    const QPoint at = key->mapTo(dlg.get(), key->rect().center());
+    qint32 x = 0;
+    qint32 y = 0;
+    m_motion->HeadPosition(&x, &y);
+    const QPoint head(x, y);
+    RegisterOperatorDialogBoxes();
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DialogsShown shown;
+    QString tip;
+    bool downInTip = true;
+    {
+        const LinkStateScope linkState(*m_sim, link);
+        const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* w) {
+            tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+            if (releaseInTip)
+                QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            downInTip = key->isDown();
+            ModalDriver::Press(w, QCoreApplication::translate("DlgTip", "确定"));
+        });
+        Settle();
+        QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
+        ModalDriver::Cancel(tipWatch);
+        QCOMPARE(shown.names, QStringList{"DlgTip"});
+        QVERIFY(!key->isDown());
+        QVERIFY(!downInTip);
+    }
+    QCOMPARE(tip, OfflineTipText());
+    // Made once the link is back, on the key itself, which the window
+    // does not always route it to after a press the key never took.
+    if (!releaseInTip)
+        Release(key);
+    QVERIFY(!key->isDown());
+    Fence();
+    QCOMPARE(Commands(), QStringList());
+    QCOMPARE(shown.names, QStringList{"DlgTip"});
+    QCOMPARE(m_motion->ToolDown(1), 0);
+    m_motion->HeadPosition(&x, &y);
+    QCOMPARE(QPoint(x, y), head);
+
+    // The key works again.
+    m_sim->ClearReceived();
+    Settle();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QVERIFY(key->isDown());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QVERIFY(!key->isDown());
+    Fence();
+    QCOMPARE(Commands(), tool ? (QStringList{"CmdTst1DMotion", "CmdTst1DMotionReset"})
+                              : (QStringList{"CmdMotorStepYp", "CmdMotorStop"}));
+    QCOMPARE(shown.names, QStringList{"DlgTip"});
+    Close(*dlg);
 }
 
 void TestDlgOrient::upDownViewSharesTheLampFlag()

@@ -10,13 +10,16 @@
 #include "../common/OperatorWatch.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
+#include "calib/JogKeys.h"
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
 class TestDlgXYRateCalib : public QObject
@@ -32,6 +35,8 @@ private slots:
     void pcbOriginKeyMovesThere_data();
     void pcbOriginKeyMovesThere();
     void jogAndSpeed();
+    void refusedJogPressLeavesTheKeyUp_data();
+    void refusedJogPressLeavesTheKeyUp();
     void speedKeyChangesOnlyWithASpeedWritten_data();
     void speedKeyChangesOnlyWithASpeedWritten();
 
@@ -252,6 +257,81 @@ void TestDlgXYRateCalib::jogAndSpeed()
     // Jog frames go out without waiting: they may still be on the line.
     QTRY_COMPARE(Commands(), (QStringList{"CmdMotorStepYn", "CmdMotorStop", "CmdMotorStepXn", "CmdMotorStop"}));
     QTRY_VERIFY(!m_motion->IsMoving());
+}
+
+void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed
+    QTest::newRow("offline") << int(LinkOffline) << false;
+    QTest::newRow("the port refusing") << int(LinkPortRefuses) << false;
+    QTest::newRow("offline, released while the tip is open") << int(LinkOffline) << true;
+}
+
+// As in the teaching dialog: a press of 上 never written shows the
+// operator's own modal tip once and leaves the key up behind it; the
+// release, once the link is back or while the tip is open, sends nothing
+// and says nothing; then the key jogs as ever. The mouse goes through the
+// window, as the panel's does.
+void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp()
+{
+    QFETCH(int, link);
+    QFETCH(bool, releaseInTip);
+    RegisterOperatorDialogBoxes();
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    QStringList shownAfterPress;
+    QStringList shownAfterRelease;
+    QString tip;
+    bool downInTip = true;
+    bool downAfterTip = true;
+    bool downAfterRelease = true;
+    QStringList sentAfterRelease;
+    QStringList sentWithTheLinkBack;
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        QTRY_VERIFY(!m_motion->IsMoving());
+        AeroButton* key = dlg->m_pBtnTop;
+        QWindow* window = dlg->windowHandle();
+        QVERIFY(window);
+        const QPoint at = key->mapTo(dlg, key->rect().center());
+        DialogsShown shown;
+        {
+            const LinkStateScope linkState(*m_link.sim, link);
+            const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* w) {
+                tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+                if (releaseInTip)
+                    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+                downInTip = key->isDown();
+                ModalDriver::Press(w, QCoreApplication::translate("DlgTip", "确定"));
+            });
+            QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping()); // after the dialog's sends
+            QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
+            ModalDriver::Cancel(tipWatch);
+            downAfterTip = key->isDown();
+            shownAfterPress = shown.names;
+        }
+        // Made once the link is back, on the key itself, which the window
+        // does not always route it to after a press the key never took.
+        if (!releaseInTip)
+            QTest::mouseRelease(key, Qt::LeftButton);
+        downAfterRelease = key->isDown();
+        QVERIFY(JogKeys::SendSpeed(1) > 0); // the jog frames before it are in
+        sentAfterRelease = Commands();
+        m_link.sim->ClearReceived();
+        QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QVERIFY(JogKeys::SendSpeed(1) > 0);
+        sentWithTheLinkBack = Commands();
+        shownAfterRelease = shown.names;
+    });
+    QCOMPARE(shownAfterPress, QStringList{"DlgTip"});
+    QCOMPARE(tip, OfflineTipText());
+    QVERIFY(!downInTip);
+    QVERIFY(!downAfterTip);
+    QVERIFY(!downAfterRelease);
+    QCOMPARE(sentAfterRelease, QStringList());
+    QCOMPARE(sentWithTheLinkBack, (QStringList{"CmdMotorStepYp", "CmdMotorStop"}));
+    QCOMPARE(shownAfterRelease, QStringList{"DlgTip"});
 }
 
 void TestDlgXYRateCalib::speedKeyChangesOnlyWithASpeedWritten_data()
