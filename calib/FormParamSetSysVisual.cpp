@@ -12,6 +12,7 @@
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
+#include "shell/ValueKey.h"
 #include "ui_FormParamSetSysVisual.h"
 #include "vision/QImageLabel.h"
 
@@ -263,12 +264,25 @@ void FormParamSetSysVisual::btnThresholdSpeedClicked()
     m_pBtnPlus->setText(QStringLiteral("+%1").arg(m_nThresholdStep));
 }
 
-void FormParamSetSysVisual::SetThreshold(int value)
+bool FormParamSetSysVisual::TypedValueWritten(const char* upKey, const char* downKey, const boost::any& value)
+{
+    // Without a machine the page keeps the value for the vision alone.
+    return !g_pMachine
+           || !Machine::NothingWritten(
+               ValueKey::Write(QString::fromLatin1(m_bUpCamera ? upKey : downKey), kSysTableId, value));
+}
+
+void FormParamSetSysVisual::ShowThreshold(int value)
 {
     m_pBtnThreshold->setText(QStringLiteral("%1").arg(value));
     if (g_pFormSmt)
         (m_bUpCamera ? g_pFormSmt->m_vision.m_nThresholdUp : g_pFormSmt->m_vision.m_nThresholdDown) =
             static_cast<unsigned char>(value);
+}
+
+void FormParamSetSysVisual::SetThreshold(int value)
+{
+    ShowThreshold(value);
     if (g_pMachine)
         g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
                                       kSysTableId, boost::any(static_cast<unsigned short>(value)), true);
@@ -292,6 +306,8 @@ void FormParamSetSysVisual::btnThresholdAddClicked()
 
 void FormParamSetSysVisual::btnThresholdClicked()
 {
+    if (g_pMachine && ValueKey::RefusedBeforeKeypad())
+        return;
     m_bLiveView = false;
     DlgParamNumSet pad(this);
     pad.m_strPrompt = QStringLiteral("阈值") + QStringLiteral("(1-255)");
@@ -301,10 +317,12 @@ void FormParamSetSysVisual::btnThresholdClicked()
         int n = pad.m_strValue.toInt(&ok, 10);
         if (!ok)
             n = 0;
-        if (n >= 0 && n <= kMaxThreshold)
-            SetThreshold(n);
-        else
+        if (n >= 0 && n <= kMaxThreshold) {
+            if (TypedValueWritten("ThresholdUp", "ThresholdDown", boost::any(static_cast<unsigned short>(n))))
+                ShowThreshold(n);
+        } else {
             ShowTip(tr("参数设置不在范围内"));
+        }
     }
     m_bLiveView = true;
 }
@@ -384,18 +402,25 @@ void FormParamSetSysVisual::btnRSizeYClicked()
     EditRealSize(m_pBtnSizeY, ui->label_2->text(), &m_dRealSizeY);
 }
 
-void FormParamSetSysVisual::StoreFactor(double mmPerPixel, qint64 micro)
+void FormParamSetSysVisual::ShowFactor(double mmPerPixel)
 {
     if (g_pFormSmt)
         (m_bUpCamera ? g_pFormSmt->m_vision.m_dFactorUp : g_pFormSmt->m_vision.m_dFactorDown) = mmPerPixel;
+    m_pBtnFactor->setText(Tool::DoubleToText(mmPerPixel, kFactorDecimals));
+}
+
+void FormParamSetSysVisual::StoreFactor(double mmPerPixel, qint64 micro)
+{
+    ShowFactor(mmPerPixel);
     if (g_pMachine)
         g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("FactorUp") : QStringLiteral("FactorDown"),
                                       kSysTableId, boost::any(int(micro)), true);
-    m_pBtnFactor->setText(Tool::DoubleToText(mmPerPixel, kFactorDecimals));
 }
 
 void FormParamSetSysVisual::btnFactorClicked()
 {
+    if (g_pMachine && ValueKey::RefusedBeforeKeypad())
+        return;
     m_bLiveView = false;
     DlgParamNumSet pad(this);
     pad.m_strPrompt = tr("比例因子") + QStringLiteral("(0.010000-0.080000)");
@@ -410,7 +435,8 @@ void FormParamSetSysVisual::btnFactorClicked()
             micro = kFactorFloor2 * kMicroPerHundredth;
         else if (hundredths > kFactorCeil2)
             micro = kFactorCeil2 * kMicroPerHundredth;
-        StoreFactor(FixedPoint::FromUnits(micro, kFactorDecimals), micro);
+        if (TypedValueWritten("FactorUp", "FactorDown", boost::any(int(micro))))
+            ShowFactor(FixedPoint::FromUnits(micro, kFactorDecimals));
     }
     m_bLiveView = true;
 }

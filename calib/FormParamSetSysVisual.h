@@ -11,6 +11,7 @@
 
 class AeroButton;
 class QImageLabel;
+namespace boost { class any; }
 namespace Ui { class FormParamSetSysVisual; }
 
 class FormParamSetSysVisual : public QWidget
@@ -83,10 +84,21 @@ protected:
 
 private:
     void CreateButtons();
+    // The threshold of the camera in use, shown and into the vision object.
+    void ShowThreshold(int value);
+    // The same, then written to the controller's parameter (the - and +
+    // keys, which write as they go).
     void SetThreshold(int value);
-    // The factor of the camera in use, in mm per pixel x 1 000 000, into
-    // the vision object and the controller's parameter.
+    // The factor of the camera in use, in mm per pixel, shown and into the
+    // vision object.
+    void ShowFactor(double mmPerPixel);
+    // The same, then written to the controller's parameter, in mm per
+    // pixel x 1 000 000.
     void StoreFactor(double mmPerPixel, qint64 micro);
+    // A typed value for the camera in use (`upKey` or `downKey`) written to
+    // the controller's parameter before the page takes it: false, after the
+    // tip, when the write never reached the port (ValueKey.h).
+    bool TypedValueWritten(const char* upKey, const char* downKey, const boost::any& value);
     void EditRealSize(AeroButton* key, const QString& name, double* size);
     void ShowTip(const QString& text);
 };

@@ -5,6 +5,7 @@
 #include "params/ParamRows.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
+#include "shell/ValueKey.h"
 
 #include <QCoreApplication>
 
@@ -41,6 +42,8 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
 {
     if (!g_pMachine)
         return Cancelled;
+    if (ValueKey::RefusedBeforeKeypad())
+        return Refused;
     DlgParamNumSet pad(page);
     pad.m_strPrompt = prompt;
     pad.m_nAllowMinus = minusKey ? 1 : 0;
@@ -56,7 +59,13 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
         ShowRangeTip(page);
         return OutOfRange;
     }
-    return WriteUnits(item, units);
+    boost::any value;
+    if (!ParamRows::MakeValue(item, units, &value))
+        return NotWritable;
+    const int sent = ValueKey::Write(item.key, int(item.table), value);
+    if (Machine::NothingWritten(sent))
+        return Refused;
+    return sent >= 0 ? Written : WriteFailed;
 }
 
 bool FitTheirFields(const QVector<Taught>& values)

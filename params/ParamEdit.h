@@ -18,12 +18,16 @@ enum Result {
     OutOfRange,  // refused with the tip: nothing written
     NotWritable, // accepted, but the type holds no integer: nothing written
     Written,     // acknowledged by the controller
-    WriteFailed, // offline, no link or no acknowledgement
+    WriteFailed, // not acknowledged; from EditItem, written and left unanswered
+    Refused,     // EditItem: offline, or the write never reached the port;
+                 // the shared tip was shown and nothing changed
 };
 
 // Keypad over `page` with the prompt "label(min-max)", preset with the
 // digits of `shown`; `minusKey` enables its "-" key. An accepted entry in
 // range is written to the controller, waiting for the acknowledgement.
+// A value key as ValueKey.h has it: offline the tip and no keypad, and the
+// tip after the keypad for a write never written.
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey);
 // How the keypad is preset: with the digits of `shown`, whose decimals
 // become the keypad's limit (no point key for a whole number), or with

@@ -101,7 +101,7 @@ void ParamListPage::EditParam(int row, int column)
     const QString shown = m_pValue[row][column]->text().section(QLatin1Char(' '), 0, 0);
     const ParamEdit::Result result =
         ParamEdit::EditItem(this, item, shown, MinusKey(item), PromptFor(index, shown));
-    if (result == ParamEdit::Cancelled || result == ParamEdit::OutOfRange)
+    if (result == ParamEdit::Cancelled || result == ParamEdit::OutOfRange || result == ParamEdit::Refused)
         return;
     ClearSavedFlag();
     AfterEdit(index, result);

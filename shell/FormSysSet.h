@@ -79,7 +79,8 @@ private:
     static void Switch(bool on, const char* closeCmd, const char* openCmd);
     // Asks for a value of the system parameter `key` and writes it; the
     // value written, scaled back, or a negative number when nothing was.
-    double EnterParam(const QString& key, const QString& prompt, const QString& start);
+    // False, after the tip, when the write never reached the port.
+    bool EnterParam(const QString& key, const QString& prompt, const QString& start, double* written);
     // Asks, then empties the table of "smt.db"; the event record and, for
     // the history, the main window's signal only when the delete held.
     void ClearRecords(RecordsDatabase::Table table, const QString& question, int eventCode);

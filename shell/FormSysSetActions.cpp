@@ -15,6 +15,7 @@
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
+#include "shell/ValueKey.h"
 
 #include <boost/any.hpp>
 
@@ -52,37 +53,45 @@ void FormSysSet::ShowTip(const QString& text)
 
 // --- entries -------------------------------------------------------------------
 
-double FormSysSet::EnterParam(const QString& key, const QString& prompt, const QString& start)
+bool FormSysSet::EnterParam(const QString& key, const QString& prompt, const QString& start, double* written)
 {
+    *written = -1.0;
     const S_ParamRange range = g_pMachine->GetParamRange(key, 1);
     const int d = g_pMachine->GetParamDecimals(key, 1);
     DlgParamNumSet pad(this);
     pad.m_strPrompt = prompt;
     pad.SetValue(start);
     if (pad.exec() != 1 || !g_pMachine)
-        return -1.0;
+        return true;
     // Rounded to the parameter's decimals; the bounds compare at the same
     // precision, and the 16-bit field takes no more than 65535.
     qint64 raw = 0;
     if (!pad.ValueInRange(range.fMin, range.fMax, d) || !pad.ValueUnits(d, &raw) || raw < 0
         || raw > 0xFFFF) {
         ShowTip(tr("参数设置不在范围内"));
-        return -1.0;
+        return true;
     }
-    if (g_pMachine->SendWMachineParam(key, 1, boost::any(quint16(raw)), true) < 0)
-        return -1.0;
-    return raw * Tool::Pow10Neg(d);
+    const int sent = ValueKey::Write(key, 1, boost::any(quint16(raw)));
+    if (Machine::NothingWritten(sent))
+        return false;
+    if (sent >= 0)
+        *written = raw * Tool::Pow10Neg(d);
+    return true;
 }
 
 void FormSysSet::btnRunSpeedClicked()
 {
-    if (!g_pMachine)
+    if (!g_pMachine || ValueKey::RefusedBeforeKeypad())
         return;
     const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("SpeedSet"), 1);
     const QString prompt = QStringLiteral("%1(%2-%3)%")
                                .arg(tr("运行速度"), Number(range.fMin), Number(range.fMax));
-    const double written = EnterParam(QStringLiteral("SpeedSet"), prompt,
-                                      Tool::FilterNumberText(m_pBtnRunSpeed->text()));
+    double written = -1.0;
+    // After a write the port never took, the save would not reach the
+    // controller either.
+    if (!EnterParam(QStringLiteral("SpeedSet"), prompt, Tool::FilterNumberText(m_pBtnRunSpeed->text()),
+                    &written))
+        return;
     // The record holds the value the controller was given.
     if (written >= 0.0)
         LogEvent(3, 0, written);
@@ -92,7 +101,7 @@ void FormSysSet::btnRunSpeedClicked()
 
 void FormSysSet::btnEcUpLimitClicked()
 {
-    if (!g_pMachine)
+    if (!g_pMachine || ValueKey::RefusedBeforeKeypad())
         return;
     const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("ReturnOriEcNum"), 1);
     const QString prompt = QStringLiteral("%1(%2-%3)")
@@ -100,8 +109,10 @@ void FormSysSet::btnEcUpLimitClicked()
                                .arg(qint64(range.fMin))
                                .arg(qint64(range.fMax));
     const QString caption = m_pBtnEcUpLimit->text();
-    EnterParam(QStringLiteral("ReturnOriEcNum"), prompt,
-               Tool::FilterNumberText(caption.mid(caption.indexOf(QLatin1Char(':')) + 1)));
+    double written = -1.0;
+    if (!EnterParam(QStringLiteral("ReturnOriEcNum"), prompt,
+                    Tool::FilterNumberText(caption.mid(caption.indexOf(QLatin1Char(':')) + 1)), &written))
+        return;
     if (g_pMachine)
         g_pMachine->SaveToSysFile();
 }

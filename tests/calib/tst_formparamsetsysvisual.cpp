@@ -1,7 +1,8 @@
 // The vision calibration page inside the main window against the simulated
 // controller and the synthetic cameras: threshold steps and entries,
 // typed and measured scale factors reaching the vision object and the
-// controller's parameters, the morphology settings reaching "smt.ini", and
+// controller's parameters, typed values refused offline and with the port
+// refusing, the morphology settings reaching "smt.ini", and
 // the positioning key's teaching dialog over the PCB origin.
 
 #include "../common/LinkState.h"
@@ -34,6 +35,8 @@ private slots:
     void cameraKeyFollowsOnlyALampCommandWritten();
     void typedFactor_data();
     void typedFactor();
+    void typedValueRefusedWithoutTheController_data();
+    void typedValueRefusedWithoutTheController();
     void measuredFactorOfTheDownCamera();
     void morphologyGoesToTheSettingsFile();
     void notFoundIsToldApartFromFound_data();
@@ -220,6 +223,54 @@ void TestFormParamSetSysVisual::typedFactor()
     QCOMPARE(m_link.window->m_vision.m_dFactorUp, micro / 1e6);
     QCOMPARE(page->m_pBtnFactor->text(), QString::number(micro / 1e6, 'f', 6));
     QCOMPARE(Word(1020, 4), 0); // the other camera's stays
+}
+
+void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController_data()
+{
+    QTest::addColumn<bool>("threshold"); // or the factor
+    QTest::addColumn<int>("link");       // LinkState
+    for (const bool threshold : {true, false}) {
+        const char* key = threshold ? "threshold" : "factor";
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << threshold << int(LinkOffline);
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refusing").arg(key))) << threshold << int(LinkPortRefuses);
+        QTest::newRow(qPrintable(QStringLiteral("%1, unanswered").arg(key))) << threshold << int(LinkUnanswered);
+    }
+}
+
+// The threshold and factor keypads: offline the tip and no keypad; a value
+// the port never took gets the tip after the keypad, and the key, the
+// vision object and the controller keep the old value. One written and
+// left unanswered is taken.
+void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController()
+{
+    QFETCH(bool, threshold);
+    QFETCH(int, link);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    VisionProcessor& vision = m_link.window->m_vision;
+    AeroButton* key = threshold ? page->m_pBtnThreshold : page->m_pBtnFactor;
+    const int at = threshold ? 1012 : 1016;
+    const int size = threshold ? 2 : 4;
+    const qint32 held = Word(at, size);
+    const QString shown = key->text();
+    OperatorWatch watch;
+    Enter(threshold ? QStringLiteral("77") : QStringLiteral("0.047"));
+    watch.Press(*m_link.sim, link, [key] { key->click(); });
+    QVERIFY(page->m_bLiveView);
+    if (link == LinkUnanswered) {
+        QCOMPARE(watch.shown.names, QStringList{"DlgParamNumSet"});
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QCOMPARE(Word(at, size), threshold ? 77 : 47000);
+        QCOMPARE(key->text(), threshold ? QStringLiteral("77") : QStringLiteral("0.047000"));
+        QVERIFY(threshold ? vision.m_nThresholdUp == 77 : vision.m_dFactorUp == 0.047);
+        return;
+    }
+    QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QCOMPARE(Word(at, size), held);
+    QCOMPARE(key->text(), shown);
+    QVERIFY(threshold ? vision.m_nThresholdUp == 130 : vision.m_dFactorUp == 0.044);
 }
 
 void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()

@@ -1,6 +1,7 @@
 // The machine coordinates page over the main window and the simulated
-// controller: its rows and paging, edits at and beyond the bounds and
-// offline, and the teach procedures, one of them through the real
+// controller: its rows and paging, edits at and beyond the bounds,
+// offline, with the port refusing and left unanswered, and the teach
+// procedures, one of them through the real
 // teaching dialog with the head moved by the controller, their refusal
 // offline and with the port refusing the move, and what they report of
 // their writes.
@@ -145,23 +146,33 @@ void TestFormParamSetSysCoord::edit_data()
     QTest::addColumn<int>("row"); // shown row at top 3
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("online");
+    QTest::addColumn<int>("link"); // LinkState
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("written");
     QTest::addColumn<QStringList>("commands");
     const QStringList none;
     const QStringList rate{"CmdUpdateCalibRate"};
-    QTest::newRow("PCB origin Y at its maximum") << 4 << 1 << "463" << true << "PCBOriginY" << true << 46300 << none;
-    QTest::newRow("PCB origin Y one unit beyond") << 4 << 1 << "463.01" << true << "PCBOriginY" << false << 0 << none;
-    QTest::newRow("PCB origin X two units beyond") << 4 << 0 << "405.02" << true << "PCBOriginX" << false << 0 << none;
-    QTest::newRow("head 1 X at its minimum") << 1 << 0 << "-100" << true << "PasteHeadX_0" << true << -10000 << none;
-    QTest::newRow("head 1 X below its minimum") << 1 << 0 << "-100.01" << true << "PasteHeadX_0" << false << 0 << none;
-    QTest::newRow("pin Y, no follow-up") << 3 << 1 << "5.5" << true << "PinY" << true << 550 << none;
-    QTest::newRow("coefficient Y, rate updated") << 5 << 1 << "1.5" << true << "X/YCalibConstY" << true << 15000 << rate;
-    QTest::newRow("coefficient beyond, nothing") << 5 << 1 << "1.5001" << true << "X/YCalibConstY" << false << 0 << none;
-    QTest::newRow("empty entry is 0") << 3 << 0 << "" << true << "PinX" << true << 0 << none;
-    QTest::newRow("offline") << 3 << 1 << "5.5" << false << "PinY" << false << 0 << none;
+    const int online = LinkOnline;
+    QTest::newRow("PCB origin Y at its maximum") << 4 << 1 << "463" << online << "PCBOriginY" << true << 46300 << none;
+    QTest::newRow("PCB origin Y one unit beyond") << 4 << 1 << "463.01" << online << "PCBOriginY" << false << 0 << none;
+    QTest::newRow("PCB origin X two units beyond") << 4 << 0 << "405.02" << online << "PCBOriginX" << false << 0 << none;
+    QTest::newRow("head 1 X at its minimum") << 1 << 0 << "-100" << online << "PasteHeadX_0" << true << -10000 << none;
+    QTest::newRow("head 1 X below its minimum") << 1 << 0 << "-100.01" << online << "PasteHeadX_0" << false << 0 << none;
+    QTest::newRow("pin Y, no follow-up") << 3 << 1 << "5.5" << online << "PinY" << true << 550 << none;
+    QTest::newRow("coefficient Y, rate updated") << 5 << 1 << "1.5" << online << "X/YCalibConstY" << true << 15000 << rate;
+    QTest::newRow("coefficient beyond, nothing") << 5 << 1 << "1.5001" << online << "X/YCalibConstY" << false << 0 << none;
+    QTest::newRow("empty entry is 0") << 3 << 0 << "" << online << "PinX" << true << 0 << none;
+    // Refused: the tip, before the keypad offline and after it when the
+    // port took nothing; the value and the page's saved state stay.
+    QTest::newRow("offline") << 3 << 1 << "5.5" << int(LinkOffline) << "PinY" << false << 0 << none;
+    QTest::newRow("coefficient, offline") << 5 << 1 << "1.5" << int(LinkOffline) << "X/YCalibConstY" << false << 0 << none;
+    QTest::newRow("port refusing") << 3 << 1 << "5.5" << int(LinkPortRefuses) << "PinY" << false << 0 << none;
+    QTest::newRow("coefficient, port refusing")
+        << 5 << 1 << "1.5" << int(LinkPortRefuses) << "X/YCalibConstY" << false << 0 << none;
+    // Written and never acknowledged: taken as before, since the
+    // controller may have it.
+    QTest::newRow("unanswered") << 3 << 1 << "5.5" << int(LinkUnanswered) << "PinY" << true << 550 << none;
 }
 
 void TestFormParamSetSysCoord::edit()
@@ -169,7 +180,7 @@ void TestFormParamSetSysCoord::edit()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, entry);
-    QFETCH(bool, online);
+    QFETCH(int, link);
     QFETCH(QString, key);
     QFETCH(bool, accepted);
     QFETCH(int, written);
@@ -179,33 +190,43 @@ void TestFormParamSetSysCoord::edit()
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
     page->m_pBtnPageDown->click();
+    const ParamItem& item = page->Rows().Item(page->Rows().ItemAt(row, column));
+    const QString before = FixedPoint::FormatUnits(777, int(item.decimals));
+    QTRY_COMPARE(page->ValueButton(row, column)->text(), before);
     m_link.window->m_bInnerParamSaved = true;
-    g_bOnline = online;
-    m_sim->ClearReceived();
 
     QString tip;
     QString prompt;
+    OperatorWatch watch;
     AnswerKeypad(entry, &tip, &prompt);
-    page->EditParam(row, column);
-    g_bOnline = true;
-    QVERIFY(prompt.contains(page->Rows().Item(page->Rows().ItemAt(row, column)).label));
+    watch.Press(*m_sim, link, [page, row, column] { page->EditParam(row, column); });
+    if (link == LinkOffline) {
+        // Refused before the keypad.
+        QCOMPARE(watch.shown.names, QStringList());
+        QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    } else {
+        QVERIFY(prompt.contains(item.label));
+        QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
+    }
     if (accepted) {
         QCOMPARE(tip, QString());
-        QCOMPARE(WrittenOffsets(*m_sim), QList<int>{at});
+        QCOMPARE(WrittenOffsets(*m_sim).value(0, -1), at);
+        if (link == LinkOnline)
+            QCOMPARE(WrittenOffsets(*m_sim), QList<int>{at});
         QCOMPARE(SimS32(*m_sim, at), written);
         QCOMPARE(Commands(*m_sim), commands);
         QVERIFY(!m_link.window->m_bInnerParamSaved);
-        QTRY_COMPARE(page->ValueButton(row, column)->text(),
-                     FixedPoint::FormatUnits(written, int(page->Rows().Item(page->Rows().ItemAt(row, column)).decimals)));
+        if (link == LinkOnline)
+            QTRY_COMPARE(page->ValueButton(row, column)->text(), FixedPoint::FormatUnits(written, int(item.decimals)));
     } else {
-        QCOMPARE(tip, online ? QStringLiteral("参数设置不在范围内") : QString());
+        QCOMPARE(tip, link == LinkOnline ? QStringLiteral("参数设置不在范围内") : QString());
         QTest::qWait(100);
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(Commands(*m_sim), QStringList());
         QCOMPARE(SimS32(*m_sim, at), 777);
-        // A refused entry changed nothing; the page takes an edit made
-        // offline as a change like any other.
-        QCOMPARE(m_link.window->m_bInnerParamSaved, online);
+        QCOMPARE(page->ValueButton(row, column)->text(), before);
+        // A refused entry changed nothing, the page's saved state included.
+        QVERIFY(m_link.window->m_bInnerParamSaved);
     }
 }
 

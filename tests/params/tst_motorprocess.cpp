@@ -1,10 +1,12 @@
 // The motor and process parameter pages over the main window and the
 // simulated controller: their rows, paging, keypad prompts and edits at
-// and beyond the bounds, and the vision switch delay kept in "smt.ini".
+// and beyond the bounds, refused offline and with the port refusing, and
+// the vision switch delay kept in "smt.ini".
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
+#include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "params/FormParamSetSysMotor.h"
@@ -85,22 +87,25 @@ void TestMotorProcess::motorEdit_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<bool>("online");
+    QTest::addColumn<int>("link"); // LinkState
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<int>("written"); // -1: refused or not sent
-    QTest::newRow("X/Y pulses") << 0 << "1500" << true << "XYA电机脉冲/转(200-50000)" << 1500;
-    QTest::newRow("X/Y pulses at the maximum") << 0 << "50000" << true << "XYA电机脉冲/转(200-50000)" << 50000;
-    QTest::newRow("X/Y pulses one beyond") << 0 << "50001" << true << "XYA电机脉冲/转(200-50000)" << -1;
-    QTest::newRow("X/Y pulses below the minimum") << 0 << "199" << true << "XYA电机脉冲/转(200-50000)" << -1;
-    QTest::newRow("Z acceleration at the maximum") << 5 << "500" << true << "ZHH电机加速度(1-500)" << 500;
-    QTest::newRow("offline") << 0 << "1500" << false << "XYA电机脉冲/转(200-50000)" << -1;
+    const int online = LinkOnline;
+    QTest::newRow("X/Y pulses") << 0 << "1500" << online << "XYA电机脉冲/转(200-50000)" << 1500;
+    QTest::newRow("X/Y pulses at the maximum") << 0 << "50000" << online << "XYA电机脉冲/转(200-50000)" << 50000;
+    QTest::newRow("X/Y pulses one beyond") << 0 << "50001" << online << "XYA电机脉冲/转(200-50000)" << -1;
+    QTest::newRow("X/Y pulses below the minimum") << 0 << "199" << online << "XYA电机脉冲/转(200-50000)" << -1;
+    QTest::newRow("Z acceleration at the maximum") << 5 << "500" << online << "ZHH电机加速度(1-500)" << 500;
+    // Refused with the tip, offline before the keypad: nothing marked.
+    QTest::newRow("offline") << 0 << "1500" << int(LinkOffline) << QString() << -1;
+    QTest::newRow("port refusing") << 0 << "1500" << int(LinkPortRefuses) << "XYA电机脉冲/转(200-50000)" << -1;
 }
 
 void TestMotorProcess::motorEdit()
 {
     QFETCH(int, button);
     QFETCH(QString, entry);
-    QFETCH(bool, online);
+    QFETCH(int, link);
     QFETCH(QString, prompt);
     QFETCH(int, written);
     auto* page = Open<FormParamSetSysMotor>(kPageSysMotor);
@@ -110,23 +115,22 @@ void TestMotorProcess::motorEdit()
     const int at = int(item.offset);
     m_sim->Tables().Write(1, at, QByteArray("\x10\x00", 2));
     m_link.window->m_bInnerParamSaved = true;
-    g_bOnline = online;
-    m_sim->ClearReceived();
     QString tip;
     QString shownPrompt;
+    OperatorWatch watch;
     AnswerKeypad(entry, &tip, &shownPrompt);
-    page->Button(button)->click();
-    g_bOnline = true;
+    watch.Press(*m_sim, link, [page, button] { page->Button(button)->click(); });
     QCOMPARE(shownPrompt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), prompt);
+    QCOMPARE(watch.dialogs.tips, link == LinkOnline ? QStringList() : QStringList{OfflineTipText()});
     if (written >= 0) {
         QCOMPARE(U16At(*m_sim, at), written);
         QTRY_COMPARE(page->Button(button)->text(), QString::number(written));
     } else {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(U16At(*m_sim, at), 16);
-        QCOMPARE(tip, online ? QStringLiteral("参数设置不在范围内") : QString());
+        QCOMPARE(tip, link == LinkOnline ? QStringLiteral("参数设置不在范围内") : QString());
     }
-    QCOMPARE(m_link.window->m_bInnerParamSaved, written < 0 && online);
+    QCOMPARE(m_link.window->m_bInnerParamSaved, written < 0);
 }
 
 void TestMotorProcess::processPaging()

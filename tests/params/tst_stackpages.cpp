@@ -1,5 +1,6 @@
 // The feeder-stack and IC-stack pages over the main window and the
-// simulated controller: paging and edits on the stack rows, teaching with
+// simulated controller: paging and edits on the stack rows (refused
+// offline and with the port refusing), teaching with
 // the range check and its refusal when the move never went out, and the
 // initialisation of stacks 2 to 29 from stack 1 on its worker thread, read
 // back from the controller's table.
@@ -180,13 +181,19 @@ void TestStackPages::feederEdit_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("at");
+    QTest::addColumn<int>("link"); // LinkState
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("written");
-    QTest::newRow("pick X of stack 5") << 5 << 0 << "1.5" << InhaleX(5) << true << 150;
-    QTest::newRow("tape Y at its maximum") << 2 << 3 << "463" << StationX(2) + 4 << true << 46300;
-    QTest::newRow("tape Y one unit beyond") << 2 << 3 << "463.01" << StationX(2) + 4 << false << 0;
-    QTest::newRow("pick Y at its signed minimum") << 5 << 1 << "-463" << InhaleX(5) + 4 << true << -46300;
-    QTest::newRow("pick Y one unit below") << 5 << 1 << "-463.01" << InhaleX(5) + 4 << false << 0;
+    const int online = LinkOnline;
+    QTest::newRow("pick X of stack 5") << 5 << 0 << "1.5" << InhaleX(5) << online << true << 150;
+    QTest::newRow("tape Y at its maximum") << 2 << 3 << "463" << StationX(2) + 4 << online << true << 46300;
+    QTest::newRow("tape Y one unit beyond") << 2 << 3 << "463.01" << StationX(2) + 4 << online << false << 0;
+    QTest::newRow("pick Y at its signed minimum") << 5 << 1 << "-463" << InhaleX(5) + 4 << online << true << -46300;
+    QTest::newRow("pick Y one unit below") << 5 << 1 << "-463.01" << InhaleX(5) + 4 << online << false << 0;
+    // Refused with the tip: no stack marked, nothing to save.
+    QTest::newRow("pick X of stack 5, offline") << 5 << 0 << "1.5" << InhaleX(5) << int(LinkOffline) << false << 0;
+    QTest::newRow("pick X of stack 5, port refusing")
+        << 5 << 0 << "1.5" << InhaleX(5) << int(LinkPortRefuses) << false << 0;
 }
 
 void TestStackPages::feederEdit()
@@ -195,21 +202,26 @@ void TestStackPages::feederEdit()
     QFETCH(int, code);
     QFETCH(QString, entry);
     QFETCH(int, at);
+    QFETCH(int, link);
     QFETCH(bool, accepted);
     QFETCH(int, written);
     SetS32(*m_sim, at, 99);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
     m_link.window->m_bInnerParamSaved = true;
-    m_sim->ClearReceived();
     QString tip;
+    OperatorWatch watch;
     AnswerKeypad(entry, &tip);
-    page->EditParam(row, code);
+    watch.Press(*m_sim, link, [page, row, code] { page->EditParam(row, code); });
+    const bool refused = link != LinkOnline;
+    QCOMPARE(watch.shown.names.contains(QStringLiteral("DlgParamNumSet")), link != LinkOffline);
+    QCOMPARE(watch.dialogs.tips, refused ? QStringList{OfflineTipText()} : QStringList());
     QCOMPARE(WrittenOffsets(*m_sim), accepted ? QList<int>{at} : QList<int>());
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 99);
-    QCOMPARE(tip, accepted ? QString() : QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(tip, accepted || refused ? QString() : QStringLiteral("参数设置不在范围内"));
     QCOMPARE(m_link.window->m_bInnerParamSaved, !accepted);
-    // The stack's key of that group is marked, also after paging away and back.
+    // The stack's key of that group is marked, also after paging away and
+    // back: it was touched, whatever came of it.
     page->m_pBtnPageDown->click();
     page->m_pBtnPageUp->click();
     QCOMPARE(page->CaptionButton(row, code / 2)->m_colorFill, QColor(0, 0, 255));

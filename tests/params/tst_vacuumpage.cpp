@@ -1,9 +1,9 @@
 // The vacuum-check page over the main window and the simulated controller:
 // the commands on show and on leaving, the head keys following the status
 // word (set while the nozzle sucks), the readings of table 4, the
-// threshold edits and the save, acknowledged and refused, and the head
-// keys refused offline, with the port refusing and with their command
-// missing from the dictionary.
+// threshold edits (refused offline and with the port refusing) and the
+// save, acknowledged and refused, and the head keys refused offline, with
+// the port refusing and with their command missing from the dictionary.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -182,16 +182,24 @@ void TestVacuumPage::headKeysAndTheLink()
 void TestVacuumPage::thresholdEdit_data()
 {
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("link"); // LinkState
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("written");
-    QTest::newRow("3.5") << "3.5" << true << 35;
-    QTest::newRow("the maximum") << "100" << true << 1000;
-    QTest::newRow("one unit beyond") << "100.1" << false << 0;
+    QTest::newRow("3.5") << "3.5" << int(LinkOnline) << true << 35;
+    QTest::newRow("the maximum") << "100" << int(LinkOnline) << true << 1000;
+    QTest::newRow("one unit beyond") << "100.1" << int(LinkOnline) << false << 0;
+    // The tip, before the keypad offline and after it when the port took
+    // nothing; the page stays saved.
+    QTest::newRow("offline") << "3.5" << int(LinkOffline) << false << 0;
+    QTest::newRow("port refusing") << "3.5" << int(LinkPortRefuses) << false << 0;
+    // Written and never acknowledged: the controller may hold it.
+    QTest::newRow("unanswered") << "3.5" << int(LinkUnanswered) << true << 35;
 }
 
 void TestVacuumPage::thresholdEdit()
 {
     QFETCH(QString, entry);
+    QFETCH(int, link);
     QFETCH(bool, accepted);
     QFETCH(int, written);
     const int at = AddressOf("VacuuCheckPHead0_1");
@@ -199,15 +207,23 @@ void TestVacuumPage::thresholdEdit()
     FormParamSetSysVacuum* page = OpenPage();
     QVERIFY(page);
     QTRY_COMPARE(page->m_pBtnPH1TD2->text(), QStringLiteral("1.2"));
-    m_sim->ClearReceived();
     QString tip;
     QString prompt;
+    OperatorWatch watch;
     AnswerKeypad(entry, &tip, &prompt);
-    page->m_pBtnPH1TD2->click();
-    QCOMPARE(prompt.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')),
-             QStringLiteral("真空检测阈值1/2(0.00-100.00)"));
-    QCOMPARE(tip, accepted ? QString() : QStringLiteral("参数设置不在范围内"));
+    watch.Press(*m_sim, link, [page] { page->m_pBtnPH1TD2->click(); });
+    QCOMPARE(watch.shown.names.contains(QStringLiteral("DlgParamNumSet")), link != LinkOffline);
+    if (link != LinkOffline)
+        QCOMPARE(prompt.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')),
+                 QStringLiteral("真空检测阈值1/2(0.00-100.00)"));
+    const bool refused = !LinkStateScope::Reaches(link);
+    QCOMPARE(watch.dialogs.tips, refused ? QStringList{OfflineTipText()} : QStringList());
+    QCOMPARE(tip, accepted || refused ? QString() : QStringLiteral("参数设置不在范围内"));
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 12);
+    if (refused) {
+        QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+        QCOMPARE(page->m_pBtnPH1TD2->text(), QStringLiteral("1.2"));
+    }
     QCOMPARE(m_link.window->m_bVacuumParamSaved, !accepted);
     // The inner parameters are not this page's.
     QVERIFY(m_link.window->m_bInnerParamSaved);

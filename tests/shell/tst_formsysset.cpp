@@ -1,8 +1,9 @@
 // The system settings page: clearing the records only records the clearing
 // when the database really emptied the table (a database that refuses the
 // delete keeps its rows and gets no record), the run speed records the
-// value written to the controller, and a switch whose command is never
-// written shows the shared tip, changes nothing and asks for no save.
+// value written to the controller, the value keys refuse offline and with
+// the port refusing, and a switch whose command is never written shows the
+// shared tip, changes nothing and asks for no save.
 #include "core/EventLogInfo.h"
 #include "core/OfflineRefusal.h"
 #include "core/RecordsDatabase.h"
@@ -10,6 +11,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
+#include "tests/common/CommandFrames.h"
 #include "tests/common/DictionaryWithout.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/OperatorWatch.h"
@@ -74,6 +76,8 @@ private slots:
     void clearRecords();
     void runSpeedRecordsTheValueWritten_data();
     void runSpeedRecordsTheValueWritten();
+    void valueKeysRefusedWithoutTheController_data();
+    void valueKeysRefusedWithoutTheController();
     void statusAndSwitches();
     void switchesOfTheSimulatedMachine();
     void switchesAndTheLink_data();
@@ -235,6 +239,68 @@ void TestFormSysSet::runSpeedRecordsTheValueWritten()
         QCOMPARE(m_logged[0].content, 0);
         QCOMPARE(m_logged[0].val, double(written));
     }
+}
+
+void TestFormSysSet::valueKeysRefusedWithoutTheController_data()
+{
+    QTest::addColumn<bool>("runSpeed"); // or the EC up-limit
+    QTest::addColumn<int>("link");      // LinkState
+    for (const bool runSpeed : {true, false}) {
+        const char* key = runSpeed ? "run speed" : "EC up-limit";
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << runSpeed << int(LinkOffline);
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refusing").arg(key))) << runSpeed << int(LinkPortRefuses);
+    }
+    QTest::newRow("run speed, unanswered") << true << int(LinkUnanswered);
+}
+
+// Offline the key shows the tip and no keypad; a value the port never took
+// shows it after the keypad, and the key shows, records and saves nothing.
+// A write left unanswered goes on as before: the save follows, the record
+// does not.
+void TestFormSysSet::valueKeysRefusedWithoutTheController()
+{
+    QFETCH(bool, runSpeed);
+    QFETCH(int, link);
+    m_link.reset(new LinkFixture);
+    LinkFixture& fixture = *m_link;
+    QVERIFY(fixture.Open());
+    const QString key = runSpeed ? QStringLiteral("SpeedSet") : QStringLiteral("ReturnOriEcNum");
+    const int at = g_pMachine->GetParamAddr(key, 1);
+    QVERIFY(fixture.sim->Tables().Write(1, at, QByteArray::fromHex("3200"))); // 50
+    QVERIFY(g_pMachine->SendRMachineParam(1, key, 2, true) >= 0);
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    AeroButton* button = runSpeed ? m_page->m_pBtnRunSpeed : m_page->m_pBtnEcUpLimit;
+    const QString caption = runSpeed ? QStringLiteral("运行速度:  50%") : QStringLiteral("回原点贴片器件上限:  50");
+    QTRY_COMPARE(button->text(), caption);
+
+    OperatorWatch watch;
+    ModalDriver::WhenModal([](QWidget* pad) {
+        ModalDriver::Entry(pad)->setText(QStringLiteral("80"));
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    watch.Press(*fixture.sim, link, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    ModalDriver::CancelAll();
+
+    const int held = qFromLittleEndian<quint16>(
+        reinterpret_cast<const uchar*>(fixture.sim->Tables().Table(1).constData()) + at);
+    // No parameter record (an unanswered write logs its alarm).
+    for (const S_EventLog& logged : m_logged)
+        QVERIFY(logged.type != 3);
+    const int saves = NamedCommandsReceived(fixture.sim->Received(), *g_pMachine, QStringLiteral("CmdSaveToSysFile"));
+    if (link == LinkUnanswered) {
+        QCOMPARE(watch.shown.names, QStringList{"DlgParamNumSet"});
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QCOMPARE(held, 80);
+        QVERIFY(saves > 0);
+        return;
+    }
+    QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(fixture.Received(0x81, 1).size(), 0);
+    QCOMPARE(saves, 0);
+    QCOMPARE(held, 50);
+    QCOMPARE(button->text(), caption);
 }
 
 void TestFormSysSet::statusAndSwitches()
