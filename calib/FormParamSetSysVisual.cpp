@@ -411,10 +411,10 @@ void FormParamSetSysVisual::ShowFactor(double mmPerPixel)
 
 void FormParamSetSysVisual::StoreFactor(double mmPerPixel, qint64 micro)
 {
-    ShowFactor(mmPerPixel);
-    if (g_pMachine)
-        g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("FactorUp") : QStringLiteral("FactorDown"),
-                                      kSysTableId, boost::any(int(micro)), true);
+    // A measured factor the port never took gets the tip, and the page and
+    // the vision keep the factor the controller has.
+    if (TypedValueWritten("FactorUp", "FactorDown", boost::any(int(micro))))
+        ShowFactor(mmPerPixel);
 }
 
 void FormParamSetSysVisual::btnFactorClicked()

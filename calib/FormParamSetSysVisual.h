@@ -92,8 +92,9 @@ private:
     // The factor of the camera in use, in mm per pixel, shown and into the
     // vision object.
     void ShowFactor(double mmPerPixel);
-    // The same, then written to the controller's parameter, in mm per
-    // pixel x 1 000 000.
+    // A measured factor written to the controller's parameter, in mm per
+    // pixel x 1 000 000, then shown as above; a write the port never took
+    // shows the tip and changes nothing (TypedValueWritten).
     void StoreFactor(double mmPerPixel, qint64 micro);
     // A typed value for the camera in use (`upKey` or `downKey`) written to
     // the controller's parameter before the page takes it: false, after the

@@ -37,6 +37,8 @@ private slots:
     void typedFactor();
     void typedValueRefusedWithoutTheController_data();
     void typedValueRefusedWithoutTheController();
+    void measuredFactorRefusedWithoutTheController_data();
+    void measuredFactorRefusedWithoutTheController();
     void measuredFactorOfTheDownCamera();
     void morphologyGoesToTheSettingsFile();
     void notFoundIsToldApartFromFound_data();
@@ -271,6 +273,40 @@ void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController()
     QCOMPARE(Word(at, size), held);
     QCOMPARE(key->text(), shown);
     QVERIFY(threshold ? vision.m_nThresholdUp == 130 : vision.m_dFactorUp == 0.044);
+}
+
+void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController_data()
+{
+    QTest::addColumn<int>("link"); // LinkState
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refusing") << int(LinkPortRefuses);
+}
+
+// 更新 with a mark measured: a factor the port never took shows the tip,
+// and the key, the vision object and the controller keep the old factor.
+void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController()
+{
+    QFETCH(int, link);
+    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
+    camera->SetMarks({SimMark{0, 0, 400}});
+    camera->SetHeadPosition(0, 0);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    page->m_pBtnCamera->click();
+    QVERIFY(!page->m_bUpCamera);
+    Enter(QStringLiteral("4"));
+    page->m_pBtnSizeX->click();
+    QTRY_VERIFY(page->m_bTargetFound && page->m_fTargetWidthPx > 70);
+    const qint32 held = Word(1020, 4);
+    const QString shown = page->m_pBtnFactor->text();
+    const double factor = m_link.window->m_vision.m_dFactorDown;
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [page] { page->m_pBtnUpdate->click(); });
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QCOMPARE(Word(1020, 4), held);
+    QCOMPARE(page->m_pBtnFactor->text(), shown);
+    QCOMPARE(m_link.window->m_vision.m_dFactorDown, factor);
 }
 
 void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()
