@@ -126,8 +126,9 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     QVERIFY(m_link.window->close());
     QVERIFY(!g_pMachine);
 
-    const QList<QPair<QString, int>> runs = names.Runs(m_link.sim->Received());
-    const QStringList sent = names.Sent(m_link.sim->Received());
+    const QList<ReceivedFrame> received = m_link.sim->Received();
+    const QList<QPair<QString, int>> runs = names.Runs(received);
+    const QStringList sent = names.Sent(received);
     QVERIFY2(sent == expected, qPrintable(QStringLiteral("sent %1").arg(sent.join(QLatin1Char(' ')))));
     // Silent: the three tries of each send. Answering: one frame a send,
     // another only after a wait that ran out (on a loaded machine; the link
