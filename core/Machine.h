@@ -527,7 +527,8 @@ public:
     // The jog speed ("CurDebugSpeed", table 7); waits for record 3.
     int SetDebugSpeed(const quint8* speed);
     // Pick position / stack-type record of stack 0-99 from the system table
-    // copy; -1 for another stack.
+    // copy; -1 for another stack, -2 when the dictionary lacks the record
+    // (logged).
     int SendWMahcineParamInhale(int stack);
     int SendWMachineStationType(int stack);
     int SendWMachineStationTypes();

@@ -147,8 +147,10 @@ int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, cons
     if (!g_bOnline)
         return SendOffline;
     const int base = KnownParamAddr(QString::fromLatin1(first), kSysTableId, "SendStackFrame");
+    if (base < 0)
+        return SendNotBuilt;
     const int offset = base + width * stack;
-    if (base < 0 || stack < 0 || stack >= kStacks || offset + width > ParamTables::kSysTableSize)
+    if (stack < 0 || stack >= kStacks || offset + width > ParamTables::kSysTableSize)
         return SendOffline;
     if (!g_pMachineComm)
         return SendNoLink;

@@ -1,7 +1,8 @@
-// Closing the main window on a page that switches the pump or the motors
-// on, or asks for the run status: the page goes first and leaves its leave
-// commands to the shut-down, so the pump close, the motor close and the end
-// of the run status each go out once, whichever page was open. With a
+// Leaving a page that switches the pump or the motors on, or asks for the
+// run status, sends each of its leave commands once: by navigation, as the
+// page goes; by closing the main window, where the page goes first and
+// leaves them to the shut-down, so the pump close, the motor close and the
+// end of the run status each go out once, whichever page was open. With a
 // silent controller every command takes its three tries once, so the close
 // costs one set of waits, not two.
 
@@ -10,6 +11,7 @@
 #include "app/PageRegistrations.h"
 #include "tests/core/LinkFixture.h"
 #include "tests/edit/EditFixture.h"
+#include "program/ProgramFileLoadMgr.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimFaults.h"
 
@@ -25,12 +27,13 @@ private slots:
     void cleanup();
     void closingSendsEachLeaveCommandOnce_data();
     void closingSendsEachLeaveCommandOnce();
+    void leavingByNavigationSendsEachLeaveCommandOnce_data();
+    void leavingByNavigationSendsEachLeaveCommandOnce();
 
 private:
-    // The numbers by the names of the commands a page sends (the machine
-    // has gone when they are looked at).
-    QStringList Names(const QList<int>& numbers) const;
-    QHash<int, QString> m_names;
+    // What a page needs before it opens: the record editors a program, the
+    // run page a loaded work file.
+    void PrepareFor(int pageId);
 
     MainWindowOnLink m_link;
 };
@@ -50,12 +53,18 @@ void TestClosingDown::cleanup()
     m_link.Close();
 }
 
-QStringList TestClosingDown::Names(const QList<int>& numbers) const
+void TestClosingDown::PrepareFor(int pageId)
 {
-    QStringList names;
-    for (int n : numbers)
-        names << m_names.value(n, QString::number(n));
-    return names;
+    if (pageId == kPageFileEditEC) {
+        // The record editors edit the program the work-file page opened.
+        QDir(QStringLiteral("Files")).removeRecursively();
+        QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+        EditFixture::WriteProgram(QStringLiteral("Close.dpv"), 3, 2, 1, 1, false);
+        delete g_pMachine->m_pEditMgr;
+        g_pMachine->m_pEditMgr = new ProgramFileEditMgr(QStringLiteral("Close.dpv"), false);
+    }
+    if (pageId == kPageRun)
+        g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
 }
 
 void TestClosingDown::closingSendsEachLeaveCommandOnce_data()
@@ -97,14 +106,7 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     QFETCH(QStringList, ownLeave);
     QFETCH(bool, silent);
     QFETCH(QString, entryUnwaited);
-    if (pageId == kPageFileEditEC) {
-        // The record editors edit the program the work-file page opened.
-        QDir(QStringLiteral("Files")).removeRecursively();
-        QVERIFY(QDir().mkpath(QStringLiteral("Files")));
-        EditFixture::WriteProgram(QStringLiteral("Close.dpv"), 3, 2, 1, 1, false);
-        delete g_pMachine->m_pEditMgr;
-        g_pMachine->m_pEditMgr = new ProgramFileEditMgr(QStringLiteral("Close.dpv"), false);
-    }
+    PrepareFor(pageId);
     QVERIFY(m_link.window->OpenPage(pageId));
     if (!entryUnwaited.isEmpty()) {
         const int number = g_pMachine->GetCmdNumber(entryUnwaited, 50);
@@ -112,17 +114,11 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     }
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, pageId);
 
-    QList<int> expected;
-    for (const QString& name : ownLeave + QStringList{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
-                                                     QStringLiteral("CmdSendRunStatusEnd")}) {
-        expected << g_pMachine->GetCmdNumber(name, 50);
-        QVERIFY2(expected.last() >= 0, qPrintable(name));
-    }
-
-    for (const char* name : {"CmdPumpOpen", "CmdMotorOpen", "CmdSendRunStatusStart", "CmdULampOn"})
-        m_names.insert(g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50), QString::fromLatin1(name));
-    for (int i = 0; i < expected.size(); ++i)
-        m_names.insert(expected.at(i), (ownLeave + QStringList{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"), QStringLiteral("CmdSendRunStatusEnd")}).at(i));
+    // Named byte for byte: an open and its close share a number.
+    const QStringList expected = ownLeave + QStringList{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
+                                                        QStringLiteral("CmdSendRunStatusEnd")};
+    const CommandNames names(*g_pMachine, expected + QStringList{QStringLiteral("CmdPumpOpen"), QStringLiteral("CmdMotorOpen"),
+                                                                 QStringLiteral("CmdSendRunStatusStart"), QStringLiteral("CmdULampOn")});
 
     m_link.sim->ClearReceived();
     m_link.sim->Faults().silent = silent;
@@ -130,11 +126,10 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     QVERIFY(m_link.window->close());
     QVERIFY(!g_pMachine);
 
-    const QList<QPair<int, int>> runs = CommandRuns(m_link.sim->Received(), 50);
-    QList<int> sent;
-    for (const auto& run : runs)
-        sent << run.first;
-    QVERIFY2(sent == expected, qPrintable(QStringLiteral("sent %1").arg(Names(sent).join(QLatin1Char(' ')))));
+    const QList<ReceivedFrame> received = m_link.sim->Received();
+    const QList<QPair<QString, int>> runs = names.Runs(received);
+    const QStringList sent = names.Sent(received);
+    QVERIFY2(sent == expected, qPrintable(QStringLiteral("sent %1").arg(sent.join(QLatin1Char(' ')))));
     // Silent: the three tries of each send. Answering: one frame a send,
     // another only after a wait that ran out (on a loaded machine; the link
     // logs each).
@@ -146,6 +141,72 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
     }
     if (!silent)
         QVERIFY(repeated <= MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")));
+}
+
+void TestClosingDown::leavingByNavigationSendsEachLeaveCommandOnce_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QStringList>("leave"); // every command of the leaving, in order
+    QTest::addColumn<QString>("entryUnwaited");
+    const QString pump = QStringLiteral("CmdPumpClose");
+    const QString motors = QStringLiteral("CmdMotorClose");
+    const QString runStatus = QStringLiteral("CmdSendRunStatusEnd");
+    // The camera pages save the system parameters as they are hidden and
+    // switch the lamp off before their leave command.
+    const QStringList cameraPage{QStringLiteral("CmdSaveToSysFile"), QStringLiteral("CmdULampOff"), pump};
+    QTest::newRow("manual page") << int(kPageDebug) << QStringList{pump, motors, runStatus}
+                                 << QStringLiteral("CmdSendRunStatusStart");
+    QTest::newRow("coordinates") << int(kPageSysCoord) << QStringList{motors} << QString();
+    QTest::newRow("advanced") << int(kPageSysAdvance) << QStringList{motors} << QString();
+    QTest::newRow("vacuum") << int(kPageSysVacuum) << QStringList{pump} << QString();
+    QTest::newRow("visual") << int(kPageSysVisual) << cameraPage << QString();
+    QTest::newRow("threshold") << int(kPageThreshold) << cameraPage << QString();
+    // Back from a record editor powers the motors (the window's leaving of
+    // it) before the page goes and closes them, as the motors are not
+    // reported open.
+    QTest::newRow("record editor") << int(kPageFileEditEC)
+                                   << QStringList{QStringLiteral("CmdMotorOpen"), motors} << QString();
+    QTest::newRow("run page, Back") << int(kPageRun) << QStringList{runStatus} << QString();
+}
+
+void TestClosingDown::leavingByNavigationSendsEachLeaveCommandOnce()
+{
+    // The main window stays: the page sends its own leave commands as it
+    // goes, each once, and the shut-down's are not taken for them.
+    QFETCH(int, pageId);
+    QFETCH(QStringList, leave);
+    QFETCH(QString, entryUnwaited);
+    // No status is read meanwhile: the machine's copy of the motor state,
+    // which the record editors' leaving looks at, stays as it is.
+    m_link.window->killTimer(m_link.window->m_nTimerId);
+    m_link.window->m_nTimerId = 0;
+    PrepareFor(pageId);
+    QVERIFY(m_link.window->OpenPage(pageId));
+    if (!entryUnwaited.isEmpty())
+        QTRY_VERIFY(NamedCommandsReceived(m_link.sim->Received(), *g_pMachine, entryUnwaited) > 0);
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, pageId);
+    const QPointer<QWidget> page = m_link.window->CurrentPageEntry().page;
+    QVERIFY(page);
+    // Named byte for byte: an open and its close share a number.
+    const CommandNames names(*g_pMachine, leave + QStringList{QStringLiteral("CmdPumpOpen"), QStringLiteral("CmdMotorOpen"),
+                                                              QStringLiteral("CmdSendRunStatusStart"),
+                                                              QStringLiteral("CmdULampOn"), QStringLiteral("CmdSaveToSysFile")});
+
+    m_link.sim->ClearReceived();
+    MessageLog::Install();
+    m_link.window->GoBack();
+    QTRY_VERIFY(page.isNull()); // its leave commands went as it was deleted
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageHome));
+
+    const QList<ReceivedFrame> received = m_link.sim->Received();
+    const QStringList sent = names.Sent(received);
+    QVERIFY2(sent == leave, qPrintable(QStringLiteral("sent %1").arg(sent.join(QLatin1Char(' ')))));
+    // A further try of a command only after a wait that ran out (a loaded
+    // machine; the link logs each).
+    int repeated = 0;
+    for (const auto& run : names.Runs(received))
+        repeated += run.second - 1;
+    QVERIFY(repeated <= MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")));
 }
 
 QTEST_MAIN(TestClosingDown)

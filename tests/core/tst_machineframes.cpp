@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 class FakeMainWindow : public MainWindowValues
@@ -38,6 +40,23 @@ QByteArray Le(quint32 v, int bytes)
     return b;
 }
 
+// A copy at `path` of the working dictionary without the numeric
+// parameters `names`.
+bool DictionaryWithout(const QStringList& names, const QString& path)
+{
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral("smt_param.db"), path))
+        return false;
+    const QByteArray sql =
+        QStringLiteral("DELETE FROM paraminfonumeric WHERE strName IN ('%1');").arg(names.join(QStringLiteral("','"))).toUtf8();
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_changes(db) == names.size();
+    sqlite3_close(db);
+    return ok;
+}
+
 // The payload of an encoded frame.
 QByteArray Payload(const QByteArray& frame)
 {
@@ -56,6 +75,8 @@ private slots:
 
     void commandFrames();
     void withoutLinkNothingIsWritten();
+    void stackRecordTheDictionaryLacksIsNotBuilt_data();
+    void stackRecordTheDictionaryLacksIsNotBuilt();
     void componentFrame_data();
     void componentFrame();
     void componentBeyondItsFieldsIsRefused_data();
@@ -109,6 +130,28 @@ void TestMachineFrames::withoutLinkNothingIsWritten()
     QCOMPARE(m_machine->SendRMachineParam(1, QStringLiteral("OriginDevX"), 8, false), -9);
     QCOMPARE(m_machine->SendWMachineStationTypes(), -2);
     QCOMPARE(m_machine->SendFrameWait(frame, sizeof frame), -2);
+}
+
+void TestMachineFrames::stackRecordTheDictionaryLacksIsNotBuilt_data()
+{
+    QTest::addColumn<bool>("pick"); // else the station record
+    QTest::newRow("station record") << false;
+    QTest::newRow("pick position") << true;
+}
+
+void TestMachineFrames::stackRecordTheDictionaryLacksIsNotBuilt()
+{
+    // Online: the missing entry is no matter of the link, and the refusal
+    // must point at the dictionary rather than at a restart.
+    QFETCH(bool, pick);
+    const QString path = QStringLiteral("smt_param_no_stacks.db");
+    QVERIFY(DictionaryWithout({QStringLiteral("InhaleX_0"), QStringLiteral("StationType_0")}, path));
+    Machine machine;
+    QCOMPARE(machine.LoadParamInfo(path), 0);
+    g_bOnline = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not in the dictionary"));
+    const int result = pick ? machine.SendWMahcineParamInhale(5) : machine.SendWMachineStationType(5);
+    QCOMPARE(result, int(Machine::SendNotBuilt));
 }
 
 void TestMachineFrames::componentFrame_data()

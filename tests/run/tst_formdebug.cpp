@@ -106,6 +106,8 @@ private slots:
     void keysNeedTheController();
     void heldKeyRefusedWhilePressed_data();
     void heldKeyRefusedWhilePressed();
+    void keysWrittenAndLeftUnansweredAct_data();
+    void keysWrittenAndLeftUnansweredAct();
 
 private:
     // The page, opened, shown at time 0 of the test clock, with what its
@@ -880,6 +882,72 @@ void TestFormDebug::heldKeyRefusedWhilePressed()
     QTRY_COMPARE(Commands(), (QStringList{"CmdTst1DMotion", "CmdTst1DMotionReset"}));
     QVERIFY(!key->isDown());
     QCOMPARE(shown.names, QStringList{"DlgTip"});
+}
+
+void TestFormDebug::keysWrittenAndLeftUnansweredAct_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");    // the keypad's entry; empty: no keypad
+    QTest::addColumn<QStringList>("sent"); // every one left unanswered
+    QTest::addColumn<int>("kind");         // the teaching dialog; 0: a hold key
+    QTest::newRow("贴头1 held and let go")
+        << "贴头1" << "" << QStringList{"CmdTst1DMotion", "CmdTst1DMotionReset"} << 0;
+    QTest::newRow("PCB原点, its move") << "PCB原点" << "" << QStringList{"CmdToSetPos"} << 123;
+    QTest::newRow("料栈取料位置, its move") << "料栈取料位置" << "7" << QStringList{"CmdToSTPos"} << 122;
+}
+
+void TestFormDebug::keysWrittenAndLeftUnansweredAct()
+{
+    // A command written and left unanswered may have been taken: no tip,
+    // a move goes on to its teaching dialog, a hold key stays held and its
+    // release goes out. Everything else the controller answers (the
+    // motion block before a move).
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, sent);
+    QFETCH(int, kind);
+    OpenPage();
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    QList<int> unanswered;
+    for (const QString& name : sent)
+        unanswered << m_link.machine->GetCmdNumber(name, kCommandTable);
+    FrameResponder& responder = m_link.sim->Responder();
+    const FrameResponder::Answer answer = responder.Get(kTypeCommand, kCommandTable);
+    QVERIFY(answer);
+    responder.On(kTypeCommand, kCommandTable, [answer, unanswered](const ReceivedFrame& f) {
+        const QList<QByteArray> frames = answer(f);
+        const int number = f.data.size() >= 2 ? quint8(f.data[0]) | quint8(f.data[1]) << 8 : -1;
+        return unanswered.contains(number) ? QList<QByteArray>() : frames;
+    });
+    auto* key = qobject_cast<AeroButton*>(ModalDriver::FindButton(m_page.get(), caption));
+    QVERIFY(key);
+    ModalDriver::Pending keypad;
+    if (!typed.isEmpty()) {
+        keypad = ModalDriver::WhenModal([typed](QWidget* pad) {
+            ModalDriver::Type(pad, typed);
+            ModalDriver::Press(pad, QStringLiteral("确定"));
+        });
+    }
+
+    m_now = 1000; // clear of the click guard
+    if (kind == 0) {
+        QTest::mousePress(key, Qt::LeftButton); // returns after the press's tries
+        QVERIFY(key->isDown());
+        QVERIFY(m_page->m_bHoldPressed);
+        m_now = 5000;
+        QTest::mouseRelease(key, Qt::LeftButton);
+        QVERIFY(!m_page->m_bHoldPressed);
+    } else {
+        QTest::mouseClick(key, Qt::LeftButton);
+        ModalDriver::Cancel(keypad);
+        QCOMPARE(m_orient.size(), 1);
+        QCOMPARE(m_orient[0].kind, kind);
+    }
+    QCOMPARE(dialogs.tips, QStringList());
+    QCOMPARE(Commands(), sent);
+    QCOMPARE(Frames(kTypeCommand, kCommandTable).size(), sent.size() * int(Machine::kSendTries));
 }
 
 QTEST_MAIN(TestFormDebug)

@@ -318,16 +318,17 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
     // The run page leaves the end of the run status to the shut-down, which
     // sends it once after the pump and motor closes, with its tries when
     // the controller is silent.
-    QList<int> leave;
-    for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
-        leave << g_pMachine->GetCmdNumber(QString::fromLatin1(name), kCommandTable);
+    // Named byte for byte: an open and its close share a number.
+    const QStringList leave{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
+                            QStringLiteral("CmdSendRunStatusEnd")};
+    const CommandNames names(*g_pMachine, leave);
     m_link.sim->ClearReceived();
     m_link.sim->Faults().silent = silent;
     QVERIFY(m_link.window->close());
     QVERIFY(!m_page);
     QVERIFY(!g_pMachine);
-    QList<int> sent;
-    for (const auto& run : CommandRuns(m_link.sim->Received(), kCommandTable)) {
+    QStringList sent;
+    for (const auto& run : names.Runs(m_link.sim->Received())) {
         if (!leave.contains(run.first))
             continue;
         sent << run.first;

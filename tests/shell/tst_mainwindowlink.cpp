@@ -7,6 +7,7 @@
 #include "shell/AeroButton.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "tests/common/CommandFrames.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/QueuedRecorder.h"
 #include "tests/core/LinkFixture.h"
@@ -183,9 +184,10 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     qRegisterMetaType<S_EventLog>();
     // Written on the link thread: taken here as queued calls.
     QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
-    QList<int> commands;
-    for (const char* name : {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"})
-        commands << g_pMachine->GetCmdNumber(QString::fromLatin1(name), 50);
+    // Named byte for byte: an open and its close share a number.
+    const QStringList commands{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
+                               QStringLiteral("CmdSendRunStatusEnd")};
+    const CommandNames names(*g_pMachine, commands);
 
     // The controller keeps reporting while the window closes, as fast as
     // its 115200-baud line carries the reports (10 bits a byte). The
@@ -222,15 +224,10 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     // Each command once, in order: a further try of a command follows only
     // a wait that ran out (the link logs each), and is no other command.
     int retries = MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout"));
-    QList<int> sent;
-    for (const ReceivedFrame& f : m_sim.Received()) {
-        if (f.type != 0x11 || f.id != 50)
-            continue;
-        const int number = Word(f.data, 0);
-        if (retries > 0 && !sent.isEmpty() && sent.last() == number)
-            --retries;
-        else
-            sent << number;
+    QStringList sent;
+    for (const auto& run : names.Runs(m_sim.Received())) {
+        sent << run.first;
+        retries -= run.second - 1;
     }
     QCOMPARE(sent, commands);
     QCOMPARE(retries, 0);
