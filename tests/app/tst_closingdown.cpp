@@ -7,6 +7,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/CommandFrames.h"
+#include "../common/ShortSendWaits.h"
 #include "app/PageRegistrations.h"
 #include "tests/core/LinkFixture.h"
 #include "tests/edit/EditFixture.h"
@@ -126,6 +127,7 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
 
     m_link.sim->ClearReceived();
     m_link.sim->Faults().silent = silent;
+    const ShortSendWaits silentWaits(silent);
     MessageLog::Install();
     QVERIFY(m_link.window->close());
     QVERIFY(!g_pMachine);
