@@ -5,7 +5,8 @@
 // because the link is lost (offline); never written because the port
 // refuses every write while the machine stays online; or written and never
 // acknowledged. LinkStateScope puts the link into one of them, forgets what
-// the controller received so far, and puts it back when it goes. In every
+// the controller received so far (once it has read everything written
+// before), and puts it back when it goes. In every
 // state but the first nothing answers, so the sends wait only a part of
 // their product's waits (ShortSendWaits.h), with all their tries.
 
@@ -38,6 +39,9 @@ public:
         default:
             break;
         }
+        // A frame written just before (a poll) may still be on the line.
+        if (!sim.WaitForLineRead(5000 * TimeScale()))
+            qWarning("LinkStateScope: the controller did not read the line to its end");
         sim.ClearReceived();
     }
     ~LinkStateScope()

@@ -48,6 +48,9 @@ public:
         g_bOnline = online;
         if (!portOpen)
             g_pMachineComm->Close();
+        // A frame written just before (a poll) may still be on the line.
+        if (!sim.WaitForLineRead(5000 * TimeScale()))
+            qWarning("RefusingLink: the controller did not read the line to its end");
         sim.ClearReceived();
     }
     ~RefusingLink()
