@@ -691,6 +691,7 @@ void TestFormDebug::TakeLink(KeyLink link)
         m_link.comm->Close();
         QVERIFY(!m_link.comm->IsOpen());
     }
+    QVERIFY(m_link.sim->WaitForLineRead(5000)); // nothing written before is counted
     m_link.sim->ClearReceived();
 }
 
