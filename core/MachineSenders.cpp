@@ -9,6 +9,7 @@
 #include "core/MachineComm.h"
 #include "core/ParamDictionary.h"
 #include "core/SendWaitHook.h"
+#include "core/SendWaitTestScale.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -70,6 +71,9 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
     MachineComm* comm = g_pMachineComm;
     if (!comm)
         return SendNoLink;
+    // The product's wait, unless a test shortened it: the try's window,
+    // its wait and the pause after a refused write alike.
+    waitMs = SendWaitTestScale::Scaled(waitMs);
     SendWaitScope held;
     bool anyWritten = false;
     for (int sent = 1; sent <= tries; ++sent) {

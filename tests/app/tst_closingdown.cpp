@@ -8,6 +8,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/CommandFrames.h"
+#include "../common/ShortSendWaits.h"
 #include "app/PageRegistrations.h"
 #include "tests/core/LinkFixture.h"
 #include "tests/edit/EditFixture.h"
@@ -122,6 +123,7 @@ void TestClosingDown::closingSendsEachLeaveCommandOnce()
 
     m_link.sim->ClearReceived();
     m_link.sim->Faults().silent = silent;
+    const ShortSendWaits silentWaits(silent);
     MessageLog::Install();
     QVERIFY(m_link.window->close());
     QVERIFY(!g_pMachine);

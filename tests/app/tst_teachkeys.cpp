@@ -216,6 +216,9 @@ void TestTeachKeys::keysWithoutTheControllerOpenNothing()
     } else {
         g_pMachineComm->Close();
         QVERIFY(!g_pMachineComm->IsOpen());
+        // A frame written just before the close (a poll) is counted
+        // before the key, not after it.
+        QVERIFY(m_link.sim->WaitForLineRead(5000));
     }
     const int movesBefore = m_motion ? m_motion->Moves() : 0;
     const int receivedBefore = m_link.sim->ReceivedCount();

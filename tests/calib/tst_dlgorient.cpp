@@ -42,7 +42,8 @@ struct Keys
 };
 
 // The port takes writes again as soon as a frame has been refused: the
-// first waited send fails, the next goes out.
+// first waited send fails, the next goes out. Until then nothing answers,
+// so the sends wait only a part of their waits.
 class PortRefusesOnce
 {
 public:
@@ -50,21 +51,30 @@ public:
     {
         if (g_pMachineComm)
             g_pMachineComm->Close();
+        s_refusedWaits.emplace();
         s_previous = qInstallMessageHandler(&Handle);
     }
-    ~PortRefusesOnce() { qInstallMessageHandler(s_previous); }
+    ~PortRefusesOnce()
+    {
+        qInstallMessageHandler(s_previous);
+        s_refusedWaits.reset();
+    }
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (text.startsWith(QLatin1String("the port took none of")) && g_pMachineComm
-            && !g_pMachineComm->IsOpen())
+            && !g_pMachineComm->IsOpen()) {
+            s_refusedWaits.reset();
             g_pMachineComm->OpenPort();
+        }
         s_previous(type, context, text);
     }
     static QtMessageHandler s_previous;
+    static std::optional<ShortSendWaits> s_refusedWaits;
 };
 QtMessageHandler PortRefusesOnce::s_previous = nullptr;
+std::optional<ShortSendWaits> PortRefusesOnce::s_refusedWaits;
 
 } // namespace
 

@@ -5,10 +5,14 @@
 // because the link is lost (offline); never written because the port
 // refuses every write while the machine stays online; or written and never
 // acknowledged. LinkStateScope puts the link into one of them, forgets what
-// the controller received so far, and puts it back when it goes.
+// the controller received so far (once it has read everything written
+// before), and puts it back when it goes. In every
+// state but the first nothing answers, so the sends wait only a part of
+// their product's waits (ShortSendWaits.h), with all their tries.
 
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "tests/common/ShortSendWaits.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered };
@@ -18,6 +22,7 @@ class LinkStateScope
 public:
     LinkStateScope(CtrlSim& sim, int state)
         : m_sim(sim)
+        , m_waits(state != LinkOnline)
     {
         switch (state) {
         case LinkOffline:
@@ -34,10 +39,14 @@ public:
         default:
             break;
         }
+        // A frame written just before (a poll) may still be on the line.
+        if (!sim.WaitForLineRead(5000 * TimeScale()))
+            qWarning("LinkStateScope: the controller did not read the line to its end");
         sim.ClearReceived();
     }
     ~LinkStateScope()
     {
+        m_waits.End(); // before anything can answer again
         g_bOnline = true;
         m_sim.Faults().Reset();
         if (g_pMachineComm && !g_pMachineComm->IsOpen())
@@ -51,4 +60,5 @@ public:
 
 private:
     CtrlSim& m_sim;
+    ShortSendWaits m_waits;
 };

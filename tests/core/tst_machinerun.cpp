@@ -10,6 +10,7 @@
 #include "tests/common/CommandFrames.h"
 #include "tests/common/EventLogChecks.h"
 #include "tests/common/QueuedRecorder.h"
+#include "tests/common/ShortSendWaits.h"
 #include "tests/program/ProgramFixture.h"
 
 #include "core/EventLogInfo.h"
@@ -31,6 +32,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -550,8 +552,12 @@ void TestMachineRun::aPauseOrStopThePortNeverTookLeavesTheRun()
     QVERIFY(!machine->TakeRunEnd());
     m_dialogs.tips.clear();
 
+    ShortSendWaits refusedWaits;
     g_pMachineComm->Close();
-    const auto reopen = qScopeGuard([] { g_pMachineComm->OpenPort(); });
+    const auto reopen = qScopeGuard([&refusedWaits] {
+        refusedWaits.End();
+        g_pMachineComm->OpenPort();
+    });
     const int sent = CommandsReceived(command.toLatin1().constData());
     const bool timerActive = machine->IsRunTimerActive();
     const bool stepping = machine->m_bStepping;
@@ -963,9 +969,12 @@ void TestMachineRun::keysThePortNeverTookLeaveTheRunTime()
     m_dialogs.tips.clear();
 
     bool timerRuns = true;
+    // From the silence or the refusal on, nothing answers.
+    std::optional<ShortSendWaits> unansweredWaits;
     if (keys == RefusedKeys::UnansweredPauseThenStop) {
         // The controller takes the pause but reports nothing: the machine
         // still sees the run going on, with its timer stopped at the touch.
+        unansweredWaits.emplace();
         m_sim.Faults().silent = true;
         machine->StopRun();
         QCOMPARE(m_dialogs.tips.size(), 1);
@@ -978,8 +987,13 @@ void TestMachineRun::keysThePortNeverTookLeaveTheRunTime()
     const int accumulated = machine->m_nRunTimeAcc;
     const int shown = machine->m_nRunTime;
 
+    if (!unansweredWaits)
+        unansweredWaits.emplace();
     g_pMachineComm->Close();
-    const auto reopen = qScopeGuard([] { g_pMachineComm->OpenPort(); });
+    const auto reopen = qScopeGuard([&unansweredWaits] {
+        unansweredWaits.reset();
+        g_pMachineComm->OpenPort();
+    });
     QStringList tips;
     if (keys != RefusedKeys::UnansweredPauseThenStop) {
         machine->StartRun(0);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -40,6 +42,10 @@ private slots:
     void takingAnAnswerAwayWaitsForItsCall();
     void anAnswerMayTakeItselfAway_data();
     void anAnswerMayTakeItselfAway();
+    // WaitForLineRead returns once every frame the program wrote before it
+    // is recorded, though the controller is still busy with the first; its
+    // own mark is not among them.
+    void aLineReadTakesEveryFrameWrittenBefore();
 
 private:
     static QByteArray Exchange(const QString& path, const QByteArray& frame, int answerSize);
@@ -328,6 +334,34 @@ void TestCtrlSim::anAnswerMayTakeItselfAway()
     else
         QVERIFY(!responder.Get(kType, kId));
     QCOMPARE(responder.Waiting(), 0);
+}
+
+void TestCtrlSim::aLineReadTakesEveryFrameWrittenBefore()
+{
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    const QByteArray command = QByteArray::fromHex("EBFBEBFB11040000003200" "2A000101" "2C00" "CBDBCBDB");
+    // The first answer holds the controller while the rest wait on the line.
+    std::atomic<int> answered{0};
+    sim.Responder().On(0x11, 50, [&answered](const ReceivedFrame&) {
+        if (answered++ == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return QList<QByteArray>();
+    });
+    const int fd = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    const int frames = 20;
+    for (int i = 0; i < frames; ++i)
+        QCOMPARE(int(::write(fd, command.constData(), size_t(command.size()))), command.size());
+    ::close(fd);
+
+    QVERIFY(sim.WaitForLineRead(5000));
+    QCOMPARE(sim.ReceivedCount(), frames);
+    QCOMPARE(int(answered), frames);
+    for (const ReceivedFrame& f : sim.Received())
+        QCOMPARE(f.bytes, command);
+    QVERIFY(sim.WaitForLineRead(5000)); // and again, with nothing before it
+    QCOMPARE(sim.ReceivedCount(), frames);
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSim)

@@ -6,6 +6,7 @@
 
 #include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
+#include "../common/ShortSendWaits.h"
 #include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -35,20 +36,26 @@ enum : quint8 { kTypeCommand = 0x11, kTypeParamWrite = 0x81 };
 // the port refusing every write (`portOpen` false), the shared tips
 // recorded and the modal dialogs shown noted, what the controller received
 // so far forgotten. Both come back when it goes, the port before the page
-// closes, so the page's closing command goes out.
+// closes, so the page's closing command goes out. Meanwhile nothing
+// answers: the sends wait only a part of their product's waits.
 class RefusingLink : public OperatorWatch
 {
 public:
     RefusingLink(CtrlSim& sim, bool online, bool portOpen)
         : m_portOpen(portOpen)
+        , m_waits(!online || !portOpen)
     {
         g_bOnline = online;
         if (!portOpen)
             g_pMachineComm->Close();
+        // A frame written just before (a poll) may still be on the line.
+        if (!sim.WaitForLineRead(5000 * TimeScale()))
+            qWarning("RefusingLink: the controller did not read the line to its end");
         sim.ClearReceived();
     }
     ~RefusingLink()
     {
+        m_waits.End();
         g_bOnline = true;
         if (!g_pMachineComm->IsOpen())
             g_pMachineComm->OpenPort();
@@ -58,6 +65,7 @@ public:
 
 private:
     bool m_portOpen;
+    ShortSendWaits m_waits;
 };
 
 // Names of the commands of table 50 received, in order.

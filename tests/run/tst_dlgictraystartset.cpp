@@ -99,6 +99,7 @@ void TestDlgIcTrayStartSet::cleanupTestCase()
 
 void TestDlgIcTrayStartSet::init()
 {
+    QVERIFY(m_link.sim->WaitForLineRead(5000)); // nothing the last test wrote is counted
     m_link.sim->ClearReceived();
 }
 

@@ -294,6 +294,7 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
             g_pMachineComm->Close();
             QVERIFY(!g_pMachineComm->IsOpen());
         }
+        QVERIFY(m_sim->WaitForLineRead(5000)); // nothing written before is counted
         m_sim->ClearReceived();
         ModalDriver::WhenModal([&tip](QWidget* t) {
             QCOMPARE(t->objectName(), QStringLiteral("DlgTip"));

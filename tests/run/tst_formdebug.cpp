@@ -8,6 +8,7 @@
 #include "tests/common/OperatorLook.h"
 #include "tests/common/RecordedDialogs.h"
 #include "tests/common/ScreenTranslator.h"
+#include "tests/common/ShortSendWaits.h"
 #include "core/FramePacker.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<SimManual> m_manual;
     std::unique_ptr<FormDebug> m_page;
     MachineWaitingLink m_waitingLink;
+    std::optional<ShortSendWaits> m_refusedWaits; // while the port refuses
     qint64 m_now = 0;
     QList<OrientCall> m_orient;
     int m_orientResult = 1;
@@ -167,6 +170,7 @@ void TestFormDebug::init()
 
 void TestFormDebug::cleanup()
 {
+    m_refusedWaits.reset();
     ModalDriver::CancelAll();
     m_page.reset();
     OrientDialogRegistry::Register(nullptr);
@@ -642,6 +646,7 @@ void TestFormDebug::machineOrigin()
     std::fill(position, position + ParamTables::kCurPosSize, quint8(0x5A));
     g_bOnline = online;
     const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    const ShortSendWaits refusedWaits(!portOpen);
     if (!portOpen) {
         // Every write fails at once; no loss of the link is seen.
         m_link.comm->Close();
@@ -684,14 +689,17 @@ void TestFormDebug::TakeLink(KeyLink link)
         g_bOnline = false;
     if (link == KeyLink::PortRefuses) {
         // Every write fails at once; no loss of the link is seen.
+        m_refusedWaits.emplace();
         m_link.comm->Close();
         QVERIFY(!m_link.comm->IsOpen());
     }
+    QVERIFY(m_link.sim->WaitForLineRead(5000)); // nothing written before is counted
     m_link.sim->ClearReceived();
 }
 
 void TestFormDebug::LinkBack()
 {
+    m_refusedWaits.reset();
     g_bOnline = true;
     if (!m_link.comm->IsOpen())
         m_link.comm->OpenPort();

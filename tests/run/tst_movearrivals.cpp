@@ -365,6 +365,7 @@ void TestMoveArrivals::noTeachingForAMoveNeverWritten()
         g_pMachineComm->Close();
     else
         g_bOnline = false;
+    QVERIFY(m_sim->WaitForLineRead(5000)); // nothing written before is counted
     m_sim->ClearReceived();
 
     DialogsShown shown;

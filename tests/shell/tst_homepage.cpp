@@ -268,6 +268,7 @@ void TestHomePage::resetAfterStartUp()
     }
     g_bOnline = online;
     const auto backOnline = qScopeGuard([] { g_bOnline = true; });
+    QVERIFY(sim.WaitForLineRead(5000)); // nothing written before is counted
     sim.ClearReceived();
 
     DialogsShown dialogs;
@@ -278,6 +279,7 @@ void TestHomePage::resetAfterStartUp()
             // Every write fails at once; no loss of the link is seen.
             g_pMachineComm->Close();
             QVERIFY(!g_pMachineComm->IsOpen());
+            QVERIFY(sim.WaitForLineRead(5000));
             sim.ClearReceived();
         }
         // At the reset timer's tick, after the confirmation closed.

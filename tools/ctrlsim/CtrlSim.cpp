@@ -14,6 +14,17 @@ const char kGarbage[] = "\x00\xEB\xFB\x55\xCB\xDB";
 const auto kSplitPause = std::chrono::milliseconds(20);
 // A read of a table (the answer comes from the tables).
 constexpr quint8 kTypeRead = 0x02;
+// The mark WaitForLineRead sends down the line: a frame the program never
+// sends, its payload the mark's number.
+constexpr quint8 kTypeLineMark = 0xFF;
+constexpr quint16 kLineMarkId = 0xFFFF;
+constexpr quint16 kLineMarkWordA = 0x4B4D;
+
+bool IsLineMark(const ReceivedFrame& frame)
+{
+    return frame.type == kTypeLineMark && frame.id == kLineMarkId && frame.wordA == kLineMarkWordA
+        && frame.data.size() == 4;
+}
 }
 
 CtrlSim::CtrlSim()
@@ -205,6 +216,15 @@ void CtrlSim::Take(const QByteArray& bytes)
     }
     m_pending.append(bytes);
     SimFrames::Cut(m_pending, [this](const ReceivedFrame& frame) {
+        if (IsLineMark(frame)) {
+            const auto* n = reinterpret_cast<const uchar*>(frame.data.constData());
+            {
+                QMutexLocker lock(&m_recordLock);
+                m_marksRead = quint32(n[0] | n[1] << 8 | n[2] << 16 | quint32(n[3]) << 24);
+            }
+            m_recorded.wakeAll();
+            return !LineTaken();
+        }
         std::function<void(const ReceivedFrame&)> observer;
         {
             QMutexLocker lock(&m_recordLock);
@@ -289,6 +309,26 @@ bool CtrlSim::WaitForReceived(int count, int timeoutMs) const
     while (m_received.size() < count) {
         if (!m_recorded.wait(&m_recordLock, deadline))
             return m_received.size() >= count;
+    }
+    return true;
+}
+
+bool CtrlSim::WaitForLineRead(int timeoutMs)
+{
+    quint32 mark = 0;
+    {
+        std::lock_guard<std::mutex> order(m_markLock);
+        mark = ++m_marksWritten;
+        QByteArray payload;
+        SimFrames::Put32(payload, mark);
+        if (!m_port.WriteAsProgram(SimFrames::Build(kTypeLineMark, kLineMarkId, payload, kLineMarkWordA)))
+            return false;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_recordLock);
+    while (m_marksRead < mark) {
+        if (!m_recorded.wait(&m_recordLock, deadline))
+            return m_marksRead >= mark;
     }
     return true;
 }

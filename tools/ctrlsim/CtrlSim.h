@@ -99,6 +99,11 @@ public:
     void ClearReceived();
     // Waits until at least `count` frames have been received.
     bool WaitForReceived(int count, int timeoutMs) const;
+    // Waits until the controller has read every byte the program wrote
+    // before the call, and recorded and answered the frames among them: a
+    // mark of the controller's own goes down the line behind them, and is
+    // neither recorded nor answered. False on time-out.
+    bool WaitForLineRead(int timeoutMs);
 
     // Called on the listening thread for every frame received (after it is
     // recorded, before it is answered); for logging.
@@ -133,6 +138,9 @@ private:
     QList<DroppedAck> m_dropped;
 
     QMutex m_writeLock;
+    std::mutex m_markLock;          // a mark's number and its write, in order
+    quint32 m_marksWritten = 0;     // under m_markLock
+    quint32 m_marksRead = 0;        // under m_recordLock
     mutable QMutex m_recordLock;
     mutable QWaitCondition m_recorded;
     QList<ReceivedFrame> m_received;

@@ -113,6 +113,27 @@ bool PtyPort::Write(const QByteArray& bytes)
     return true;
 }
 
+bool PtyPort::WriteAsProgram(const QByteArray& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_slave < 0)
+        return false;
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_slave, p, size_t(left));
+        if (n > 0) {
+            p += n;
+            left -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 QByteArray PtyPort::Read(int timeoutMs)
 {
     if (m_master < 0)

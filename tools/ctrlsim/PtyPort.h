@@ -32,6 +32,10 @@ public:
 
     // Writes every byte; false when the other end stopped taking them.
     bool Write(const QByteArray& bytes);
+    // Writes `bytes` on the program's end, through the port's own handle,
+    // as if the program had written them: they reach Read() after every
+    // byte the program wrote before.
+    bool WriteAsProgram(const QByteArray& bytes);
     // Waits up to `timeoutMs` for bytes and returns those that arrived
     // (empty on time-out or after Wake()).
     QByteArray Read(int timeoutMs);
