@@ -7,6 +7,7 @@
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/RecordedDialogs.h"
+#include "../common/RefusedPressTip.h"
 #include "../common/ScreenTranslator.h"
 #include "calib/DlgOrient.h"
 #include "calib/JogKeys.h"
@@ -1027,25 +1028,16 @@ void TestDlgOrient::refusedPressLeavesTheKeyUp()
     RegisterOperatorDialogBoxes();
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     DialogsShown shown;
-    QString tip;
-    bool downInTip = true;
+    RefusedPressTip tip;
     {
         const LinkStateScope linkState(*m_sim, link);
-        const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* w) {
-            tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-            if (releaseInTip)
-                QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-            downInTip = key->isDown();
-            ModalDriver::Press(w, QCoreApplication::translate("DlgTip", "确定"));
-        });
         Settle();
-        QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
-        ModalDriver::Cancel(tipWatch);
+        tip = PressIntoTheTip(window, at, key, releaseInTip);
         QCOMPARE(shown.names, QStringList{"DlgTip"});
         QVERIFY(!key->isDown());
-        QVERIFY(!downInTip);
+        QVERIFY(!tip.downInTip);
     }
-    QCOMPARE(tip, OfflineTipText());
+    QCOMPARE(tip.text, OfflineTipText());
     // Made once the link is back, on the key itself, which the window
     // does not always route it to after a press the key never took.
     if (!releaseInTip)

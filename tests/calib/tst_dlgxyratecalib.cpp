@@ -8,6 +8,7 @@
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
+#include "../common/RefusedPressTip.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
 #include "calib/JogKeys.h"
@@ -281,8 +282,7 @@ void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp()
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     QStringList shownAfterPress;
     QStringList shownAfterRelease;
-    QString tip;
-    bool downInTip = true;
+    RefusedPressTip tip;
     bool downAfterTip = true;
     bool downAfterRelease = true;
     QStringList sentAfterRelease;
@@ -296,16 +296,8 @@ void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp()
         DialogsShown shown;
         {
             const LinkStateScope linkState(*m_link.sim, link);
-            const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* w) {
-                tip = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-                if (releaseInTip)
-                    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-                downInTip = key->isDown();
-                ModalDriver::Press(w, QCoreApplication::translate("DlgTip", "确定"));
-            });
             QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping()); // after the dialog's sends
-            QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
-            ModalDriver::Cancel(tipWatch);
+            tip = PressIntoTheTip(window, at, key, releaseInTip);
             downAfterTip = key->isDown();
             shownAfterPress = shown.names;
         }
@@ -325,8 +317,8 @@ void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp()
         shownAfterRelease = shown.names;
     });
     QCOMPARE(shownAfterPress, QStringList{"DlgTip"});
-    QCOMPARE(tip, OfflineTipText());
-    QVERIFY(!downInTip);
+    QCOMPARE(tip.text, OfflineTipText());
+    QVERIFY(!tip.downInTip);
     QVERIFY(!downAfterTip);
     QVERIFY(!downAfterRelease);
     QCOMPARE(sentAfterRelease, QStringList());

@@ -50,6 +50,9 @@ private slots:
 
 private:
     FormParamSetSysVisual* Open();
+    // The page on the down camera, a 4 mm mark under the head (0.05 mm a
+    // pixel) and its real size entered; null unless the mark was found.
+    FormParamSetSysVisual* OpenOnAMeasuredMark();
     FormParamSetSysVisual* OpenOn(bool upCamera);
     void Enter(const QString& typed, QString* tip = nullptr);
     qint32 Word(int offset, int size) const;
@@ -92,6 +95,23 @@ FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
     if (!m_link.window->OpenPage(kPageSysVisual))
         return nullptr;
     return qobject_cast<FormParamSetSysVisual*>(m_link.window->m_curPage.page);
+}
+
+FormParamSetSysVisual* TestFormParamSetSysVisual::OpenOnAMeasuredMark()
+{
+    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
+    camera->SetMarks({SimMark{0, 0, 400}});
+    camera->SetHeadPosition(0, 0);
+    FormParamSetSysVisual* page = Open();
+    if (!page)
+        return nullptr;
+    page->m_pBtnCamera->click();
+    if (page->m_bUpCamera)
+        return nullptr;
+    Enter(QStringLiteral("4"));
+    page->m_pBtnSizeX->click();
+    const bool found = QTest::qWaitFor([page] { return page->m_bTargetFound && page->m_fTargetWidthPx > 70; });
+    return found ? page : nullptr;
 }
 
 // The page open with the up or the down camera in use; null when it is not.
@@ -287,16 +307,8 @@ void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController_data()
 void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController()
 {
     QFETCH(int, link);
-    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
-    camera->SetMarks({SimMark{0, 0, 400}});
-    camera->SetHeadPosition(0, 0);
-    FormParamSetSysVisual* page = Open();
+    FormParamSetSysVisual* page = OpenOnAMeasuredMark();
     QVERIFY(page);
-    page->m_pBtnCamera->click();
-    QVERIFY(!page->m_bUpCamera);
-    Enter(QStringLiteral("4"));
-    page->m_pBtnSizeX->click();
-    QTRY_VERIFY(page->m_bTargetFound && page->m_fTargetWidthPx > 70);
     const qint32 held = Word(1020, 4);
     const QString shown = page->m_pBtnFactor->text();
     const double factor = m_link.window->m_vision.m_dFactorDown;
@@ -311,19 +323,11 @@ void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController()
 
 void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()
 {
-    // A 4 mm mark under the head; the camera sees 0.05 mm per pixel.
-    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
-    camera->SetMarks({SimMark{0, 0, 400}});
-    camera->SetHeadPosition(0, 0);
-    FormParamSetSysVisual* page = Open();
+    FormParamSetSysVisual* page = OpenOnAMeasuredMark();
     QVERIFY(page);
-    page->m_pBtnCamera->click();
-    QVERIFY(!page->m_bUpCamera);
     QCOMPARE(page->m_pBtnCamera->text(), QStringLiteral("上视"));
-    Enter(QStringLiteral("4"));
-    page->m_pBtnSizeX->click();
     QCOMPARE(page->m_pBtnSizeX->text(), QStringLiteral("4.00"));
-    QTRY_VERIFY(page->m_bTargetFound && page->m_fTargetWidthPx > 70);
+    SimCamera* camera = m_link.window->m_vision.m_pCamera->Sim();
     QVERIFY(page->findChild<QLabel*>(QStringLiteral("label_checkResult"))->text().startsWith(QStringLiteral("捕获目标:(4.00,10.00)")));
     page->m_pBtnUpdate->click();
     // About 80 pixels for 4 mm: the factor within a pixel of 0.05.

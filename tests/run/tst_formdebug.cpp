@@ -7,6 +7,7 @@
 // once, a held key's release included).
 #include "tests/common/OperatorLook.h"
 #include "tests/common/RecordedDialogs.h"
+#include "tests/common/RefusedPressTip.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/ShortSendWaits.h"
 #include "core/FramePacker.h"
@@ -855,26 +856,16 @@ void TestFormDebug::heldKeyRefusedWhilePressed()
     TakeLink(link);
 
     DialogsShown shown;
-    QString tip;
-    bool downInTip = false;
-    const ModalDriver::Pending tipWatch = ModalDriver::WhenModal([&](QWidget* dlg) {
-        tip = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        if (releaseInTip)
-            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-        downInTip = key->isDown();
-        ModalDriver::Press(dlg, QCoreApplication::translate("DlgTip", "确定"));
-    });
     m_now = 1000;
-    QTest::mousePress(window, Qt::LeftButton, {}, at); // returns once the tip has closed
-    ModalDriver::Cancel(tipWatch);
+    const RefusedPressTip tip = PressIntoTheTip(window, at, key, releaseInTip);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!key->isDown());
-    QVERIFY(!downInTip);
+    QVERIFY(!tip.downInTip);
     if (!releaseInTip)
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
     QTest::qWait(50);
     QCOMPARE(shown.names, QStringList{"DlgTip"});
-    QCOMPARE(tip, OfflineTipText());
+    QCOMPARE(tip.text, OfflineTipText());
     QCOMPARE(m_link.sim->ReceivedCount(), 0);
     QVERIFY(!m_page->m_bHoldPressed);
     QVERIFY(!key->isDown());

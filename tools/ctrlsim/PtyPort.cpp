@@ -14,6 +14,32 @@ namespace {
 // A write that cannot go on for this long means nobody reads the other end.
 const int kWriteStallMs = 2000;
 
+// Writes every byte to `fd`, waiting while it takes none; false when it is
+// closed or stalls.
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    if (fd < 0)
+        return false;
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n > 0) {
+            p += n;
+            left -= n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return false;
+        pollfd pfd{fd, POLLOUT, 0};
+        if (::poll(&pfd, 1, kWriteStallMs) <= 0)
+            return false;
+    }
+    return true;
+}
+
 void closeFd(int& fd)
 {
     if (fd >= 0)
@@ -91,47 +117,13 @@ void PtyPort::CloseLocked()
 bool PtyPort::Write(const QByteArray& bytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_master < 0)
-        return false;
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_master, p, size_t(left));
-        if (n > 0) {
-            p += n;
-            left -= n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EAGAIN)
-            return false;
-        pollfd pfd{m_master, POLLOUT, 0};
-        if (::poll(&pfd, 1, kWriteStallMs) <= 0)
-            return false;
-    }
-    return true;
+    return WriteAll(m_master, bytes);
 }
 
 bool PtyPort::WriteAsProgram(const QByteArray& bytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_slave < 0)
-        return false;
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_slave, p, size_t(left));
-        if (n > 0) {
-            p += n;
-            left -= n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        return false;
-    }
-    return true;
+    return WriteAll(m_slave, bytes);
 }
 
 QByteArray PtyPort::Read(int timeoutMs)
