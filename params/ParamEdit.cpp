@@ -23,13 +23,28 @@ void ShowRangeTip(QWidget* parent)
     ShowTip(parent, QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
 }
 
-Result WriteUnits(const ParamItem& item, qint64 units)
+namespace {
+
+// The stored integer written to the item's parameter; as an operator's
+// value key (`key`), a write never written shows the tip and is Refused.
+Result Write(const ParamItem& item, qint64 units, bool key)
 {
     boost::any value;
     if (!g_pMachine || !ParamRows::MakeValue(item, units, &value))
         return NotWritable;
-    return g_pMachine->SendWMachineParam(item.key, int(item.table), value, true) >= 0 ? Written
-                                                                                     : WriteFailed;
+    const int table = int(item.table);
+    const int sent = key ? ValueKey::Write(item.key, table, value)
+                         : g_pMachine->SendWMachineParam(item.key, table, value, true);
+    if (key && Machine::NothingWritten(sent))
+        return Refused;
+    return sent >= 0 ? Written : WriteFailed;
+}
+
+} // namespace
+
+Result WriteUnits(const ParamItem& item, qint64 units)
+{
+    return Write(item, units, false);
 }
 
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey)
@@ -59,13 +74,7 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
         ShowRangeTip(page);
         return OutOfRange;
     }
-    boost::any value;
-    if (!ParamRows::MakeValue(item, units, &value))
-        return NotWritable;
-    const int sent = ValueKey::Write(item.key, int(item.table), value);
-    if (Machine::NothingWritten(sent))
-        return Refused;
-    return sent >= 0 ? Written : WriteFailed;
+    return Write(item, units, true);
 }
 
 bool FitTheirFields(const QVector<Taught>& values)

@@ -77,9 +77,10 @@ private:
     // else the open command, then has the controller store its parameters.
     // A command never written gets the shared tip and no save.
     static void Switch(bool on, const char* closeCmd, const char* openCmd);
-    // Asks for a value of the system parameter `key` and writes it; the
-    // value written, scaled back, or a negative number when nothing was.
-    // False, after the tip, when the write never reached the port.
+    // Asks for a value of the system parameter `key` and writes it; into
+    // `written` the value acknowledged, scaled back, or a negative number
+    // when none was. False, after the tip, when the write never reached
+    // the port.
     bool EnterParam(const QString& key, const QString& prompt, const QString& start, double* written);
     // Asks, then empties the table of "smt.db"; the event record and, for
     // the history, the main window's signal only when the delete held.

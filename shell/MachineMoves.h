@@ -47,8 +47,8 @@ int SendLeaveCommand(const char* command);
 // with the block's option byte (1, or the jog speed of a centring). False
 // when there is no machine, when the block was left unanswered (no
 // "CmdToSetPos"), and, after the refusal's tip (as SendKeyCommand), when
-// the block or the move command was never written. A move command written and left unanswered
-// answers true: the controller may have taken it.
+// the block or the move command was never written. A move command written
+// and left unanswered answers true: the controller may have taken it.
 bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
 
 // The down camera to the pick position X/Y (0.01 mm) of stack `stack`: the
