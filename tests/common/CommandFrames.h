@@ -98,4 +98,3 @@ private:
 
     QHash<QByteArray, QString> m_byFrame;
 };
-

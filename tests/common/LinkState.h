@@ -6,9 +6,9 @@
 // refuses every write while the machine stays online; or written and never
 // acknowledged. LinkStateScope puts the link into one of them, forgets what
 // the controller received so far (once it has read everything written
-// before), and puts it back when it goes. In every
-// state but the first nothing answers, so the sends wait only a part of
-// their product's waits (ShortSendWaits.h), with all their tries.
+// before), and puts it back when it goes. In every state but the first
+// nothing answers, so the sends wait only a part of their product's waits
+// (ShortSendWaits.h), with all their tries.
 
 #include "core/Machine.h"
 #include "core/MachineComm.h"

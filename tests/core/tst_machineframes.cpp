@@ -6,11 +6,10 @@
 #include "core/MainWindowValues.h"
 #include "core/SysCompensation.h"
 #include "program/ProgramRecords.h"
+#include "tests/common/DictionaryWithout.h"
 
 #include <QFile>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -38,23 +37,6 @@ QByteArray Le(quint32 v, int bytes)
     for (int i = 0; i < bytes; ++i)
         b += char((v >> (8 * i)) & 0xFF);
     return b;
-}
-
-// A copy at `path` of the working dictionary without the numeric
-// parameters `names`.
-bool DictionaryWithout(const QStringList& names, const QString& path)
-{
-    QFile::remove(path);
-    if (!QFile::copy(QStringLiteral("smt_param.db"), path))
-        return false;
-    const QByteArray sql =
-        QStringLiteral("DELETE FROM paraminfonumeric WHERE strName IN ('%1');").arg(names.join(QStringLiteral("','"))).toUtf8();
-    sqlite3* db = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
-        && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
-        && sqlite3_changes(db) == names.size();
-    sqlite3_close(db);
-    return ok;
 }
 
 // The payload of an encoded frame.
@@ -145,7 +127,8 @@ void TestMachineFrames::stackRecordTheDictionaryLacksIsNotBuilt()
     // must point at the dictionary rather than at a restart.
     QFETCH(bool, pick);
     const QString path = QStringLiteral("smt_param_no_stacks.db");
-    QVERIFY(DictionaryWithout({QStringLiteral("InhaleX_0"), QStringLiteral("StationType_0")}, path));
+    QVERIFY(DictionaryWithoutRows("paraminfonumeric", {QStringLiteral("InhaleX_0"), QStringLiteral("StationType_0")},
+                                  path));
     Machine machine;
     QCOMPARE(machine.LoadParamInfo(path), 0);
     g_bOnline = true;
