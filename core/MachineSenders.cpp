@@ -278,7 +278,12 @@ int Machine::MoveToFarPos()
 
 bool Machine::SaveToSysFile()
 {
-    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true) > 0;
+    return SendSaveToSysFile() > 0;
+}
+
+int Machine::SendSaveToSysFile()
+{
+    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
 }
 
 int Machine::OnAckTable(int subKind, const quint8* data, int len)

@@ -7,6 +7,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageEntry.h"
+#include "shell/SysParamsSave.h"
 #include "ui_FormParamSetSysAdvance.h"
 #include "shell/MachineMoves.h"
 
@@ -198,6 +199,6 @@ void FormParamSetSysAdvance::btnBackupRestoreClicked()
 
 void FormParamSetSysAdvance::btnSaveClicked()
 {
-    if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+    // The page keeps no saved mark: a save not stored shows only its tip.
+    SysParamsSave::Store(this);
 }

@@ -9,6 +9,7 @@
 #include "shell/ImageResources.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
+#include "shell/SysParamsSave.h"
 #include "ui_FormParamSetSysInner.h"
 
 #include <QTimerEvent>
@@ -162,18 +163,9 @@ void FormParamSetSysInner::btnUseCoderClicked()
 
 void FormParamSetSysInner::btnSaveClicked()
 {
-    if (!g_pMachine)
-        return;
-    // The changes count as saved only once the controller has stored them.
-    if (!g_bOnline) {
-        ParamEdit::ShowTip(this, tr("机器离线，参数未保存"));
-        return;
-    }
-    if (!g_pMachine->SaveToSysFile()) {
-        ParamEdit::ShowTip(this, tr("控制器未确认保存，参数未保存"));
-        return;
-    }
-    if (g_pFormSmt)
+    // The changes count as saved only once the controller has stored them;
+    // otherwise the tip says why.
+    if (SysParamsSave::Store(this) && g_pFormSmt)
         g_pFormSmt->m_bInnerParamSaved = true;
 }
 

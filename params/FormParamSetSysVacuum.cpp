@@ -8,6 +8,7 @@
 #include "shell/ImageResources.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
+#include "shell/SysParamsSave.h"
 #include "ui_FormParamSetSysVacuum.h"
 
 #include <QHeaderView>
@@ -182,14 +183,8 @@ void FormParamSetSysVacuum::btnVacuum2Clicked()
 
 void FormParamSetSysVacuum::btnSaveClicked()
 {
-    if (!g_pMachine)
-        return;
-    if (!g_pMachine->SaveToSysFile()) {
-        // Not stored: the changes stay marked unsaved.
-        ParamEdit::ShowTip(this, tr("系统文件保存失败"));
-        return;
-    }
-    if (g_pFormSmt)
+    // Not stored: the tip, and the changes stay marked unsaved.
+    if (SysParamsSave::Store(this) && g_pFormSmt)
         g_pFormSmt->m_bVacuumParamSaved = true;
 }
 

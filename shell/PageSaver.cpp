@@ -5,6 +5,7 @@
 #include "shell/ConversionWriter.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/SysParamsSave.h"
 
 #include <QCoreApplication>
 
@@ -64,12 +65,7 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
 
 bool MachinePageSaver::SaveSysParams(QWidget* parent)
 {
-    if (!g_pMachine)
-        return false;
-    if (g_pMachine->SaveToSysFile())
-        return true;
-    showTip(parent, QCoreApplication::translate("FormSmt", "系统文件保存失败"));
-    return false;
+    return SysParamsSave::Store(parent);
 }
 
 void MachinePageSaver::OpenMotors()

@@ -23,7 +23,8 @@ public:
     // The result of a CSV conversion: refused (tip) when two stacks share an
     // id; a name not ending in ".dpv" is asked for on the keyboard first.
     virtual bool SaveConvertFile(QWidget* parent) = 0;
-    // Has the controller store its parameters permanently.
+    // Has the controller store its parameters permanently, as the save keys
+    // of the parameter pages do (SysParamsSave.h).
     virtual bool SaveSysParams(QWidget* parent) = 0;
     // Powers the motors when they are off (leaving the component editor).
     virtual void OpenMotors() = 0;

@@ -4,7 +4,9 @@
 // failure report, every wizard online, offline and with the port refusing
 // its moves, the switches refused offline, with the port refusing and with
 // their command missing from the dictionary, and the stores of the
-// controller's parameters, which survive the controller's restart.
+// controller's parameters, which survive the controller's restart: the save
+// keys of both pages refused offline and with the port refusing, and a store
+// the controller leaves unanswered said to have failed.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -496,36 +498,65 @@ void TestParamHubs::switchesAndTheLink()
 
 void TestParamHubs::save_data()
 {
+    // The factory page's 保存 marks its changes saved only once they are
+    // stored; the advanced page's keeps no mark.
+    QTest::addColumn<int>("pageId");
     QTest::addColumn<bool>("online");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<bool>("saved");
-    QTest::addColumn<QString>("tip");
-    QTest::newRow("acknowledged") << true << false << true << QString();
-    QTest::newRow("refused") << true << true << false << "控制器未确认保存，参数未保存";
-    QTest::newRow("offline") << false << false << false << "机器离线，参数未保存";
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("refused"); // the controller neither stores nor answers
+    for (const int pageId : {int(kPageSysInner), int(kPageSysAdvance)}) {
+        const QString page = pageId == kPageSysInner ? QString() : QStringLiteral("advanced, ");
+        QTest::newRow(qPrintable(page + "acknowledged")) << pageId << true << true << false;
+        QTest::newRow(qPrintable(page + "refused")) << pageId << true << true << true;
+        QTest::newRow(qPrintable(page + "offline")) << pageId << false << true << false;
+        QTest::newRow(qPrintable(page + "port refusing")) << pageId << true << false << false;
+    }
 }
 
 void TestParamHubs::save()
 {
+    QFETCH(int, pageId);
     QFETCH(bool, online);
+    QFETCH(bool, portOpen);
     QFETCH(bool, refused);
-    QFETCH(bool, saved);
-    QFETCH(QString, tip);
-    auto* page = Open<FormParamSetSysInner>(kPageSysInner);
-    QVERIFY(page);
+    AeroButton* key = nullptr;
+    if (pageId == kPageSysInner) {
+        auto* page = Open<FormParamSetSysInner>(pageId);
+        QVERIFY(page);
+        key = page->m_pBtnSave;
+    } else {
+        auto* page = Open<FormParamSetSysAdvance>(pageId);
+        QVERIFY(page);
+        // Its motors are switched on as it opens.
+        QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+        key = page->m_pBtnSave;
+    }
     // A value changed on the controller, then the save.
     const boost::any value(qint32(12345));
     QVERIFY(g_pMachine->SendWMachineParam(QStringLiteral("PCBOriginX"), 1, value, true) > 0);
     m_link.window->m_bInnerParamSaved = false;
     m_store->refuse = refused;
-    g_bOnline = online;
+    RefusingLink refusing(*m_sim, online, portOpen);
+    QVERIFY(refusing.PortAsAsked());
+    const ShortSendWaits unanswered(refused);
     QStringList texts;
     AnswerDialogs(&texts);
-    page->m_pBtnSave->click();
+    key->click();
     ModalDriver::CancelAll();
-    g_bOnline = true;
-    QCOMPARE(texts, tip.isEmpty() ? QStringList() : QStringList{tip});
-    QCOMPARE(m_link.window->m_bInnerParamSaved, saved);
+    const bool saved = online && portOpen && !refused;
+    const bool written = online && portOpen;
+    // Never written: the one tip, and nothing reached the controller. Left
+    // unanswered: the save's failure.
+    QCOMPARE(refusing.dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
+    QCOMPARE(texts, refused ? QStringList{QStringLiteral("系统文件保存失败")} : QStringList());
+    QStringList sent; // a store left unanswered goes with all its tries
+    for (int n = written ? (refused ? int(Machine::kSendTries) : 1) : 0; n > 0; --n)
+        sent << QStringLiteral("CmdSaveToSysFile");
+    QCOMPARE(Commands(*m_sim), sent);
+    if (!written)
+        QCOMPARE(m_sim->ReceivedCount(), 0);
+    // Only the factory page's mark, and only once stored.
+    QCOMPARE(m_link.window->m_bInnerParamSaved, saved && pageId == kPageSysInner);
     QCOMPARE(m_store->SysStores(), saved ? 1 : 0);
     QCOMPARE(QFile::exists(SimStore::SysFile()), saved);
 

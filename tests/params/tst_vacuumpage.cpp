@@ -2,8 +2,9 @@
 // the commands on show and on leaving, the head keys following the status
 // word (set while the nozzle sucks), the readings of table 4, the
 // threshold edits (refused offline and with the port refusing) and the
-// save, acknowledged and refused, and the head keys refused offline, with
-// the port refusing and with their command missing from the dictionary.
+// save (acknowledged, refused by the controller, refused offline and with
+// the port refusing), and the head keys refused offline, with the port
+// refusing and with their command missing from the dictionary.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -257,13 +258,20 @@ void TestVacuumPage::thresholdKeypadKeepsThreeDecimals()
 
 void TestVacuumPage::save_data()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("acknowledged") << false;
-    QTest::newRow("refused") << true;
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("portOpen");
+    QTest::addColumn<bool>("refused"); // the controller neither stores nor answers
+    QTest::newRow("acknowledged") << true << true << false;
+    QTest::newRow("refused") << true << true << true;
+    // Never written: the one tip, and the changes stay unsaved.
+    QTest::newRow("offline") << false << true << false;
+    QTest::newRow("port refusing") << true << false << false;
 }
 
 void TestVacuumPage::save()
 {
+    QFETCH(bool, online);
+    QFETCH(bool, portOpen);
     QFETCH(bool, refused);
     FormParamSetSysVacuum* page = OpenPage();
     QVERIFY(page);
@@ -273,6 +281,9 @@ void TestVacuumPage::save()
     page->Refresh();
     QVERIFY(first != page->m_pBtnSave->m_colorFill); // flashing
     m_store->refuse = refused;
+    RefusingLink refusing(*m_sim, online, portOpen);
+    QVERIFY(refusing.PortAsAsked());
+    const ShortSendWaits unanswered(refused);
     QString tip;
     ModalDriver::WhenModal([&tip](QWidget* w) {
         tip = TipText(w);
@@ -280,9 +291,14 @@ void TestVacuumPage::save()
     }, 5000);
     page->m_pBtnSave->click();
     ModalDriver::CancelAll();
+    const bool written = online && portOpen;
+    const bool saved = written && !refused;
+    QCOMPARE(refusing.dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
     QCOMPARE(tip, refused ? QStringLiteral("系统文件保存失败") : QString());
-    QCOMPARE(m_link.window->m_bVacuumParamSaved, !refused);
-    QCOMPARE(m_store->SysStores(), refused ? 0 : 1);
+    if (!written)
+        QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(m_link.window->m_bVacuumParamSaved, saved);
+    QCOMPARE(m_store->SysStores(), saved ? 1 : 0);
 }
 
 void TestVacuumPage::pictures_data()

@@ -1,10 +1,15 @@
 // The saves offered on leaving a page, as the machine does them: the
 // program is written whatever the link does, a failed write of the system
 // stack offsets does not keep the program from being written and both are
-// shown, and the controller's own save tells the operator when it fails.
+// shown, and the controller's own save tells the operator when it fails: the
+// shared tip for a save never written, its failure for one left unanswered.
 
+#include "../common/CommandFrames.h"
+#include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/MessageSink.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/DlgTip.h"
@@ -32,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void programWrittenOfflineAndDespiteStackOffsets();
+    void failedControllerSaveIsShown_data();
     void failedControllerSaveIsShown();
 
 private:
@@ -90,9 +96,30 @@ void TestMachinePageSaver::programWrittenOfflineAndDespiteStackOffsets()
     QVERIFY(QDir(QStringLiteral("Files/saved.dpv")).removeRecursively());
 }
 
+void TestMachinePageSaver::failedControllerSaveIsShown_data()
+{
+    QTest::addColumn<int>("link"); // LinkState
+    QTest::addColumn<bool>("built"); // false: "CmdSaveToSysFile" missing from the dictionary
+    QTest::addColumn<QString>("refusal"); // the shared tip
+    QTest::addColumn<QString>("failure"); // the save's own tip over the window
+    const QString failed = QStringLiteral("系统文件保存失败");
+    QTest::newRow("offline") << int(LinkOffline) << true << OfflineTipText() << QString();
+    QTest::newRow("port refusing") << int(LinkPortRefuses) << true << OfflineTipText() << QString();
+    QTest::newRow("not built") << int(LinkOnline) << false << NotBuiltTipText() << QString();
+    QTest::newRow("unanswered") << int(LinkUnanswered) << true << QString() << failed;
+}
+
 void TestMachinePageSaver::failedControllerSaveIsShown()
 {
-    g_bOnline = false;
+    QFETCH(int, link);
+    QFETCH(bool, built);
+    QFETCH(QString, refusal);
+    QFETCH(QString, failure);
+    if (!built) {
+        const QString path = QStringLiteral("no_save.db");
+        QVERIFY(DictionaryWithout(QStringLiteral("CmdSaveToSysFile"), path));
+        QVERIFY(RebuildMachineOn(path));
+    }
     QString tip;
     ModalDriver::WhenModal([&](QWidget* dlg) {
         if (auto* d = qobject_cast<DlgTip*>(dlg))
@@ -100,8 +127,20 @@ void TestMachinePageSaver::failedControllerSaveIsShown()
         dlg->close();
     });
     MachinePageSaver saver;
-    QVERIFY(!saver.SaveSysParams(m_link.window));
-    QCOMPARE(tip, QStringLiteral("系统文件保存失败"));
+    bool stored = true;
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [&] { stored = saver.SaveSysParams(m_link.window); });
+    ModalDriver::CancelAll();
+    QVERIFY(!stored);
+    QCOMPARE(watch.dialogs.tips, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(tip, failure);
+    // A save never written reached nothing; one left unanswered went with
+    // all its tries.
+    if (link == LinkUnanswered)
+        QCOMPARE(NamedCommandsReceived(m_link.sim->Received(), *g_pMachine, QStringLiteral("CmdSaveToSysFile")),
+                 int(Machine::kSendTries));
+    else
+        QCOMPARE(watch.received, 0);
 }
 
 QTEST_MAIN(TestMachinePageSaver)
