@@ -1,6 +1,7 @@
 #include "params/FormParamSetSysBackupRestore.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "params/DlgProgressTip.h"
 #include "params/HubButtons.h"
 #include "params/ParamBkRestoreThread.h"
@@ -56,26 +57,45 @@ bool FormParamSetSysBackupRestore::Confirm(const QString& question)
     return confirm.exec() == 1;
 }
 
+bool FormParamSetSysBackupRestore::RefusedUnread(const DlgProgressTip& progress)
+{
+    // The worker stopped at a read the port never took, before anything
+    // changed: the tip of every command the controller never got.
+    return progress.Failure() == ParamBkRestoreThread::NotWritten && RefusedNotWritten(Machine::SendNotWritten);
+}
+
 void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
 {
+    // The backup is read from the controller: offline nothing is asked.
+    if (RefusedOffline())
+        return;
     if (!Confirm(tr("机器系统参数备份，确认则执行操作")))
         return;
     DlgProgressTip progress;
     progress.m_strText = tr("正在备份系统设置，请稍候……");
     progress.m_nMode = 1;
     const bool done = progress.exec() == QDialog::Accepted;
+    if (RefusedUnread(progress))
+        return;
     // Finished only when the whole image is on disk.
     ParamEdit::ShowTip(nullptr, done ? tr("系统设置备份已完成") : tr("系统设置备份失败"));
 }
 
 void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
 {
+    // Every restore needs the controller: offline nothing is asked, also
+    // when the backup file is missing or of the wrong size (which restores
+    // nothing either, and is said online).
+    if (RefusedOffline())
+        return;
     if (!Confirm(tr("恢复用户保存的系统参数设置，确认则执行操作")))
         return;
     DlgProgressTip progress;
     progress.m_strText = tr("恢复系统设置，请稍候……");
     progress.m_nMode = 0;
     if (progress.exec() != QDialog::Accepted) {
+        if (RefusedUnread(progress))
+            return;
         QString text = tr("系统设置恢复失败");
         if (progress.Failure() == ParamBkRestoreThread::NoBackup)
             text = tr("没有系统设置备份文件，系统设置未改变");
@@ -98,24 +118,28 @@ void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
 
 void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
 {
-    if (!g_pMachine)
+    // Offline the question is not asked, and the page stays: only a
+    // cancelled question leaves it.
+    if (!g_pMachine || RefusedOffline())
         return;
     if (!Confirm(tr("系统参数恢复出厂设置，确认则执行操作"))) {
         if (g_pFormSmt)
             g_pFormSmt->GoHome();
         return;
     }
-    // A restore never written (offline, the port refusing it, no frame
-    // built) restored nothing, and nothing changes here either. One that
-    // went out unanswered goes on as one that was answered (the controller
-    // may have carried it out), and so does a reset left unanswered; the
-    // restore is said to be done only when both were acknowledged.
+    // A restore never written (the port refusing it, the link lost
+    // meanwhile, no frame built) restored nothing, and nothing changes here
+    // either. One that went out unanswered goes on as one that was answered
+    // (the controller may have carried it out), and so does a reset left
+    // unanswered; the restore is said to be done only when both were
+    // acknowledged.
     const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
-    if (Machine::NothingWritten(restore)) {
-        ParamEdit::ShowTip(this, restore == Machine::SendNotBuilt ? tr("恢复命令无法生成，出厂设置未恢复")
-                                                                  : tr("机器离线，出厂设置未恢复"));
+    if (restore == Machine::SendNotBuilt) {
+        ParamEdit::ShowTip(this, tr("恢复命令无法生成，出厂设置未恢复"));
         return;
     }
+    if (RefusedNotWritten(restore))
+        return;
     QThread::msleep(50);
     const int reset = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
     QThread::msleep(50);

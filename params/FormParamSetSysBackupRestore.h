@@ -2,10 +2,12 @@
 // The backup and restore page (page 27): backs the controller's system
 // parameters up into "SysParams/sys_params.smt", restores them from it,
 // restores the controller's factory settings, and opens the USB page.
+// Offline the first three refuse before their question (OfflineRefusal.h).
 
 #include <QWidget>
 
 class AeroButton;
+class DlgProgressTip;
 namespace Ui { class FormParamSetSysBackupRestore; }
 
 class FormParamSetSysBackupRestore : public QWidget
@@ -32,4 +34,7 @@ protected:
 
 private:
     static bool Confirm(const QString& question);
+    // True, after the refusal's tip, when the progress dialog's worker
+    // stopped at a read the port never took.
+    static bool RefusedUnread(const DlgProgressTip& progress);
 };

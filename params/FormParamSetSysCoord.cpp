@@ -1,6 +1,7 @@
 #include "params/FormParamSetSysCoord.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "params/CoordTeach.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
@@ -156,6 +157,10 @@ void FormParamSetSysCoord::TeachPcbOrigin(int row)
 
 void FormParamSetSysCoord::OpenXYRateCalib()
 {
+    // Offline the dialog's keys could record and move nothing: it is not
+    // opened.
+    if (RefusedOffline())
+        return;
     DialogRegistry::Run(kDialogXYRateCalib, this);
     RefreshValues();
 }

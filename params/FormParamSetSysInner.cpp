@@ -1,6 +1,7 @@
 #include "params/FormParamSetSysInner.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "params/HubButtons.h"
 #include "params/ParamEdit.h"
 #include "shell/AeroButton.h"
@@ -171,15 +172,19 @@ void FormParamSetSysInner::btnSaveClicked()
 
 void FormParamSetSysInner::btnSaveFactoryClicked()
 {
+    // Both saves need the controller: offline nothing is asked.
+    if (RefusedOffline())
+        return;
     DlgConfirm confirm(this);
     confirm.m_strText = tr("保存出厂默认设置，确认则执行该操作");
     if (confirm.exec() != 1)
         return;
-    if (!g_pMachine || !g_bOnline) {
-        ParamEdit::ShowTip(this, tr("机器离线，出厂设置未保存"));
+    // A system save never written (the port refusing it, no machine) gets
+    // the refusal's tip, and the factory save is not sent.
+    const int saved = MachineMoves::SendWaited("CmdSaveToSysFile");
+    if (RefusedNotWritten(saved))
         return;
-    }
-    const bool stored = g_pMachine->SaveToSysFile()
-                        && g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSaveToFactoryFile"), true) > 0;
+    const bool stored =
+        saved > 0 && g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSaveToFactoryFile"), true) > 0;
     ParamEdit::ShowTip(this, stored ? tr("保存出厂设置已完成") : tr("控制器未确认保存，出厂设置未保存"));
 }

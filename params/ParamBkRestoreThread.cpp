@@ -28,9 +28,10 @@ int ParamBkRestoreThread::BackupSysParams()
     if (!g_pMachine)
         return NoMachine;
     QByteArray image(kFileSize, '\0');
-    if (g_pMachine->ReadSysBytes(0, kFileSize, reinterpret_cast<quint8*>(image.data())) < 0) {
+    const int read = g_pMachine->ReadSysBytes(0, kFileSize, reinterpret_cast<quint8*>(image.data()));
+    if (read < 0) {
         qWarning() << "system parameter backup not written: the controller did not give its table";
-        return NotRead;
+        return Machine::NothingWritten(read) ? NotWritten : NotRead;
     }
     const QString path = BackupPath();
     QDir().mkpath(QFileInfo(path).path());
@@ -61,10 +62,12 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
     // back as the controller holds it now.
     quint8 head[kHeadSize];
     quint8 tail[ParamTables::kSysTableSize - kFileSize];
-    if (g_pMachine->ReadSysBytes(0, kHeadSize, head) < 0
-        || g_pMachine->ReadSysBytes(kFileSize, int(sizeof tail), tail) < 0) {
+    int read = g_pMachine->ReadSysBytes(0, kHeadSize, head);
+    if (read >= 0)
+        read = g_pMachine->ReadSysBytes(kFileSize, int(sizeof tail), tail);
+    if (read < 0) {
         qWarning() << "system parameters not restored: the controller did not give its table";
-        return NotRead;
+        return Machine::NothingWritten(read) ? NotWritten : NotRead;
     }
     m_before = QByteArray(kFileSize - kHeadSize, '\0');
     g_pMachine->Tables().Read(1, kHeadSize, m_before.size(), reinterpret_cast<quint8*>(m_before.data()));

@@ -9,8 +9,9 @@
 // downloaded to the controller, which is then asked to store it. Of a
 // download that stopped part way the copy keeps the chunks the controller
 // took and puts the others back as they were, no longer held. A missing or
-// wrong-sized file changes nothing. Progress codes: 0 at the start, a
-// negative Failure when something failed, 10 at the end (always last).
+// wrong-sized file changes nothing, and so does a read the port never took:
+// the work stops there. Progress codes: 0 at the start, a negative
+// Failure when something failed, 10 at the end (always last).
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,7 @@ public:
         NoBackup = -3,       // there is no backup file
         BadBackup = -4,      // the backup file is not 3050 bytes
         NoMachine = -5,
+        NotWritten = -6,     // a read the port never took (Machine::NothingWritten)
     };
 
     explicit ParamBkRestoreThread(QObject* parent = nullptr);

@@ -1,14 +1,16 @@
 // Backup and restore of the system parameters over the main window and the
 // simulated controller: the round trip, restores refused for a missing,
 // short or long file with the controller untouched, a backup that cannot
-// be written, offline, backups without the controller's answers, a restore
-// refused part way, a restore slower than the old fixed time-out, and the
-// factory restore online, offline, unacknowledged and not buildable.
+// be written, a backup without the controller's answers, a restore refused
+// part way, a restore slower than the old fixed time-out, the factory
+// restore online, unacknowledged and not buildable, and the three keys
+// refused offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
+#include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "params/DlgProgressTip.h"
 #include "params/FormParamSetSysBackupRestore.h"
@@ -19,7 +21,6 @@
 #include "tools/ctrlsim/SimStore.h"
 
 #include <QProgressBar>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -29,6 +30,7 @@ using namespace ParamPageSupport;
 namespace {
 
 enum { kSysSize = 3052, kFileSize = 3050, kHead = 32 };
+enum RefusedKey { Backup, Restore, FactoryRestore };
 
 QByteArray Pattern(int seed)
 {
@@ -66,14 +68,14 @@ private slots:
     void restoreRefused_data();
     void restoreRefused();
     void backupThatCannotBeWritten();
-    void restoreOffline();
-    void backupWithoutTheController_data();
     void backupWithoutTheController();
     void restoreRefusedAtAChunk_data();
     void restoreRefusedAtAChunk();
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
+    void keysRefusedWithoutTheController_data();
+    void keysRefusedWithoutTheController();
     void pictures_data();
     void pictures();
 
@@ -253,44 +255,16 @@ void TestBackupRestore::backupThatCannotBeWritten()
     QVERIFY(QFileInfo(ParamBkRestoreThread::BackupPath()).isDir());
 }
 
-void TestBackupRestore::restoreOffline()
-{
-    SetTables(Pattern(5));
-    FormParamSetSysBackupRestore* page = OpenPage();
-    QVERIFY(page);
-    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份已完成"));
-    SetTables(Pattern(6));
-    g_bOnline = false;
-    m_sim->ClearReceived();
-    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
-    g_bOnline = true;
-    QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复失败"));
-    QCOMPARE(Downloads(*m_sim), 0);
-    QCOMPARE(Commands(*m_sim), QStringList());
-    QCOMPARE(m_sim->Tables().Table(1), Pattern(6));
-    QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
-}
-
-void TestBackupRestore::backupWithoutTheController_data()
-{
-    QTest::addColumn<bool>("offline"); // else the controller is silent
-    QTest::newRow("offline") << true;
-    QTest::newRow("silent controller") << false;
-}
-
 void TestBackupRestore::backupWithoutTheController()
 {
-    // The copy holds bytes the controller never gave: none may reach a file.
-    QFETCH(bool, offline);
+    // The copy holds bytes the controller never gave: none may reach a
+    // file. (Offline, and with the port refusing, the backup is refused:
+    // keysRefusedWithoutTheController.)
     SetTables(Pattern(9));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    if (offline)
-        g_bOnline = false;
-    else
-        m_sim->Faults().silent = true;
+    m_sim->Faults().silent = true;
     const QStringList texts = Run(page->m_pBtnBackupSysSet);
-    g_bOnline = true;
     m_sim->Faults().silent = false;
     QCOMPARE(texts.value(2), QStringLiteral("系统设置备份失败"));
     QVERIFY(!QFile::exists(ParamBkRestoreThread::BackupPath()));
@@ -363,7 +337,6 @@ void TestBackupRestore::slowRestoreIsWaitedFor()
 void TestBackupRestore::factoryRestore_data()
 {
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<bool>("online");
     QTest::addColumn<QString>("unanswered"); // a command the controller does not acknowledge
     QTest::addColumn<bool>("built");         // the restore command is in the dictionary
     QTest::addColumn<QString>("language");   // empty: the texts as built
@@ -373,37 +346,33 @@ void TestBackupRestore::factoryRestore_data()
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
-    QTest::newRow("confirmed") << true << true << QString() << true << QString()
+    QTest::newRow("confirmed") << true << QString() << true << QString()
                                << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList{restore, reset}
                                << true;
-    QTest::newRow("cancelled") << false << true << QString() << true << QString() << QStringList()
+    QTest::newRow("cancelled") << false << QString() << true << QString() << QStringList()
                                << QStringList() << false;
-    QTest::newRow("offline") << true << false << QString() << true << QString()
-                             << QStringList{QStringLiteral("机器离线，出厂设置未恢复")} << QStringList() << false;
-    QTest::newRow("offline, English") << true << false << QString() << true << QStringLiteral("English")
-                                      << QStringList{QStringLiteral("Machine offline; factory settings not restored")}
-                                      << QStringList() << false;
+    // Offline, and with the port refusing: keysRefusedWithoutTheController.
     // Sent three times unanswered: the controller may have restored all
     // the same, so the reset follows, but nothing says it is done.
     QTest::newRow("restore not acknowledged")
-        << true << true << restore << true << QString()
+        << true << restore << true << QString()
         << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")}
         << QStringList{restore, restore, restore, reset} << true;
     // The restore answered, its reset sent three times unanswered: the
     // machine may not have reset, so the restore is not said to be done.
     QTest::newRow("reset not acknowledged")
-        << true << true << reset << true << QString() << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")}
+        << true << reset << true << QString() << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")}
         << QStringList{restore, reset, reset, reset} << true;
     QTest::newRow("reset not acknowledged, English")
-        << true << true << reset << true << QStringLiteral("English")
+        << true << reset << true << QStringLiteral("English")
         << QStringList{QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
         << QStringList{restore, reset, reset, reset} << true;
     // No frame could be built: nothing went out and nothing changes.
-    QTest::newRow("restore not built") << true << true << QString() << false << QString()
+    QTest::newRow("restore not built") << true << QString() << false << QString()
                                        << QStringList{QStringLiteral("恢复命令无法生成，出厂设置未恢复")}
                                        << QStringList() << false;
     QTest::newRow("restore not built, English")
-        << true << true << QString() << false << QStringLiteral("English")
+        << true << QString() << false << QStringLiteral("English")
         << QStringList{QStringLiteral("The restore command could not be built; factory settings not restored")}
         << QStringList() << false;
 }
@@ -411,7 +380,6 @@ void TestBackupRestore::factoryRestore_data()
 void TestBackupRestore::factoryRestore()
 {
     QFETCH(bool, confirmed);
-    QFETCH(bool, online);
     QFETCH(QString, unanswered);
     QFETCH(bool, built);
     QFETCH(QString, language);
@@ -446,8 +414,6 @@ void TestBackupRestore::factoryRestore()
             return dropped ? QList<QByteArray>() : answer(f);
         });
     }
-    g_bOnline = online;
-    const auto backOnline = qScopeGuard([] { g_bOnline = true; });
     QStringList texts;
     m_answer = [this, &texts, confirmed]() {
         ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
@@ -470,6 +436,68 @@ void TestBackupRestore::factoryRestore()
     // The operator lands on the home page, unless nothing could be sent:
     // then the page stays for another try.
     QTRY_COMPARE(m_link.window->CurrentPageId(), reset || !confirmed ? 1 : int(kPageSysBackupRestore));
+}
+
+void TestBackupRestore::keysRefusedWithoutTheController_data()
+{
+    QTest::addColumn<int>("key");          // RefusedKey
+    QTest::addColumn<bool>("online");      // else offline; online the port refuses every write
+    QTest::addColumn<QStringList>("shown"); // the dialogs before the tip, as Run notes them
+    const QString backupQuestion = QStringLiteral("机器系统参数备份，确认则执行操作");
+    const QString restoreQuestion = QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作");
+    const QString factoryQuestion = QStringLiteral("系统参数恢复出厂设置，确认则执行操作");
+    const QString progress = QStringLiteral("progress");
+    // Offline: the tip before the question, and nothing opens.
+    QTest::newRow("backup, offline") << int(Backup) << false << QStringList();
+    QTest::newRow("restore, offline") << int(Restore) << false << QStringList();
+    QTest::newRow("factory restore, offline") << int(FactoryRestore) << false << QStringList();
+    // The port refusing: the question, and the progress dialog whose
+    // worker makes the first read, come before anything is sent; the tip
+    // follows the first send never written, in place of the key's own
+    // failure, and nothing more is sent.
+    QTest::newRow("backup, port refusing") << int(Backup) << true << QStringList{backupQuestion, progress};
+    QTest::newRow("restore, port refusing") << int(Restore) << true << QStringList{restoreQuestion, progress};
+    QTest::newRow("factory restore, port refusing") << int(FactoryRestore) << true << QStringList{factoryQuestion};
+}
+
+void TestBackupRestore::keysRefusedWithoutTheController()
+{
+    QFETCH(int, key);
+    QFETCH(bool, online);
+    QFETCH(QStringList, shown);
+    // A backup on disk, so a restore would get as far as the controller,
+    // and a backup would replace it.
+    const QByteArray backup = Pattern(13).left(kFileSize);
+    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+    {
+        QFile file(ParamBkRestoreThread::BackupPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(backup), qint64(kFileSize));
+    }
+    const QByteArray tables = Pattern(12);
+    SetTables(tables);
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    m_link.window->m_bResetRequest = false;
+    quint8* position = g_pMachine->Tables().CurPos();
+    memset(position, 0x5A, ParamTables::kCurPosSize);
+    AeroButton* const keys[] = {page->m_pBtnBackupSysSet, page->m_pBtnRestoreSysSet, page->m_pBtnRestoreFactorySet};
+
+    RefusingLink refusing(*m_sim, online, !online);
+    QVERIFY(refusing.PortAsAsked());
+    QCOMPARE(Run(keys[key]), shown);
+    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    // Nothing changed: the backup, both tables, the position copy, the
+    // reset request, the page.
+    QFile file(ParamBkRestoreThread::BackupPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), backup);
+    QCOMPARE(m_sim->Tables().Table(1), tables);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), tables);
+    QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A)), ParamTables::kCurPosSize);
+    QVERIFY(!m_link.window->m_bResetRequest);
+    QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
 }
 
 void TestBackupRestore::pictures_data()

@@ -3,8 +3,8 @@
 // offline, with the port refusing and left unanswered, and the teach
 // procedures, one of them through the real
 // teaching dialog with the head moved by the controller, their refusal
-// offline and with the port refusing the move, and what they report of
-// their writes.
+// offline and with the port refusing the move, what they report of their
+// writes, and the coefficient row's dialog, which does not open offline.
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
@@ -28,6 +28,8 @@
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
 
+#include <QScopeGuard>
+
 using namespace ParamPageSupport;
 
 class TestFormParamSetSysCoord : public QObject
@@ -50,6 +52,8 @@ private slots:
     void teachingSaysWhetherBothValuesWereTaken_data();
     void teachingSaysWhetherBothValuesWereTaken();
     void coefficientRowOpensTheAxisDialogAndRefreshes();
+    void coefficientRowAndTheLink_data();
+    void coefficientRowAndTheLink();
     void leavingTheCoordinatePageClosesTheMotors();
     void pictures_data();
     void pictures();
@@ -510,6 +514,42 @@ void TestFormParamSetSysCoord::coefficientRowOpensTheAxisDialogAndRefreshes()
     QCOMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0020"));
     QVERIFY(!m_link.window->m_bInnerParamSaved);
     RegisterCalibDialogs();
+}
+
+void TestFormParamSetSysCoord::coefficientRowAndTheLink_data()
+{
+    QTest::addColumn<bool>("online"); // else offline; online the port refuses every write
+    // Offline the caption refuses with the tip, and the dialog, whose keys
+    // could record and move nothing, does not open. With the port refusing
+    // the caption sends nothing before the dialog, so it opens as online:
+    // each of its keys refuses with the tip.
+    QTest::newRow("offline") << false;
+    QTest::newRow("port refusing") << true;
+}
+
+void TestFormParamSetSysCoord::coefficientRowAndTheLink()
+{
+    QFETCH(bool, online);
+    int opened = 0;
+    DialogRegistry::Register(kDialogXYRateCalib, [&](QWidget*) {
+        ++opened;
+        return 0;
+    });
+    const auto putBack = qScopeGuard([] { RegisterCalibDialogs(); });
+    SetS32(*m_sim, AddressOf("X/YCalibConstX"), 10010);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    QTRY_COMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0010"));
+    RefusingLink refusing(*m_sim, online, !online);
+    QVERIFY(refusing.PortAsAsked());
+    page->CaptionButton(5)->click();
+    QCOMPARE(opened, online ? 1 : 0);
+    QCOMPARE(refusing.shown.names, QStringList());
+    QCOMPARE(refusing.dialogs.tips, online ? QStringList() : QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(SimS32(*m_sim, AddressOf("X/YCalibConstX")), 10010);
+    QCOMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0010"));
 }
 
 void TestFormParamSetSysCoord::leavingTheCoordinatePageClosesTheMotors()

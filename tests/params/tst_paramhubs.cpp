@@ -3,10 +3,11 @@
 // switches, the pin wizards with their range check, confirmation and
 // failure report, every wizard online, offline and with the port refusing
 // its moves, the switches refused offline, with the port refusing and with
-// their command missing from the dictionary, and the stores of the
-// controller's parameters, which survive the controller's restart: the save
-// keys of both pages refused offline and with the port refusing, and a store
-// the controller leaves unanswered said to have failed.
+// their command missing from the dictionary, the factory save refused
+// offline and with the port refusing, and the stores of the controller's
+// parameters, which survive the controller's restart: the save keys of both
+// pages refused offline and with the port refusing, and a store the
+// controller leaves unanswered said to have failed.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -60,6 +61,8 @@ private slots:
     void save();
     void factorySave_data();
     void factorySave();
+    void factorySaveRefusedWithoutTheController_data();
+    void factorySaveRefusedWithoutTheController();
     void saveKeyBlinksWhileUnsaved();
     void pictures_data();
     void pictures();
@@ -571,41 +574,71 @@ void TestParamHubs::save()
 void TestParamHubs::factorySave_data()
 {
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<bool>("online");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("texts");
     const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
-    QTest::newRow("acknowledged") << true << true << false << QStringList{question, "保存出厂设置已完成"};
-    QTest::newRow("refused") << true << true << true
-                             << QStringList{question, "控制器未确认保存，出厂设置未保存"};
-    QTest::newRow("offline") << true << false << false << QStringList{question, "机器离线，出厂设置未保存"};
-    QTest::newRow("cancelled") << false << true << false << QStringList{question};
+    QTest::newRow("acknowledged") << true << false << QStringList{question, "保存出厂设置已完成"};
+    QTest::newRow("refused") << true << true << QStringList{question, "控制器未确认保存，出厂设置未保存"};
+    // Offline, and with the port refusing: factorySaveRefusedWithoutTheController.
+    QTest::newRow("cancelled") << false << false << QStringList{question};
 }
 
 void TestParamHubs::factorySave()
 {
     QFETCH(bool, confirmed);
-    QFETCH(bool, online);
     QFETCH(bool, refused);
     QFETCH(QStringList, texts);
     auto* page = Open<FormParamSetSysInner>(kPageSysInner);
     QVERIFY(page);
     m_link.window->m_bInnerParamSaved = false;
     m_store->refuse = refused;
-    g_bOnline = online;
     m_sim->ClearReceived();
     QStringList shown;
     AnswerDialogs(&shown, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
     page->m_pBtnSaveFactory->click();
     ModalDriver::CancelAll();
-    g_bOnline = true;
     QCOMPARE(shown, texts);
-    const bool stored = confirmed && online && !refused;
+    const bool stored = confirmed && !refused;
     QCOMPARE(m_store->FactoryStores(), stored ? 1 : 0);
     QCOMPARE(QFile::exists(SimStore::FactoryFile()), stored);
-    if (!confirmed || !online)
+    if (!confirmed)
         QCOMPARE(Commands(*m_sim), QStringList());
     // The factory save leaves the save question to the save key.
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
+}
+
+void TestParamHubs::factorySaveRefusedWithoutTheController_data()
+{
+    QTest::addColumn<bool>("online"); // else offline; online the port refuses every write
+    QTest::addColumn<QStringList>("shown"); // the dialogs before the tip
+    // Offline the tip comes before the question. With the port refusing
+    // the question comes first, as nothing is sent before it; the tip then
+    // follows the system save never written, in place of the page's own
+    // failure, and the factory save is not sent.
+    QTest::newRow("offline") << false << QStringList();
+    QTest::newRow("port refusing") << true << QStringList{"保存出厂默认设置，确认则执行该操作"};
+}
+
+void TestParamHubs::factorySaveRefusedWithoutTheController()
+{
+    QFETCH(bool, online);
+    QFETCH(QStringList, shown);
+    auto* page = Open<FormParamSetSysInner>(kPageSysInner);
+    QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = false;
+    RefusingLink refusing(*m_sim, online, !online);
+    QVERIFY(refusing.PortAsAsked());
+    QStringList texts;
+    AnswerDialogs(&texts);
+    page->m_pBtnSaveFactory->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(texts, shown);
+    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(m_sim->ReceivedCount(), 0);
+    QCOMPARE(m_store->SysStores(), 0);
+    QCOMPARE(m_store->FactoryStores(), 0);
+    QVERIFY(!QFile::exists(SimStore::FactoryFile()));
+    // The page's changes still wait for their save.
     QVERIFY(!m_link.window->m_bInnerParamSaved);
 }
 
