@@ -192,7 +192,10 @@ bool DlgOrient::SendToolMotion(bool press)
     if (press)
         return !m_toolRefusedPress.Refuse(m_pBtnDevice, MachineMoves::SendWaited(command));
     // A press the controller never got left the tool up: its release has
-    // nothing to undo, and the press told the operator so.
+    // nothing to undo, and the press told the operator so. Without this the
+    // release would send the reset. (A release made while the press's
+    // modal tip is open never comes here: Qt drops it at the dialog's
+    // blocked window.)
     if (m_toolRefusedPress.EndsRefused(m_pBtnDevice))
         return false;
     MachineMoves::SendKeyCommand(command);

@@ -47,6 +47,11 @@ bool JogKeys::Handle(QObject* watched, const QEvent* event)
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
+        // Every held key ends a refused press this way, though here it
+        // changes nothing: a refused press leaves m_bHeld false, so its
+        // release would send no stop anyway, and the key, never drawn
+        // down, ignores it. (A release made while the modal tip is open
+        // never comes here: Qt drops it at the dialog's blocked window.)
         if (m_refusedPress.EndsRefused(watched))
             return true;
         // A stop never written may leave the head running: the operator

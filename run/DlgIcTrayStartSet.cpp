@@ -1,19 +1,16 @@
 #include "run/DlgIcTrayStartSet.h"
 
-#include "core/ControllerIds.h"
 #include "core/Machine.h"
-#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
+#include "shell/ValueKey.h"
 #include "ui_DlgIcTrayStartSet.h"
 
 namespace {
-
-using ControllerIds::kSysTableId;
 
 // The whole number typed on the keypad; false for an empty entry.
 bool TypedInt(const DlgParamNumSet& pad, qint64* value)
@@ -140,7 +137,7 @@ void DlgIcTrayStartSet::btnICStartClicked()
         return;
     // Offline the element cannot be written: no keypad, and the copy and
     // the key keep what the controller holds.
-    if (RefusedOffline())
+    if (ValueKey::RefusedBeforeKeypad())
         return;
     const qint64 max = qint64(m_stTray.NumX) * m_stTray.NumY - 1;
     DlgParamNumSet pad(this);
@@ -153,20 +150,13 @@ void DlgIcTrayStartSet::btnICStartClicked()
         TellOutOfRange();
         return;
     }
-    // The link can go while the keypad is open.
-    if (RefusedOffline())
+    const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);
+    // The element number is stored exactly: hundredths of the shown unit. A
+    // write never written (the link lost while the keypad was open, or the
+    // port refusing it) leaves the key showing the element the controller
+    // still has.
+    if (Machine::NothingWritten(ValueKey::WriteStored(name, FixedPoint::FromUnits(v, 2))))
         return;
-    const qint32 before = m_stTray.Start;
     m_stTray.Start = qint32(v);
     m_pBtnIcStart->setText(QStringLiteral("%1").arg(v));
-    const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);
-    // The element number is stored exactly: hundredths of the shown unit.
-    g_pMachine->SetSysParamVal(name, FixedPoint::FromUnits(v, 2), kSysTableId);
-    // A write the port never took: the key shows the element the
-    // controller still has. The copy's bytes count as not the controller's
-    // and are read again before anything sends them.
-    if (RefusedNotWritten(g_pMachine->SendWMachineParam(name, kSysTableId))) {
-        m_stTray.Start = before;
-        m_pBtnIcStart->setText(QStringLiteral("%1").arg(before));
-    }
 }

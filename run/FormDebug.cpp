@@ -183,6 +183,10 @@ bool FormDebug::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (hold && event->type() == QEvent::MouseButtonRelease) {
+        // The release of a refused press: once the click guard's time is
+        // over it would send the reset of a press the controller never
+        // got. A release made while the press's modal tip is open never
+        // comes here: Qt drops it at the page's blocked window.
         if (m_refusedPress.EndsRefused(watched))
             return true;
         // The release of an accepted press always stops what it started.

@@ -85,8 +85,7 @@ void FormDebug::ShowRangeTip()
 
 void FormDebug::btnToFarClicked()
 {
-    if (g_pMachine)
-        RefusedNotWritten(g_pMachine->MoveToFarPos());
+    MachineMoves::MoveToFar();
 }
 
 void FormDebug::btnMachineOriginClicked()
@@ -154,7 +153,7 @@ void FormDebug::btnMoveClicked()
         return;
     // A reference never cleared: no read, no dialog whose jog keys would
     // move nothing.
-    if (RefusedNotWritten(MachineMoves::SendWaited("CmdClearRefCoord")))
+    if (!MachineMoves::SendKeyCommand("CmdClearRefCoord"))
         return;
     g_pMachine->SendRMachineParam(kPositionTable, QStringLiteral("StartX"), 16, false);
     OrientDialogRegistry::Run(this, kOrientFree, kToolHead1, 0);

@@ -22,8 +22,6 @@
 
 namespace {
 
-using MachineMoves::kCommandTable;
-
 // The keypad with "name(0-upper)" and the current value; true with the
 // entry in `value` when the operator confirmed. An entry that is no number
 // reads as 0.
@@ -126,16 +124,13 @@ void FormRun::btnVacuumCheckClicked()
     // command never written (the link gone while the question was open)
     // puts it back.
     SetVacuumIcon(!on);
-    const int sent = g_pMachine->SendMachineSingleCmd(
-        kCommandTable, on ? QStringLiteral("CmdVacuumClose") : QStringLiteral("CmdVacuumOpen"), true);
-    if (RefusedNotWritten(sent))
+    if (!MachineMoves::SendKeyCommand(on ? "CmdVacuumClose" : "CmdVacuumOpen"))
         SetVacuumIcon(on);
 }
 
 void FormRun::btnFarClicked()
 {
-    if (g_pMachine)
-        RefusedNotWritten(g_pMachine->MoveToFarPos());
+    MachineMoves::MoveToFar();
 }
 
 void FormRun::btnDLampClicked()
@@ -148,9 +143,7 @@ void FormRun::btnDLampClicked()
     // keep a state the lamp never took.
     const bool on = g_pMachine->IsDLampOn();
     SetLampIcon(!on);
-    const int sent = g_pMachine->SendMachineSingleCmd(
-        kCommandTable, on ? QStringLiteral("CmdDLampOff") : QStringLiteral("CmdDLampOn"), true);
-    if (RefusedNotWritten(sent))
+    if (!MachineMoves::SendKeyCommand(on ? "CmdDLampOff" : "CmdDLampOn"))
         SetLampIcon(on);
 }
 

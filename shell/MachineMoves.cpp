@@ -98,4 +98,9 @@ bool MoveToStack(qint32 x, qint32 y, int stack)
     return !RefusedNotWritten(SendMove("CmdToSTPos", quint8(stack)));
 }
 
+bool MoveToFar()
+{
+    return g_pMachine && !RefusedNotWritten(g_pMachine->MoveToFarPos());
+}
+
 } // namespace MachineMoves

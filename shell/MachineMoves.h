@@ -55,4 +55,12 @@ bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
 // motion block, then "CmdToSTPos" with the stack number; false as MoveTo.
 bool MoveToStack(qint32 x, qint32 y, int stack);
 
+// The far-position keys: the head to the far rest position
+// (Machine::MoveToFarPos: the motion block, then "CmdToSetPos"). A block or
+// move command never written gets the refusal's tip (as SendKeyCommand); a
+// block left unanswered ends the move silently, as in MoveTo. Nothing waits
+// for this arrival, so none is forgotten. False without a machine and
+// after the tip.
+bool MoveToFar();
+
 } // namespace MachineMoves

@@ -5,9 +5,10 @@
 // tip once (RefusedNotWritten: offline, or the frame could not be built)
 // and its owner's event filter swallows it, so the key never takes the
 // press and is not left drawn down behind the modal tip. The release that
-// follows sends nothing and says nothing, whether it comes to the key or
-// went to the tip. A press written, answered or not, is the key's as ever:
-// held, and its release sent.
+// follows sends nothing and says nothing. Only a release made once the tip
+// has closed reaches the filter: Qt drops one made while the tip is open,
+// at the owner's blocked window. A press written, answered or not, is the
+// key's as ever: held, and its release sent.
 
 class QObject;
 

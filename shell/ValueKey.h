@@ -23,4 +23,12 @@ bool RefusedBeforeKeypad();
 // machine (Machine::SendNoLink).
 int Write(const QString& key, int table, const boost::any& value);
 
+// The same for a value the system table copy keeps as the program's own:
+// `value` (in the parameter's shown unit) stored into the copy
+// (Machine::SetSysParamVal), then the copy's bytes written, waiting for the
+// acknowledgement. The same result and tip as Write. Offline nothing is
+// stored; bytes stored and never written count as not the controller's
+// until they are read again.
+int WriteStored(const QString& key, double value);
+
 } // namespace ValueKey

@@ -988,6 +988,12 @@ void TestDlgOrient::toolKeysActOnlyOnACommandWritten()
 
 void TestDlgOrient::refusedPressLeavesTheKeyUp_data()
 {
+    // The rows released while the tip is open see nothing of the release:
+    // Qt drops it at the dialog's window while the modal tip blocks it.
+    // They check the one tip and the key left up and working. The release
+    // is seen by the rows that make it on the key after the tip, and only
+    // the tool key's: an arrow key's refused press leaves no jog held, so
+    // its release would send nothing anyway.
     QTest::addColumn<bool>("tool"); // else the 上 key
     QTest::addColumn<int>("link");
     QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed

@@ -262,6 +262,11 @@ void TestDlgXYRateCalib::jogAndSpeed()
 
 void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp_data()
 {
+    // No row here can see the refused release swallowed: released while
+    // the tip is open, Qt drops it at the dialog's window that the modal
+    // tip blocks; released on the key after the tip, the refused press
+    // left no jog held, so no stop would go out anyway. The rows check the
+    // one tip, the key left up, nothing sent and the key jogging again.
     QTest::addColumn<int>("link");
     QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed
     QTest::newRow("offline") << int(LinkOffline) << false;

@@ -72,9 +72,17 @@ enum class KeyLink {
     LostInKeypad,  // online until the operator confirms the keypad
 };
 
+// Where the operator lets go of a held key whose press was refused.
+enum class HeldRelease {
+    InTheTip,         // while the tip is open
+    ThroughTheWindow, // once the tip has closed, at the press's instant
+    OnTheKey,         // on the key, with the link back, past the click guard
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(KeyLink)
+Q_DECLARE_METATYPE(HeldRelease)
 
 class TestFormDebug : public QObject
 {
@@ -826,25 +834,38 @@ void TestFormDebug::keysNeedTheController()
 
 void TestFormDebug::heldKeyRefusedWhilePressed_data()
 {
+    // Only the rows released on the key can see what the release does.
+    // Released while the tip is open: Qt drops a release at the page's
+    // window while the modal tip blocks it, so the key never hears it.
+    // Released through the window after the tip: offscreen the window
+    // hands that release to no key whose press was swallowed, and at the
+    // press's instant the click guard would drop it anyway. Those rows
+    // check the one tip and the key left up and working, not the release.
     QTest::addColumn<KeyLink>("link");
-    QTest::addColumn<bool>("releaseInTip"); // else once the tip has closed
-    QTest::newRow("offline, released while the tip is open") << KeyLink::Down << true;
-    QTest::newRow("offline, released after the tip") << KeyLink::Down << false;
-    QTest::newRow("the port refusing, released while the tip is open") << KeyLink::PortRefuses << true;
-    QTest::newRow("the port refusing, released after the tip") << KeyLink::PortRefuses << false;
+    QTest::addColumn<HeldRelease>("release");
+    QTest::newRow("offline, released while the tip is open") << KeyLink::Down << HeldRelease::InTheTip;
+    QTest::newRow("offline, released after the tip") << KeyLink::Down << HeldRelease::ThroughTheWindow;
+    QTest::newRow("offline, released on the key past the guard") << KeyLink::Down << HeldRelease::OnTheKey;
+    QTest::newRow("the port refusing, released while the tip is open")
+        << KeyLink::PortRefuses << HeldRelease::InTheTip;
+    QTest::newRow("the port refusing, released after the tip")
+        << KeyLink::PortRefuses << HeldRelease::ThroughTheWindow;
+    QTest::newRow("the port refusing, released on the key past the guard")
+        << KeyLink::PortRefuses << HeldRelease::OnTheKey;
 }
 
 void TestFormDebug::heldKeyRefusedWhilePressed()
 {
     // The press of "贴头1" is never written: its tip opens, modal, while
-    // the key is still pressed. The operator's release goes to the tip
-    // while it is open (the page is blocked, so the key never hears it) or
-    // to the key once the tip has closed. Either way the release sends
-    // nothing and shows no second tip, and the key is not left held down:
-    // with the link back, the next press and release work as ever. Mouse
-    // events go through the window, as the panel's do.
+    // the key is still pressed. The operator lets go while the tip is open,
+    // through the window once it has closed, or on the key itself with the
+    // link back and the click guard's time over, where only the refused
+    // press's end keeps its reset from going out. Either way the release
+    // sends nothing and shows no second tip, and the key is not left held
+    // down: with the link back, the next press and release work as ever.
+    // Presses go through the window, as the panel's do.
     QFETCH(KeyLink, link);
-    QFETCH(bool, releaseInTip);
+    QFETCH(HeldRelease, release);
     OpenPage();
     RegisterOperatorDialogBoxes(); // the real, modal tip
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
@@ -857,13 +878,19 @@ void TestFormDebug::heldKeyRefusedWhilePressed()
 
     DialogsShown shown;
     m_now = 1000;
-    const RefusedPressTip tip = PressIntoTheTip(window, at, key, releaseInTip);
+    const RefusedPressTip tip = PressIntoTheTip(window, at, key, release == HeldRelease::InTheTip);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!key->isDown());
     QVERIFY(!tip.downInTip);
-    if (!releaseInTip)
+    if (release == HeldRelease::ThroughTheWindow)
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    if (release == HeldRelease::OnTheKey) {
+        LinkBack();
+        m_now = 1000 + ClickGuard::kMinIntervalMs + 1;
+        QTest::mouseRelease(key, Qt::LeftButton);
+    }
     QTest::qWait(50);
+    QVERIFY(m_link.sim->WaitForLineRead(5000));
     QCOMPARE(shown.names, QStringList{"DlgTip"});
     QCOMPARE(tip.text, OfflineTipText());
     QCOMPARE(m_link.sim->ReceivedCount(), 0);

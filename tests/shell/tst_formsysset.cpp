@@ -1,9 +1,10 @@
 // The system settings page: clearing the records only records the clearing
 // when the database really emptied the table (a database that refuses the
 // delete keeps its rows and gets no record), the run speed records the
-// value written to the controller, the value keys refuse offline and with
-// the port refusing, and a switch whose command is never written shows the
-// shared tip, changes nothing and asks for no save.
+// value written to the controller, the value keys refuse offline, with
+// the port refusing and when their write cannot be built (then asking for
+// no save), and a switch whose command is never written shows the shared
+// tip, changes nothing and asks for no save.
 #include "core/EventLogInfo.h"
 #include "core/OfflineRefusal.h"
 #include "core/RecordsDatabase.h"
@@ -84,6 +85,10 @@ private slots:
     void switchesAndTheLink();
 
 private:
+    // The fixture's machine built anew on a dictionary without the row
+    // `name` of `table`; the fixture owns the new machine.
+    bool RebuildWithout(const char* table, const QString& name);
+
     FormSmt* m_window = nullptr;
     FormSysSet* m_page = nullptr;
     QList<S_EventLog> m_logged;
@@ -118,6 +123,18 @@ void TestFormSysSet::cleanup()
     }
     delete g_pEventLogInfo;
     g_pEventLogInfo = nullptr;
+}
+
+bool TestFormSysSet::RebuildWithout(const char* table, const QString& name)
+{
+    const QString path = QStringLiteral("no_row.db");
+    if (!DictionaryWithoutRows(table, {name}, path))
+        return false;
+    // The fixture's machine goes with the rebuild.
+    m_link->machine.release();
+    const bool rebuilt = RebuildMachineOn(path);
+    m_link->machine.reset(g_pMachine);
+    return rebuilt;
 }
 
 void TestFormSysSet::clearRecords_data()
@@ -245,22 +262,29 @@ void TestFormSysSet::valueKeysRefusedWithoutTheController_data()
 {
     QTest::addColumn<bool>("runSpeed"); // or the EC up-limit
     QTest::addColumn<int>("link");      // LinkState
+    QTest::addColumn<bool>("built");    // false: the value's parameter missing from the dictionary
     for (const bool runSpeed : {true, false}) {
         const char* key = runSpeed ? "run speed" : "EC up-limit";
-        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << runSpeed << int(LinkOffline);
-        QTest::newRow(qPrintable(QStringLiteral("%1, port refusing").arg(key))) << runSpeed << int(LinkPortRefuses);
+        QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << runSpeed << int(LinkOffline) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, port refusing").arg(key)))
+            << runSpeed << int(LinkPortRefuses) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, not built").arg(key))) << runSpeed << int(LinkOnline) << false;
     }
-    QTest::newRow("run speed, unanswered") << true << int(LinkUnanswered);
+    QTest::newRow("run speed, unanswered") << true << int(LinkUnanswered) << true;
 }
 
 // Offline the key shows the tip and no keypad; a value the port never took
 // shows it after the keypad, and the key shows, records and saves nothing.
-// A write left unanswered goes on as before: the save follows, the record
-// does not.
+// A value whose write cannot be built (online, the parameter missing from
+// the dictionary, whose range then reads 0-0) shows the not-built tip and
+// asks for no save either: the not-built rows are the ones that see the
+// save, since the port refusing it would take none. A write left
+// unanswered goes on as before: the save follows, the record does not.
 void TestFormSysSet::valueKeysRefusedWithoutTheController()
 {
     QFETCH(bool, runSpeed);
     QFETCH(int, link);
+    QFETCH(bool, built);
     m_link.reset(new LinkFixture);
     LinkFixture& fixture = *m_link;
     QVERIFY(fixture.Open());
@@ -268,15 +292,19 @@ void TestFormSysSet::valueKeysRefusedWithoutTheController()
     const int at = g_pMachine->GetParamAddr(key, 1);
     QVERIFY(fixture.sim->Tables().Write(1, at, QByteArray::fromHex("3200"))); // 50
     QVERIFY(g_pMachine->SendRMachineParam(1, key, 2, true) >= 0);
+    if (!built)
+        QVERIFY(RebuildWithout("paraminfonumeric", key));
     m_page = new FormSysSet;
     m_window->ShowPage(MakePageEntry(m_page, 23));
     AeroButton* button = runSpeed ? m_page->m_pBtnRunSpeed : m_page->m_pBtnEcUpLimit;
-    const QString caption = runSpeed ? QStringLiteral("运行速度:  50%") : QStringLiteral("回原点贴片器件上限:  50");
-    QTRY_COMPARE(button->text(), caption);
+    // A machine built anew holds no value yet.
+    const QString caption = runSpeed ? QStringLiteral("运行速度:  %1%") : QStringLiteral("回原点贴片器件上限:  %1");
+    const QString shown = caption.arg(built ? 50 : 0);
+    QTRY_COMPARE(button->text(), shown);
 
     OperatorWatch watch;
-    ModalDriver::WhenModal([](QWidget* pad) {
-        ModalDriver::Entry(pad)->setText(QStringLiteral("80"));
+    ModalDriver::WhenModal([built](QWidget* pad) {
+        ModalDriver::Entry(pad)->setText(built ? QStringLiteral("80") : QStringLiteral("0"));
         ModalDriver::Press(pad, QStringLiteral("确定"));
     });
     watch.Press(*fixture.sim, link, [button] { QTest::mouseClick(button, Qt::LeftButton); });
@@ -296,11 +324,11 @@ void TestFormSysSet::valueKeysRefusedWithoutTheController()
         return;
     }
     QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
-    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.dialogs.tips, QStringList{built ? OfflineTipText() : NotBuiltTipText()});
     QCOMPARE(fixture.Received(0x81, 1).size(), 0);
     QCOMPARE(saves, 0);
     QCOMPARE(held, 50);
-    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->text(), shown);
 }
 
 void TestFormSysSet::statusAndSwitches()
@@ -409,15 +437,8 @@ void TestFormSysSet::switchesAndTheLink()
     QFETCH(bool, built);
     m_link.reset(new LinkFixture);
     QVERIFY(m_link->Open());
-    if (!built) {
-        const QString path = QStringLiteral("no_switch.db");
-        QVERIFY(DictionaryWithout(command, path));
-        // The fixture's machine goes with the rebuild; it owns the new one.
-        m_link->machine.release();
-        const bool rebuilt = RebuildMachineOn(path);
-        m_link->machine.reset(g_pMachine);
-        QVERIFY(rebuilt);
-    }
+    if (!built)
+        QVERIFY(RebuildWithout("paraminfocmd", command));
     m_page = new FormSysSet;
     m_window->ShowPage(MakePageEntry(m_page, 23));
     const QMap<QString, AeroButton*> keys{{"真空检测", m_page->m_pBtnVacuumCheck},
