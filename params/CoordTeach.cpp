@@ -97,8 +97,12 @@ ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const
     // Offline there is no lamp and no move: no plate to centre.
     if (!g_pMachine || RefusedOffline())
         return ParamEdit::Refused;
+    // The first tip speaks of the lit up camera: a lamp the controller
+    // never got ends the procedure with its tip, before the tip and the
+    // dialog.
+    if (!MachineMoves::SendKeyCommand("CmdULampOn"))
+        return ParamEdit::Refused;
     ParamEdit::ShowTip(parent, firstTip);
-    MachineMoves::SendWaited("CmdULampOn");
     if (OrientDialogRegistry::Run(parent, 129, 1).result != 1) {
         MachineMoves::SendWaited("CmdULampOff");
         return ParamEdit::Cancelled;

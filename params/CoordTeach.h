@@ -54,11 +54,12 @@ enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 // took ends after its tip, with no dialog.
 ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
-// The up-camera position with the calibration plate: the first tip, the
-// up-camera dialog with the lamp on, the second tip, the down camera moved
-// to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old + taught.
-// Offline only the offline tip; a move the port never took ends after its
-// tip.
+// The up-camera position with the calibration plate: the lamp on, the
+// first tip, the up-camera dialog, the lamp off, the second tip, the down
+// camera moved to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old +
+// taught. Offline only the offline tip; a lamp the port never took ends
+// with its tip, before the first tip and the dialog; a move the port never
+// took ends after its tip.
 ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
                                 const QString& secondTip);
 

@@ -3,8 +3,8 @@
 // offline, with the port refusing and left unanswered, and the teach
 // procedures, one of them through the real
 // teaching dialog with the head moved by the controller, their refusal
-// offline and with the port refusing the move, what they report of their
-// writes, and which of them mark the page changed.
+// offline and with the port refusing the move or the lamp, what they
+// report of their writes, and which of them mark the page changed.
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
@@ -387,9 +387,11 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     QCOMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("100.25"));
     m_link.window->m_bInnerParamSaved = true;
     QStringList shown;
+    QList<QStringList> commandsAtTips;
     std::function<void()> answerTips = [&]() {
         ModalDriver::WhenModal([&](QWidget* w) {
             shown << TipText(w);
+            commandsAtTips << Commands(*m_sim);
             answerTips();
             ModalDriver::Press(w, QStringLiteral("确定"));
         }, 2000);
@@ -399,6 +401,9 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     page->TeachRow(0);
     ModalDriver::CancelAll();
     QCOMPARE(shown.size(), 2);
+    // The plate is placed over the lit up camera: the lamp went out
+    // before the first tip.
+    QCOMPARE(commandsAtTips.value(0), QStringList{"CmdULampOn"});
     QVERIFY(!m_link.window->m_bInnerParamSaved);
     QCOMPARE(m_orients.size(), 2);
     QCOMPARE(m_orients[0].kind, 129);
@@ -422,11 +427,13 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove_data()
     QTest::newRow("head 1, offline") << 1 << false << none << QList<int>();
     QTest::newRow("pin, offline") << 3 << false << none << QList<int>();
     QTest::newRow("up camera, offline") << 0 << false << none << QList<int>();
-    // Online with the port taking nothing: what comes before the move still
-    // shows, then the move's tip, and no dialog for a head that never moved.
+    // Online with the port taking nothing: a head's instruction still
+    // shows, then the move's tip, and no dialog for a head that never
+    // moved. The up camera's lamp is refused before its first tip: the tip
+    // alone, no instruction, no dialog.
     QTest::newRow("PCB origin, port refusing") << 4 << true << none << QList<int>();
     QTest::newRow("head 2, port refusing") << 2 << true << QStringList{"DlgTip"} << QList<int>();
-    QTest::newRow("up camera, port refusing") << 0 << true << QStringList{"DlgTip", "DlgTip"} << QList<int>{129};
+    QTest::newRow("up camera, port refusing") << 0 << true << none << QList<int>();
 }
 
 void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
