@@ -57,76 +57,75 @@ ToolFacts Facts(Tool tool)
     }
 }
 
-// Writes X and Y as taught (refused only when a field cannot hold one);
-// true when the controller took both.
-bool WriteXY(QWidget* parent, const char* xKey, qint64 x, const char* yKey, qint64 y)
+// Writes X and Y as taught (refused only when a field cannot hold one).
+ParamEdit::Result WriteXY(QWidget* parent, const char* xKey, qint64 x, const char* yKey, qint64 y)
 {
-    return ParamEdit::WriteTaught(parent, {{QString::fromLatin1(xKey), x},
-                                           {QString::fromLatin1(yKey), y}})
-           == 0;
+    return ParamEdit::WriteTaught(parent, {{QString::fromLatin1(xKey), x}, {QString::fromLatin1(yKey), y}});
 }
 
 } // namespace
 
-bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon)
+ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon)
 {
     // Offline neither the lamp, the instruction nor the move could reach
     // the controller: the key says so before any of them.
     if (!g_pMachine || RefusedOffline())
-        return false;
+        return ParamEdit::Refused;
     const ToolFacts f = Facts(tool);
     MachineMoves::SendWaited("CmdULampOn");
     ParamEdit::ShowTip(parent, instruction);
-    bool written = false;
+    // A move never written has shown its tip.
+    ParamEdit::Result result = ParamEdit::Refused;
     if (MachineMoves::MoveTo(SysS32(kOriginDevX), SysS32(kOriginDevY), tool)) {
         const OrientOutcome taught = OrientDialogRegistry::Run(parent, f.kind, tool);
         if (taught.result == 1) {
             const qint64 x = Units(SysS32(f.xOffset) / 100.0 - taught.x);
             const qint64 y = Units(SysS32(f.yOffset) / 100.0 - taught.y);
-            written = WriteXY(parent, f.xKey, x, f.yKey, y);
+            result = WriteXY(parent, f.xKey, x, f.yKey, y);
         } else {
             ParamEdit::ShowTip(parent, abandon);
+            result = ParamEdit::Cancelled;
         }
     }
     MachineMoves::SendWaited("CmdULampOff");
-    return written;
+    return result;
 }
 
-bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
-                   const QString& secondTip)
+ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
+                                const QString& secondTip)
 {
     // Offline there is no lamp and no move: no plate to centre.
     if (!g_pMachine || RefusedOffline())
-        return false;
+        return ParamEdit::Refused;
+    // The first tip speaks of the lit up camera: a lamp the controller
+    // never got ends the procedure with its tip, before the tip and the
+    // dialog.
+    if (!MachineMoves::SendKeyCommand("CmdULampOn"))
+        return ParamEdit::Refused;
     ParamEdit::ShowTip(parent, firstTip);
-    MachineMoves::SendWaited("CmdULampOn");
     if (OrientDialogRegistry::Run(parent, 129, 1).result != 1) {
         MachineMoves::SendWaited("CmdULampOff");
-        return false;
+        return ParamEdit::Cancelled;
     }
     MachineMoves::SendWaited("CmdULampOff");
     ParamEdit::ShowTip(parent, secondTip);
     // A move never written has shown its tip.
     if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
-        return false;
+        return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);
     if (taught.result != 1)
-        return false;
-    return WriteXY(parent, "OriginDevX", Units(taught.x + oldX), "OriginDevY",
-                   Units(taught.y + oldY));
+        return ParamEdit::Cancelled;
+    return WriteXY(parent, "OriginDevX", Units(taught.x + oldX), "OriginDevY", Units(taught.y + oldY));
 }
 
-bool TeachPcbOrigin(QWidget* parent, double oldX, double oldY)
+ParamEdit::Result TeachPcbOrigin(QWidget* parent, double oldX, double oldY)
 {
-    if (!g_pMachine)
-        return false;
-    if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
-        return false;
+    if (!g_pMachine || !MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
+        return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
     if (taught.result != 1)
-        return false;
-    return WriteXY(parent, "PCBOriginX", Units(taught.x + oldX), "PCBOriginY",
-                   Units(taught.y + oldY));
+        return ParamEdit::Cancelled;
+    return WriteXY(parent, "PCBOriginX", Units(taught.x + oldX), "PCBOriginY", Units(taught.y + oldY));
 }
 
 } // namespace CoordTeach

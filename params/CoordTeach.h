@@ -5,6 +5,8 @@
 // typed value). The machine coordinates page and the advanced settings page
 // run them with their own texts.
 
+#include "params/ParamEdit.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -39,25 +41,31 @@ qint64 Units(double mm);
 // The tools calibrated over the up camera.
 enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 
+// What each procedure answers: Refused without a machine and after the
+// refusal's tip (offline, or a command or move the port never took),
+// Cancelled when the operator went back in a teaching dialog, otherwise
+// the result of the write of X and Y (ParamEdit::WriteTaught). Only
+// ParamEdit::Wrote results may have changed a value.
+
 // Lamp on, the instruction, the move of the tool onto the up camera, the
 // teaching dialog, then the tool's X/Y = stored - taught; on going back
 // the abandon message. The lamp is switched off at the end (also when the
 // move was refused). Offline only the offline tip; a move the port never
-// took ends after its tip, with no dialog. True when the controller took
-// both values.
-bool CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
+// took ends after its tip, with no dialog.
+ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
-// The up-camera position with the calibration plate: the first tip, the
-// up-camera dialog with the lamp on, the second tip, the down camera moved
-// to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old + taught.
-// Offline only the offline tip; a move the port never took ends after its
-// tip. True when the controller took both values.
-bool TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
-                   const QString& secondTip);
+// The up-camera position with the calibration plate: the lamp on, the
+// first tip, the up-camera dialog, the lamp off, the second tip, the down
+// camera moved to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old +
+// taught. Offline only the offline tip; a lamp the port never took ends
+// with its tip, before the first tip and the dialog; a move the port never
+// took ends after its tip.
+ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
+                                const QString& secondTip);
 
 // The PCB origin: the down camera moved to (oldX, oldY) mm, the dialog,
 // then PCBOriginX/Y = old + taught; a move never written ends after its
-// tip. True when the controller took both values.
-bool TeachPcbOrigin(QWidget* parent, double oldX, double oldY);
+// tip.
+ParamEdit::Result TeachPcbOrigin(QWidget* parent, double oldX, double oldY);
 
 } // namespace CoordTeach

@@ -106,53 +106,63 @@ double FormParamSetSysCoord::ShownValue(int row, int column) const
 void FormParamSetSysCoord::TeachRow(int row)
 {
     const int index = m_rows.ItemAt(row, 0);
-    if (index >= 0) {
-        const QString key = m_rows.Item(index).key;
-        if (IsKey(key, "OriginDevX", "OriginDevY"))
-            TeachUpCamera(row);
-        else if (IsKey(key, "PCBOriginX", "PCBOriginY"))
-            TeachPcbOrigin(row);
-        else if (IsKey(key, "PasteHeadX_0", "PasteHeadY_0"))
-            CalibHead1();
-        else if (IsKey(key, "PasteHeadX_1", "PasteHeadY_1"))
-            CalibHead2();
-        else if (IsKey(key, "PinX", "PinY"))
-            CalibPin();
-        else if (IsKey(key, "X/YCalibConstX", "X/YCalibConstY"))
-            OpenXYRateCalib();
+    if (index < 0)
+        return;
+    // A caption is a change to save only when it wrote a value, answered
+    // or left unanswered (the controller may hold it); not when it was
+    // refused, gone back from, or wrote nothing.
+    const QString key = m_rows.Item(index).key;
+    bool changed = false;
+    if (IsKey(key, "OriginDevX", "OriginDevY")) {
+        changed = ParamEdit::Wrote(TeachUpCamera(row));
+    } else if (IsKey(key, "PCBOriginX", "PCBOriginY")) {
+        changed = ParamEdit::Wrote(TeachPcbOrigin(row));
+    } else if (IsKey(key, "PasteHeadX_0", "PasteHeadY_0")) {
+        changed = ParamEdit::Wrote(CalibHead1());
+    } else if (IsKey(key, "PasteHeadX_1", "PasteHeadY_1")) {
+        changed = ParamEdit::Wrote(CalibHead2());
+    } else if (IsKey(key, "PinX", "PinY")) {
+        changed = ParamEdit::Wrote(CalibPin());
+    } else if (IsKey(key, "X/YCalibConstX", "X/YCalibConstY")) {
+        // The dialog writes no value itself: the controller computes the
+        // coefficients from the axis points the dialog sends. Opened
+        // online, it counts as a change.
+        changed = g_pMachine && g_bOnline;
+        OpenXYRateCalib();
     }
-    ClearSavedFlag();
+    if (changed)
+        ClearSavedFlag();
 }
 
-void FormParamSetSysCoord::CalibHead1()
+ParamEdit::Result FormParamSetSysCoord::CalibHead1()
 {
-    CoordTeach::CalibTool(this, CoordTeach::Head1, tr("移动贴头1到校准位置"), tr("放弃贴头1位置校正"));
+    return CoordTeach::CalibTool(this, CoordTeach::Head1, tr("移动贴头1到校准位置"), tr("放弃贴头1位置校正"));
 }
 
-void FormParamSetSysCoord::CalibHead2()
+ParamEdit::Result FormParamSetSysCoord::CalibHead2()
 {
-    CoordTeach::CalibTool(this, CoordTeach::Head2, tr("移动贴头2到校准位置"), tr("放弃贴头2位置校正"));
+    return CoordTeach::CalibTool(this, CoordTeach::Head2, tr("移动贴头2到校准位置"), tr("放弃贴头2位置校正"));
 }
 
-void FormParamSetSysCoord::CalibPin()
+ParamEdit::Result FormParamSetSysCoord::CalibPin()
 {
-    CoordTeach::CalibTool(this, CoordTeach::Pin, tr("移动拉针到标定位置"), tr("放弃拉针位置校正"));
+    return CoordTeach::CalibTool(this, CoordTeach::Pin, tr("移动拉针到标定位置"), tr("放弃拉针位置校正"));
 }
 
-void FormParamSetSysCoord::TeachUpCamera(int row)
-{
-    if (!g_pMachine || row < 0 || row >= kRows)
-        return;
-    CoordTeach::TeachUpCamera(this, ShownValue(row, 0), ShownValue(row, 1),
-                              tr("上视摄像头打开 放置标定板  使得标定板中心和上视中心重合"),
-                              tr("关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合"));
-}
-
-void FormParamSetSysCoord::TeachPcbOrigin(int row)
+ParamEdit::Result FormParamSetSysCoord::TeachUpCamera(int row)
 {
     if (!g_pMachine || row < 0 || row >= kRows)
-        return;
-    CoordTeach::TeachPcbOrigin(this, ShownValue(row, 0), ShownValue(row, 1));
+        return ParamEdit::Refused;
+    return CoordTeach::TeachUpCamera(this, ShownValue(row, 0), ShownValue(row, 1),
+                                     tr("上视摄像头打开 放置标定板  使得标定板中心和上视中心重合"),
+                                     tr("关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合"));
+}
+
+ParamEdit::Result FormParamSetSysCoord::TeachPcbOrigin(int row)
+{
+    if (!g_pMachine || row < 0 || row >= kRows)
+        return ParamEdit::Refused;
+    return CoordTeach::TeachPcbOrigin(this, ShownValue(row, 0), ShownValue(row, 1));
 }
 
 void FormParamSetSysCoord::OpenXYRateCalib()

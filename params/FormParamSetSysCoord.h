@@ -16,13 +16,16 @@ public:
     ~FormParamSetSysCoord() override;
 
     void InitParamList();
-    // The teach procedure of shown row `row`, chosen by its key.
+    // The teach procedure of shown row `row`, chosen by its key. The page
+    // is marked changed when the procedure wrote a value (answered or
+    // not), and when the X/Y calibration dialog was opened online.
     void TeachRow(int row);
-    void CalibHead1();
-    void CalibHead2();
-    void CalibPin();
-    void TeachUpCamera(int row);
-    void TeachPcbOrigin(int row);
+    // The procedures (CoordTeach.h), each answering what came of it.
+    ParamEdit::Result CalibHead1();
+    ParamEdit::Result CalibHead2();
+    ParamEdit::Result CalibPin();
+    ParamEdit::Result TeachUpCamera(int row);
+    ParamEdit::Result TeachPcbOrigin(int row);
     void OpenXYRateCalib();
 
     Ui::FormParamSetSysCoord* ui;

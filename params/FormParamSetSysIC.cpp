@@ -122,8 +122,11 @@ void FormParamSetSysIC::TeachPosition(int row)
     const OrientOutcome taught = OrientDialogRegistry::Run(this, kIcKind, 1, kFirstStack + index + 1);
     if (taught.result != 1)
         return;
-    ParamEdit::WriteTaught(this, {{m_rows.Item(m_rows.ItemAt(row, 0)).key, CoordTeach::Units(taught.x + x)},
-                                  {m_rows.Item(m_rows.ItemAt(row, 1)).key, CoordTeach::Units(taught.y + y)}});
+    const ParamEdit::Result written =
+        ParamEdit::WriteTaught(this, {{m_rows.Item(m_rows.ItemAt(row, 0)).key, CoordTeach::Units(taught.x + x)},
+                                      {m_rows.Item(m_rows.ItemAt(row, 1)).key, CoordTeach::Units(taught.y + y)}});
     MarkLastTouched(m_nLastStack);
-    ClearSavedFlag();
+    // A change to save only when a value was written, answered or not.
+    if (ParamEdit::Wrote(written))
+        ClearSavedFlag();
 }

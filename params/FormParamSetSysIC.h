@@ -19,6 +19,8 @@ public:
     void UpdateRowLabels() override;
     // `index` 0..19 of the IC stack last edited or taught, -1 none.
     void MarkLastTouched(int index);
+    // Teaches shown row `row`; the page is marked changed only when a value
+    // was written (answered or not).
     void TeachPosition(int row);
 
     Ui::FormParamSetSysIC* ui;

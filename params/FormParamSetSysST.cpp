@@ -202,9 +202,11 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     }
     const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
     const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
-    ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
+    const ParamEdit::Result written = ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
     MarkLastTouched(m_nLastStack, m_nLastGroup);
-    ClearSavedFlag();
+    // A change to save only when a value was written, answered or not.
+    if (ParamEdit::Wrote(written))
+        ClearSavedFlag();
 }
 
 // --- initialisation ------------------------------------------------------------

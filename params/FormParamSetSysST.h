@@ -26,7 +26,8 @@ public:
     void UpdateRowLabels() override;
     void MarkLastTouched(int stack, int group);
     // Teaches the pick offset (group 0) or the tape-pull position (group 1)
-    // of shown row `row`.
+    // of shown row `row`; the page is marked changed only when a value was
+    // written (answered or not).
     void TeachPosition(int group, int row);
     // True while an initialisation runs.
     bool IsInitialising() const { return m_pInitThread != nullptr; }

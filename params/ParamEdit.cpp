@@ -23,10 +23,15 @@ void ShowRangeTip(QWidget* parent)
     ShowTip(parent, QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
 }
 
+bool Wrote(Result result)
+{
+    return result == Written || result == WriteFailed;
+}
+
 namespace {
 
 // The stored integer written to the item's parameter; as an operator's
-// value key (`key`), a write never written shows the tip and is Refused.
+// value key (`key`), a write never written shows the tip.
 Result Write(const ParamItem& item, qint64 units, bool key)
 {
     boost::any value;
@@ -35,7 +40,7 @@ Result Write(const ParamItem& item, qint64 units, bool key)
     const int table = int(item.table);
     const int sent = key ? ValueKey::Write(item.key, table, value)
                          : g_pMachine->SendWMachineParam(item.key, table, value, true);
-    if (key && Machine::NothingWritten(sent))
+    if (Machine::NothingWritten(sent))
         return Refused;
     return sent >= 0 ? Written : WriteFailed;
 }
@@ -87,21 +92,26 @@ bool FitTheirFields(const QVector<Taught>& values)
     return true;
 }
 
-int WriteTaught(QWidget* parent, const QVector<Taught>& values)
+Result WriteTaught(QWidget* parent, const QVector<Taught>& values)
 {
     if (!g_pMachine)
-        return -1;
+        return Refused;
     // Taught positions are written as computed: the dictionary's range is
     // for typed values.
     if (!FitTheirFields(values)) {
         ShowRangeTip(parent);
-        return -1;
+        return OutOfRange;
     }
-    int failed = 0;
-    for (const Taught& t : values)
-        if (WriteUnits(ParamRows::Describe(QString(), t.key, 1), t.units) != Written)
-            ++failed;
-    return failed;
+    int taken = 0;
+    int written = 0;
+    for (const Taught& t : values) {
+        const Result result = WriteUnits(ParamRows::Describe(QString(), t.key, 1), t.units);
+        taken += result == Written ? 1 : 0;
+        written += Wrote(result) ? 1 : 0;
+    }
+    if (taken == values.size())
+        return Written;
+    return written > 0 ? WriteFailed : Refused;
 }
 
 } // namespace ParamEdit

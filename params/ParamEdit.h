@@ -14,14 +14,18 @@ class QWidget;
 namespace ParamEdit {
 
 enum Result {
-    Cancelled,   // keypad cancelled: nothing changed
+    Cancelled,   // keypad (or teaching dialog) cancelled: nothing changed
     OutOfRange,  // refused with the tip: nothing written
     NotWritable, // accepted, but the type holds no integer: nothing written
     Written,     // acknowledged by the controller
-    WriteFailed, // not acknowledged; from EditItem, written and left unanswered
-    Refused,     // EditItem: offline, or the write never reached the port;
-                 // the shared tip was shown and nothing changed
+    WriteFailed, // written and left unanswered: the controller may have it
+    Refused,     // offline, or the write never reached the port: nothing
+                 // changed (EditItem has shown the shared tip)
 };
+
+// True for a result after which the controller may hold a new value
+// (Written, WriteFailed): a change the page's save has to keep.
+bool Wrote(Result result);
 
 // Keypad over `page` with the prompt "label(min-max)", preset with the
 // digits of `shown`; `minusKey` enables its "-" key. An accepted entry in
@@ -39,8 +43,9 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
                 const QString& prompt, Preset preset = ShownDecimals);
 
 // Writes the stored integer to the item's parameter, waiting for the
-// acknowledgement: Written, WriteFailed, or NotWritable for a value the
-// field cannot hold (nothing sent).
+// acknowledgement: Written, WriteFailed, Refused (no tip) for a write that
+// never reached the port, or NotWritable for a value the field cannot hold
+// (nothing sent).
 Result WriteUnits(const ParamItem& item, qint64 units);
 
 struct Taught
@@ -55,9 +60,11 @@ bool FitTheirFields(const QVector<Taught>& values);
 
 // Writes taught values as computed, without the range check of a typed
 // value. When one does not fit its parameter's field, shows the range tip
-// over `parent` and writes none. Otherwise writes them in order. The
-// number of writes that failed, or -1 when the values were refused.
-int WriteTaught(QWidget* parent, const QVector<Taught>& values);
+// over `parent`, writes none and answers OutOfRange. Otherwise writes them
+// in order and answers Written when the controller took every one,
+// WriteFailed when one at least was written but not every one taken, and
+// Refused (no tip) when none reached the port, as without a machine.
+Result WriteTaught(QWidget* parent, const QVector<Taught>& values);
 
 // The range tip over `parent`.
 void ShowRangeTip(QWidget* parent);

@@ -3,8 +3,9 @@
 // offline, with the port refusing and left unanswered, and the teach
 // procedures, one of them through the real
 // teaching dialog with the head moved by the controller, their refusal
-// offline and with the port refusing the move, what they report of their
-// writes, and the coefficient row's dialog, which does not open offline.
+// offline and with the port refusing the move or the lamp, what they
+// report of their writes, which of them mark the page changed, and the
+// coefficient row's dialog, which does not open offline.
 
 #include "../common/MainWindowOnLink.h"
 #include "app/PageRegistrations.h"
@@ -29,6 +30,8 @@
 #include "vision/CameraDevice.h"
 
 #include <QScopeGuard>
+#include <QSet>
+#include <optional>
 
 using namespace ParamPageSupport;
 
@@ -51,6 +54,8 @@ private slots:
     void teachRefusedWithoutTheMove();
     void teachingSaysWhetherBothValuesWereTaken_data();
     void teachingSaysWhetherBothValuesWereTaken();
+    void teachMarksThePageOnlyWhenItWrote_data();
+    void teachMarksThePageOnlyWhenItWrote();
     void coefficientRowOpensTheAxisDialogAndRefreshes();
     void coefficientRowAndTheLink_data();
     void coefficientRowAndTheLink();
@@ -304,12 +309,14 @@ void TestFormParamSetSysCoord::toolCalibration_data()
     QTest::addColumn<QStringList>("tips");
     QTest::newRow("head 1") << 1 << 1 << 2.50 << -0.5 << "PasteHeadX_0" << 115 << 1 << 1250
                             << QStringList{"移动贴头1到校准位置"};
+    // Gone back from: nothing written, nothing to save.
     QTest::newRow("head 2 back") << 2 << 0 << 0.0 << 0.0 << "PasteHeadX_1" << 116 << 2 << -1
                                  << QStringList{"移动贴头2到校准位置", "放弃贴头2位置校正"};
     QTest::newRow("pin taught like head 2") << 3 << 1 << -1.0 << 0.0 << "PinX" << 116 << 4 << 1600
                                             << QStringList{"移动拉针到标定位置"};
     // Taught values are written as computed, beyond the dictionary's range
-    // too; only one its 32-bit field cannot hold is refused.
+    // too; only one its 32-bit field cannot hold is refused, and then
+    // nothing was written and there is nothing to save.
     QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << 10500
                                              << QStringList{"移动贴头1到校准位置"};
     QTest::newRow("taught beyond the field") << 1 << 1 << -3.0e7 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
@@ -367,8 +374,9 @@ void TestFormParamSetSysCoord::toolCalibration()
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(SimS32(*m_sim, xAt), 1500);
     }
-    // Every teach counts as a change to save.
-    QVERIFY(!m_link.window->m_bInnerParamSaved);
+    // A teach that wrote its values is a change to save; one that wrote
+    // nothing is not.
+    QCOMPARE(m_link.window->m_bInnerParamSaved, writtenX < 0);
 }
 
 void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
@@ -380,10 +388,13 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     QVERIFY(page);
     page->m_pBtnPageDown->click();
     QCOMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("100.25"));
+    m_link.window->m_bInnerParamSaved = true;
     QStringList shown;
+    QList<QStringList> commandsAtTips;
     std::function<void()> answerTips = [&]() {
         ModalDriver::WhenModal([&](QWidget* w) {
             shown << TipText(w);
+            commandsAtTips << Commands(*m_sim);
             answerTips();
             ModalDriver::Press(w, QStringLiteral("确定"));
         }, 2000);
@@ -393,6 +404,10 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     page->TeachRow(0);
     ModalDriver::CancelAll();
     QCOMPARE(shown.size(), 2);
+    // The plate is placed over the lit up camera: the lamp went out
+    // before the first tip.
+    QCOMPARE(commandsAtTips.value(0), QStringList{"CmdULampOn"});
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
     QCOMPARE(m_orients.size(), 2);
     QCOMPARE(m_orients[0].kind, 129);
     QCOMPARE(m_orients[1].kind, 113);
@@ -415,11 +430,13 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove_data()
     QTest::newRow("head 1, offline") << 1 << false << none << QList<int>();
     QTest::newRow("pin, offline") << 3 << false << none << QList<int>();
     QTest::newRow("up camera, offline") << 0 << false << none << QList<int>();
-    // Online with the port taking nothing: what comes before the move still
-    // shows, then the move's tip, and no dialog for a head that never moved.
+    // Online with the port taking nothing: a head's instruction still
+    // shows, then the move's tip, and no dialog for a head that never
+    // moved. The up camera's lamp is refused before its first tip: the tip
+    // alone, no instruction, no dialog.
     QTest::newRow("PCB origin, port refusing") << 4 << true << none << QList<int>();
     QTest::newRow("head 2, port refusing") << 2 << true << QStringList{"DlgTip"} << QList<int>();
-    QTest::newRow("up camera, port refusing") << 0 << true << QStringList{"DlgTip", "DlgTip"} << QList<int>{129};
+    QTest::newRow("up camera, port refusing") << 0 << true << none << QList<int>();
 }
 
 void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
@@ -435,6 +452,7 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
     QVERIFY(page);
     page->m_pBtnPageDown->click();
     QTRY_COMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("300.00"));
+    m_link.window->m_bInnerParamSaved = true;
     RefusingLink refusing(*m_sim, online, !online);
     QVERIFY(refusing.PortAsAsked());
     std::function<void()> answerTips = [&]() {
@@ -461,21 +479,24 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove()
     for (const ReceivedFrame& f : m_sim->Received())
         QVERIFY(!(f.type == 0x80 && f.id == 7)); // no motion block
     QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevX")), 30000);
+    // A refused caption is no change to save.
+    QVERIFY(m_link.window->m_bInnerParamSaved);
 }
 
 void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken_data()
 {
     QTest::addColumn<QStringList>("unanswered"); // the writes the controller leaves unanswered
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("both taken") << QStringList() << true;
-    QTest::newRow("Y unanswered") << QStringList{"PCBOriginY"} << false;
-    QTest::newRow("both unanswered") << QStringList{"PCBOriginX", "PCBOriginY"} << false;
+    QTest::addColumn<int>("result");             // ParamEdit::Result
+    QTest::newRow("both taken") << QStringList() << int(ParamEdit::Written);
+    // Written all the same: the controller may hold them.
+    QTest::newRow("Y unanswered") << QStringList{"PCBOriginY"} << int(ParamEdit::WriteFailed);
+    QTest::newRow("both unanswered") << QStringList{"PCBOriginX", "PCBOriginY"} << int(ParamEdit::WriteFailed);
 }
 
 void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
 {
     QFETCH(QStringList, unanswered);
-    QFETCH(bool, taken);
+    QFETCH(int, result);
     QSet<int> silent;
     for (const QString& key : unanswered)
         silent << g_pMachine->GetParamAddr(key, 1);
@@ -487,13 +508,96 @@ void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
     FakeOrient(1, 0.25, -0.5);
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(CoordTeach::TeachPcbOrigin(page, 100.0, 50.0), taken);
+    QCOMPARE(int(CoordTeach::TeachPcbOrigin(page, 100.0, 50.0)), result);
     QCOMPARE(m_orients.size(), 1);
     // Both went out (the unanswered ones with their tries).
     const QList<int> written = WrittenOffsets(*m_sim);
     QVERIFY(written.contains(AddressOf("PCBOriginX")) && written.contains(AddressOf("PCBOriginY")));
     if (!silent.contains(AddressOf("PCBOriginX")))
         QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginX")), 10025);
+}
+
+void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote_data()
+{
+    QTest::addColumn<int>("row");      // shown row at top 3
+    QTest::addColumn<int>("backFrom"); // the teaching dialog gone back from, 0 none
+    QTest::addColumn<int>("link");     // LinkState from the dialog the writes follow on
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QStringList>("keys"); // the values written, answered or not
+    QTest::addColumn<bool>("marked");
+    const int online = LinkOnline;
+    const int silent = LinkUnanswered;
+    const int lost = LinkPortRefuses;
+    const QStringList none;
+    const QStringList camera{"OriginDevX", "OriginDevY"};
+    const QStringList origin{"PCBOriginX", "PCBOriginY"};
+    const QStringList head{"PasteHeadX_0", "PasteHeadY_0"};
+    // Written, answered or left unanswered: the controller may hold the
+    // values, so the page has a change to save.
+    QTest::newRow("up camera, answered") << 0 << 0 << online << QList<int>{129, 113} << camera << true;
+    QTest::newRow("up camera, left unanswered") << 0 << 0 << silent << QList<int>{129, 113} << camera << true;
+    QTest::newRow("PCB origin, left unanswered") << 4 << 0 << silent << QList<int>{106} << origin << true;
+    QTest::newRow("head 1, left unanswered") << 1 << 0 << silent << QList<int>{115} << head << true;
+    // Gone back from, or written nowhere (the port lost while the dialog
+    // was open): nothing changed.
+    QTest::newRow("up camera, plate dialog gone back from") << 0 << 129 << online << QList<int>{129} << none << false;
+    QTest::newRow("up camera, down camera dialog gone back from")
+        << 0 << 113 << online << QList<int>{129, 113} << none << false;
+    QTest::newRow("PCB origin, gone back from") << 4 << 106 << online << QList<int>{106} << none << false;
+    QTest::newRow("up camera, port lost in the dialog") << 0 << 0 << lost << QList<int>{129, 113} << none << false;
+    QTest::newRow("PCB origin, port lost in the dialog") << 4 << 0 << lost << QList<int>{106} << none << false;
+    QTest::newRow("head 1, port lost in the dialog") << 1 << 0 << lost << QList<int>{115} << none << false;
+}
+
+void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote()
+{
+    QFETCH(int, row);
+    QFETCH(int, backFrom);
+    QFETCH(int, link);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, marked);
+    SetS32(*m_sim, AddressOf("OriginDevX"), 30000);
+    SetS32(*m_sim, AddressOf("OriginDevY"), 20000);
+    FormParamSetSysCoord* page = OpenPage();
+    QVERIFY(page);
+    page->m_pBtnPageDown->click();
+    QTRY_COMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("300.00"));
+    // The link fares as the row has it from the dialog whose values are
+    // written (not the up camera's plate dialog) on.
+    std::optional<LinkStateScope> linkState;
+    QList<int> opened;
+    OrientDialogRegistry::Register([&](QWidget*, const OrientRequest& r) {
+        opened << r.kind;
+        OrientOutcome o;
+        o.result = r.kind == backFrom ? 0 : 1;
+        o.x = 0.5;
+        o.y = -0.5;
+        if (o.result == 1 && r.kind != 129 && link != LinkOnline)
+            linkState.emplace(*m_sim, link);
+        return o;
+    });
+    std::function<void()> answerTips = [&]() {
+        ModalDriver::WhenModal([&](QWidget* w) {
+            answerTips();
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 2000);
+    };
+    answerTips();
+    m_link.window->m_bInnerParamSaved = true;
+    m_sim->ClearReceived();
+    page->TeachRow(row);
+    ModalDriver::CancelAll();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(opened, kinds);
+    const QList<int> offsets = WrittenOffsets(*m_sim);
+    QSet<int> written(offsets.begin(), offsets.end());
+    QSet<int> expected;
+    for (const QString& key : keys)
+        expected << g_pMachine->GetParamAddr(key, 1);
+    QCOMPARE(written, expected);
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !marked);
+    linkState.reset();
 }
 
 void TestFormParamSetSysCoord::coefficientRowOpensTheAxisDialogAndRefreshes()
@@ -541,6 +645,7 @@ void TestFormParamSetSysCoord::coefficientRowAndTheLink()
     QVERIFY(page);
     page->m_pBtnPageDown->click();
     QTRY_COMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0010"));
+    m_link.window->m_bInnerParamSaved = true;
     RefusingLink refusing(*m_sim, online, !online);
     QVERIFY(refusing.PortAsAsked());
     page->CaptionButton(5)->click();
@@ -550,6 +655,9 @@ void TestFormParamSetSysCoord::coefficientRowAndTheLink()
     QCOMPARE(m_sim->ReceivedCount(), 0);
     QCOMPARE(SimS32(*m_sim, AddressOf("X/YCalibConstX")), 10010);
     QCOMPARE(page->ValueButton(5, 0)->text(), QStringLiteral("1.0010"));
+    // The dialog writes no value itself; opened online it counts as a
+    // change, as the controller computes the coefficients from its points.
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !online);
 }
 
 void TestFormParamSetSysCoord::leavingTheCoordinatePageClosesTheMotors()

@@ -1,7 +1,8 @@
 // The feeder-stack and IC-stack pages over the main window and the
 // simulated controller: paging and edits on the stack rows (refused
 // offline and with the port refusing), teaching with
-// the range check and its refusal when the move never went out, and the
+// the range check and its refusal when the move never went out, which
+// teaches mark the page changed, and the
 // initialisation of stacks 2 to 29 from stack 1 on its worker thread, read
 // back from the controller's table.
 
@@ -25,7 +26,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
+#include <optional>
 
 using namespace ParamPageSupport;
 
@@ -84,6 +87,8 @@ private slots:
     void feederTeach();
     void teachRefusedWithoutTheMove_data();
     void teachRefusedWithoutTheMove();
+    void teachMarksThePageOnlyWhenItWrote_data();
+    void teachMarksThePageOnlyWhenItWrote();
     void initialisation_data();
     void initialisation();
     void initialisationAfterATypedStackOne_data();
@@ -290,7 +295,8 @@ void TestStackPages::feederTeach()
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
     }
     QCOMPARE(page->CaptionButton(5, group)->m_colorFill, QColor(0, 0, 255));
-    QVERIFY(!m_link.window->m_bInnerParamSaved);
+    // Values refused by their field were not written: nothing to save.
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !accepted);
     if (!accepted || group != 0)
         return;
     // The taught negative offset shows, and the keypad (its sign key
@@ -314,6 +320,7 @@ void TestStackPages::teachRefusedWithoutTheMove_data()
     QTest::newRow("pick offset, offline") << int(kPageSysST) << 0 << false;
     QTest::newRow("tape pull, offline") << int(kPageSysST) << 1 << false;
     QTest::newRow("IC stack, offline") << int(kPageSysIC) << 0 << false;
+    QTest::newRow("pick offset, port refusing") << int(kPageSysST) << 0 << true;
     QTest::newRow("tape pull, port refusing") << int(kPageSysST) << 1 << true;
     QTest::newRow("IC stack, port refusing") << int(kPageSysIC) << 0 << true;
 }
@@ -352,6 +359,78 @@ void TestStackPages::teachRefusedWithoutTheMove()
         for (int g = 0; g < (page == kPageSysST ? 2 : 1); ++g)
             QCOMPARE(list->CaptionButton(r, g)->m_colorFill, QColor(175, 175, 175));
     }
+}
+
+void TestStackPages::teachMarksThePageOnlyWhenItWrote_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("group");  // the feeder page's pick (0) or tape-pull (1) key
+    QTest::addColumn<int>("result"); // the teaching dialog's
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<int>("link");   // LinkState from the teaching dialog on
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("marked");
+    const int st = kPageSysST;
+    const int ic = kPageSysIC;
+    const int online = LinkOnline;
+    const int silent = LinkUnanswered;
+    const int lost = LinkPortRefuses;
+    // Written, answered or left unanswered: a change to save.
+    QTest::newRow("pick offset, left unanswered") << st << 0 << 1 << 0.25 << silent << true << true;
+    QTest::newRow("IC stack, answered") << ic << 0 << 1 << 0.25 << online << true << true;
+    QTest::newRow("IC stack, left unanswered") << ic << 0 << 1 << 0.25 << silent << true << true;
+    // Gone back from, refused by the field, or written nowhere (the port
+    // lost while the dialog was open): nothing changed.
+    QTest::newRow("tape pull, gone back from") << st << 1 << 0 << 0.25 << online << false << false;
+    QTest::newRow("IC stack, gone back from") << ic << 0 << 0 << 0.25 << online << false << false;
+    QTest::newRow("IC stack, beyond its field") << ic << 0 << 1 << -3.0e7 << online << false << false;
+    QTest::newRow("tape pull, port lost in the dialog") << st << 1 << 1 << 0.25 << lost << false << false;
+    QTest::newRow("IC stack, port lost in the dialog") << ic << 0 << 1 << 0.25 << lost << false << false;
+}
+
+void TestStackPages::teachMarksThePageOnlyWhenItWrote()
+{
+    QFETCH(int, page);
+    QFETCH(int, group);
+    QFETCH(int, result);
+    QFETCH(double, dy);
+    QFETCH(int, link);
+    QFETCH(bool, written);
+    QFETCH(bool, marked);
+    SetS32(*m_sim, StationX(5), 10000);
+    SetS32(*m_sim, StationX(63), 25000);
+    std::optional<LinkStateScope> linkState;
+    OrientDialogRegistry::Register([&](QWidget*, const OrientRequest& r) {
+        m_orients << r;
+        if (link != LinkOnline)
+            linkState.emplace(*m_sim, link);
+        OrientOutcome o;
+        o.result = result;
+        o.x = -0.50;
+        o.y = dy;
+        return o;
+    });
+    ParamListPage* list = page == kPageSysST ? static_cast<ParamListPage*>(Open<FormParamSetSysST>(page))
+                                             : Open<FormParamSetSysIC>(page);
+    QVERIFY(list);
+    m_link.window->m_bInnerParamSaved = true;
+    QString tip;
+    ModalDriver::WhenModal([&tip](QWidget* w) {
+        tip = TipText(w);
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    }, 3000);
+    const int row = page == kPageSysST ? 5 : 3;
+    m_sim->ClearReceived();
+    list->CaptionButton(row, group)->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(m_orients.size(), 1);
+    QCOMPARE(tip, dy < -1.0e6 ? QStringLiteral("参数设置不在范围内") : QString());
+    const int at = page == kPageSysIC ? StationX(63) : group == 0 ? InhaleX(5) : StationX(5);
+    const QList<int> offsets = WrittenOffsets(*m_sim);
+    const QSet<int> expected = written ? QSet<int>{at, at + 4} : QSet<int>();
+    QCOMPARE(QSet<int>(offsets.begin(), offsets.end()), expected);
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !marked);
+    linkState.reset();
 }
 
 void TestStackPages::initialisation_data()
