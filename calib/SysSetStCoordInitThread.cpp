@@ -37,13 +37,27 @@ QVector<int> SysSetStCoordInitThread::FailedStacks() const
     return m_failed;
 }
 
+bool SysSetStCoordInitThread::Refused(int sendResult)
+{
+    // A send abandoned by Stop() is no refusal: the owner is going.
+    if (m_bStop || !Machine::NothingWritten(sendResult))
+        return false;
+    m_nRefusal = sendResult;
+    return true;
+}
+
 bool SysSetStCoordInitThread::StackOne(int offset, qint32* x, qint32* y)
 {
     // A value typed or taught for stack 1 went out by name and left the
     // copy's old bytes, not held: those are read again, never copied.
     quint8 pair[kPairBytes] = {};
-    if (m_bStop || g_pMachine->FetchSysBytes(offset, kPairBytes, pair, &m_bStop) < 0)
+    if (Ended())
         return false;
+    const int read = g_pMachine->FetchSysBytes(offset, kPairBytes, pair, &m_bStop);
+    if (read < 0) {
+        Refused(read);
+        return false;
+    }
     *x = FramePacker::GetS32(pair);
     *y = FramePacker::GetS32(pair + 4);
     return true;
@@ -51,9 +65,14 @@ bool SysSetStCoordInitThread::StackOne(int offset, qint32* x, qint32* y)
 
 void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value)
 {
-    const QString key = QString::fromLatin1(pattern).arg(stack);
-    if (!m_bStop && g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop) >= 0)
+    if (m_nRefusal)
         return;
+    if (!m_bStop) {
+        const QString key = QString::fromLatin1(pattern).arg(stack);
+        const int result = g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop);
+        if (result >= 0 || Refused(result))
+            return;
+    }
     NotWritten(stack);
 }
 
@@ -72,7 +91,7 @@ void SysSetStCoordInitThread::run()
         qint32 x = 0;
         qint32 y = 0;
         const bool read = StackOne(kInhaleX1, &x, &y);
-        for (int n = kFirstStack; n <= kLastStack; ++n) {
+        for (int n = kFirstStack; n <= kLastStack && !m_nRefusal; ++n) {
             if (!read) {
                 NotWritten(n);
                 continue;
@@ -85,7 +104,7 @@ void SysSetStCoordInitThread::run()
         qint32 x = 0;
         qint32 y = 0;
         const bool read = StackOne(kStationX1, &x, &y);
-        for (int n = kFirstStack; n <= kLastStack; ++n) {
+        for (int n = kFirstStack; n <= kLastStack && !m_nRefusal; ++n) {
             if (!read) {
                 NotWritten(n);
                 continue;

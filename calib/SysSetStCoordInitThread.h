@@ -9,12 +9,15 @@
 // computed; a position beyond travel is
 // the controller's to report when the stack record is sent. Each write
 // waits for its acknowledgement through the machine's senders, which share
-// the link's send lock with every other sender; a write that fails is
-// skipped and its stack remembered. Stop() abandons the write in flight at
-// once and sends no more; the stacks left unwritten are remembered too.
-// WaitingFinished() reaches the waiting dialog through the machine (not
-// after a stop); finished() tells the owner it may collect the result and
-// delete the thread.
+// the link's send lock with every other sender; a write left unanswered is
+// skipped and its stack remembered. A read or write that never reached the
+// port (offline, the port refusing, a frame that cannot be built) ends the
+// work at once: nothing more is sent, and its result is kept for the owner
+// to tell the operator on the GUI thread. Stop() abandons the write in
+// flight at once and sends no more; the stacks left unwritten are
+// remembered too. WaitingFinished() reaches the waiting dialog through the
+// machine (not after a stop); finished() tells the owner it may collect
+// the result and delete the thread.
 
 #include <QMutex>
 #include <QThread>
@@ -39,8 +42,13 @@ public:
     // Asks the worker to stop: any thread.
     void Stop();
 
-    // The stacks of which a write failed or was not sent, in order, each once.
+    // The stacks of which a write failed or was not sent, in order, each
+    // once; after a refusal the stacks it kept from being sent are not
+    // among them.
     QVector<int> FailedStacks() const;
+    // The send result (Machine::NothingWritten) of the read or write that
+    // never reached the port and ended the work; 0 when none did.
+    int Refusal() const { return m_nRefusal; }
 
 signals:
     void WaitingFinished();
@@ -54,8 +62,14 @@ private:
     bool StackOne(int offset, qint32* x, qint32* y);
     void Write(const char* pattern, int stack, qint32 value);
     void NotWritten(int stack);
+    // Keeps a result that says nothing reached the port, after which
+    // nothing more is sent; false for any other result.
+    bool Refused(int sendResult);
+    // Stopped, or ended by a refusal.
+    bool Ended() const { return m_bStop || m_nRefusal != 0; }
 
     std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_nRefusal{0};
     mutable QMutex m_lock;
     QVector<int> m_failed;
 };

@@ -4,6 +4,7 @@
 #include "calib/SysSetStCoordInitThread.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "params/CoordTeach.h"
 #include "params/StackPages.h"
 #include "params/StackTeachMarks.h"
@@ -51,8 +52,14 @@ FormParamSetSysST::~FormParamSetSysST()
         m_pInitThread->Stop();
         m_pInitThread->wait();
         const QVector<int> unwritten = m_pInitThread->FailedStacks();
+        const int refusal = m_pInitThread->Refusal();
         m_pInitThread.reset();
-        if (!unwritten.isEmpty()) {
+        if (refusal) {
+            // It had ended on a send that never reached the port: the
+            // shared tip, as the page would have shown it.
+            if (g_pFormSmt && !g_pFormSmt->IsClosingDown())
+                QTimer::singleShot(0, qApp, [refusal] { RefusedNotWritten(refusal); });
+        } else if (!unwritten.isEmpty()) {
             // Into the event history always; as a tip unless the program
             // is shutting down, where nobody could answer it.
             const QString text = UnwrittenText(unwritten);
@@ -215,6 +222,9 @@ void FormParamSetSysST::btnStOriInitClicked()
 {
     if (m_pInitThread)
         return; // one at a time
+    // Offline the tip comes first: no question, no waiting dialog.
+    if (RefusedOffline())
+        return;
     DlgStOriInit dialog;
     int mode = 0;
     if (dialog.exec() == QDialog::Accepted)
@@ -255,10 +265,13 @@ void FormParamSetSysST::OnInitFinished()
     if (!m_pInitThread || m_pInitThread->isRunning())
         return;
     const QVector<int> failed = m_pInitThread->FailedStacks();
+    const int refusal = m_pInitThread->Refusal();
     m_pInitThread.reset();
     m_pBtnStOriInit->setEnabled(true);
     RefreshValues();
-    if (!failed.isEmpty())
+    // A send that never reached the port ended it: the shared tip says why,
+    // in place of the stacks it kept from being written.
+    if (!RefusedNotWritten(refusal) && !failed.isEmpty())
         ParamEdit::ShowTip(this, UnwrittenText(failed));
     emit InitialisationFinished();
 }

@@ -4,7 +4,9 @@
 // to a window, each value typed or taught; the stack number keys teach.
 // 初始化 sets stacks 2 to 29 from stack 1 on a worker thread behind the
 // waiting dialog, without holding the page; leaving the page stops it at
-// once and reports the stacks it did not write.
+// once and reports the stacks it did not write. Offline it refuses before
+// its question; a read or write that never reached the port ends it with
+// the shared tip in place of that report.
 
 #include "params/ParamListPage.h"
 

@@ -4,12 +4,15 @@
 // the range check and its refusal when the move never went out, which
 // teaches mark the page changed, and the
 // initialisation of stacks 2 to 29 from stack 1 on its worker thread, read
-// back from the controller's table.
+// back from the controller's table (refused offline before its question,
+// ended by a send that never reached the port).
 
+#include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "calib/DlgStOriInit.h"
+#include "calib/SysSetStCoordInitThread.h"
 #include "core/DebugBlock.h"
 #include "core/MachineComm.h"
 #include "core/OfflineRefusal.h"
@@ -28,6 +31,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QThread>
+
+#include <atomic>
+#include <limits>
 #include <optional>
 
 using namespace ParamPageSupport;
@@ -49,6 +56,69 @@ QList<S_DebugBlock> MotionBlocks(const CtrlSim& sim)
     }
     return blocks;
 }
+
+// The values the initialisation's rows start from: stack n's pick offset
+// (11 + n, 22 + n) and tape-pull position (33 + n, 44 + n); stack 1's pick
+// point left of and below its pin at (-1.50, -2.50), its tape pulled at
+// (200.00, 50.00).
+enum StackField { PickX, PickY, TapeX, TapeY };
+
+int FieldAt(int stack, int field)
+{
+    return field < TapeX ? InhaleX(stack) + 4 * field : StationX(stack) + 4 * (field - TapeX);
+}
+
+qint32 SetUpS32(int stack, int field)
+{
+    if (stack == 1)
+        return QList<qint32>{-150, -250, 20000, 5000}.at(field);
+    return 11 * (field + 1) + stack;
+}
+
+// What a run with both boxes ticked writes for stack 2 to 29.
+qint32 InitialisedS32(int stack, int field)
+{
+    return field == TapeY ? SetUpS32(1, TapeY) + 1300 * (stack - 1) : SetUpS32(1, field);
+}
+
+void SetStacks(CtrlSim& sim)
+{
+    for (int n = 0; n < 30; ++n) {
+        for (int field = PickX; field <= TapeY; ++field)
+            SetS32(sim, FieldAt(n, field), SetUpS32(n, field));
+    }
+}
+
+// How stack 7's tape-pull Y fares in a row of the initialisation.
+enum StackSevenY { SevenYTaken, SevenYNotBuilt, SevenYUnanswered };
+
+// Counts the sends of the initialisation's worker that the port never took
+// (the machine's warning for each, a read's tries each a send of its own),
+// for as long as it lives.
+class WorkerRefusals
+{
+public:
+    WorkerRefusals()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~WorkerRefusals() { qInstallMessageHandler(s_previous); }
+    WorkerRefusals(const WorkerRefusals&) = delete;
+    WorkerRefusals& operator=(const WorkerRefusals&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("the port took none of"))
+            && qobject_cast<SysSetStCoordInitThread*>(QThread::currentThread()))
+            ++s_count;
+        s_previous(type, context, text);
+    }
+    static inline std::atomic<int> s_count{0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // Sees every waiting dialog that shows (its text) and hides, however briefly.
 class WaitingWatch : public QObject
@@ -93,7 +163,8 @@ private slots:
     void initialisation();
     void initialisationAfterATypedStackOne_data();
     void initialisationAfterATypedStackOne();
-    void initialisationReportsRefusedWrites();
+    void initialisationAndTheLink_data();
+    void initialisationAndTheLink();
     void initialisationWritesBeyondTheTravel();
     void leavingStopsTheInitialisation();
     void icRowsTeachAndMarks();
@@ -602,25 +673,71 @@ void TestStackPages::initialisationAfterATypedStackOne()
     }
 }
 
-void TestStackPages::initialisationReportsRefusedWrites()
+void TestStackPages::initialisationAndTheLink_data()
 {
-    SetS32(*m_sim, StationX(1), 20000);
-    SetS32(*m_sim, StationX(1) + 4, 5000);
-    const int refusedAt = StationX(7) + 4;
-    // The refused write waits out its three tries; the others go at once.
-    const int kRefusedRunMs = 15000;
-    const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
-    m_sim->Responder().On(kTypeParamWrite, 1, [usual, refusedAt](const ReceivedFrame& f) {
-        const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
-        return offset == refusedAt ? QList<QByteArray>() : usual(f);
-    });
+    // Both boxes ticked. Online, stack 7's tape-pull Y either is missing
+    // from the dictionary (its write cannot be built) or is left unanswered
+    // by the controller; the others are taken.
+    QTest::addColumn<int>("link");        // LinkOnline, LinkOffline or LinkPortRefuses
+    QTest::addColumn<bool>("held");       // stack 1's pairs held in the copy at the press
+    QTest::addColumn<int>("stackSevenY"); // StackSevenY
+    QTest::addColumn<QStringList>("shown"); // the modal dialogs, in order
+    QTest::addColumn<QString>("tip");     // the shared tip
+    QTest::addColumn<QString>("report");  // the list of stacks not initialised
+    QTest::addColumn<int>("refusedSends"); // the worker's sends the port never took
+    const QStringList run{QStringLiteral("DlgStOriInit"), QStringLiteral("DlgWaiting")};
+    // Offline: the tip before the question, nothing opened.
+    QTest::newRow("offline") << int(LinkOffline) << true << int(SevenYTaken) << QStringList() << OfflineTipText()
+                             << QString() << 0;
+    // The port refusing: the first write (or stack 1's read, with its
+    // three tries) ends the initialisation; the tip in place of the list.
+    QTest::newRow("port refusing") << int(LinkPortRefuses) << true << int(SevenYTaken) << run << OfflineTipText()
+                                   << QString() << 1;
+    QTest::newRow("port refusing, stack 1 to read") << int(LinkPortRefuses) << false << int(SevenYTaken) << run
+                                                    << OfflineTipText() << QString() << 3;
+    // A write that cannot be built ends it too, after the writes before it.
+    QTest::newRow("not built") << int(LinkOnline) << true << int(SevenYNotBuilt) << run << NotBuiltTipText()
+                               << QString() << 0;
+    // Written and never acknowledged: it goes on, and the stack is named.
+    QTest::newRow("a write unanswered") << int(LinkOnline) << true << int(SevenYUnanswered)
+                                        << (run + QStringList{QStringLiteral("DlgTip")}) << QString()
+                                        << QStringLiteral("以下料栈未能初始化: 7") << 0;
+}
+
+void TestStackPages::initialisationAndTheLink()
+{
+    QFETCH(int, link);
+    QFETCH(bool, held);
+    QFETCH(int, stackSevenY);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, tip);
+    QFETCH(QString, report);
+    QFETCH(int, refusedSends);
+    const int sevenYAt = FieldAt(7, TapeY);
+    if (stackSevenY == SevenYNotBuilt) {
+        const QString path = QStringLiteral("smt_param_no_station_y_7.db");
+        QVERIFY(DictionaryWithoutRows("paraminfonumeric", {QStringLiteral("StationY_7")}, path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    SetStacks(*m_sim);
+    // The unanswered write waits out its three tries; the others go at once.
+    const int kRunMs = 15000;
+    if (stackSevenY == SevenYUnanswered) {
+        const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
+        m_sim->Responder().On(kTypeParamWrite, 1, [usual, sevenYAt](const ReceivedFrame& f) {
+            const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+            return offset == sevenYAt ? QList<QByteArray>() : usual(f);
+        });
+    }
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
+    QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
+    m_link.window->m_bInnerParamSaved = true;
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
-    QString report;
     ModalDriver::WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<DlgStOriInit*>(w);
         QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
         dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
         ModalDriver::Press(dlg, QStringLiteral("确定"));
     });
@@ -630,19 +747,62 @@ void TestStackPages::initialisationReportsRefusedWrites()
         busyWhileWaiting = page->IsInitialising() && !page->m_pBtnStOriInit->isEnabled();
         page->btnStOriInitClicked();
     });
+    // The list's watcher stays until the row has ended (cleanup drops it):
+    // a list that comes however late is answered, never left open.
+    QString listed;
     WhenDialog<DlgTip>(
         [&](DlgTip* w) {
-            report = TipText(w);
+            listed = TipText(w);
             ModalDriver::Press(w, QStringLiteral("确定"));
         },
-        kRefusedRunMs);
+        std::numeric_limits<int>::max());
+    RefusingLink refusing(*m_sim, link != LinkOffline, link != LinkPortRefuses);
+    QVERIFY(refusing.PortAsAsked());
+    if (!held) {
+        // Nothing can answer a read now: the pairs stay unheld.
+        g_pMachine->ForgetSysBytes(InhaleX(1), 8);
+        g_pMachine->ForgetSysBytes(StationX(1), 8);
+    }
+    const WorkerRefusals refusals;
     page->m_pBtnStOriInit->click();
-    QVERIFY(finished.count() == 1 || finished.wait(kRefusedRunMs));
-    QVERIFY(busyWhileWaiting);
-    QCOMPARE(report, QStringLiteral("以下料栈未能初始化: 7"));
-    for (int n = 2; n < 30; ++n) {
-        QCOMPARE(SimS32(*m_sim, StationX(n)), 20000);
-        QCOMPARE(SimS32(*m_sim, StationX(n) + 4), n == 7 ? 0 : 5000 + 1300 * (n - 1));
+    if (link != LinkOffline)
+        QVERIFY(finished.count() == 1 || finished.wait(kRunMs));
+    QCOMPARE(refusing.shown.names, shown);
+    QCOMPARE(refusing.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(listed, report);
+    QCOMPARE(refusals.Count(), refusedSends);
+    if (stackSevenY == SevenYUnanswered)
+        QVERIFY(busyWhileWaiting);
+    QCOMPARE(finished.count(), link == LinkOffline ? 0 : 1);
+    QVERIFY(!page->IsInitialising());
+    QVERIFY(page->m_pBtnStOriInit->isEnabled());
+    QVERIFY(m_link.window->m_bInnerParamSaved);
+
+    // The writes of a whole run, in order, as (stack, field); those the
+    // controller took.
+    using Write = QPair<int, int>;
+    QList<Write> whole;
+    for (int n = 2; n < 30; ++n)
+        whole << Write(n, PickX) << Write(n, PickY);
+    for (int n = 2; n < 30; ++n)
+        whole << Write(n, TapeX) << Write(n, TapeY);
+    const Write sevenY(7, TapeY);
+    QList<Write> taken;
+    if (link == LinkOnline)
+        taken = stackSevenY == SevenYNotBuilt ? whole.mid(0, whole.indexOf(sevenY)) : whole;
+    taken.removeAll(sevenY);
+    if (link != LinkOnline) {
+        QCOMPARE(m_sim->ReceivedCount(), 0);
+    } else if (stackSevenY == SevenYNotBuilt) {
+        // Nothing after the write that could not be built.
+        QList<int> offsets;
+        for (const Write& w : taken)
+            offsets << FieldAt(w.first, w.second);
+        QCOMPARE(WrittenOffsets(*m_sim), offsets);
+    }
+    for (const Write& w : whole) {
+        const qint32 expected = taken.contains(w) ? InitialisedS32(w.first, w.second) : SetUpS32(w.first, w.second);
+        QCOMPARE(SimS32(*m_sim, FieldAt(w.first, w.second)), expected);
     }
 }
 
