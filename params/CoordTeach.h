@@ -42,10 +42,10 @@ qint64 Units(double mm);
 enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 
 // What each procedure answers: Refused without a machine and after the
-// refusal's tip (offline, or a command or move the port never took),
-// Cancelled when the operator went back in a teaching dialog, otherwise
-// the result of the write of X and Y (ParamEdit::WriteTaught). Only
-// ParamEdit::Wrote results may have changed a value.
+// refusal's tip (offline, or a command, move or write the port never
+// took), Cancelled when the operator went back in a teaching dialog,
+// otherwise the result of the write of X and Y (ParamEdit::WriteTaught).
+// Only ParamEdit::Wrote results may have changed a value.
 
 // Lamp on, the instruction, the move of the tool onto the up camera, the
 // teaching dialog, then the tool's X/Y = stored - taught; on going back

@@ -105,7 +105,11 @@ Result WriteTaught(QWidget* parent, const QVector<Taught>& values)
     int taken = 0;
     int written = 0;
     for (const Taught& t : values) {
-        const Result result = WriteUnits(ParamRows::Describe(QString(), t.key, 1), t.units);
+        // As a typed value's key: a value never written shows the
+        // refusal's tip, and the values after it are not sent.
+        const Result result = Write(ParamRows::Describe(QString(), t.key, 1), t.units, true);
+        if (result == Refused)
+            break;
         taken += result == Written ? 1 : 0;
         written += Wrote(result) ? 1 : 0;
     }

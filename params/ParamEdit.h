@@ -20,7 +20,8 @@ enum Result {
     Written,     // acknowledged by the controller
     WriteFailed, // written and left unanswered: the controller may have it
     Refused,     // offline, or the write never reached the port: nothing
-                 // changed (EditItem has shown the shared tip)
+                 // changed (EditItem and WriteTaught have shown the
+                 // shared tip)
 };
 
 // True for a result after which the controller may hold a new value
@@ -61,9 +62,11 @@ bool FitTheirFields(const QVector<Taught>& values);
 // Writes taught values as computed, without the range check of a typed
 // value. When one does not fit its parameter's field, shows the range tip
 // over `parent`, writes none and answers OutOfRange. Otherwise writes them
-// in order and answers Written when the controller took every one,
-// WriteFailed when one at least was written but not every one taken, and
-// Refused (no tip) when none reached the port, as without a machine.
+// in order; the first that never reaches the port gets the refusal's tip
+// (as a typed value's, ValueKey::Write) and ends the writes. Answers
+// Written when the controller took every one, WriteFailed when one at
+// least was written but not every one taken, and Refused when none reached
+// the port (without a machine: no tip).
 Result WriteTaught(QWidget* parent, const QVector<Taught>& values);
 
 // The range tip over `parent`.

@@ -4,7 +4,8 @@
 // procedures, one of them through the real
 // teaching dialog with the head moved by the controller, their refusal
 // offline and with the port refusing the move or the lamp, what they
-// report of their writes, which of them mark the page changed, and the
+// report of their writes, which of them mark the page changed, the tip of
+// values written nowhere, and the
 // coefficient row's dialog, which does not open offline.
 
 #include "../common/MainWindowOnLink.h"
@@ -586,10 +587,13 @@ void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote()
     answerTips();
     m_link.window->m_bInnerParamSaved = true;
     m_sim->ClearReceived();
+    OperatorWatch watch;
     page->TeachRow(row);
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(opened, kinds);
+    // Values written nowhere say so, once.
+    QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
     const QList<int> offsets = WrittenOffsets(*m_sim);
     QSet<int> written(offsets.begin(), offsets.end());
     QSet<int> expected;

@@ -2,12 +2,13 @@
 // simulated controller: the settings gate opens them, the identifier, the
 // switches, the pin wizards with their range check, confirmation and
 // failure report, every wizard online, offline and with the port refusing
-// its moves, the switches refused offline, with the port refusing and with
-// their command missing from the dictionary, the factory save refused
-// offline and with the port refusing, and the stores of the controller's
-// parameters, which survive the controller's restart: the save keys of both
-// pages refused offline and with the port refusing, and a store the
-// controller leaves unanswered said to have failed.
+// its lamp or its moves, the teaching wizards with the port lost while
+// their teaching dialog was open, the switches refused offline, with the
+// port refusing and with their command missing from the dictionary, the
+// factory save refused offline and with the port refusing, and the stores
+// of the controller's parameters, which survive the controller's restart:
+// the save keys of both pages refused offline and with the port refusing,
+// and a store the controller leaves unanswered said to have failed.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -28,6 +29,8 @@
 #include "tools/ctrlsim/SimStore.h"
 
 #include <QSettings>
+
+#include <optional>
 
 using namespace ParamPageSupport;
 
@@ -55,6 +58,8 @@ private slots:
     void pinOfAllStacks();
     void wizardsAndTheLink_data();
     void wizardsAndTheLink();
+    void wizardsWithThePortLostInTheDialog_data();
+    void wizardsWithThePortLostInTheDialog();
     void switchesAndTheLink_data();
     void switchesAndTheLink();
     void save_data();
@@ -427,6 +432,64 @@ void TestParamHubs::wizardsAndTheLink()
     QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
     QCOMPARE(Commands(*m_sim), QStringList());
     QCOMPARE(blocks, 0);
+}
+
+void TestParamHubs::wizardsWithThePortLostInTheDialog_data()
+{
+    // The port lost while the dialog whose values are written was open.
+    QTest::addColumn<QString>("wizard");
+    QTest::addColumn<int>("lostIn");       // the teaching dialog's kind
+    QTest::addColumn<QList<int>>("kinds"); // the teaching dialogs opened
+    QTest::addColumn<QString>("xKey");     // the first value the wizard writes
+    QTest::newRow("one stack") << "one stack" << 108 << QList<int>{108} << "StationX_1";
+    QTest::newRow("head 1") << "head 1" << 115 << QList<int>{115} << "PasteHeadX_0";
+    QTest::newRow("head 2") << "head 2" << 116 << QList<int>{116} << "PasteHeadX_1";
+    QTest::newRow("up camera") << "up camera" << 113 << QList<int>{129, 113} << "OriginDevX";
+}
+
+void TestParamHubs::wizardsWithThePortLostInTheDialog()
+{
+    QFETCH(QString, wizard);
+    QFETCH(int, lostIn);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, xKey);
+    const int xAt = g_pMachine->GetParamAddr(xKey, 1);
+    SetS32(*m_sim, xAt, 1500);
+    SetS32(*m_sim, xAt + 4, 200);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+    const QMap<QString, QAbstractButton*> keys{{"one stack", page->m_pBtnSSTPinOffsCalib},
+                                               {"head 1", page->m_pBtnPH1Calib},
+                                               {"head 2", page->m_pBtnPH2Calib},
+                                               {"up camera", page->m_pBtnUCameraCalib}};
+    QVERIFY(keys.contains(wizard));
+    std::optional<LinkStateScope> linkState;
+    OrientDialogRegistry::Register([&](QWidget*, const OrientRequest& r) {
+        m_orientKinds << r.kind;
+        if (r.kind == lostIn)
+            linkState.emplace(*m_sim, LinkPortRefuses);
+        OrientOutcome o;
+        o.result = 1;
+        o.x = 0.5;
+        o.y = -0.5;
+        return o;
+    });
+    // The keypad's stack 1 taken as offered, the tips answered.
+    QStringList texts;
+    AnswerDialogs(&texts);
+    OperatorWatch watch;
+    keys[wizard]->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_orientKinds, kinds);
+    QVERIFY(linkState.has_value());
+    // The values written nowhere say so, once; nothing changed.
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    QCOMPARE(SimS32(*m_sim, xAt), 1500);
+    QCOMPARE(SimS32(*m_sim, xAt + 4), 200);
+    linkState.reset();
 }
 
 void TestParamHubs::switchesAndTheLink_data()

@@ -2,10 +2,11 @@
 // simulated controller: paging and edits on the stack rows (refused
 // offline and with the port refusing), teaching with
 // the range check and its refusal when the move never went out, which
-// teaches mark the page changed, and the
-// initialisation of stacks 2 to 29 from stack 1 on its worker thread, read
-// back from the controller's table (refused offline before its question,
-// ended by a send that never reached the port).
+// teaches mark the page changed (and the tip of values written nowhere),
+// and the initialisation of stacks 2 to 29 from stack 1 on its worker
+// thread, read back from the controller's table (refused offline before
+// its question, ended by a send that never reached the port, marking the
+// page changed once it wrote a value).
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -492,10 +493,13 @@ void TestStackPages::teachMarksThePageOnlyWhenItWrote()
     }, 3000);
     const int row = page == kPageSysST ? 5 : 3;
     m_sim->ClearReceived();
+    OperatorWatch watch;
     list->CaptionButton(row, group)->click();
     ModalDriver::CancelAll();
     QCOMPARE(m_orients.size(), 1);
     QCOMPARE(tip, dy < -1.0e6 ? QStringLiteral("参数设置不在范围内") : QString());
+    // Values written nowhere say so, once.
+    QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
     const int at = page == kPageSysIC ? StationX(63) : group == 0 ? InhaleX(5) : StationX(5);
     const QList<int> offsets = WrittenOffsets(*m_sim);
     const QSet<int> expected = written ? QSet<int>{at, at + 4} : QSet<int>();
