@@ -72,7 +72,11 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     if (!g_pMachine || RefusedOffline())
         return ParamEdit::Refused;
     const ToolFacts f = Facts(tool);
-    MachineMoves::SendWaited("CmdULampOn");
+    // The tool is seen over the lit up camera: a lamp the controller never
+    // got ends the calibration with its tip, before the instruction and
+    // the move.
+    if (!MachineMoves::SendKeyCommand("CmdULampOn"))
+        return ParamEdit::Refused;
     ParamEdit::ShowTip(parent, instruction);
     // A move never written has shown its tip.
     ParamEdit::Result result = ParamEdit::Refused;

@@ -50,8 +50,9 @@ enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 // Lamp on, the instruction, the move of the tool onto the up camera, the
 // teaching dialog, then the tool's X/Y = stored - taught; on going back
 // the abandon message. The lamp is switched off at the end (also when the
-// move was refused). Offline only the offline tip; a move the port never
-// took ends after its tip, with no dialog.
+// move was refused). Offline only the offline tip; a lamp the port never
+// took ends with its tip, before the instruction and the move; a move the
+// port never took ends after its tip, with no dialog.
 ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
 // The up-camera position with the calibration plate: the lamp on, the

@@ -431,12 +431,13 @@ void TestFormParamSetSysCoord::teachRefusedWithoutTheMove_data()
     QTest::newRow("head 1, offline") << 1 << false << none << QList<int>();
     QTest::newRow("pin, offline") << 3 << false << none << QList<int>();
     QTest::newRow("up camera, offline") << 0 << false << none << QList<int>();
-    // Online with the port taking nothing: a head's instruction still
-    // shows, then the move's tip, and no dialog for a head that never
-    // moved. The up camera's lamp is refused before its first tip: the tip
-    // alone, no instruction, no dialog.
+    // Online with the port taking nothing: the PCB origin's move is
+    // refused, with no dialog. A head's and the up camera's lamp is refused
+    // before the first tip: the tip alone, no instruction, no dialog.
     QTest::newRow("PCB origin, port refusing") << 4 << true << none << QList<int>();
-    QTest::newRow("head 2, port refusing") << 2 << true << QStringList{"DlgTip"} << QList<int>();
+    QTest::newRow("head 1, port refusing") << 1 << true << none << QList<int>();
+    QTest::newRow("head 2, port refusing") << 2 << true << none << QList<int>();
+    QTest::newRow("pin, port refusing") << 3 << true << none << QList<int>();
     QTest::newRow("up camera, port refusing") << 0 << true << none << QList<int>();
 }
 

@@ -377,13 +377,15 @@ void TestParamHubs::wizardsAndTheLink_data()
             << wizard << false << true << none << QList<int>() << none << 0;
     // Online with the port taking nothing: what comes before the move still
     // shows (it cannot know), the move's refusal ends the wizard with the
-    // tip, and no dialog waits for a head that never moved. The up camera's
-    // lamp is refused before its first tip: the tip alone, no dialog.
+    // tip, and no dialog waits for a pin that never moved. A head's and the
+    // up camera's lamp is refused before the first tip: the tip alone, no
+    // instruction, no dialog.
     QTest::newRow("one stack, port refusing") << "one stack" << true << false << QStringList{"DlgParamNumSet"}
                                               << QList<int>() << none << 0;
     QTest::newRow("all stacks, port refusing") << "all stacks" << true << false << none << QList<int>() << none
                                                << 0;
-    QTest::newRow("head 1, port refusing") << "head 1" << true << false << tip << QList<int>() << none << 0;
+    QTest::newRow("head 1, port refusing") << "head 1" << true << false << none << QList<int>() << none << 0;
+    QTest::newRow("head 2, port refusing") << "head 2" << true << false << none << QList<int>() << none << 0;
     QTest::newRow("up camera, port refusing") << "up camera" << true << false << none << QList<int>() << none
                                               << 0;
 }
