@@ -70,6 +70,8 @@ void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value
     if (!m_bStop) {
         const QString key = QString::fromLatin1(pattern).arg(stack);
         const int result = g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop);
+        if (!Machine::NothingWritten(result))
+            m_bWrote = true;
         if (result >= 0 || Refused(result))
             return;
     }

@@ -49,6 +49,9 @@ public:
     // The send result (Machine::NothingWritten) of the read or write that
     // never reached the port and ended the work; 0 when none did.
     int Refusal() const { return m_nRefusal; }
+    // True once a write reached the port, answered or left unanswered (one
+    // abandoned by Stop() included): the controller may hold a new value.
+    bool Wrote() const { return m_bWrote; }
 
 signals:
     void WaitingFinished();
@@ -70,6 +73,7 @@ private:
 
     std::atomic<bool> m_bStop{false};
     std::atomic<int> m_nRefusal{0};
+    std::atomic<bool> m_bWrote{false};
     mutable QMutex m_lock;
     QVector<int> m_failed;
 };

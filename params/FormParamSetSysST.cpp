@@ -53,7 +53,11 @@ FormParamSetSysST::~FormParamSetSysST()
         m_pInitThread->wait();
         const QVector<int> unwritten = m_pInitThread->FailedStacks();
         const int refusal = m_pInitThread->Refusal();
+        const bool wrote = m_pInitThread->Wrote();
         m_pInitThread.reset();
+        // What it wrote is the factory parameters' change to save.
+        if (wrote)
+            ClearSavedFlag();
         if (refusal) {
             // It had ended on a send that never reached the port: the
             // shared tip, as the page would have shown it.
@@ -266,9 +270,14 @@ void FormParamSetSysST::OnInitFinished()
         return;
     const QVector<int> failed = m_pInitThread->FailedStacks();
     const int refusal = m_pInitThread->Refusal();
+    const bool wrote = m_pInitThread->Wrote();
     m_pInitThread.reset();
     m_pBtnStOriInit->setEnabled(true);
     RefreshValues();
+    // A change to save once a value was written, answered or not, however
+    // the initialisation ended; none when nothing reached the controller.
+    if (wrote)
+        ClearSavedFlag();
     // A send that never reached the port ended it: the shared tip says why,
     // in place of the stacks it kept from being written.
     if (!RefusedNotWritten(refusal) && !failed.isEmpty())

@@ -6,7 +6,8 @@
 // waiting dialog, without holding the page; leaving the page stops it at
 // once and reports the stacks it did not write. Offline it refuses before
 // its question; a read or write that never reached the port ends it with
-// the shared tip in place of that report.
+// the shared tip in place of that report. Once it has written a value
+// (answered or not), the page is marked changed, however it ended.
 
 #include "params/ParamListPage.h"
 

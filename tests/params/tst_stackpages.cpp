@@ -537,6 +537,7 @@ void TestStackPages::initialisation()
     SetS32(*m_sim, StationX(1) + 4, 5000);
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
+    m_link.window->m_bInnerParamSaved = true;
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
     // The waiting dialog may be up for only a moment (nothing to write).
     WaitingWatch watch;
@@ -560,6 +561,9 @@ void TestStackPages::initialisation()
     QVERIFY(clock.elapsed() < 6000);
     QVERIFY(!page->IsInitialising());
     QVERIFY(page->m_pBtnStOriInit->isEnabled());
+    // The values written are the factory parameters' change to save; a
+    // cancelled question wrote none.
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !accept);
     for (int n = 0; n < 30; ++n) {
         const bool set = accept && n >= 2;
         QCOMPARE(SimS32(*m_sim, InhaleX(n)), set && pick ? -150 : n == 1 ? -150 : 11 + n);
@@ -689,23 +693,27 @@ void TestStackPages::initialisationAndTheLink_data()
     QTest::addColumn<QString>("tip");     // the shared tip
     QTest::addColumn<QString>("report");  // the list of stacks not initialised
     QTest::addColumn<int>("refusedSends"); // the worker's sends the port never took
+    QTest::addColumn<bool>("marked");     // the factory parameters marked changed
     const QStringList run{QStringLiteral("DlgStOriInit"), QStringLiteral("DlgWaiting")};
     // Offline: the tip before the question, nothing opened.
     QTest::newRow("offline") << int(LinkOffline) << true << int(SevenYTaken) << QStringList() << OfflineTipText()
-                             << QString() << 0;
+                             << QString() << 0 << false;
     // The port refusing: the first write (or stack 1's read, with its
     // three tries) ends the initialisation; the tip in place of the list.
+    // Nothing was written: nothing to save.
     QTest::newRow("port refusing") << int(LinkPortRefuses) << true << int(SevenYTaken) << run << OfflineTipText()
-                                   << QString() << 1;
+                                   << QString() << 1 << false;
     QTest::newRow("port refusing, stack 1 to read") << int(LinkPortRefuses) << false << int(SevenYTaken) << run
-                                                    << OfflineTipText() << QString() << 3;
-    // A write that cannot be built ends it too, after the writes before it.
+                                                    << OfflineTipText() << QString() << 3 << false;
+    // A write that cannot be built ends it too, after the writes before it,
+    // which are a change to save.
     QTest::newRow("not built") << int(LinkOnline) << true << int(SevenYNotBuilt) << run << NotBuiltTipText()
-                               << QString() << 0;
-    // Written and never acknowledged: it goes on, and the stack is named.
+                               << QString() << 0 << true;
+    // Written and never acknowledged: it goes on, and the stack is named;
+    // the controller may hold every value, that one too.
     QTest::newRow("a write unanswered") << int(LinkOnline) << true << int(SevenYUnanswered)
                                         << (run + QStringList{QStringLiteral("DlgTip")}) << QString()
-                                        << QStringLiteral("以下料栈未能初始化: 7") << 0;
+                                        << QStringLiteral("以下料栈未能初始化: 7") << 0 << true;
 }
 
 void TestStackPages::initialisationAndTheLink()
@@ -717,6 +725,7 @@ void TestStackPages::initialisationAndTheLink()
     QFETCH(QString, tip);
     QFETCH(QString, report);
     QFETCH(int, refusedSends);
+    QFETCH(bool, marked);
     const int sevenYAt = FieldAt(7, TapeY);
     if (stackSevenY == SevenYNotBuilt) {
         const QString path = QStringLiteral("smt_param_no_station_y_7.db");
@@ -780,7 +789,7 @@ void TestStackPages::initialisationAndTheLink()
     QCOMPARE(finished.count(), link == LinkOffline ? 0 : 1);
     QVERIFY(!page->IsInitialising());
     QVERIFY(page->m_pBtnStOriInit->isEnabled());
-    QVERIFY(m_link.window->m_bInnerParamSaved);
+    QCOMPARE(m_link.window->m_bInnerParamSaved, !marked);
 
     // The writes of a whole run, in order, as (stack, field); those the
     // controller took.
@@ -875,6 +884,9 @@ void TestStackPages::leavingStopsTheInitialisation()
     for (int n = 2; n < 30; ++n)
         all << QString::number(n);
     QTRY_COMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
+    // The abandoned write went out: the controller may hold it, a change
+    // the factory page's save has to keep.
+    QVERIFY(!m_link.window->m_bInnerParamSaved);
     // Only stack 2's first write went out (perhaps tried again) and was
     // abandoned; no other followed.
     for (int offset : WrittenOffsets(*m_sim))
