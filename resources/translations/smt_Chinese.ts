@@ -2625,10 +2625,6 @@
         <translation>恢复出厂设置已完成</translation>
     </message>
     <message>
-        <source>机器离线，出厂设置未恢复</source>
-        <translation>机器离线，出厂设置未恢复</translation>
-    </message>
-    <message>
         <source>控制器未确认恢复出厂设置，请检查机器</source>
         <translation>控制器未确认恢复出厂设置，请检查机器</translation>
     </message>
@@ -2778,20 +2774,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>机器离线，参数未保存</source>
-        <translation>机器离线，参数未保存</translation>
-    </message>
-    <message>
-        <source>控制器未确认保存，参数未保存</source>
-        <translation>控制器未确认保存，参数未保存</translation>
-    </message>
-    <message>
         <source>保存出厂默认设置，确认则执行该操作</source>
         <translation>保存出厂默认设置，确认则执行该操作</translation>
-    </message>
-    <message>
-        <source>机器离线，出厂设置未保存</source>
-        <translation>机器离线，出厂设置未保存</translation>
     </message>
     <message>
         <source>保存出厂设置已完成</source>
@@ -3111,10 +3095,6 @@
     <message>
         <source>贴头</source>
         <translation>贴头</translation>
-    </message>
-    <message>
-        <source>系统文件保存失败</source>
-        <translation>系统文件保存失败</translation>
     </message>
     <message>
         <source>真空检测阈值</source>

@@ -2625,10 +2625,6 @@
         <translation>Factory settings restored</translation>
     </message>
     <message>
-        <source>机器离线，出厂设置未恢复</source>
-        <translation>Machine offline; factory settings not restored</translation>
-    </message>
-    <message>
         <source>控制器未确认恢复出厂设置，请检查机器</source>
         <translation>The controller did not confirm the factory restore. Check the machine.</translation>
     </message>
@@ -2778,20 +2774,8 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>机器离线，参数未保存</source>
-        <translation>Machine offline; parameters not saved</translation>
-    </message>
-    <message>
-        <source>控制器未确认保存，参数未保存</source>
-        <translation>Controller did not confirm; parameters not saved</translation>
-    </message>
-    <message>
         <source>保存出厂默认设置，确认则执行该操作</source>
         <translation>Save the settings as factory settings? OK saves them.</translation>
-    </message>
-    <message>
-        <source>机器离线，出厂设置未保存</source>
-        <translation>Machine offline; factory settings not saved</translation>
     </message>
     <message>
         <source>保存出厂设置已完成</source>
@@ -3111,10 +3095,6 @@
     <message>
         <source>贴头</source>
         <translation>Head </translation>
-    </message>
-    <message>
-        <source>系统文件保存失败</source>
-        <translation>System file could not be saved</translation>
     </message>
     <message>
         <source>真空检测阈值</source>
