@@ -127,13 +127,21 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
     if (confirm.exec() != 1 || !g_pMachine)
         return;
 
+    // A write left unanswered goes on, and its stack is named after the
+    // last; one that never reached the port (offline, the port refusing, a
+    // frame that cannot be built) has shown the refusal's tip and ends the
+    // writes at once, in place of that list.
     QStringList failed;
     for (int i = 0; i < values.size(); i += 2) {
-        const ParamItem x = ParamRows::Describe(QString(), values[i].key, 1);
-        const ParamItem y = ParamRows::Describe(QString(), values[i + 1].key, 1);
-        const bool xOk = ParamEdit::WriteUnits(x, values[i].units) == ParamEdit::Written;
-        const bool yOk = ParamEdit::WriteUnits(y, values[i + 1].units) == ParamEdit::Written;
-        if (!xOk || !yOk)
+        bool taken = true;
+        for (const ParamEdit::Taught& t : {values[i], values[i + 1]}) {
+            const ParamItem item = ParamRows::Describe(QString(), t.key, 1);
+            const ParamEdit::Result result = ParamEdit::WriteUnits(item, t.units);
+            if (result == ParamEdit::Refused)
+                return;
+            taken = taken && result == ParamEdit::Written;
+        }
+        if (!taken)
             failed << QString::number(kFirstStack + i / 2);
     }
     if (!failed.isEmpty())

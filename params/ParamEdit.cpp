@@ -28,28 +28,16 @@ bool Wrote(Result result)
     return result == Written || result == WriteFailed;
 }
 
-namespace {
-
-// The stored integer written to the item's parameter; as an operator's
-// value key (`key`), a write never written shows the tip.
-Result Write(const ParamItem& item, qint64 units, bool key)
+Result WriteUnits(const ParamItem& item, qint64 units)
 {
     boost::any value;
     if (!g_pMachine || !ParamRows::MakeValue(item, units, &value))
         return NotWritable;
-    const int table = int(item.table);
-    const int sent = key ? ValueKey::Write(item.key, table, value)
-                         : g_pMachine->SendWMachineParam(item.key, table, value, true);
+    // As an operator's value key: a write never written shows the tip.
+    const int sent = ValueKey::Write(item.key, int(item.table), value);
     if (Machine::NothingWritten(sent))
         return Refused;
     return sent >= 0 ? Written : WriteFailed;
-}
-
-} // namespace
-
-Result WriteUnits(const ParamItem& item, qint64 units)
-{
-    return Write(item, units, false);
 }
 
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey)
@@ -79,7 +67,7 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
         ShowRangeTip(page);
         return OutOfRange;
     }
-    return Write(item, units, true);
+    return WriteUnits(item, units);
 }
 
 bool FitTheirFields(const QVector<Taught>& values)
@@ -107,7 +95,7 @@ Result WriteTaught(QWidget* parent, const QVector<Taught>& values)
     for (const Taught& t : values) {
         // As a typed value's key: a value never written shows the
         // refusal's tip, and the values after it are not sent.
-        const Result result = Write(ParamRows::Describe(QString(), t.key, 1), t.units, true);
+        const Result result = WriteUnits(ParamRows::Describe(QString(), t.key, 1), t.units);
         if (result == Refused)
             break;
         taken += result == Written ? 1 : 0;

@@ -20,8 +20,8 @@ enum Result {
     Written,     // acknowledged by the controller
     WriteFailed, // written and left unanswered: the controller may have it
     Refused,     // offline, or the write never reached the port: nothing
-                 // changed (EditItem and WriteTaught have shown the
-                 // shared tip)
+                 // changed (EditItem, WriteUnits and WriteTaught have
+                 // shown the shared tip)
 };
 
 // True for a result after which the controller may hold a new value
@@ -43,8 +43,9 @@ enum Preset { ShownDecimals, KeepKeypadDecimals };
 Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool minusKey,
                 const QString& prompt, Preset preset = ShownDecimals);
 
-// Writes the stored integer to the item's parameter, waiting for the
-// acknowledgement: Written, WriteFailed, Refused (no tip) for a write that
+// Writes the stored integer to the item's parameter for an operator's key,
+// waiting for the acknowledgement: Written, WriteFailed, Refused after the
+// refusal's tip (as a typed value's, ValueKey::Write) for a write that
 // never reached the port, or NotWritable for a value the field cannot hold
 // (nothing sent).
 Result WriteUnits(const ParamItem& item, qint64 units);

@@ -3,7 +3,8 @@
 // switches, the pin wizards with their range check, confirmation and
 // failure report, every wizard online, offline and with the port refusing
 // its lamp or its moves, the teaching wizards with the port lost while
-// their teaching dialog was open, the switches refused offline, with the
+// their teaching dialog was open, the all-stacks pin wizard with the link
+// lost after its question or a write left unanswered, the switches refused offline, with the
 // port refusing and with their command missing from the dictionary, the
 // factory save refused offline and with the port refusing, and the stores
 // of the controller's parameters, which survive the controller's restart:
@@ -37,6 +38,32 @@ using namespace ParamPageSupport;
 namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(175, 175, 175);
+
+// Counts the waited sends of the GUI thread that the port never took (the
+// machine's warning for each), for as long as it lives.
+class RefusedSends
+{
+public:
+    RefusedSends()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&Handle);
+    }
+    ~RefusedSends() { qInstallMessageHandler(s_previous); }
+    RefusedSends(const RefusedSends&) = delete;
+    RefusedSends& operator=(const RefusedSends&) = delete;
+    int Count() const { return s_count; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("the port took none of")) && QThread::currentThread() == qApp->thread())
+            ++s_count;
+        s_previous(type, context, text);
+    }
+    static inline std::atomic<int> s_count{0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
 } // namespace
 
 class TestParamHubs : public QObject
@@ -56,6 +83,8 @@ private slots:
     void pinOfOneStack();
     void pinOfAllStacks_data();
     void pinOfAllStacks();
+    void pinOfAllStacksAndTheLink_data();
+    void pinOfAllStacksAndTheLink();
     void wizardsAndTheLink_data();
     void wizardsAndTheLink();
     void wizardsWithThePortLostInTheDialog_data();
@@ -346,6 +375,107 @@ void TestParamHubs::pinOfAllStacks()
     }
     if (refusedStack > 0)
         QCOMPARE(texts[1], QStringLiteral("以下料栈的拉针位置写入失败: 7"));
+}
+
+void TestParamHubs::pinOfAllStacksAndTheLink_data()
+{
+    // Taught 0.50 mm, confirmed. What became of the link after the question:
+    // lost while the question was open, lost once a stack's Y was taken, or
+    // a stack's X left unanswered by the controller.
+    QTest::addColumn<int>("atQuestion");   // LinkOnline, LinkOffline or LinkPortRefuses
+    QTest::addColumn<int>("unanswered");   // the stack whose X is left unanswered; 0: none
+    QTest::addColumn<int>("offlineAfter"); // offline once this stack's Y is taken; 0: never
+    QTest::addColumn<int>("reached");      // stacks 1 to `reached` were written
+    QTest::addColumn<int>("refusedSends"); // writes the port never took
+    QTest::addColumn<QString>("report");   // the list of stacks not written
+    QTest::addColumn<bool>("tip");         // the shared tip
+    // A write never written ends the writes at once: the one tip in place
+    // of the list, and nothing sent after it.
+    QTest::newRow("offline at the question") << int(LinkOffline) << 0 << 0 << 0 << 0 << QString() << true;
+    QTest::newRow("port refusing at the question") << int(LinkPortRefuses) << 0 << 0 << 0 << 1 << QString() << true;
+    QTest::newRow("offline after stack 7") << int(LinkOnline) << 0 << 7 << 7 << 0 << QString() << true;
+    // Written and never acknowledged: it goes on, and the stack is named.
+    QTest::newRow("stack 7 unanswered") << int(LinkOnline) << 7 << 0 << 29 << 0
+                                        << QStringLiteral("以下料栈的拉针位置写入失败: 7") << false;
+    // A refusal after it ends the writes all the same, with the tip alone.
+    QTest::newRow("stack 7 unanswered, offline after stack 9") << int(LinkOnline) << 7 << 9 << 9 << 0 << QString()
+                                                              << true;
+}
+
+void TestParamHubs::pinOfAllStacksAndTheLink()
+{
+    QFETCH(int, atQuestion);
+    QFETCH(int, unanswered);
+    QFETCH(int, offlineAfter);
+    QFETCH(int, reached);
+    QFETCH(int, refusedSends);
+    QFETCH(QString, report);
+    QFETCH(bool, tip);
+    const auto xAt = [](int n) { return 1032 + 20 * n + 4; };
+    for (int n = 1; n <= 29; ++n) {
+        SetS32(*m_sim, xAt(n), 10000 + n);
+        SetS32(*m_sim, xAt(n) + 4, 2000);
+    }
+    // The controller's answers: none to `unanswered`'s X (its writes wait
+    // out their tries in full, as the others' answers come in the product's
+    // waits); the link taken offline as `offlineAfter`'s Y is answered.
+    const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeParamWrite, 1);
+    m_sim->Responder().On(kTypeParamWrite, 1, [=](const ReceivedFrame& f) {
+        const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        if (unanswered > 0 && offset == xAt(unanswered))
+            return QList<QByteArray>();
+        if (offlineAfter > 0 && offset == xAt(offlineAfter) + 4)
+            g_bOnline = false;
+        return usual(f);
+    });
+    const auto online = qScopeGuard([] { g_bOnline = true; });
+    FakeOrient(1, 0.5, -0.5);
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+    m_sim->ClearReceived();
+
+    // Every dialog answered with its text kept; the link lost as the
+    // question is answered.
+    std::optional<LinkStateScope> linkState;
+    QStringList texts;
+    std::function<void()> answer = [&] {
+        ModalDriver::WhenModal([&](QWidget* w) {
+            texts << TipText(w);
+            answer();
+            if (texts.size() == 1 && atQuestion != LinkOnline)
+                linkState.emplace(*m_sim, atQuestion);
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        });
+    };
+    answer();
+    OperatorWatch watch;
+    const RefusedSends refused;
+    page->m_pBtnPinOffsWholeCalib->click();
+    ModalDriver::CancelAll();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_orientKinds, QList<int>{108});
+    QCOMPARE(texts.value(0), QStringLiteral("料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作"));
+    QCOMPARE(texts.mid(1), report.isEmpty() ? QStringList() : QStringList{report});
+    QCOMPARE(watch.dialogs.tips, tip ? QStringList{OfflineTipText()} : QStringList());
+    QCOMPARE(refused.Count(), refusedSends);
+    QCOMPARE(g_bOnline, offlineAfter == 0 && atQuestion != LinkOffline);
+
+    // Stacks 1 to `reached` written in order, the unanswered X with its
+    // three tries; nothing after.
+    QList<int> sent;
+    for (int n = 1; n <= reached; ++n) {
+        for (int tries = n == unanswered ? 3 : 1; tries > 0; --tries)
+            sent << xAt(n);
+        sent << xAt(n) + 4;
+    }
+    QCOMPARE(WrittenOffsets(*m_sim), sent);
+    for (int n = 1; n <= 29; ++n) {
+        const bool taken = n <= reached;
+        QCOMPARE(SimS32(*m_sim, xAt(n)), taken && n != unanswered ? 10050 + n : 10000 + n);
+        QCOMPARE(SimS32(*m_sim, xAt(n) + 4), taken ? 1950 : 2000);
+    }
+    linkState.reset();
 }
 
 void TestParamHubs::wizardsAndTheLink_data()
