@@ -13,6 +13,7 @@
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
+#include "../common/RefusedSendCount.h"
 #include "ParamPageSupport.h"
 #include "core/MachineComm.h"
 #include "core/OfflineRefusal.h"
@@ -38,32 +39,6 @@ using namespace ParamPageSupport;
 namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(175, 175, 175);
-
-// Counts the waited sends of the GUI thread that the port never took (the
-// machine's warning for each), for as long as it lives.
-class RefusedSends
-{
-public:
-    RefusedSends()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&Handle);
-    }
-    ~RefusedSends() { qInstallMessageHandler(s_previous); }
-    RefusedSends(const RefusedSends&) = delete;
-    RefusedSends& operator=(const RefusedSends&) = delete;
-    int Count() const { return s_count; }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (text.startsWith(QLatin1String("the port took none of")) && QThread::currentThread() == qApp->thread())
-            ++s_count;
-        s_previous(type, context, text);
-    }
-    static inline std::atomic<int> s_count{0};
-    static inline QtMessageHandler s_previous = nullptr;
-};
 } // namespace
 
 class TestParamHubs : public QObject
@@ -450,7 +425,7 @@ void TestParamHubs::pinOfAllStacksAndTheLink()
     };
     answer();
     OperatorWatch watch;
-    const RefusedSends refused;
+    const RefusedSendCount refused(&RefusedSendCount::OnTheGuiThread);
     page->m_pBtnPinOffsWholeCalib->click();
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

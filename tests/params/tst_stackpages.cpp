@@ -10,6 +10,7 @@
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
+#include "../common/RefusedSendCount.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "calib/DlgStOriInit.h"
@@ -93,33 +94,11 @@ void SetStacks(CtrlSim& sim)
 // How stack 7's tape-pull Y fares in a row of the initialisation.
 enum StackSevenY { SevenYTaken, SevenYNotBuilt, SevenYUnanswered };
 
-// Counts the sends of the initialisation's worker that the port never took
-// (the machine's warning for each, a read's tries each a send of its own),
-// for as long as it lives.
-class WorkerRefusals
+// Whether a send is the initialisation worker's.
+bool OnTheWorker()
 {
-public:
-    WorkerRefusals()
-    {
-        s_count = 0;
-        s_previous = qInstallMessageHandler(&Handle);
-    }
-    ~WorkerRefusals() { qInstallMessageHandler(s_previous); }
-    WorkerRefusals(const WorkerRefusals&) = delete;
-    WorkerRefusals& operator=(const WorkerRefusals&) = delete;
-    int Count() const { return s_count; }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (text.startsWith(QLatin1String("the port took none of"))
-            && qobject_cast<SysSetStCoordInitThread*>(QThread::currentThread()))
-            ++s_count;
-        s_previous(type, context, text);
-    }
-    static inline std::atomic<int> s_count{0};
-    static inline QtMessageHandler s_previous = nullptr;
-};
+    return qobject_cast<SysSetStCoordInitThread*>(QThread::currentThread()) != nullptr;
+}
 
 // Sees every waiting dialog that shows (its text) and hides, however briefly.
 class WaitingWatch : public QObject
@@ -776,7 +755,7 @@ void TestStackPages::initialisationAndTheLink()
         g_pMachine->ForgetSysBytes(InhaleX(1), 8);
         g_pMachine->ForgetSysBytes(StationX(1), 8);
     }
-    const WorkerRefusals refusals;
+    const RefusedSendCount refusals(&OnTheWorker);
     page->m_pBtnStOriInit->click();
     if (link != LinkOffline)
         QVERIFY(finished.count() == 1 || finished.wait(kRunMs));
