@@ -289,7 +289,7 @@ void TestCtrlSim::takingAnAnswerAwayWaitsForItsCall()
     QVERIFY(written);
     {
         std::unique_lock<std::mutex> hold(lock);
-        QVERIFY(changed.wait_for(hold, std::chrono::seconds(5), [&]() { return entered; }));
+        QVERIFY(changed.wait_for(hold, std::chrono::seconds(5 * TimeScale()), [&]() { return entered; }));
     }
 
     guard.taker = std::thread([&]() {
@@ -361,12 +361,12 @@ void TestCtrlSim::aLineReadTakesEveryFrameWrittenBefore()
         QCOMPARE(int(::write(fd, command.constData(), size_t(command.size()))), command.size());
     ::close(fd);
 
-    QVERIFY(sim.WaitForLineRead(5000));
+    QVERIFY(sim.WaitForLineRead(5000 * TimeScale()));
     QCOMPARE(sim.ReceivedCount(), frames);
     QCOMPARE(int(answered), frames);
     for (const ReceivedFrame& f : sim.Received())
         QCOMPARE(f.bytes, command);
-    QVERIFY(sim.WaitForLineRead(5000)); // and again, with nothing before it
+    QVERIFY(sim.WaitForLineRead(5000 * TimeScale())); // and again, with nothing before it
     QCOMPARE(sim.ReceivedCount(), frames);
 }
 
