@@ -22,6 +22,7 @@
 #include "tools/ctrlsim/SimProduction.h"
 #include "tools/ctrlsim/SimSettings.h"
 #include "tools/ctrlsim/SimStore.h"
+#include "tests/common/TimeScale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@
 
 namespace {
 
-const int kWait = 20000;
+const int kWait = 20000 * TimeScale();
 const QString kProgram = QStringLiteral("demo.dpv");
 const QList<int> kProgramStacks = {1, 2, 3};
 enum { kSysSize = 3052, kFileSize = 3050, kPickAt = 104, kRecordAt = 1032, kRecordSize = 20 };

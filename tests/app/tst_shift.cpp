@@ -49,6 +49,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 #include "tools/ctrlsim/SimStore.h"
+#include "tests/common/TimeScale.h"
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -58,7 +59,7 @@
 
 namespace {
 
-const int kWait = 30000;
+const int kWait = 30000 * TimeScale();
 const QString kOk = QStringLiteral("确定");
 const QString kDisk = QStringLiteral("disk");
 const QString kProgram = QStringLiteral("board.dpv");
@@ -158,7 +159,7 @@ void AnswerTeaching(CtrlSim& sim, qint32 dx, qint32 dy, Teaching* seen)
             [dlg, dx, dy] {
                 return qAbs(dlg->m_dCurX - dx / 100.0) < 1e-9 && qAbs(dlg->m_dCurY - dy / 100.0) < 1e-9;
             },
-            5000);
+            5000 * TimeScale());
         QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
     });
 }

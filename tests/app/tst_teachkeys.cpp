@@ -21,6 +21,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/TimeScale.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -125,7 +126,7 @@ void TestTeachKeys::keysOpenTheTeachingDialog()
             return;
         }
         shownKind = dlg->m_nKind;
-        if (!QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000))
+        if (!QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000 * TimeScale()))
             qWarning("the move did not end");
         lampWhileOpen = g_pMachine->IsULampOn();
         auto* label = dlg->findChild<QLabel*>(QStringLiteral("label_X"));
@@ -135,7 +136,7 @@ void TestTeachKeys::keysOpenTheTeachingDialog()
         QTest::qWait(300);
         QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
         // `after` equal to `before` fails the test below.
-        if (!QTest::qWaitFor([label, &before] { return label->text() != before; }, 3000))
+        if (!QTest::qWaitFor([label, &before] { return label->text() != before; }, 3000 * TimeScale()))
             qWarning("the read-out did not change");
         after = label->text();
         dlg->m_pBtnBack->click();
@@ -218,7 +219,7 @@ void TestTeachKeys::keysWithoutTheControllerOpenNothing()
         QVERIFY(!g_pMachineComm->IsOpen());
         // A frame written just before the close (a poll) is counted
         // before the key, not after it.
-        QVERIFY(m_link.sim->WaitForLineRead(5000));
+        QVERIFY(m_link.sim->WaitForLineRead(5000 * TimeScale()));
     }
     const int movesBefore = m_motion ? m_motion->Moves() : 0;
     const int receivedBefore = m_link.sim->ReceivedCount();

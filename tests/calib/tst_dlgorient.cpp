@@ -24,6 +24,7 @@
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -202,7 +203,7 @@ std::unique_ptr<DlgOrient> TestDlgOrient::Show(int kind, int tool, int n)
     // the head where it is) before the dialog is shown.
     if (!m_motion->IsMoving())
         m_ctrl->ReportArrival();
-    if (!QTest::qWaitFor([this] { return m_link.window->m_bAtTargetPos.load(); }, 3000))
+    if (!QTest::qWaitFor([this] { return m_link.window->m_bAtTargetPos.load(); }, 3000 * TimeScale()))
         qWarning("no arrival");
     dlg->show();
     return dlg;

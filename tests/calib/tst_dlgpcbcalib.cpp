@@ -22,6 +22,7 @@
 #include "shell/AeroButton.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -193,11 +194,11 @@ void TestDlgPcbCalib::TeachWithCentring(int* taught)
         }
         // At once, as an operator may: the read-out is that of the arrival.
         dlg->m_pBtnTarget->click();
-        bool ok = QTest::qWaitFor([dlg] { return dlg->m_bTargetFound; }, 5000);
+        bool ok = QTest::qWaitFor([dlg] { return dlg->m_bTargetFound; }, 5000 * TimeScale());
         dlg->m_pBtnAuto->click();
-        ok = QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000) && ok;
+        ok = QTest::qWaitFor([motion] { return !motion->IsMoving(); }, 5000 * TimeScale()) && ok;
         // The read-out catches up with the controller's report.
-        ok = QTest::qWaitFor([dlg] { return dlg->m_dCurX == 0.0 && dlg->m_dCurY == 0.0; }, 3000) && ok;
+        ok = QTest::qWaitFor([dlg] { return dlg->m_dCurX == 0.0 && dlg->m_dCurY == 0.0; }, 3000 * TimeScale()) && ok;
         if (ok) // a point counts as taught only when every step came
             ++*taught;
         dlg->m_pBtnSet->click();

@@ -1,6 +1,7 @@
 #include "core/EventLogInfo.h"
 #include "core/RecordsDatabase.h"
 #include "tests/core/RecordsTestSupport.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,9 +110,9 @@ void TestEventLogInfo::recordsFromSeveralThreads()
 
     const int kAlarms = (kThreads + 1) * ((kPerThread + 2) / 3);
     // Generous waits: on a loaded machine 1500 records take a while.
-    QTRY_COMPARE_WITH_TIMEOUT(history1.size(), kTotal, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(history2.size(), kTotal, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(alarms.size(), kAlarms, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(history1.size(), kTotal, 20000 * TimeScale());
+    QTRY_COMPARE_WITH_TIMEOUT(history2.size(), kTotal, 20000 * TimeScale());
+    QTRY_COMPARE_WITH_TIMEOUT(alarms.size(), kAlarms, 20000 * TimeScale());
     for (const QList<S_EventLog>* seen : {&history1, &history2, &alarms}) {
         QSet<int> contents;
         for (const S_EventLog& log : *seen)
@@ -123,7 +124,7 @@ void TestEventLogInfo::recordsFromSeveralThreads()
     QCOMPARE(history1.first().text, QStringLiteral("record 0"));
 
     // Every record is in the table, each producer's in the order it logged them.
-    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), kTotal, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), kTotal, 20000 * TimeScale());
     const QList<QStringList> rows =
         QueryRows("SELECT time, type, content, val FROM log ORDER BY rowid;");
     QHash<int, int> next;   // producer -> next expected index
@@ -201,7 +202,7 @@ void TestEventLogInfo::failedWriteIsKept()
         log.content = i;
         writer.AddLog(log);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(watch.Warnings() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Warnings() > 0, 10000 * TimeScale());
 
     if (lock)
         lock->Release();
@@ -211,7 +212,7 @@ void TestEventLogInfo::failedWriteIsKept()
     last.content = 3;
     writer.AddLog(last);
 
-    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 4, 10000 * TimeScale());
     const QList<QStringList> rows = QueryRows("SELECT content FROM log ORDER BY rowid;");
     QCOMPARE(rows, (QList<QStringList>{{"0"}, {"1"}, {"2"}, {"3"}}));
 }
@@ -288,8 +289,8 @@ void TestEventLogInfo::alarmRaisedOnceFromSeveralThreads()
     const QList<int> codes = Codes(writer.ActiveAlarms());
     QCOMPARE(codes.size(), 50);
     QCOMPARE(QSet<int>(codes.begin(), codes.end()).size(), 50);
-    QTRY_COMPARE_WITH_TIMEOUT(alarms, 50, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 50, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms, 50, 20000 * TimeScale());
+    QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 50, 20000 * TimeScale());
 }
 
 QTEST_GUILESS_MAIN(TestEventLogInfo)

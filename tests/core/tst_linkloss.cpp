@@ -15,6 +15,7 @@
 #include "program/ProgramFileEditMgr.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -288,7 +289,7 @@ void TestLinkLoss::machineGoesWhileBufferClearRetries()
     auto* machine = new Machine;
     m_sim.Faults().dropAcks = true;
     machine->RestartBufClr();
-    QVERIFY(m_sim.WaitForReceived(1, 2000));
+    QVERIFY(m_sim.WaitForReceived(1, 2000 * TimeScale()));
     delete machine;
     QCOMPARE(m_sim.ReceivedCount(), int(Machine::kSendTries));
     m_sim.Faults().Reset();

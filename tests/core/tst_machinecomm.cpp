@@ -4,6 +4,7 @@
 #include "core/MachineComm.h"
 #include "core/base/SmtMessage.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QMutex>
@@ -126,7 +127,7 @@ void TestMachineComm::writesNeedAnOpenPort()
     QVERIFY(m_comm->OpenPort());
     QVERIFY(m_comm->OpenPort());   // again: stays open
     QCOMPARE(m_comm->WriteByteArray(later), later.size());
-    QVERIFY(m_sim->WaitForReceived(1, 5000));
+    QVERIFY(m_sim->WaitForReceived(1, 5000 * TimeScale()));
     QCOMPARE(m_sim->Received().size(), 1);   // the writes on the closed port sent nothing
     QCOMPARE(m_sim->Received().first().bytes, later);
 

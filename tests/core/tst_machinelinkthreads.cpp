@@ -122,7 +122,7 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     // The next one goes out after the wait and the pause, and nothing is
     // sent twice.
     QVERIFY2(clock.elapsed() >= 580, qPrintable(QString::number(clock.elapsed())));
-    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000 * TimeScale());
     QTRY_COMPARE(m_link.machine->Answers().Outstanding(AckWaiters::Component), 0);
     QTRY_COMPARE(m_link.machine->m_pEcSendThread->QueuedCount(), 0);
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11}));
@@ -131,7 +131,7 @@ void TestMachineLinkThreads::unansweredComponentIsSentOnceAndAlarmed()
     // Unanswered again while alarm 90 is active: logged again, with its id.
     m_link.sim->Faults().dropAcks = true;
     m_link.machine->m_pEcSendThread->AddEc(Component(12));
-    QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().val == 12.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!logged.isEmpty() && logged.last().val == 12.0, 5000 * TimeScale());
     QCOMPARE(ComponentIds(), (QList<quint16>{9, 10, 11, 12}));
 
     // Alarm 90 names the components left unanswered, and no other: the
@@ -204,16 +204,27 @@ void TestMachineLinkThreads::aControllerSlowerThanTheWait()
     QVERIFY2(clears >= 1 && clears <= 2, qPrintable(QString::number(clears)));
 
     // Components wait once: each is answered after its wait, raises its
-    // alarm and is never sent again. The alarms come as queued calls: once
-    // the third is here, the component thread is done with the log.
+    // alarm and is never sent again. Their answers come twice the wait
+    // late, so no delay of a loaded machine brings one inside its wait.
+    // Each is queued once the answer of the one before came and answered
+    // no send: back to back, an answer after the wait can come after the
+    // next component went and be taken for its (AckWaiters.h), as the
+    // delays decide. The alarms come as queued calls: once the third is
+    // here, the component thread is done with the log.
+    enum { kComponentLateMs = 1000 };
+    m_link.sim->Faults().ackDelayMs = kComponentLateMs;
     InstalledLog log;
     QueuedRecorder<S_EventLog> alarms(&log.log, &EventLogInfo::RecAlarmLogNew);
-    for (quint16 id = 1; id <= 3; ++id)
+    MessageLog::Clear();
+    const QString answeredNone = QStringLiteral("acknowledgement record 2 answers no outstanding send");
+    for (quint16 id = 1; id <= 3; ++id) {
         m.m_pEcSendThread->AddEc(Component(id));
-    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 3, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(alarms.Values().size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageLog::Count(answeredNone), int(id), 5000 * TimeScale());
+    }
+    QCOMPARE(m_link.sim->Tables().Components().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(alarms.Values().size(), 3, 5000 * TimeScale());
     QTRY_COMPARE(m.m_pEcSendThread->QueuedCount(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m.Answers().Outstanding(AckWaiters::Component), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m.Answers().Outstanding(AckWaiters::Component), 0, 5000 * TimeScale());
     QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
     for (const S_EventLog& alarm : alarms.Values())
         QCOMPARE(alarm.content, 90);
@@ -282,7 +293,7 @@ void TestMachineLinkThreads::everySenderTakesItsOwnAck()
         QCOMPARE(stopsDone->load(), i + 1);
         QThread::msleep(30);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link.sim->Tables().Components().size(), 8, 10000 * TimeScale());
     QTRY_VERIFY(polls > 10);
     polling = false;
     poll.join();
@@ -336,7 +347,7 @@ void TestMachineLinkThreads::bufferClear()
     MessageLog::Clear();
     m.RestartBufClr();
     QCOMPARE(m.m_pEcSendThread->QueuedCount(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m.m_pBufClrThread->isFinished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m.m_pBufClrThread->isFinished(), 5000 * TimeScale());
     QCOMPARE(m_link.Received(kCommand, 51).size(), 3);
     QCOMPARE(MessageLog::Count(QStringLiteral("MachineBufClrThread :timeout")), 3);
     for (const ReceivedFrame& f : m_link.Received(kCommand, 51))

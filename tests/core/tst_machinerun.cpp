@@ -25,6 +25,7 @@
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tests/common/TimeScale.h"
 
 #include <QScopeGuard>
 #include <QThread>
@@ -36,7 +37,7 @@
 
 namespace {
 
-const int kWait = 20000;
+const int kWait = 20000 * TimeScale();
 
 class FakeDialogs : public OperatorDialogs
 {

@@ -12,6 +12,7 @@
 #include "core/RecordsDbCheck.h"
 #include "core/RecordsFallback.h"
 #include "core/StatisticMgr.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ void TestRecordsDatabase::lastingFailureBacksOff()
 
         // Once the database takes records again, the kept one is written.
         QVERIFY(QDir().rmdir(QStringLiteral("smt.db")));
-        QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(CountRows("log"), 1, 5000 * TimeScale());
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/FramePacker.h"
 #include "core/base/SmtMessage.h"
+#include "tests/common/TimeScale.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QDir>
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -46,6 +48,10 @@ private slots:
     // is recorded, though the controller is still busy with the first; its
     // own mark is not among them.
     void aLineReadTakesEveryFrameWrittenBefore();
+    // On a line the controller does not read, so full that it takes no
+    // more, WaitForLineRead gives up in its time instead of waiting for the
+    // line to drain.
+    void aLineReadOnAFullLineFailsInItsTime();
 
 private:
     static QByteArray Exchange(const QString& path, const QByteArray& frame, int answerSize);
@@ -283,7 +289,7 @@ void TestCtrlSim::takingAnAnswerAwayWaitsForItsCall()
     QVERIFY(written);
     {
         std::unique_lock<std::mutex> hold(lock);
-        QVERIFY(changed.wait_for(hold, std::chrono::seconds(5), [&]() { return entered; }));
+        QVERIFY(changed.wait_for(hold, std::chrono::seconds(5 * TimeScale()), [&]() { return entered; }));
     }
 
     guard.taker = std::thread([&]() {
@@ -355,13 +361,106 @@ void TestCtrlSim::aLineReadTakesEveryFrameWrittenBefore()
         QCOMPARE(int(::write(fd, command.constData(), size_t(command.size()))), command.size());
     ::close(fd);
 
-    QVERIFY(sim.WaitForLineRead(5000));
+    QVERIFY(sim.WaitForLineRead(5000 * TimeScale()));
     QCOMPARE(sim.ReceivedCount(), frames);
     QCOMPARE(int(answered), frames);
     for (const ReceivedFrame& f : sim.Received())
         QCOMPARE(f.bytes, command);
-    QVERIFY(sim.WaitForLineRead(5000)); // and again, with nothing before it
+    QVERIFY(sim.WaitForLineRead(5000 * TimeScale())); // and again, with nothing before it
     QCOMPARE(sim.ReceivedCount(), frames);
+}
+
+void TestCtrlSim::aLineReadOnAFullLineFailsInItsTime()
+{
+    CtrlSim sim;
+    QVERIFY(sim.Start());
+    sim.Faults().silent = true; // the controller writes nothing once let go
+
+    // The controller's thread is held on the first frame it reads until
+    // let go: by the test, or at the latest by the watch below.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false;
+    bool letGo = false;
+    const auto release = [&]() {
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            letGo = true;
+        }
+        changed.notify_all();
+    };
+    sim.SetObserver([&](const ReceivedFrame&) {
+        std::unique_lock<std::mutex> hold(lock);
+        held = true;
+        changed.notify_all();
+        changed.wait(hold, [&]() { return letGo; });
+    });
+    // A wait that does not end by itself ends late, and the row fails on
+    // its answer, not by hanging.
+    const int markWaitMs = 500;
+    const auto watchFor = std::chrono::milliseconds(10000 * TimeScale());
+    std::thread watch([&]() {
+        std::unique_lock<std::mutex> hold(lock);
+        if (!changed.wait_for(hold, watchFor, [&]() { return letGo; })) {
+            hold.unlock();
+            release();
+        }
+    });
+    struct Guard
+    {
+        CtrlSim& sim;
+        std::function<void()> release;
+        std::thread& watch;
+        int fd = -1;
+        ~Guard()
+        {
+            release();
+            watch.join();
+            if (fd >= 0)
+                ::close(fd);
+            sim.Stop();
+        }
+    } guard{sim, release, watch};
+
+    guard.fd = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(guard.fd >= 0);
+    const QByteArray frame = SimFrames::Build(0x02, 9, QByteArray::fromHex("00000400"));
+    QCOMPARE(int(::write(guard.fd, frame.constData(), size_t(frame.size()))), frame.size());
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        QVERIFY(changed.wait_for(hold, watchFor, [&]() { return held; }));
+    }
+    // The program writes until the line takes not a byte more, also after a
+    // pause: the system moves what was written towards the reader a little
+    // later, and takes a short write into room a long one no longer finds.
+    const QByteArray filler(4096, '\0');
+    qint64 filled = 0;
+    qint64 gone = 0;
+    do {
+        gone = 0;
+        for (const int chunk : {4096, 256, 1}) {
+            for (;;) {
+                const ssize_t n = ::write(guard.fd, filler.constData(), size_t(chunk));
+                if (n <= 0) {
+                    QCOMPARE(errno, EAGAIN);
+                    break;
+                }
+                gone += n;
+            }
+        }
+        filled += gone;
+        QVERIFY2(filled < 64 * 1024 * 1024, "the line never filled");
+        if (gone > 0)
+            QThread::msleep(200);
+    } while (gone > 0);
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = sim.WaitForLineRead(markWaitMs);
+    const qint64 waited = clock.elapsed();
+    release();
+    QVERIFY(!read);
+    QVERIFY2(waited < watchFor.count(), qPrintable(QStringLiteral("%1 ms").arg(waited)));
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSim)

@@ -132,20 +132,26 @@ program("demo.dpv", 0,
         calib=(0, 0, 1, [(1, 0, 0, ""), (2, 10000, 0, ""), (3, 0, 0, "NULL")],
                [0, 0, 10000, 0, 0, 0, 0, 0, 10000, 0, 0, 0], 0.0))
 
-# The run program at sixteen components, cycling through demo.dpv's three
-# feeders: long enough that a slow line still has components queued after
-# a stop that takes three tries.
-program("long.dpv", 0,
-        stacks=[(1, 0, 0, 4, "0603-10K", 50, 0, 6, 264, 132, 0),
-                (2, 0, 0, 4, "0805-1uF", 60, 0, 6, 0, 0, 0),
-                (3, 0, 0, 8, "SOP8", 175, 0, 6, 500, 400, 0)],
-        panels=[(1, 0, 0)],
-        comps=[(i + 1, 1, i % 3 + 1, 1000 + 500 * i, 2000 + 1000 * (i % 2), 9000 * (i % 4 - 1),
-                (50, 60, 175)[i % 3], 6, 0, "P%d" % (i + 1), ("0603-10K", "0805-1uF", "SOP8")[i % 3])
-               for i in range(16)],
-        trays=[],
-        calib=(0, 0, 1, [(1, 0, 0, ""), (2, 10000, 0, ""), (3, 0, 0, "NULL")],
-               [0, 0, 10000, 0, 0, 0, 0, 0, 10000, 0, 0, 0], 0.0))
+# The run programs, cycling through demo.dpv's three feeders. Fed over a
+# slow line, sixteen components still have some queued after a stop that
+# is answered at once; eighty after a stop that waits out its three tries,
+# also on a loaded machine.
+def run_program(name, count):
+    program(name, 0,
+            stacks=[(1, 0, 0, 4, "0603-10K", 50, 0, 6, 264, 132, 0),
+                    (2, 0, 0, 4, "0805-1uF", 60, 0, 6, 0, 0, 0),
+                    (3, 0, 0, 8, "SOP8", 175, 0, 6, 500, 400, 0)],
+            panels=[(1, 0, 0)],
+            comps=[(i + 1, 1, i % 3 + 1, 1000 + 500 * i, 2000 + 1000 * (i % 2), 9000 * (i % 4 - 1),
+                    (50, 60, 175)[i % 3], 6, 0, "P%d" % (i + 1), ("0603-10K", "0805-1uF", "SOP8")[i % 3])
+                   for i in range(count)],
+            trays=[],
+            calib=(0, 0, 1, [(1, 0, 0, ""), (2, 10000, 0, ""), (3, 0, 0, "NULL")],
+                   [0, 0, 10000, 0, 0, 0, 0, 0, 10000, 0, 0, 0], 0.0))
+
+
+run_program("long.dpv", 16)
+run_program("longer.dpv", 80)
 
 # A CAD list from both board sides: quoted cells (one with a comma),
 # Chinese comments, a short row and a row without designator.

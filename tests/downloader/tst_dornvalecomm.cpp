@@ -5,6 +5,7 @@
 // line whose far end hangs up is let go of and can be opened again.
 #include "downloader/CDornvaleComm.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
 
@@ -70,7 +71,7 @@ void TestDornvaleComm::writesGoOutWhole()
     // A frame the controller records proves the bytes arrived in order.
     const QByteArray frame = QByteArray::fromHex("EBFBEBFBFA04000000330056000100570" "0CBDBCBDB");
     QCOMPARE(comm.Write(frame), frame.size());
-    QVERIFY(sim.WaitForReceived(1, 2000));
+    QVERIFY(sim.WaitForReceived(1, 2000 * TimeScale()));
     QCOMPARE(sim.Received().first().bytes, frame);
 }
 
@@ -136,7 +137,7 @@ void TestDornvaleComm::hungUpLineIsLetGoAndOpensAgain()
     QTRY_COMPARE(got.Bytes(), sent);
     const QByteArray frame = QByteArray::fromHex("EBFBEBFBFA04000000330056000100570" "0CBDBCBDB");
     QCOMPARE(comm.Write(frame), frame.size());
-    QVERIFY(sim.WaitForReceived(1, 2000));
+    QVERIFY(sim.WaitForReceived(1, 2000 * TimeScale()));
     QCOMPARE(sim.Received().first().bytes, frame);
 }
 

@@ -8,6 +8,7 @@
 #include "downloader/YmodemBlocks.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimBootLoader.h"
+#include "tests/common/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -112,7 +113,7 @@ void TestSimBootLoader::batchByHand()
         expected.append(step.second);
         QTRY_COMPARE(Replies(), expected);
     }
-    QVERIFY(m_boot->WaitForImage(1, 2000));
+    QVERIFY(m_boot->WaitForImage(1, 2000 * TimeScale()));
     const SimBootLoader::Image image = m_boot->LastImage();
     QCOMPARE(image.name, QStringLiteral("../up.bin"));
     QCOMPARE(image.bytes, file.left(1500));
@@ -152,7 +153,7 @@ void TestSimBootLoader::asksAgainEverySecondAndHoldsTheFirmwareFrames()
     QVERIFY(m_sim->SendFrame(QByteArray::fromHex("EBFBEBFB0900000000200000CBDBCBDB")));
     // Two more 'C's, a second apart: the third cannot come much before two
     // seconds after the first.
-    QTRY_COMPARE_WITH_TIMEOUT(CCount(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(CCount(), 3, 10000 * TimeScale());
     QVERIFY2(sinceFirst.elapsed() >= 1700, qPrintable(QString::number(sinceFirst.elapsed())));
     QCOMPARE(Replies(), QByteArray("\x06"));
 }

@@ -3,6 +3,7 @@
 // never a pattern), and the program is started from the given directory.
 // Runs stand-ins under names of their own, so no real program is touched.
 #include "downloader/SmtProcess.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,7 +87,7 @@ void TestSmtProcess::endsOnlyTheExactName()
     QVERIFY(StartStandIn(dir, name.left(name.size() - 1), &shorter));
 
     SmtProcess(name).EndSmt();
-    QVERIFY(exact.waitForFinished(3000));
+    QVERIFY(exact.waitForFinished(3000 * TimeScale()));
     QCOMPARE(exact.exitCode(), 128 + SIGKILL); // its stand-in killed
     QVERIFY(!longer.waitForFinished(300));
     QCOMPARE(shorter.state(), QProcess::Running);

@@ -73,7 +73,7 @@ void TestVarnoltAborts::unansweredStepAborts()
         };
     }
     f.PressStart();
-    const VarnoltMessage aborted = f.WaitForMessage(25000);
+    const VarnoltMessage aborted = f.WaitForMessage(25000 * TimeScale());
     QCOMPARE(aborted.text, QStringLiteral("下载中止"));
     QCOMPARE(aborted.detail, detail);
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
@@ -119,7 +119,7 @@ void TestVarnoltAborts::badImageIsRefusedBeforeTheBootFrame()
     if (growTo > 0)
         QVERIFY(QFile::resize(f.DiskPath() + '/' + name, growTo));
     f.PressStart(name);
-    const VarnoltMessage aborted = f.WaitForMessage(5000);
+    const VarnoltMessage aborted = f.WaitForMessage(5000 * TimeScale());
     QCOMPARE(aborted.text, QStringLiteral("下载中止"));
     QVERIFY2(aborted.detail.startsWith(detailStart), qPrintable(aborted.detail));
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
@@ -145,9 +145,9 @@ void TestVarnoltAborts::lineCutMidDownload()
     // The boot loader stops dead after a block, then its end of the line goes.
     f.boot->Faults().unansweredBlock = lastAnswered + 1;
     f.PressStart(QStringLiteral("fw.bin"));
-    QTRY_VERIFY_WITH_TIMEOUT(f.boot->Arrivals().contains(lastAnswered + 1), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.boot->Arrivals().contains(lastAnswered + 1), 60000 * TimeScale());
     f.CutLine();
-    const VarnoltMessage aborted = f.WaitForMessage(3 * 3000);
+    const VarnoltMessage aborted = f.WaitForMessage(3 * 3000 * TimeScale());
     QCOMPARE(aborted.text, QStringLiteral("下载中止"));
     QCOMPARE(aborted.detail, QStringLiteral("数据块 %1 无应答").arg(lastAnswered + 1));
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
@@ -171,7 +171,7 @@ void TestVarnoltAborts::lineCutMidDownload()
     // (a small image, so the test stays short).
     QVERIFY(f.StartController());
     f.PressStart(QStringLiteral("next.bin"));
-    QCOMPARE(f.WaitForMessage(20000).text, QStringLiteral("下载完成"));
+    QCOMPARE(f.WaitForMessage(20000 * TimeScale()).text, QStringLiteral("下载完成"));
     QVERIFY(f.dlg->Comm()->IsOpen());
     QCOMPARE(f.boot->ImagesStored(), 1);
     QCOMPARE(f.boot->LastImage().name, QStringLiteral("next.bin"));
@@ -188,7 +188,7 @@ void TestVarnoltAborts::portThatWillNotOpenAgainStartsNothing()
     QTRY_VERIFY(!f.dlg->Comm()->IsOpen());
 
     f.PressStart();
-    const VarnoltMessage refused = f.WaitForMessage(5000);
+    const VarnoltMessage refused = f.WaitForMessage(5000 * TimeScale());
     QCOMPARE(refused.text, QStringLiteral("串口打开失败"));
     QVERIFY(!f.dlg->Downloading());
     QVERIFY(!f.Progress()->isVisible());
@@ -198,7 +198,7 @@ void TestVarnoltAborts::portThatWillNotOpenAgainStartsNothing()
     QTRY_VERIFY(f.Button("IDC_BUTTON_START")->isEnabled());
     QVERIFY(f.StartController());
     f.PressStart();
-    QCOMPARE(f.WaitForMessage(20000).text, QStringLiteral("下载完成"));
+    QCOMPARE(f.WaitForMessage(20000 * TimeScale()).text, QStringLiteral("下载完成"));
     QCOMPARE(f.boot->BootFrameTimes().size(), 1);
     QVERIFY(f.boot->LastImage().bytes == image);
 }

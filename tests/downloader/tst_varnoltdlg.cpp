@@ -3,6 +3,7 @@
 // Exit), Exit starting the operator program again while Esc and closing
 // the window leave it stopped, and a port that cannot be opened.
 #include "VarnoltFixture.h"
+#include "tests/common/TimeScale.h"
 
 #include <QKeyEvent>
 
@@ -97,13 +98,13 @@ void TestVarnoltDlg::silentBootLoaderGetsTheBootFrameUntilExit()
     f.boot->Faults().silent = true;
     const qint64 pressed = f.boot->Now();
     f.PressStart();
-    QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 2, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 2, 8000 * TimeScale());
 
     // A disk arriving meanwhile is listed, but Start stays off.
     QDir().mkpath(f.SecondDiskPath());
     QTRY_COMPARE(f.Child<QComboBox>("IDC_COMBO_DRIVE")->count(), 2);
     QVERIFY(!f.Button("IDC_BUTTON_START")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 3, 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.boot->BootFrameTimes().size() >= 3, 8000 * TimeScale());
 
     // Each frame is written at least 3000 ms after the one before, the
     // first after Start; it reaches the boot loader some time after it was

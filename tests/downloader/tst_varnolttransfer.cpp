@@ -4,6 +4,7 @@
 // passed over. Leaves pictures of the dialog idle and mid-transfer in
 // <build>/screens/.
 #include "VarnoltFixture.h"
+#include "tests/common/TimeScale.h"
 
 #include <QRandomGenerator>
 
@@ -79,9 +80,9 @@ void TestVarnoltTransfer::wholeImage()
     QVERIFY(!f.Button("IDC_BUTTON_START")->isEnabled());
     QCOMPARE(f.dlg->DownloadPath(), f.DiskPath() + '/' + name);
 
-    const VarnoltMessage done = f.WaitForMessage(noC ? 40000 : 25000);
+    const VarnoltMessage done = f.WaitForMessage((noC ? 40000 : 25000) * TimeScale());
     QCOMPARE(done.text, QStringLiteral("下载完成"));
-    QVERIFY(f.boot->WaitForImage(1, 1000));
+    QVERIFY(f.boot->WaitForImage(1, 1000 * TimeScale()));
     const SimBootLoader::Image stored = f.boot->LastImage();
     QCOMPARE(stored.name, name);
     QCOMPARE(stored.bytes.size(), image.size());

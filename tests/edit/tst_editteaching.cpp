@@ -22,6 +22,7 @@
 #include "tests/common/OperatorWatch.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/TimeScale.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
@@ -400,7 +401,7 @@ void TestEditTeaching::stackPickOffsetThroughTheTeachingDialog()
         block.append(char(3)).append(char(1)).append(2, '\0');
         m_link.sim->SendFrame(SimFrames::Build(0x00, 7, block));
         offsetShown = QTest::qWaitFor(
-            [dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; }, 5000);
+            [dlg] { return qAbs(dlg->m_dCurX - 0.25) < 1e-9 && qAbs(dlg->m_dCurY + 0.5) < 1e-9; }, 5000 * TimeScale());
         QTest::mouseClick(dlg->m_pBtnSet, Qt::LeftButton);
     });
     Click(st->m_pBtnCoordOrient);

@@ -15,6 +15,7 @@
 #include "shell/PageEntry.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/common/TimeScale.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -781,8 +782,8 @@ void TestFormFileEditView::saveBlinksWhileUnsaved()
     QVERIFY(page);
     const QColor grey(175, 175, 175), yellow(255, 255, 0);
     m_bench.window->m_bWorkFileSaved = false;
-    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, yellow, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, grey, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, yellow, 3000 * TimeScale());
+    QTRY_COMPARE_WITH_TIMEOUT(page->m_pBtnSave->m_colorFill, grey, 3000 * TimeScale());
     Click(page->m_pBtnSave);
     QVERIFY(m_bench.window->m_bWorkFileSaved);
     QTest::qWait(1100);

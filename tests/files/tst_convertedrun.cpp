@@ -20,13 +20,14 @@
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tests/common/TimeScale.h"
 
 #include <QTableWidget>
 #include <QtTest>
 
 namespace {
 
-const int kWait = 20000;
+const int kWait = 20000 * TimeScale();
 const QString kOk = QString::fromUtf8("确定");
 
 // Eight rows of two kinds, the last two on the bottom side.

@@ -13,6 +13,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
 #include "tests/common/ScreenTranslator.h"
+#include "tests/common/TimeScale.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -167,8 +168,8 @@ void TestConvertView::runWithTheOptions()
     QVERIFY(!m_window->m_bConvertFileSaved);
     QCOMPARE(g_pMachine->m_pConvertMgr->GetTableCount(TABLE_EC), 6);
     QCOMPARE(Table(1)->rowCount(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->m_pBtnSave->m_colorFill, QColor(255, 255, 0), 1500);
-    QTRY_COMPARE_WITH_TIMEOUT(m_page->m_pBtnSave->m_colorFill, QColor(175, 175, 175), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->m_pBtnSave->m_colorFill, QColor(255, 255, 0), 1500 * TimeScale());
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->m_pBtnSave->m_colorFill, QColor(175, 175, 175), 1500 * TimeScale());
 
     // Bottom layer mirrored: the two B rows, X negated.
     Tabs()->setCurrentIndex(FormFileConvertView::kTabCsv);

@@ -10,6 +10,7 @@
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/TimeScale.h"
 
 
 using namespace FilesFixture;
@@ -58,7 +59,7 @@ void TestFileMenu::diskKeysFollowTheDisk()
     QVERIFY(menu->m_pBtnView->isEnabled());
 
     SetDisk(m_window, true);
-    QTRY_VERIFY_WITH_TIMEOUT(menu->m_pBtnLoadIn->isEnabled() && menu->m_pBtnLoadOut->isEnabled(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->m_pBtnLoadIn->isEnabled() && menu->m_pBtnLoadOut->isEnabled(), 1000 * TimeScale());
 
     // A removal while the browser is open shows on the menu at once after Back.
     menu->m_pBtnView->click();

@@ -9,6 +9,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/FileCopy.h"
 #include "shell/PageEntry.h"
+#include "tests/common/TimeScale.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -104,13 +105,13 @@ void TestFileTransfer::importFollowsTheDisk()
     SetDisk(m_window, true);
     WriteFile(kDisk + QStringLiteral("/b.dpv"));
     WriteFile(kDisk + QStringLiteral("/a.dpv"));
-    QTRY_COMPARE_WITH_TIMEOUT(Listed(page), QStringList({"a.dpv", "b.dpv"}), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(Listed(page), QStringList({"a.dpv", "b.dpv"}), 1000 * TimeScale());
     QCOMPARE(page->m_pList->currentRow(), 0);
     QVERIFY(page->m_pBtnCopyOne->isEnabled());
     QVERIFY(page->m_pBtnCopyAll->isEnabled());
 
     SetDisk(m_window, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Listed(page).isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(Listed(page).isEmpty(), 1000 * TimeScale());
     QVERIFY(!page->m_pBtnCopyOne->isEnabled());
 }
 
@@ -124,7 +125,7 @@ void TestFileTransfer::exportListsFilesWithoutADisk()
     QVERIFY(!page->m_pBtnCopyOne->isEnabled());
     QVERIFY(!page->m_pBtnCopyAll->isEnabled());
     SetDisk(m_window, true);
-    QTRY_VERIFY_WITH_TIMEOUT(page->m_pBtnCopyOne->isEnabled(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->m_pBtnCopyOne->isEnabled(), 1000 * TimeScale());
 
     // No program folder: an empty list and no message.
     QDir(QStringLiteral("Files")).removeRecursively();
@@ -298,7 +299,7 @@ void TestFileTransfer::diskPulledMidCopyKeepsTheOldFile()
     QCOMPARE(tip, QString::fromUtf8("导入失败"));
     QCOMPARE(ReadFile(QStringLiteral("Files/big.dpv")), QByteArray("the program of yesterday"));
     QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"big.dpv"}));
-    QTRY_VERIFY_WITH_TIMEOUT(Listed(page).isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(Listed(page).isEmpty(), 1000 * TimeScale());
 }
 
 void TestFileTransfer::diskPulledWhileAskingToOverwriteAll()
@@ -320,7 +321,7 @@ void TestFileTransfer::diskPulledWhileAskingToOverwriteAll()
     ModalDriver::WhenModal([&](QWidget* w) {
         questions << qobject_cast<DlgConfirm*>(w)->m_strText;
         SetDisk(m_window, false);
-        emptied = QTest::qWaitFor([&] { return page->m_fileNames.isEmpty() && Listed(page).isEmpty(); }, 2000);
+        emptied = QTest::qWaitFor([&] { return page->m_fileNames.isEmpty() && Listed(page).isEmpty(); }, 2000 * TimeScale());
         TakeTip(&tip);
         ModalDriver::Press(w, QString::fromUtf8("取消"));
     });

@@ -27,6 +27,7 @@
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/OrientDialogRegistry.h"
+#include "tests/common/TimeScale.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -532,7 +533,7 @@ void TestStackPages::initialisation()
     QElapsedTimer clock;
     clock.start();
     page->m_pBtnStOriInit->click();
-    QVERIFY(finished.count() == 1 || finished.wait(10000));
+    QVERIFY(finished.count() == 1 || finished.wait(10000 * TimeScale()));
     // The waiting dialog appeared and closed at the worker's end, not at
     // its 8 s limit.
     QCOMPARE(watch.shown, QStringList{QStringLiteral("正在初始化料栈坐标...")});
@@ -629,7 +630,7 @@ void TestStackPages::initialisationAfterATypedStackOne()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     page->m_pBtnStOriInit->click();
-    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QVERIFY(finished.count() == 1 || finished.wait(15000 * TimeScale()));
 
     for (int n = 0; n < 30; ++n) {
         const int x = groupAt + step * n;
@@ -758,7 +759,7 @@ void TestStackPages::initialisationAndTheLink()
     const RefusedSendCount refusals(&OnTheWorker);
     page->m_pBtnStOriInit->click();
     if (link != LinkOffline)
-        QVERIFY(finished.count() == 1 || finished.wait(kRunMs));
+        QVERIFY(finished.count() == 1 || finished.wait(kRunMs * TimeScale()));
     QCOMPARE(refusing.shown.names, shown);
     QCOMPARE(refusing.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
     QCOMPARE(listed, report);
@@ -820,7 +821,7 @@ void TestStackPages::initialisationWritesBeyondTheTravel()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     page->m_pBtnStOriInit->click();
-    QVERIFY(finished.count() == 1 || finished.wait(15000));
+    QVERIFY(finished.count() == 1 || finished.wait(15000 * TimeScale()));
     QCOMPARE(report, QString());
     for (int n = 2; n < 30; ++n)
         QCOMPARE(SimS32(*m_sim, StationX(n) + 4), 30000 + 1300 * (n - 1));

@@ -15,6 +15,7 @@
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
 #include "tests/common/ScreenTranslator.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -99,7 +100,7 @@ void TestDlgIcTrayStartSet::cleanupTestCase()
 
 void TestDlgIcTrayStartSet::init()
 {
-    QVERIFY(m_link.sim->WaitForLineRead(5000)); // nothing the last test wrote is counted
+    QVERIFY(m_link.sim->WaitForLineRead(5000 * TimeScale())); // nothing the last test wrote is counted
     m_link.sim->ClearReceived();
 }
 

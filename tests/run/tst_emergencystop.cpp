@@ -20,6 +20,7 @@
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDialog>
 #include <QDir>
@@ -152,7 +153,7 @@ void TestEmergencyStop::oneDialogHandledAtTheOrigin()
         done = true;
     });
     QVERIFY(m_ctrl->RaiseEmergencyStop());
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000 * TimeScale());
 
     QVERIFY(m_window->m_bEmergencyDlgAllowed);
     QCOMPARE(OriginCommands(), 1);
@@ -187,7 +188,7 @@ void TestEmergencyStop::picture()
         done = true;
     });
     QVERIFY(m_ctrl->RaiseEmergencyStop());
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000 * TimeScale());
     QVERIFY(saved);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 }
@@ -208,7 +209,7 @@ void TestEmergencyStop::originNotReachedLeavesTheStopUnhandled()
         done = true;
     });
     QVERIFY(m_ctrl->RaiseEmergencyStop());
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000 * TimeScale());
 
     QCOMPARE(OriginCommands(), 1);
     QVERIFY(m_window->m_bEmergencyDlgAllowed); // a later stop opens it again
@@ -236,14 +237,14 @@ void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
             QCOMPARE(waiting->objectName(), QStringLiteral("DlgWaiting"));
             QElapsedTimer clock;
             clock.start();
-            QTRY_VERIFY_WITH_TIMEOUT(!waiting->isVisible(), 16000);
+            QTRY_VERIFY_WITH_TIMEOUT(!waiting->isVisible(), 16000 * TimeScale());
             waited = clock.elapsed();
         });
         ModalDriver::Press(dlg, QStringLiteral("机器原点"));
         done = true;
     });
     QVERIFY(m_ctrl->RaiseEmergencyStop());
-    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 20000 * TimeScale());
 
     QVERIFY2(waited >= 0 && waited < 1000, qPrintable(QString::number(waited)));
     QCOMPARE(OriginCommands(), 1);
@@ -294,7 +295,7 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
             g_pMachineComm->Close();
             QVERIFY(!g_pMachineComm->IsOpen());
         }
-        QVERIFY(m_sim->WaitForLineRead(5000)); // nothing written before is counted
+        QVERIFY(m_sim->WaitForLineRead(5000 * TimeScale())); // nothing written before is counted
         m_sim->ClearReceived();
         ModalDriver::WhenModal([&tip](QWidget* t) {
             QCOMPARE(t->objectName(), QStringLiteral("DlgTip"));
@@ -305,7 +306,7 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
         done = true;
     });
     QVERIFY(m_ctrl->RaiseEmergencyStop());
-    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000 * TimeScale());
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 
     QCOMPARE(*result, int(QDialog::Rejected));

@@ -27,6 +27,7 @@
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
+#include "tests/common/TimeScale.h"
 
 #include <QElapsedTimer>
 #include <QDialog>
@@ -128,7 +129,7 @@ private:
     QStringList Commands() const;
     QList<ReceivedFrame> Frames(quint8 type, quint16 id) const { return m_link.Received(type, id); }
     // Waits until `count` frames have come since the last clear.
-    void WaitFrames(int count) { QVERIFY(m_link.sim->WaitForReceived(count, 3000)); }
+    void WaitFrames(int count) { QVERIFY(m_link.sim->WaitForReceived(count, 3000 * TimeScale())); }
     // Answers the keypad with `typed`, then the range tip when it comes.
     void AnswerKeypad(const QString& typed, bool* tipShown);
     // Takes the link as `link` has it (the port closed, or offline);
@@ -702,7 +703,7 @@ void TestFormDebug::TakeLink(KeyLink link)
         m_link.comm->Close();
         QVERIFY(!m_link.comm->IsOpen());
     }
-    QVERIFY(m_link.sim->WaitForLineRead(5000)); // nothing written before is counted
+    QVERIFY(m_link.sim->WaitForLineRead(5000 * TimeScale())); // nothing written before is counted
     m_link.sim->ClearReceived();
 }
 

@@ -35,6 +35,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
 #include "vision/CameraCaptureThread.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -48,7 +49,7 @@
 
 namespace {
 
-const int kWait = 30000;
+const int kWait = 30000 * TimeScale();
 const int kCount = 25;
 
 // 25 components on one board, placed where the board lies (the

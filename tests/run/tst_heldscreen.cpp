@@ -12,6 +12,7 @@
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
 
@@ -122,7 +123,7 @@ void TestHeldScreen::tapDuringTheWaitIsNotDelivered()
     PostTouch(lamp, QEvent::MouseButtonPress);
     PostTouch(lamp, QEvent::MouseButtonRelease);
     // The lamp's command gives up after its three tries: alarm 90.
-    QTRY_VERIFY_WITH_TIMEOUT(EventLogChecks::HasAlarm(90), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(EventLogChecks::HasAlarm(90), 15000 * TimeScale());
     tapper.join();
     QTRY_VERIFY(!m_link.window->m_heldInput.IsDropping());
     QTest::qWait(50);
@@ -153,12 +154,12 @@ void TestHeldScreen::releaseOfAHoldKeyPressedBeforeTheWaitIsDelivered()
     AeroButton* head = m_page->m_pBtnHead1;
     const TouchPoint headKey = TouchPointOf(head);
     std::thread releaser([&] {
-        m_link.sim->WaitForReceived(1, 3000);
+        m_link.sim->WaitForReceived(1, 3000 * TimeScale());
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         PostTouch(headKey, QEvent::MouseButtonRelease);
     });
     PostTouch(headKey, QEvent::MouseButtonPress);
-    QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(CommandsSent("CmdTst1DMotionReset") >= 1, 5000 * TimeScale());
     releaser.join();
     QCOMPARE(CommandsSent("CmdTst1DMotion"), 2); // the second try was answered
     // The press's lost answer costs the reset nothing: it goes once.

@@ -22,6 +22,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
+#include "tests/common/TimeScale.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -133,7 +134,7 @@ OrientOutcome TestMoveArrivals::RunOrient(QWidget* parent, const OrientRequest& 
     m_seen.kind = request.kind;
     if (m_arrival == BeforeDialog
         && !QTest::qWaitFor([this] { return !m_motion->IsMoving() && m_link.window->m_bAtTargetPos.load(); },
-                            5000))
+                            5000 * TimeScale()))
         qWarning("the move's arrival did not come");
     m_seen.flagAtBuild = m_link.window->m_bAtTargetPos.load();
 
@@ -365,7 +366,7 @@ void TestMoveArrivals::noTeachingForAMoveNeverWritten()
         g_pMachineComm->Close();
     else
         g_bOnline = false;
-    QVERIFY(m_sim->WaitForLineRead(5000)); // nothing written before is counted
+    QVERIFY(m_sim->WaitForLineRead(5000 * TimeScale())); // nothing written before is counted
     m_sim->ClearReceived();
 
     DialogsShown shown;

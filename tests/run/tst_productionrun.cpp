@@ -29,6 +29,7 @@
 #include "shell/HomePageRegistration.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimProduction.h"
+#include "tests/common/TimeScale.h"
 
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -42,11 +43,13 @@
 
 namespace {
 
-const int kWait = 15000;
+const int kWait = 15000 * TimeScale();
 const QString kFile = QStringLiteral("demo.dpv");
 const int kCount = 6; // components of the sample, all on one board
 const QString kLongFile = QStringLiteral("long.dpv");
 const int kLongCount = 16; // on one board too
+const QString kLongerFile = QStringLiteral("longer.dpv");
+const int kLongerCount = 80; // so
 enum : quint8 { kTypeCommand = 0x11, kTypePatch = 0x82 };
 enum : quint16 { kCommandTable = 50, kComponentId = 3, kEndMarker = 0xFFFF };
 
@@ -140,7 +143,7 @@ void TestProductionRun::init()
     QFile::remove(QStringLiteral("smt.db"));
     QDir(QStringLiteral("Files")).removeRecursively();
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
-    for (const QString& file : {kFile, kLongFile})
+    for (const QString& file : {kFile, kLongFile, kLongerFile})
         QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/") + file, QStringLiteral("Files/") + file));
     g_StatisticMgr = new StatisticMgr;
     QVERIFY(m_link.Open());
@@ -540,10 +543,17 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     // drains about two components a second. The run is stopped, or paused,
     // with components still queued, then run again: every component is
     // placed exactly once, in order, and the run ends only after the last.
+    // A stop left unanswered waits out its three tries (three seconds) and
+    // runs the longer program, so that a loaded machine's slower steps
+    // still leave some queued: the line cannot be slowed further, as a
+    // component whose acknowledgement is later than its wait is given up
+    // and the next one sent.
     QFETCH(StopPath, path);
     CtrlSim& sim = *m_link.sim;
-    QVERIFY(LoadFromWorkFilePage(kLongFile));
-    QCOMPARE(m_page->m_nEcCount, kLongCount);
+    const bool stopUnanswered = path == StopPath::NeverReceived || path == StopPath::AnswersLost;
+    const int count = stopUnanswered ? kLongerCount : kLongCount;
+    QVERIFY(LoadFromWorkFilePage(stopUnanswered ? kLongerFile : kLongFile));
+    QCOMPARE(m_page->m_nEcCount, count);
     if (path == StopPath::CameraFailure) {
         m_controller->SetBits(SimStatus::VisuCalib); // a failed capture stops the machine
         QTRY_VERIFY(g_pMachine->IsVisuCalibOpen());
@@ -561,7 +571,6 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     const auto isStop = [stopNumber](const ReceivedFrame& f) {
         return f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == stopNumber;
     };
-    const bool stopUnanswered = path == StopPath::NeverReceived || path == StopPath::AnswersLost;
     sim.Faults().unacknowledgedVisionAnswers = stopUnanswered;
     if (stopUnanswered || path == StopPath::NeverReceivedOtherAck) {
         sim.Responder().On(kTypeCommand, kCommandTable, [commands, isStop, path](const ReceivedFrame& f) {
@@ -604,6 +613,9 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     sim.Faults().ackDelayMs = 480;
     Click(&FormRun::btnRunClicked);
     QTRY_VERIFY_WITH_TIMEOUT(!m_production->Placed().isEmpty() && g_pMachine->IsRunContinue(), kWait);
+    // The whole program queued before the run is stopped: it goes one
+    // component a status block, and only while the controller runs.
+    QTRY_COMPARE_WITH_TIMEOUT(int(g_pMachine->m_nSentEc), count - 1, kWait);
     switch (path) {
     case StopPath::Acknowledged:
     case StopPath::NeverReceived:
@@ -689,10 +701,10 @@ void TestProductionRun::aRunStoppedAnyWayPlacesEveryComponentOnce()
     if (path == StopPath::ByItselfRunAtOnce || path == StopPath::ByItselfUnseen)
         m_page->m_nStatusTimer = m_page->startTimer(500);
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
-    QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
+    QCOMPARE(Ids(m_production->Placed()), Range(count));
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     QCOMPARE(m_production->FinishedRuns(), 1);
-    QCOMPARE(Ids(m_production->Placed()), Range(kLongCount));
+    QCOMPARE(Ids(m_production->Placed()), Range(count));
 }
 
 void TestProductionRun::aStepRunTheControllerEndsIsOver_data()

@@ -7,6 +7,7 @@
 #include "shell/FormSysUpdateSet.h"
 #include "shell/ProgramRunner.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
@@ -85,7 +86,7 @@ void TestExternPrograms::threadRunsTheProgramOfItsMode()
     ExternProcessThread thread(nullptr);
     thread.SetMode(mode);
     thread.start();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(5000 * TimeScale()));
     if (program.isEmpty()) {
         QVERIFY(m_runs.isEmpty());
         QVERIFY(!thread.Result().started);
@@ -102,7 +103,7 @@ void TestExternPrograms::missingProgramIsReportedClearly()
     ExternProcessThread thread(nullptr);
     thread.SetMode(1);
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(10000 * TimeScale()));
     QVERIFY(!thread.Result().started);
     QCOMPARE(thread.FailureText(),
              QStringLiteral("程序%1/Teslund未安装或无法启动").arg(QDir::currentPath()));
@@ -230,11 +231,11 @@ void TestExternPrograms::touchCalibrationClosesByItself()
     DlgTouchCalib::s_nPressCount = 3; // past the calibration
     DlgTouchCalib first(nullptr);
     QVERIFY(first.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!first.isVisible(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isVisible(), 4000 * TimeScale());
     QCOMPARE(DlgTouchCalib::s_nTickCount, 4);
     // The count is not reset: a second window closes at its first tick.
     DlgTouchCalib second(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!second.isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!second.isVisible(), 1000 * TimeScale());
     QCOMPARE(DlgTouchCalib::s_nTickCount, 5);
     QVERIFY(m_runs.isEmpty());
 }

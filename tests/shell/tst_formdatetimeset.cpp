@@ -8,6 +8,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ProgramRunner.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/TimeScale.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ void TestFormDateTimeSet::keysFollowTheClockWhileShown()
     QVERIFY(date.match(m_page->m_pBtnDate->text()).hasMatch());
     QVERIFY(time.match(m_page->m_pBtnTime->text()).hasMatch());
     m_page->m_pBtnTime->setText(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(time.match(m_page->m_pBtnTime->text()).hasMatch(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(time.match(m_page->m_pBtnTime->text()).hasMatch(), 1500 * TimeScale());
     QCOMPARE(m_page->m_pBtnDate->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
     // Covered by another page the clock stops; Back starts it again.

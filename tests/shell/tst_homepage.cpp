@@ -22,6 +22,7 @@
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -268,7 +269,7 @@ void TestHomePage::resetAfterStartUp()
     }
     g_bOnline = online;
     const auto backOnline = qScopeGuard([] { g_bOnline = true; });
-    QVERIFY(sim.WaitForLineRead(5000)); // nothing written before is counted
+    QVERIFY(sim.WaitForLineRead(5000 * TimeScale())); // nothing written before is counted
     sim.ClearReceived();
 
     DialogsShown dialogs;
@@ -279,7 +280,7 @@ void TestHomePage::resetAfterStartUp()
             // Every write fails at once; no loss of the link is seen.
             g_pMachineComm->Close();
             QVERIFY(!g_pMachineComm->IsOpen());
-            QVERIFY(sim.WaitForLineRead(5000));
+            QVERIFY(sim.WaitForLineRead(5000 * TimeScale()));
             sim.ClearReceived();
         }
         // At the reset timer's tick, after the confirmation closed.

@@ -13,6 +13,7 @@
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/TimeScale.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -95,7 +96,7 @@ void TestMainWindowLink::asksForTheBlocksOfThePageOnScreen()
     const Block expected[] = {{"VER", 1, 12}, {"CurStatus", 2, 4}, {"SpeedSet", 1, 2},
                               {"ReturnOriEcNum", 1, 2}, {"CurStatus", 2, 4}};
 
-    QVERIFY(m_sim.WaitForReceived(1, 5000)); // the status request of the constructor
+    QVERIFY(m_sim.WaitForReceived(1, 5000 * TimeScale())); // the status request of the constructor
     m_sim.ClearReceived();
     m_window->Tick();        // home page: nothing
     Show(23);
@@ -103,7 +104,7 @@ void TestMainWindowLink::asksForTheBlocksOfThePageOnScreen()
     m_window->GoHome();
     Show(29);
     m_window->Tick();        // inner parameters: the status word
-    QVERIFY(m_sim.WaitForReceived(5, 5000));
+    QVERIFY(m_sim.WaitForReceived(5, 5000 * TimeScale()));
     const QList<ReceivedFrame> frames = m_sim.Received();
     QCOMPARE(frames.size(), 5);
     for (int i = 0; i < 5; ++i) {

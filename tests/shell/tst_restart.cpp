@@ -13,6 +13,7 @@
 #include "shell/DialogRegistry.h"
 #include "shell/DlgSysRestartSet.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
 
@@ -85,7 +86,7 @@ void TestRestart::restartReconnectsTheNewMachine()
     SimMachine controller(*m_link.sim);
     g_pMachine->InstallWorkFile(new ProgramFileLoadMgr);
     QVERIFY(controller.RequestMeasure(150, 1));
-    QTRY_COMPARE_WITH_TIMEOUT(controller.VisionAnswers().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.VisionAnswers().size(), 1, 5000 * TimeScale());
 
     int stops = 0;
     DialogRegistry::Register(kDialogEmergencyStop, [&stops](QWidget*) { return ++stops; });

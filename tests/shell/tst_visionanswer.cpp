@@ -11,6 +11,7 @@
 #include "shell/VisionRequest.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
 
@@ -204,7 +205,7 @@ void TestVisionAnswer::answerMatrix()
     m_sim.ClearReceived();
 
     QVERIFY(m_ctrl->RequestMeasure(-1250, 4));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ctrl->VisionAnswers().size() >= 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctrl->VisionAnswers().size() >= 1, 3000 * TimeScale());
     const QList<SimVisionAnswer> answers = m_ctrl->VisionAnswers();
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0].bytes.toHex(' '), SimFrames::Build(0x80, 6, payload).toHex(' '));
@@ -265,7 +266,7 @@ void TestVisionAnswer::secondRequestWhileTipIsOpenIsNotMeasured()
 
     // Once the tip is closed requests are measured again.
     QVERIFY(m_ctrl->RequestMeasure(0, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(m_ctrl->VisionAnswers().size() >= 3, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctrl->VisionAnswers().size() >= 3, 3000 * TimeScale());
     QVERIFY(!m_ctrl->VisionAnswers().last().failed);
     QCOMPARE(m_ctrl->VisionAnswers().last().x, qint16(40));
     QCOMPARE(measured, 2);

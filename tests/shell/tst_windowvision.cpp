@@ -10,6 +10,7 @@
 #include "shell/DlgTip.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "vision/CameraCaptureThread.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@
 namespace {
 
 const QString kProgram = QStringLiteral("demo.dpv");
-constexpr int kWait = 5000;
+const int kWait = 5000 * TimeScale();
 
 // Pixels of the display image in the colour the measured target is drawn in.
 int TargetPixels(const QImage& image)

@@ -315,16 +315,19 @@ bool CtrlSim::WaitForReceived(int count, int timeoutMs) const
 
 bool CtrlSim::WaitForLineRead(int timeoutMs)
 {
+    // The mark's way down the line counts in the wait: a line nobody reads
+    // fails the wait in its time.
+    QDeadlineTimer deadline(timeoutMs);
     quint32 mark = 0;
     {
         std::lock_guard<std::mutex> order(m_markLock);
         mark = ++m_marksWritten;
         QByteArray payload;
         SimFrames::Put32(payload, mark);
-        if (!m_port.WriteAsProgram(SimFrames::Build(kTypeLineMark, kLineMarkId, payload, kLineMarkWordA)))
+        const QByteArray frame = SimFrames::Build(kTypeLineMark, kLineMarkId, payload, kLineMarkWordA);
+        if (!m_port.WriteAsProgram(frame, int(deadline.remainingTime())))
             return false;
     }
-    QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_recordLock);
     while (m_marksRead < mark) {
         if (!m_recorded.wait(&m_recordLock, deadline))

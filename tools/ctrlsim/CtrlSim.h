@@ -102,7 +102,9 @@ public:
     // Waits until the controller has read every byte the program wrote
     // before the call, and recorded and answered the frames among them: a
     // mark of the controller's own goes down the line behind them, and is
-    // neither recorded nor answered. False on time-out.
+    // neither recorded nor answered. False on time-out, also when the line
+    // stays too full to take the mark. Not for a line a SimLineTaker holds:
+    // the mark would reach the taker as bytes of the program's.
     bool WaitForLineRead(int timeoutMs);
 
     // Called on the listening thread for every frame received (after it is

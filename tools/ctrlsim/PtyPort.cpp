@@ -14,9 +14,10 @@ namespace {
 // A write that cannot go on for this long means nobody reads the other end.
 const int kWriteStallMs = 2000;
 
-// Writes every byte to `fd`, waiting while it takes none; false when it is
-// closed or stalls.
-bool WriteAll(int fd, const QByteArray& bytes)
+// Writes every byte to `fd` (a non-blocking handle), waiting while it takes
+// none; false when it is closed or takes none for `stallMs` (negative: no
+// limit).
+bool WriteAll(int fd, const QByteArray& bytes, int stallMs = kWriteStallMs)
 {
     if (fd < 0)
         return false;
@@ -34,7 +35,11 @@ bool WriteAll(int fd, const QByteArray& bytes)
         if (n < 0 && errno != EAGAIN)
             return false;
         pollfd pfd{fd, POLLOUT, 0};
-        if (::poll(&pfd, 1, kWriteStallMs) <= 0)
+        int ready = 0;
+        do
+            ready = ::poll(&pfd, 1, stallMs);
+        while (ready < 0 && errno == EINTR);
+        if (ready <= 0)
             return false;
     }
     return true;
@@ -56,6 +61,7 @@ PtyPort::~PtyPort()
 bool PtyPort::Open(const QString& linkPath)
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::mutex> programLock(m_programLock);
     CloseLocked();
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
@@ -78,7 +84,11 @@ bool PtyPort::Open(const QString& linkPath)
         ::cfmakeraw(&tio);
         ::tcsetattr(m_slave, TCSANOW, &tio);
     }
+    // Both handles write without blocking, so a line nobody reads fails a
+    // write in its time. The flag is this handle's own: the program's
+    // handle on the same end keeps its own.
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(m_slave, F_SETFL, ::fcntl(m_slave, F_GETFL) | O_NONBLOCK);
     if (::pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         CloseLocked();
         return false;
@@ -99,6 +109,7 @@ bool PtyPort::Open(const QString& linkPath)
 void PtyPort::Close()
 {
     std::lock_guard<std::mutex> lock(m_lock);
+    std::lock_guard<std::mutex> programLock(m_programLock);
     CloseLocked();
 }
 
@@ -120,10 +131,10 @@ bool PtyPort::Write(const QByteArray& bytes)
     return WriteAll(m_master, bytes);
 }
 
-bool PtyPort::WriteAsProgram(const QByteArray& bytes)
+bool PtyPort::WriteAsProgram(const QByteArray& bytes, int timeoutMs)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    return WriteAll(m_slave, bytes);
+    std::lock_guard<std::mutex> lock(m_programLock);
+    return WriteAll(m_slave, bytes, timeoutMs);
 }
 
 QByteArray PtyPort::Read(int timeoutMs)

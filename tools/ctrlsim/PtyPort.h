@@ -3,9 +3,13 @@
 // opens the other end (DevicePath(), or the stable symlink LinkPath()) as
 // its serial port. The port keeps its own handle on that end, so the pair
 // survives the program closing and reopening the port.
-// Write may be called on any thread; Open and Close wait for a write under
-// way, so no write reaches a descriptor after it was closed. Read and Wake
-// must not overlap Open or Close (the owner ends its reading thread first).
+// Write and WriteAsProgram may be called on any thread; Open and Close wait
+// for a write under way, so no write reaches a descriptor after it was
+// closed. The two writers lock apart: a write on the program's end that
+// waits for the line to drain never holds up the controller's own writes
+// (the reading thread's answers), which may be what lets it drain. Read and
+// Wake must not overlap Open or Close (the owner ends its reading thread
+// first).
 
 #include <QByteArray>
 #include <QString>
@@ -34,8 +38,10 @@ public:
     bool Write(const QByteArray& bytes);
     // Writes `bytes` on the program's end, through the port's own handle,
     // as if the program had written them: they reach Read() after every
-    // byte the program wrote before.
-    bool WriteAsProgram(const QByteArray& bytes);
+    // byte the program wrote before. False when the line takes none of them
+    // for `timeoutMs` (nobody reads it; negative: no limit); some may have
+    // gone by then.
+    bool WriteAsProgram(const QByteArray& bytes, int timeoutMs);
     // Waits up to `timeoutMs` for bytes and returns those that arrived
     // (empty on time-out or after Wake()).
     QByteArray Read(int timeoutMs);
@@ -48,7 +54,8 @@ public:
 private:
     void CloseLocked();
 
-    std::mutex m_lock; // guards the descriptors against Write
+    std::mutex m_lock;        // guards the descriptors against Write
+    std::mutex m_programLock; // and against WriteAsProgram
     int m_master = -1;
     int m_slave = -1;
     int m_wake[2] = {-1, -1};
