@@ -178,6 +178,12 @@ void TestMachineLink::machinesComeAndGoWhileFramesArrive()
     QTRY_VERIFY(seen.count > 0);
     stop = true;
     controller.join();
+    // The machine goes before its receiver, as in the rounds above, so the
+    // link thread no longer emits into the receiver as it goes: with the
+    // receiver first, the address tree once reported the connection's slot
+    // object leaked.
+    delete g_pMachine;
+    g_pMachine = nullptr;
 }
 
 QTEST_GUILESS_MAIN(TestMachineLink)
