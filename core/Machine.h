@@ -506,9 +506,6 @@ public:
     int MoveToFarPos();
     // Asks the controller to store its parameters; true when it acknowledged.
     bool SaveToSysFile();
-    // The same, answering the send's result (SendResult) so an operator's
-    // save can tell a store never written from one left unanswered.
-    int SendSaveToSysFile();
 
     // Frames of the acknowledgement table (class 1, id 32), link thread.
     int OnAckTable(int subKind, const quint8* data, int len);

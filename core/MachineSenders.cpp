@@ -278,12 +278,7 @@ int Machine::MoveToFarPos()
 
 bool Machine::SaveToSysFile()
 {
-    return SendSaveToSysFile() > 0;
-}
-
-int Machine::SendSaveToSysFile()
-{
-    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
+    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true) > 0;
 }
 
 int Machine::OnAckTable(int subKind, const quint8* data, int len)

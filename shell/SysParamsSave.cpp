@@ -1,8 +1,8 @@
 #include "shell/SysParamsSave.h"
 
-#include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "shell/DlgTip.h"
+#include "shell/MachineMoves.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@ namespace SysParamsSave {
 
 bool Store(QWidget* parent)
 {
-    const int sent = g_pMachine ? g_pMachine->SendSaveToSysFile() : int(Machine::SendNoLink);
+    const int sent = MachineMoves::SendWaited("CmdSaveToSysFile");
     if (sent > 0)
         return true;
     if (RefusedNotWritten(sent))
