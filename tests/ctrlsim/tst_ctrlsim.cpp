@@ -459,8 +459,12 @@ void TestCtrlSim::aLineReadOnAFullLineFailsInItsTime()
     const bool read = sim.WaitForLineRead(markWaitMs);
     const qint64 waited = clock.elapsed();
     release();
+    // Timed from the call, after the line was filled: a wait that ends only
+    // when the watch lets the controller go is far beyond this (and may then
+    // find the line drained and the mark read).
+    const qint64 bound = 4 * markWaitMs * TimeScale();
+    QVERIFY2(waited < bound, qPrintable(QStringLiteral("%1 ms for a wait of %2 ms").arg(waited).arg(markWaitMs)));
     QVERIFY(!read);
-    QVERIFY2(waited < watchFor.count(), qPrintable(QStringLiteral("%1 ms").arg(waited)));
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSim)

@@ -1,6 +1,7 @@
 #include "tools/ctrlsim/PtyPort.h"
 
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -14,13 +15,18 @@ namespace {
 // A write that cannot go on for this long means nobody reads the other end.
 const int kWriteStallMs = 2000;
 
+// How WriteAll's limit counts: from each stall (a line that takes no byte
+// for that long is read by nobody), or from the start of the whole write.
+enum class Limit { PerStall, Whole };
+
 // Writes every byte to `fd` (a non-blocking handle), waiting while it takes
-// none; false when it is closed or takes none for `stallMs` (negative: no
-// limit).
-bool WriteAll(int fd, const QByteArray& bytes, int stallMs = kWriteStallMs)
+// none; false when it is closed, or when the limit of `limitMs` (negative:
+// none) runs out first. Some bytes may have gone by then.
+bool WriteAll(int fd, const QByteArray& bytes, int limitMs, Limit limit)
 {
     if (fd < 0)
         return false;
+    const QDeadlineTimer deadline(limitMs < 0 ? qint64(-1) : qint64(limitMs));
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -37,7 +43,7 @@ bool WriteAll(int fd, const QByteArray& bytes, int stallMs = kWriteStallMs)
         pollfd pfd{fd, POLLOUT, 0};
         int ready = 0;
         do
-            ready = ::poll(&pfd, 1, stallMs);
+            ready = ::poll(&pfd, 1, limit == Limit::Whole ? int(deadline.remainingTime()) : limitMs);
         while (ready < 0 && errno == EINTR);
         if (ready <= 0)
             return false;
@@ -128,13 +134,13 @@ void PtyPort::CloseLocked()
 bool PtyPort::Write(const QByteArray& bytes)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return WriteAll(m_master, bytes);
+    return WriteAll(m_master, bytes, kWriteStallMs, Limit::PerStall);
 }
 
 bool PtyPort::WriteAsProgram(const QByteArray& bytes, int timeoutMs)
 {
     std::lock_guard<std::mutex> lock(m_programLock);
-    return WriteAll(m_slave, bytes, timeoutMs);
+    return WriteAll(m_slave, bytes, timeoutMs, Limit::Whole);
 }
 
 QByteArray PtyPort::Read(int timeoutMs)

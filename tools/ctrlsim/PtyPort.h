@@ -34,13 +34,14 @@ public:
     QString DevicePath() const { return m_devicePath; }
     QString LinkPath() const { return m_linkPath; }
 
-    // Writes every byte; false when the other end stopped taking them.
+    // Writes every byte; false when the other end stopped taking them (took
+    // none for two seconds at a stretch).
     bool Write(const QByteArray& bytes);
     // Writes `bytes` on the program's end, through the port's own handle,
     // as if the program had written them: they reach Read() after every
-    // byte the program wrote before. False when the line takes none of them
-    // for `timeoutMs` (nobody reads it; negative: no limit); some may have
-    // gone by then.
+    // byte the program wrote before. False when they have not all gone
+    // within `timeoutMs` of the call (nobody reads the line, or it drains
+    // too slowly; negative: no limit); some may have gone by then.
     bool WriteAsProgram(const QByteArray& bytes, int timeoutMs);
     // Waits up to `timeoutMs` for bytes and returns those that arrived
     // (empty on time-out or after Wake()).
