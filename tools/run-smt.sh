@@ -3,9 +3,10 @@
 # Prepares BUILD/work, starts the simulated controller on a pseudo-terminal,
 # points serial.ini at it and starts smt there. Without a display smt runs
 # under Xvfb, watched through a VNC server on 127.0.0.1:5900.
-# With --varnolt the download tool Varnolt starts in place of smt, with a
-# stand-in disk (BUILD/work/usb-disk, SMT_USB_DIR) holding a sample image;
-# its Exit starts smt against the same controller, which runs until Ctrl-C.
+# Both get a stand-in removable disk (BUILD/work/usb-disk, SMT_USB_DIR).
+# With --varnolt the download tool Varnolt starts in place of smt, the disk
+# holding a sample image; its Exit starts smt against the same controller,
+# which runs until Ctrl-C.
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,19 +67,23 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 cd "$work"
+# A stand-in removable disk for both programs: Varnolt lists its images,
+# smt's USB pages import from and export to it.
+disk="$work/usb-disk"
+mkdir -p "$disk"
+export SMT_USB_DIR="$disk"
 if [ "$varnolt" = "--varnolt" ]; then
-  disk="$work/usb-disk"
-  mkdir -p "$disk"
   [ -f "$disk/demo_firmware.bin" ] || head -c 150000 /dev/urandom > "$disk/demo_firmware.bin"
   printf '[SerialComm]\nport=%s\nbaud=115200\n' "$link" > "$work/Dornvale.ini"
   # Exit starts the smt of the working directory.
   ln -sfn "$build/app/smt" "$work/smt"
   echo "Varnolt: stand-in disk $disk; images the controller takes land in $work (see ctrlsim.log)"
-  SMT_USB_DIR="$disk" "$build/downloader/Varnolt" || true
+  "$build/downloader/Varnolt" || true
   echo "Varnolt ended; the controller keeps running for smt until Ctrl-C"
   wait "${pids[0]}"
   exit 0
 fi
+echo "smt: stand-in disk $disk"
 "$build/app/smt" &
 pids+=($!)
 wait "${pids[-1]}"
