@@ -948,6 +948,8 @@ void TestStackPages::mainWhileTheInitialisationWrites()
     QFETCH(bool, portRefusing);
     QFETCH(QStringList, seen);
     QFETCH(QString, tip);
+    // With the port to refuse, the unanswered write waits a tenth, so the
+    // refused one comes soon.
     const ShortSendWaits waits(portRefusing);
     m_sim->Responder().On(kTypeParamWrite, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
     QVERIFY(Open<FormParamSetSysInner>(kPageSysInner));
