@@ -45,35 +45,57 @@ FormParamSetSysST::FormParamSetSysST(QWidget* parent)
 
 FormParamSetSysST::~FormParamSetSysST()
 {
-    // Leaving the page (or shutting down) while the worker writes: it is
-    // stopped, the write in flight abandoned, and the stacks it did not
-    // write are reported once the page has gone.
-    if (m_pInitThread) {
-        m_pInitThread->Stop();
-        m_pInitThread->wait();
-        const QVector<int> unwritten = m_pInitThread->FailedStacks();
-        const int refusal = m_pInitThread->Refusal();
-        const bool wrote = m_pInitThread->Wrote();
-        m_pInitThread.reset();
-        // What it wrote is the factory parameters' change to save.
-        if (wrote)
-            ClearSavedFlag();
-        if (refusal) {
+    // Deleted without a close (the program shutting down) while the worker
+    // writes: its results are taken here.
+    TakeInitResults();
+    // The report of a worker stopped by the page's going, once the page has
+    // gone: a tip shown earlier would sit inside the question of a page
+    // below. Nobody could answer it while the program shuts down.
+    if (g_pFormSmt && !g_pFormSmt->IsClosingDown()) {
+        if (const int refusal = m_nLeftRefusal) {
             // It had ended on a send that never reached the port: the
             // shared tip, as the page would have shown it.
-            if (g_pFormSmt && !g_pFormSmt->IsClosingDown())
-                QTimer::singleShot(0, qApp, [refusal] { RefusedNotWritten(refusal); });
-        } else if (!unwritten.isEmpty()) {
-            // Into the event history always; as a tip unless the program
-            // is shutting down, where nobody could answer it.
-            const QString text = UnwrittenText(unwritten);
-            if (g_pEventLogInfo)
-                g_pEventLogInfo->AddLogText(kSystemEvent, text);
-            if (g_pFormSmt && !g_pFormSmt->IsClosingDown())
-                QTimer::singleShot(0, qApp, [text] { ParamEdit::ShowTip(nullptr, text); });
+            QTimer::singleShot(0, qApp, [refusal] { RefusedNotWritten(refusal); });
+        } else if (!m_strLeftReport.isEmpty()) {
+            const QString text = m_strLeftReport;
+            QTimer::singleShot(0, qApp, [text] { ParamEdit::ShowTip(nullptr, text); });
         }
     }
     delete ui;
+}
+
+void FormParamSetSysST::closeEvent(QCloseEvent* event)
+{
+    // Leaving the page while the worker writes, or before its end was
+    // taken: what it wrote is marked now, before a page below asks about
+    // the factory parameters' changes.
+    TakeInitResults();
+    ParamListPage::closeEvent(event);
+}
+
+void FormParamSetSysST::TakeInitResults()
+{
+    if (!m_pInitThread)
+        return;
+    // Stopped, the write in flight abandoned.
+    m_pInitThread->Stop();
+    m_pInitThread->wait();
+    const QVector<int> unwritten = m_pInitThread->FailedStacks();
+    const int refusal = m_pInitThread->Refusal();
+    const bool wrote = m_pInitThread->Wrote();
+    m_pInitThread.reset();
+    m_bFinishPending = false;
+    m_pBtnStOriInit->setEnabled(true);
+    // What it wrote is the factory parameters' change to save.
+    if (wrote)
+        ClearSavedFlag();
+    m_nLeftRefusal = refusal;
+    if (!refusal && !unwritten.isEmpty()) {
+        // Into the event history always, whenever the page goes.
+        m_strLeftReport = UnwrittenText(unwritten);
+        if (g_pEventLogInfo)
+            g_pEventLogInfo->AddLogText(kSystemEvent, m_strLeftReport);
+    }
 }
 
 QString FormParamSetSysST::UnwrittenText(const QVector<int>& stacks)

@@ -7,7 +7,9 @@
 // once and reports the stacks it did not write. Offline it refuses before
 // its question; a read or write that never reached the port ends it with
 // the shared tip in place of that report. Once it has written a value
-// (answered or not), the page is marked changed, however it ended.
+// (answered or not), the page is marked changed, however it ended; a page
+// left while it runs is marked as it closes, before any page below asks
+// about its changes, and reports once it has gone.
 
 #include "params/ParamListPage.h"
 
@@ -54,14 +56,24 @@ protected:
     void RequestShownBlocks() override;
     bool MinusKey(const ParamItem& item) const override;
     void AfterPaging() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void PlaceButtons();
     void OnInitFinished();
+    // For a page going while the worker runs or before its end was taken:
+    // stops the worker and waits for it, marks the page changed when it
+    // wrote, logs the stacks it did not write and keeps its report for the
+    // destructor. Does nothing once taken.
+    void TakeInitResults();
     // "以下料栈未能初始化: 2, 3, ..." for the stacks not written.
     static QString UnwrittenText(const QVector<int>& stacks);
 
     std::unique_ptr<SysSetStCoordInitThread> m_pInitThread;
     bool m_bWaiting = false;
     bool m_bFinishPending = false;
+    // What TakeInitResults kept for the operator: the send result that
+    // ended the worker, or else the list of stacks it did not write.
+    int m_nLeftRefusal = 0;
+    QString m_strLeftReport;
 };

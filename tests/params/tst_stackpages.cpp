@@ -6,7 +6,8 @@
 // and the initialisation of stacks 2 to 29 from stack 1 on its worker
 // thread, read back from the controller's table (refused offline before
 // its question, ended by a send that never reached the port, marking the
-// page changed once it wrote a value).
+// page changed once it wrote a value, also on a page left by Main before
+// the factory page asks about its changes).
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -20,17 +21,21 @@
 #include "core/OfflineRefusal.h"
 #include "core/SystemSettings.h"
 #include "params/FormParamSetSysIC.h"
+#include "params/FormParamSetSysInner.h"
 #include "params/FormParamSetSysST.h"
 #include "params/ParamPagesRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/OrientDialogRegistry.h"
 #include "tests/common/TimeScale.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -101,6 +106,47 @@ bool OnTheWorker()
     return qobject_cast<SysSetStCoordInitThread*>(QThread::currentThread()) != nullptr;
 }
 
+// The worker whose send the port refused (noted on the worker as it says
+// so), for a row that waits for its end without taking it.
+std::atomic<QThread*> s_refusedWorker{nullptr};
+
+bool NoteRefusedWorker()
+{
+    if (!OnTheWorker())
+        return false;
+    s_refusedWorker = QThread::currentThread();
+    return true;
+}
+
+// Presses `key` with the mouse as the window system delivers a press: as
+// an event, so what the press deletes later (a page it left) goes once the
+// event loop runs again after it, not inside a dialog's loop the press
+// opened. A plain click() from the test function, outside every event,
+// would have it go there. No event queued before is taken first.
+void PressAsDelivered(QAbstractButton* key)
+{
+    const QPoint at = key->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, key->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, key->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(key, &press);
+    QCoreApplication::sendEvent(key, &release);
+}
+
+// Answers every save question that opens with 取消 (not saved) until the
+// row has ended (cleanup drops the watcher), and notes it in `seen`.
+void AnswerEveryQuestion(QStringList* seen)
+{
+    WhenDialog<DlgConfirm>(
+        [seen](DlgConfirm* w) {
+            *seen << QStringLiteral("question: ") + w->m_strText;
+            AnswerEveryQuestion(seen);
+            ModalDriver::Press(w, QStringLiteral("取消"));
+        },
+        std::numeric_limits<int>::max());
+}
+
 // Sees every waiting dialog that shows (its text) and hides, however briefly.
 class WaitingWatch : public QObject
 {
@@ -148,6 +194,8 @@ private slots:
     void initialisationAndTheLink();
     void initialisationWritesBeyondTheTravel();
     void leavingStopsTheInitialisation();
+    void mainWhileTheInitialisationWrites_data();
+    void mainWhileTheInitialisationWrites();
     void icRowsTeachAndMarks();
     void pictures_data();
     void pictures();
@@ -871,6 +919,111 @@ void TestStackPages::leavingStopsTheInitialisation()
     // abandoned; no other followed.
     for (int offset : WrittenOffsets(*m_sim))
         QCOMPARE(offset, InhaleX(2));
+}
+
+void TestStackPages::mainWhileTheInitialisationWrites_data()
+{
+    // The stack page opened from the factory page; the controller leaves
+    // every write unanswered and the waiting dialog has gone, as at its
+    // limit, while the worker still writes. Then Main.
+    QTest::addColumn<bool>("portRefusing"); // the port refuses after the first write went out
+    QTest::addColumn<QStringList>("seen");  // the question and the list of stacks not initialised, in order
+    QTest::addColumn<QString>("tip");       // the shared tip, after the question
+    const QString question = QStringLiteral("question: 是否保存系统内部参数的改动？");
+    QStringList all;
+    for (int n = 2; n < 30; ++n)
+        all << QString::number(n);
+    // Stopped by the leaving: every stack is named.
+    QTest::newRow("worker writing")
+        << false << QStringList{question, QStringLiteral("list: 以下料栈未能初始化: ") + all.join(QStringLiteral(", "))}
+        << QString();
+    // Ended by the refused write before the page was left, its end not yet
+    // taken: the shared tip in place of the list.
+    QTest::newRow("worker ended by the port, its end not taken")
+        << true << QStringList{question} << OfflineTipText();
+}
+
+void TestStackPages::mainWhileTheInitialisationWrites()
+{
+    QFETCH(bool, portRefusing);
+    QFETCH(QStringList, seen);
+    QFETCH(QString, tip);
+    // With the port to refuse, the unanswered write waits a tenth, so the
+    // refused one comes soon.
+    const ShortSendWaits waits(portRefusing);
+    m_sim->Responder().On(kTypeParamWrite, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+    QVERIFY(Open<FormParamSetSysInner>(kPageSysInner));
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
+    QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+    WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
+    OperatorWatch watch;
+    s_refusedWorker = nullptr;
+    const RefusedSendCount refusals(&NoteRefusedWorker);
+    page->m_pBtnStOriInit->click();
+    QVERIFY(page->IsInitialising());
+    m_link.window->m_bInnerParamSaved = true;
+    // What the operator meets from now on, in order; the question asked
+    // with the page still there, its worker stopped by then.
+    QPointer<FormParamSetSysST> leaving(page);
+    QStringList met;
+    bool stoppedAtQuestion = false;
+    int tipsAtQuestion = -1;
+    WhenDialog<DlgConfirm>(
+        [&](DlgConfirm* w) {
+            stoppedAtQuestion = leaving && !leaving->IsInitialising();
+            tipsAtQuestion = watch.dialogs.tips.size();
+            met << QStringLiteral("question: ") + w->m_strText;
+            AnswerEveryQuestion(&met);
+            ModalDriver::Press(w, QStringLiteral("取消"));
+        },
+        std::numeric_limits<int>::max());
+    WhenDialog<DlgTip>(
+        [&](DlgTip* w) {
+            met << QStringLiteral("list: ") + TipText(w);
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        },
+        std::numeric_limits<int>::max());
+    // The first write is out, unanswered.
+    QTRY_VERIFY(!WrittenOffsets(*m_sim).isEmpty());
+    std::optional<LinkStateScope> refusing;
+    if (portRefusing) {
+        refusing.emplace(*m_sim, LinkPortRefuses);
+        // The next write never reaches the port and ends the worker; no
+        // event is taken meanwhile, so its end is not.
+        QDeadlineTimer deadline(10000 * TimeScale());
+        while (!(s_refusedWorker && s_refusedWorker.load()->isFinished()) && !deadline.hasExpired())
+            QThread::msleep(5);
+        QVERIFY(s_refusedWorker && s_refusedWorker.load()->isFinished());
+        QCOMPARE(refusals.Count(), 1);
+        QVERIFY(page->IsInitialising());
+    }
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!m_link.window->m_pBtnMain->isHidden());
+    PressAsDelivered(m_link.window->m_pBtnMain);
+    QTRY_VERIFY(leaving.isNull());
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageHome));
+    if (tip.isEmpty())
+        QTRY_COMPARE(met.size(), seen.size());
+    else
+        QTRY_VERIFY(!watch.dialogs.tips.isEmpty());
+    QCOMPARE(met, seen);
+    QVERIFY(stoppedAtQuestion);
+    // The report came once the page had gone, after the question.
+    QCOMPARE(tipsAtQuestion, 0);
+    QCOMPARE(watch.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    // The late end of the worker did nothing; answered, the question left
+    // the factory parameters unmarked, and nothing marked them again.
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(m_link.window->m_bInnerParamSaved);
 }
 
 void TestStackPages::icRowsTeachAndMarks()
