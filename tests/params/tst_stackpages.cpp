@@ -134,6 +134,18 @@ void PressAsDelivered(QAbstractButton* key)
     QCoreApplication::sendEvent(key, &release);
 }
 
+// Answers the initialisation's question with the two choices given and 确定.
+void AcceptInitialisation(bool pick, bool tape)
+{
+    ModalDriver::WhenModal([pick, tape](QWidget* w) {
+        auto* dlg = qobject_cast<DlgStOriInit*>(w);
+        QVERIFY(dlg);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
+        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(tape);
+        ModalDriver::Press(dlg, QStringLiteral("确定"));
+    });
+}
+
 // Answers every save question that opens with 取消 (not saved) until the
 // row has ended (cleanup drops the watcher), and notes it in `seen`.
 void AnswerEveryQuestion(QStringList* seen)
@@ -666,13 +678,7 @@ void TestStackPages::initialisationAfterATypedStackOne()
     m_sim->ClearReceived();
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
     QString report;
-    ModalDriver::WhenModal([&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgStOriInit*>(w);
-        QVERIFY(dlg);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(pick);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(!pick);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AcceptInitialisation(pick, !pick);
     WhenDialog<DlgTip>([&](DlgTip* w) {
         report = TipText(w);
         ModalDriver::Press(w, QStringLiteral("确定"));
@@ -775,13 +781,7 @@ void TestStackPages::initialisationAndTheLink()
     QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
     m_link.window->m_bInnerParamSaved = true;
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
-    ModalDriver::WhenModal([&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgStOriInit*>(w);
-        QVERIFY(dlg);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AcceptInitialisation(true, true);
     bool busyWhileWaiting = false;
     WhenDialog<DlgWaiting>([&](DlgWaiting*) {
         // While it runs the key is off and a press starts nothing.
@@ -882,13 +882,7 @@ void TestStackPages::leavingStopsTheInitialisation()
     m_sim->Responder().On(kTypeParamWrite, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
-    ModalDriver::WhenModal([&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgStOriInit*>(w);
-        QVERIFY(dlg);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AcceptInitialisation(true, true);
     // The waiting dialog ends as at its limit, while the worker still writes.
     WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
     page->m_pBtnStOriInit->click();
@@ -957,13 +951,7 @@ void TestStackPages::mainWhileTheInitialisationWrites()
     QVERIFY(page);
     QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
-    ModalDriver::WhenModal([&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgStOriInit*>(w);
-        QVERIFY(dlg);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
-        dlg->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
-        ModalDriver::Press(dlg, QStringLiteral("确定"));
-    });
+    AcceptInitialisation(true, true);
     WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
     OperatorWatch watch;
     s_refusedWorker = nullptr;
