@@ -3,7 +3,7 @@
 // short or long file with the controller untouched, a backup that cannot
 // be written, a backup without the controller's answers, a restore refused
 // part way, a restore whose download chunk or closing save is never written
-// or cannot be built, a restore slower than the old fixed time-out, the
+// or cannot be built, or whose save is left unanswered, a restore slower than the old fixed time-out, the
 // factory restore online, unacknowledged and with its restore or reset not
 // buildable, and the three keys refused offline and with the port refusing.
 
@@ -73,8 +73,8 @@ private slots:
     void backupWithoutTheController();
     void restoreRefusedAtAChunk_data();
     void restoreRefusedAtAChunk();
-    void restoreStepNotWritten_data();
-    void restoreStepNotWritten();
+    void restoreLaterSteps_data();
+    void restoreLaterSteps();
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
@@ -319,21 +319,35 @@ void TestBackupRestore::restoreRefusedAtAChunk()
     QCOMPARE(m_store->SysStores(), 0);
 }
 
-void TestBackupRestore::restoreStepNotWritten_data()
+void TestBackupRestore::restoreLaterSteps_data()
 {
-    QTest::addColumn<int>("refused");     // the first chunk the port refuses; 24: the save after the download
-    QTest::addColumn<QString>("missing"); // a command the dictionary lacks
-    QTest::addColumn<bool>("notBuilt");   // the tip is the dictionary's
-    QTest::newRow("fourth chunk not written") << 3 << QString() << false;
-    QTest::newRow("save not written") << 24 << QString() << false;
-    QTest::newRow("save not built") << -1 << QStringLiteral("CmdSaveToSysFile") << true;
+    QTest::addColumn<int>("refused");          // the first chunk the port refuses; 24: the save after them
+    QTest::addColumn<QString>("missing");      // a command the dictionary lacks
+    QTest::addColumn<bool>("unanswered");      // the controller leaves the save unanswered
+    QTest::addColumn<QStringList>("tips");     // after the progress
+    QTest::addColumn<QStringList>("refusals"); // the shared tips, through the operator dialogs
+    QTest::addColumn<QStringList>("commands"); // as the controller received them
+    const QString save = QStringLiteral("CmdSaveToSysFile");
+    QTest::newRow("fourth chunk not written")
+        << 3 << QString() << false << QStringList() << QStringList{OfflineTipText()} << QStringList();
+    QTest::newRow("save not written")
+        << 24 << QString() << false << QStringList() << QStringList{OfflineTipText()} << QStringList();
+    QTest::newRow("save not built")
+        << -1 << save << false << QStringList() << QStringList{NotBuiltTipText()} << QStringList();
+    // Written three times and never answered: the key's own words.
+    QTest::newRow("save not acknowledged")
+        << -1 << QString() << true << QStringList{QStringLiteral("系统设置恢复失败")} << QStringList()
+        << QStringList{save, save, save};
 }
 
-void TestBackupRestore::restoreStepNotWritten()
+void TestBackupRestore::restoreLaterSteps()
 {
     QFETCH(int, refused);
     QFETCH(QString, missing);
-    QFETCH(bool, notBuilt);
+    QFETCH(bool, unanswered);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, refusals);
+    QFETCH(QStringList, commands);
     const QByteArray file = Pattern(14);
     const QByteArray before = Pattern(15);
     QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
@@ -354,6 +368,7 @@ void TestBackupRestore::restoreStepNotWritten()
     m_link.window->m_bResetRequest = false;
     quint8* position = g_pMachine->Tables().CurPos();
     memset(position, 0x5A, ParamTables::kCurPosSize);
+    m_store->refuse = unanswered;
     m_sim->ClearReceived();
     // Chunk n is the download frame with word A n; the save follows chunk 23.
     const auto chunk = [](int n) {
@@ -364,23 +379,28 @@ void TestBackupRestore::restoreStepNotWritten()
     };
     quint8 save[64];
     const int saveLength = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), save, sizeof save);
+    if (refused == 24)
+        QVERIFY(saveLength > 0);
     const QByteArray saveFrame(reinterpret_cast<const char*>(save), qMax(0, saveLength));
     PortRefusingFrom::Picks first = [](const QByteArray&) { return false; };
     if (refused == 24)
         first = [saveFrame](const QByteArray& frame) { return frame == saveFrame; };
     else if (refused >= 0)
         first = chunk(refused);
-    const PortRefusingFrom port(chunk(refused - 1), first);
+    // Nothing answers once the frame before the first refused one, or the
+    // last chunk before a save left unanswered, is written.
+    const PortRefusingFrom port(chunk(refused >= 0 ? refused - 1 : unanswered ? 23 : -1), first);
     OperatorWatch watch;
     QCOMPARE(Run(page->m_pBtnRestoreSysSet),
-             (QStringList{QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作"), QStringLiteral("progress")}));
-    QCOMPARE(watch.dialogs.tips, QStringList{notBuilt ? NotBuiltTipText() : OfflineTipText()});
+             QStringList({QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作"), QStringLiteral("progress")})
+                 + tips);
+    QCOMPARE(watch.dialogs.tips, refusals);
 
     // Nothing after the step: no later chunk, no save, no reset.
     const int chunks = refused >= 0 && refused < 24 ? refused : 24;
     const int taken = qMin(128 * chunks, int(kSysSize));
     QCOMPARE(Downloads(*m_sim), chunks);
-    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(Commands(*m_sim), commands);
     QCOMPARE(m_store->SysStores(), 0);
     // The chunks taken are restored on both sides, the others as they were
     // and no longer counted as the controller's; the page stays.
