@@ -2,6 +2,7 @@
 
 #include "core/base/SmtLogging.h"
 #include "core/FrameHandler.h"
+#include "core/PortWriteTestGate.h"
 #include "core/SerialChannel.h"
 #include "core/base/MessageSink.h"
 #include "core/base/SmtMessage.h"
@@ -95,7 +96,8 @@ int MachineComm::WriteData(const unsigned char* data, int len)
 
 int MachineComm::WriteByteArray(const QByteArray& bytes)
 {
-    if (!IsOpen())
+    // A write a test has the port refuse fails as on a closed port.
+    if (!IsOpen() || PortWriteTestGate::Refuses(bytes))
         return -1;
     return int(m_pPort->Write(bytes));
 }

@@ -57,11 +57,20 @@ bool FormParamSetSysBackupRestore::Confirm(const QString& question)
     return confirm.exec() == 1;
 }
 
-bool FormParamSetSysBackupRestore::RefusedUnread(const DlgProgressTip& progress)
+bool FormParamSetSysBackupRestore::RefusedUnsent(const DlgProgressTip& progress)
 {
-    // The worker stopped at a read the port never took, before anything
-    // changed: the tip of every command the controller never got.
-    return progress.Failure() == ParamBkRestoreThread::NotWritten && RefusedNotWritten(Machine::SendNotWritten);
+    // The worker stopped at a send the controller never got: a read (before
+    // anything changed), a download chunk or the save after the download
+    // (what went before stays as the worker left it). The tip of every
+    // command never written, or the dictionary's for a save it cannot build.
+    switch (progress.Failure()) {
+    case ParamBkRestoreThread::NotWritten:
+        return RefusedNotWritten(Machine::SendNotWritten);
+    case ParamBkRestoreThread::NotBuilt:
+        return RefusedNotWritten(Machine::SendNotBuilt);
+    default:
+        return false;
+    }
 }
 
 void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
@@ -75,7 +84,7 @@ void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
     progress.m_strText = tr("正在备份系统设置，请稍候……");
     progress.m_nMode = 1;
     const bool done = progress.exec() == QDialog::Accepted;
-    if (RefusedUnread(progress))
+    if (RefusedUnsent(progress))
         return;
     // Finished only when the whole image is on disk.
     ParamEdit::ShowTip(nullptr, done ? tr("系统设置备份已完成") : tr("系统设置备份失败"));
@@ -94,7 +103,7 @@ void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
     progress.m_strText = tr("恢复系统设置，请稍候……");
     progress.m_nMode = 0;
     if (progress.exec() != QDialog::Accepted) {
-        if (RefusedUnread(progress))
+        if (RefusedUnsent(progress))
             return;
         QString text = tr("系统设置恢复失败");
         if (progress.Failure() == ParamBkRestoreThread::NoBackup)
@@ -132,12 +141,9 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     // either. One that went out unanswered goes on as one that was answered
     // (the controller may have carried it out), and so does a reset left
     // unanswered; the restore is said to be done only when both were
-    // acknowledged.
+    // acknowledged. A reset never written leaves the machine as one left
+    // unanswered does (the reset still requested), with the refusal's tip.
     const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
-    if (restore == Machine::SendNotBuilt) {
-        ParamEdit::ShowTip(this, tr("恢复命令无法生成，出厂设置未恢复"));
-        return;
-    }
     if (RefusedNotWritten(restore))
         return;
     QThread::msleep(50);
@@ -146,12 +152,14 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     g_pMachine->ClearCurPos();
     if (g_pFormSmt)
         g_pFormSmt->m_bResetRequest = true;
-    if (restore <= 0)
-        ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
-    else if (reset <= 0)
-        ParamEdit::ShowTip(this, tr("控制器未确认机器复位，请检查机器"));
-    else
-        ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
+    if (!RefusedNotWritten(reset)) {
+        if (restore <= 0)
+            ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
+        else if (reset <= 0)
+            ParamEdit::ShowTip(this, tr("控制器未确认机器复位，请检查机器"));
+        else
+            ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
+    }
     QThread::msleep(500);
     if (!g_pFormSmt)
         return;

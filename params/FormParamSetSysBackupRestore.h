@@ -35,6 +35,6 @@ protected:
 private:
     static bool Confirm(const QString& question);
     // True, after the refusal's tip, when the progress dialog's worker
-    // stopped at a read the port never took.
-    static bool RefusedUnread(const DlgProgressTip& progress);
+    // stopped at a read, a download chunk or a save that was never written.
+    static bool RefusedUnsent(const DlgProgressTip& progress);
 };

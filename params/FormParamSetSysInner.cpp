@@ -180,11 +180,13 @@ void FormParamSetSysInner::btnSaveFactoryClicked()
     if (confirm.exec() != 1)
         return;
     // A system save never written (the port refusing it, no machine) gets
-    // the refusal's tip, and the factory save is not sent.
+    // the refusal's tip, and the factory save is not sent; so does a
+    // factory save never written (or not built) after an acknowledged one.
     const int saved = MachineMoves::SendWaited("CmdSaveToSysFile");
     if (RefusedNotWritten(saved))
         return;
-    const bool stored =
-        saved > 0 && g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSaveToFactoryFile"), true) > 0;
-    ParamEdit::ShowTip(this, stored ? tr("保存出厂设置已完成") : tr("控制器未确认保存，出厂设置未保存"));
+    const int stored = saved > 0 ? MachineMoves::SendWaited("CmdSaveToFactoryFile") : saved;
+    if (RefusedNotWritten(stored))
+        return;
+    ParamEdit::ShowTip(this, stored > 0 ? tr("保存出厂设置已完成") : tr("控制器未确认保存，出厂设置未保存"));
 }

@@ -101,11 +101,20 @@ void ParamBkRestoreThread::run()
         failure = RestoreSysParams(QStringLiteral("sys_params"));
         if (failure == 0 && g_pMachine) {
             int taken = 0;
-            if (g_pMachine->SendWMachineSysTable(&taken) < 0) {
+            const int sent = g_pMachine->SendWMachineSysTable(&taken);
+            if (sent < 0) {
                 KeepTakenChunks(taken);
-                failure = DownloadFailed;
-            } else if (!g_pMachine->SaveToSysFile()) {
-                failure = DownloadFailed;
+                failure = Machine::NothingWritten(sent) ? NotWritten : DownloadFailed;
+            } else {
+                // The save as Machine::SaveToSysFile asks for it, with its
+                // result kept: one never written is not one left unanswered.
+                const int saved = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
+                if (saved == Machine::SendNotBuilt)
+                    failure = NotBuilt;
+                else if (Machine::NothingWritten(saved))
+                    failure = NotWritten;
+                else if (saved <= 0)
+                    failure = DownloadFailed;
             }
         }
     }

@@ -10,8 +10,10 @@
 // download that stopped part way the copy keeps the chunks the controller
 // took and puts the others back as they were, no longer held. A missing or
 // wrong-sized file changes nothing, and so does a read the port never took:
-// the work stops there. Progress codes: 0 at the start, a negative
-// Failure when something failed, 10 at the end (always last).
+// the work stops there. A download chunk, or the save after the download,
+// that never reached the port stops the work too, with nothing sent after
+// it. Progress codes: 0 at the start, a negative Failure when something
+// failed, 10 at the end (always last).
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +32,10 @@ public:
         NoBackup = -3,       // there is no backup file
         BadBackup = -4,      // the backup file is not 3050 bytes
         NoMachine = -5,
-        NotWritten = -6,     // a read the port never took (Machine::NothingWritten)
+        NotWritten = -6,     // a read, a download chunk or the save the port
+                             // never took (Machine::NothingWritten)
+        NotBuilt = -7,       // the save after the download: the dictionary
+                             // cannot build it (Machine::SendNotBuilt)
     };
 
     explicit ParamBkRestoreThread(QObject* parent = nullptr);

@@ -2629,10 +2629,6 @@
         <translation>控制器未确认恢复出厂设置，请检查机器</translation>
     </message>
     <message>
-        <source>恢复命令无法生成，出厂设置未恢复</source>
-        <translation>恢复命令无法生成，出厂设置未恢复</translation>
-    </message>
-    <message>
         <source>控制器未确认机器复位，请检查机器</source>
         <translation>控制器未确认机器复位，请检查机器</translation>
     </message>

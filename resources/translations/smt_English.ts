@@ -2629,10 +2629,6 @@
         <translation>The controller did not confirm the factory restore. Check the machine.</translation>
     </message>
     <message>
-        <source>恢复命令无法生成，出厂设置未恢复</source>
-        <translation>The restore command could not be built; factory settings not restored</translation>
-    </message>
-    <message>
         <source>控制器未确认机器复位，请检查机器</source>
         <translation>The controller did not confirm the machine reset. Check the machine.</translation>
     </message>

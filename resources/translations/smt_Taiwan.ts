@@ -2629,10 +2629,6 @@
         <translation>控制器未確認恢復原廠設定，請檢查機器</translation>
     </message>
     <message>
-        <source>恢复命令无法生成，出厂设置未恢复</source>
-        <translation>恢復命令無法產生，原廠設定未恢復</translation>
-    </message>
-    <message>
         <source>控制器未确认机器复位，请检查机器</source>
         <translation>控制器未確認機器復歸，請檢查機器</translation>
     </message>

@@ -2,12 +2,14 @@
 // simulated controller: the round trip, restores refused for a missing,
 // short or long file with the controller untouched, a backup that cannot
 // be written, a backup without the controller's answers, a restore refused
-// part way, a restore slower than the old fixed time-out, the factory
-// restore online, unacknowledged and not buildable, and the three keys
-// refused offline and with the port refusing.
+// part way, a restore whose download chunk or closing save is never written
+// or cannot be built, or whose save is left unanswered, a restore slower than the old fixed time-out, the
+// factory restore online, unacknowledged and with its restore or reset not
+// buildable, and the three keys refused offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
+#include "../common/PortRefusingFrom.h"
 #include "app/PageRegistrations.h"
 #include "ParamPageSupport.h"
 #include "core/OfflineRefusal.h"
@@ -71,6 +73,8 @@ private slots:
     void backupWithoutTheController();
     void restoreRefusedAtAChunk_data();
     void restoreRefusedAtAChunk();
+    void restoreLaterSteps_data();
+    void restoreLaterSteps();
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
@@ -315,6 +319,106 @@ void TestBackupRestore::restoreRefusedAtAChunk()
     QCOMPARE(m_store->SysStores(), 0);
 }
 
+void TestBackupRestore::restoreLaterSteps_data()
+{
+    QTest::addColumn<int>("refused");          // the first chunk the port refuses; 24: the save after them
+    QTest::addColumn<QString>("missing");      // a command the dictionary lacks
+    QTest::addColumn<bool>("unanswered");      // the controller leaves the save unanswered
+    QTest::addColumn<QStringList>("tips");     // after the progress
+    QTest::addColumn<QStringList>("refusals"); // the shared tips, through the operator dialogs
+    QTest::addColumn<QStringList>("commands"); // as the controller received them
+    const QString save = QStringLiteral("CmdSaveToSysFile");
+    QTest::newRow("fourth chunk not written")
+        << 3 << QString() << false << QStringList() << QStringList{OfflineTipText()} << QStringList();
+    QTest::newRow("save not written")
+        << 24 << QString() << false << QStringList() << QStringList{OfflineTipText()} << QStringList();
+    QTest::newRow("save not built")
+        << -1 << save << false << QStringList() << QStringList{NotBuiltTipText()} << QStringList();
+    // Written three times and never answered: the key's own words.
+    QTest::newRow("save not acknowledged")
+        << -1 << QString() << true << QStringList{QStringLiteral("系统设置恢复失败")} << QStringList()
+        << QStringList{save, save, save};
+}
+
+void TestBackupRestore::restoreLaterSteps()
+{
+    QFETCH(int, refused);
+    QFETCH(QString, missing);
+    QFETCH(bool, unanswered);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, refusals);
+    QFETCH(QStringList, commands);
+    const QByteArray file = Pattern(14);
+    const QByteArray before = Pattern(15);
+    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+    {
+        QFile out(ParamBkRestoreThread::BackupPath());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file.left(kFileSize)), qint64(kFileSize));
+    }
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    if (!missing.isEmpty()) {
+        // A machine built anew, as a restart does, on a dictionary without it.
+        const QString path = QStringLiteral("without.db");
+        QVERIFY(DictionaryWithout(missing, path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    SetTables(before);
+    m_link.window->m_bResetRequest = false;
+    quint8* position = g_pMachine->Tables().CurPos();
+    memset(position, 0x5A, ParamTables::kCurPosSize);
+    m_store->refuse = unanswered;
+    m_sim->ClearReceived();
+    // Chunk n is the download frame with word A n; the save follows chunk 23.
+    const auto chunk = [](int n) {
+        return [n](const QByteArray& frame) {
+            return PortRefusingFrom::Type(frame) == 0x82 && PortRefusingFrom::Id(frame) == 1
+                && PortRefusingFrom::WordA(frame) == n;
+        };
+    };
+    quint8 save[64];
+    const int saveLength = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), save, sizeof save);
+    if (refused == 24)
+        QVERIFY(saveLength > 0);
+    const QByteArray saveFrame(reinterpret_cast<const char*>(save), qMax(0, saveLength));
+    PortRefusingFrom::Picks first = [](const QByteArray&) { return false; };
+    if (refused == 24)
+        first = [saveFrame](const QByteArray& frame) { return frame == saveFrame; };
+    else if (refused >= 0)
+        first = chunk(refused);
+    // Nothing answers once the frame before the first refused one, or the
+    // last chunk before a save left unanswered, is written.
+    const PortRefusingFrom port(chunk(refused >= 0 ? refused - 1 : unanswered ? 23 : -1), first);
+    OperatorWatch watch;
+    QCOMPARE(Run(page->m_pBtnRestoreSysSet),
+             QStringList({QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作"), QStringLiteral("progress")})
+                 + tips);
+    QCOMPARE(watch.dialogs.tips, refusals);
+
+    // Nothing after the step: no later chunk, no save, no reset.
+    const int chunks = refused >= 0 && refused < 24 ? refused : 24;
+    const int taken = qMin(128 * chunks, int(kSysSize));
+    QCOMPARE(Downloads(*m_sim), chunks);
+    QCOMPARE(Commands(*m_sim), commands);
+    QCOMPARE(m_store->SysStores(), 0);
+    // The chunks taken are restored on both sides, the others as they were
+    // and no longer counted as the controller's; the page stays.
+    QByteArray expected = before;
+    const int restored = qMin(taken, int(kFileSize));
+    expected.replace(kHead, restored - kHead, file.mid(kHead, restored - kHead));
+    QCOMPARE(m_sim->Tables().Table(1), expected);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), expected);
+    QVERIFY(g_pMachine->HoldsSysBytes(0, taken));
+    if (taken < kSysSize) {
+        QVERIFY(!g_pMachine->HoldsSysBytes(taken, 1));
+        QVERIFY(!g_pMachine->HoldsSysBytes(kSysSize - 1, 1));
+    }
+    QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0x5A)), ParamTables::kCurPosSize);
+    QVERIFY(!m_link.window->m_bResetRequest);
+    QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
+}
+
 void TestBackupRestore::slowRestoreIsWaitedFor()
 {
     SetTables(Pattern(7));
@@ -338,64 +442,72 @@ void TestBackupRestore::factoryRestore_data()
 {
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<QString>("unanswered"); // a command the controller does not acknowledge
-    QTest::addColumn<bool>("built");         // the restore command is in the dictionary
+    QTest::addColumn<QString>("missing");    // a command the dictionary lacks
     QTest::addColumn<QString>("language");   // empty: the texts as built
     QTest::addColumn<QStringList>("tips");       // after the question
+    QTest::addColumn<QStringList>("refusals");   // the shared tips, through the operator dialogs
     QTest::addColumn<QStringList>("commands");   // as the controller received them
     QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
-    QTest::newRow("confirmed") << true << QString() << true << QString()
-                               << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList{restore, reset}
-                               << true;
-    QTest::newRow("cancelled") << false << QString() << true << QString() << QStringList()
+    QTest::newRow("confirmed") << true << QString() << QString() << QString()
+                               << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList()
+                               << QStringList{restore, reset} << true;
+    QTest::newRow("cancelled") << false << QString() << QString() << QString() << QStringList() << QStringList()
                                << QStringList() << false;
     // Offline, and with the port refusing: keysRefusedWithoutTheController.
     // Sent three times unanswered: the controller may have restored all
     // the same, so the reset follows, but nothing says it is done.
     QTest::newRow("restore not acknowledged")
-        << true << restore << true << QString()
-        << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")}
+        << true << restore << QString() << QString()
+        << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")} << QStringList()
         << QStringList{restore, restore, restore, reset} << true;
     // The restore answered, its reset sent three times unanswered: the
     // machine may not have reset, so the restore is not said to be done.
     QTest::newRow("reset not acknowledged")
-        << true << reset << true << QString() << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")}
+        << true << reset << QString() << QString()
+        << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")} << QStringList()
         << QStringList{restore, reset, reset, reset} << true;
     QTest::newRow("reset not acknowledged, English")
-        << true << reset << true << QStringLiteral("English")
+        << true << reset << QString() << QStringLiteral("English")
         << QStringList{QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
-        << QStringList{restore, reset, reset, reset} << true;
-    // No frame could be built: nothing went out and nothing changes.
-    QTest::newRow("restore not built") << true << QString() << false << QString()
-                                       << QStringList{QStringLiteral("恢复命令无法生成，出厂设置未恢复")}
-                                       << QStringList() << false;
+        << QStringList() << QStringList{restore, reset, reset, reset} << true;
+    // No frame could be built: nothing went out and nothing changes; the
+    // dictionary's tip, as for every command it cannot build.
+    const QString notBuilt = QStringLiteral("命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。");
+    QTest::newRow("restore not built") << true << QString() << restore << QString() << QStringList()
+                                       << QStringList{notBuilt} << QStringList() << false;
     QTest::newRow("restore not built, English")
-        << true << QString() << false << QStringLiteral("English")
-        << QStringList{QStringLiteral("The restore command could not be built; factory settings not restored")}
+        << true << QString() << restore << QStringLiteral("English") << QStringList()
+        << QStringList{QStringLiteral("The command could not be built and was not sent to the controller. "
+                                      "Check the parameter dictionary smt_param.db.")}
         << QStringList() << false;
+    // The restore taken, its reset never built: the machine is left as
+    // after a reset left unanswered, with the dictionary's tip.
+    QTest::newRow("reset not built") << true << QString() << reset << QString() << QStringList()
+                                     << QStringList{notBuilt} << QStringList{restore} << true;
 }
 
 void TestBackupRestore::factoryRestore()
 {
     QFETCH(bool, confirmed);
     QFETCH(QString, unanswered);
-    QFETCH(bool, built);
+    QFETCH(QString, missing);
     QFETCH(QString, language);
     QFETCH(QStringList, tips);
+    QFETCH(QStringList, refusals);
     QFETCH(QStringList, commands);
     QFETCH(bool, reset);
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    if (!built) {
+    if (!missing.isEmpty()) {
         // A machine built anew, as a restart does, on a dictionary that
-        // lacks the restore command.
-        const QString path = QStringLiteral("no_restore.db");
-        QVERIFY(DictionaryWithout(QStringLiteral("CmdRestorFactoryFile"), path));
+        // lacks the command.
+        const QString path = QStringLiteral("without.db");
+        QVERIFY(DictionaryWithout(missing, path));
         QVERIFY(RebuildMachineOn(path));
-        QCOMPARE(g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50), -1);
-        QVERIFY(g_pMachine->GetCmdNumber(QStringLiteral("CmdMachineReset"), 50) > 0);
+        QCOMPARE(g_pMachine->GetCmdNumber(missing, 50), -1);
     }
     std::unique_ptr<ScreenTranslator> translator;
     if (!language.isEmpty()) {
@@ -414,6 +526,7 @@ void TestBackupRestore::factoryRestore()
             return dropped ? QList<QByteArray>() : answer(f);
         });
     }
+    OperatorWatch watch;
     QStringList texts;
     m_answer = [this, &texts, confirmed]() {
         ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
@@ -429,6 +542,7 @@ void TestBackupRestore::factoryRestore()
     const QString question =
         QCoreApplication::translate("FormParamSetSysBackupRestore", "系统参数恢复出厂设置，确认则执行操作");
     QCOMPARE(texts, QStringList{question} + tips);
+    QCOMPARE(watch.dialogs.tips, refusals);
     QCOMPARE(Commands(*m_sim), commands);
     QCOMPARE(m_link.window->m_bResetRequest, reset);
     QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0)),

@@ -6,7 +6,8 @@
 // their teaching dialog was open, the all-stacks pin wizard with the link
 // lost after its question or a write left unanswered, the switches refused offline, with the
 // port refusing and with their command missing from the dictionary, the
-// factory save refused offline and with the port refusing, and the stores
+// factory save refused offline, with the port refusing and with its
+// command missing from the dictionary, and the stores
 // of the controller's parameters, which survive the controller's restart:
 // the save keys of both pages refused offline and with the port refusing,
 // and a store the controller leaves unanswered said to have failed.
@@ -780,33 +781,55 @@ void TestParamHubs::factorySave()
 
 void TestParamHubs::factorySaveRefusedWithoutTheController_data()
 {
-    QTest::addColumn<bool>("online"); // else offline; online the port refuses every write
+    QTest::addColumn<bool>("online");       // else offline
+    QTest::addColumn<bool>("portOpen");     // else the port refuses every write
+    QTest::addColumn<QString>("missing");   // a command the dictionary lacks
     QTest::addColumn<QStringList>("shown"); // the dialogs before the tip
+    QTest::addColumn<bool>("notBuilt");     // the tip is the dictionary's
+    QTest::addColumn<QStringList>("commands"); // as the controller received them
+    const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
     // Offline the tip comes before the question. With the port refusing
     // the question comes first, as nothing is sent before it; the tip then
     // follows the system save never written, in place of the page's own
     // failure, and the factory save is not sent.
-    QTest::newRow("offline") << false << QStringList();
-    QTest::newRow("port refusing") << true << QStringList{"保存出厂默认设置，确认则执行该操作"};
+    QTest::newRow("offline") << false << true << QString() << QStringList() << false << QStringList();
+    QTest::newRow("port refusing") << true << false << QString() << QStringList{question} << false
+                                   << QStringList();
+    // The system save stored, then a factory save that cannot be built:
+    // the dictionary's tip in place of the page's own failure.
+    QTest::newRow("factory save not built") << true << true << QStringLiteral("CmdSaveToFactoryFile")
+                                            << QStringList{question} << true
+                                            << QStringList{QStringLiteral("CmdSaveToSysFile")};
 }
 
 void TestParamHubs::factorySaveRefusedWithoutTheController()
 {
     QFETCH(bool, online);
+    QFETCH(bool, portOpen);
+    QFETCH(QString, missing);
     QFETCH(QStringList, shown);
+    QFETCH(bool, notBuilt);
+    QFETCH(QStringList, commands);
     auto* page = Open<FormParamSetSysInner>(kPageSysInner);
     QVERIFY(page);
+    if (!missing.isEmpty()) {
+        // A machine built anew, as a restart does, on a dictionary without it.
+        const QString path = QStringLiteral("without.db");
+        QVERIFY(DictionaryWithout(missing, path));
+        QVERIFY(RebuildMachineOn(path));
+    }
     m_link.window->m_bInnerParamSaved = false;
-    RefusingLink refusing(*m_sim, online, !online);
+    RefusingLink refusing(*m_sim, online, portOpen);
     QVERIFY(refusing.PortAsAsked());
     QStringList texts;
     AnswerDialogs(&texts);
     page->m_pBtnSaveFactory->click();
     ModalDriver::CancelAll();
     QCOMPARE(texts, shown);
-    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
-    QCOMPARE(m_sim->ReceivedCount(), 0);
-    QCOMPARE(m_store->SysStores(), 0);
+    QCOMPARE(refusing.dialogs.tips, QStringList{notBuilt ? NotBuiltTipText() : OfflineTipText()});
+    QCOMPARE(Commands(*m_sim), commands);
+    QCOMPARE(m_sim->ReceivedCount(), commands.size());
+    QCOMPARE(m_store->SysStores(), commands.size());
     QCOMPARE(m_store->FactoryStores(), 0);
     QVERIFY(!QFile::exists(SimStore::FactoryFile()));
     // The page's changes still wait for their save.
