@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "core/ParamTables.h"
+#include "shell/MachineMoves.h"
 
 #include <QDebug>
 #include <QDir>
@@ -106,9 +107,9 @@ void ParamBkRestoreThread::run()
                 KeepTakenChunks(taken);
                 failure = Machine::NothingWritten(sent) ? NotWritten : DownloadFailed;
             } else {
-                // The save as Machine::SaveToSysFile asks for it, with its
-                // result kept: one never written is not one left unanswered.
-                const int saved = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
+                // The shared save's send, its result kept: one never
+                // written is not one left unanswered.
+                const int saved = MachineMoves::SendWaited("CmdSaveToSysFile");
                 if (saved == Machine::SendNotBuilt)
                     failure = NotBuilt;
                 else if (Machine::NothingWritten(saved))
