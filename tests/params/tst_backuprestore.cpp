@@ -42,6 +42,14 @@ QByteArray Pattern(int seed)
     return bytes;
 }
 
+// The backup file holding the first 3050 bytes of `image`.
+bool WriteBackup(const QByteArray& image)
+{
+    QFile out(ParamBkRestoreThread::BackupPath());
+    return QDir().mkpath(QStringLiteral("SysParams")) && out.open(QIODevice::WriteOnly)
+           && out.write(image.left(kFileSize)) == kFileSize;
+}
+
 int Downloads(const CtrlSim& sim)
 {
     int n = 0;
@@ -286,12 +294,7 @@ void TestBackupRestore::restoreRefusedAtAChunk()
     QFETCH(int, refused);
     const QByteArray file = Pattern(10);
     const QByteArray before = Pattern(11);
-    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
-    {
-        QFile out(ParamBkRestoreThread::BackupPath());
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(file.left(kFileSize)), qint64(kFileSize));
-    }
+    QVERIFY(WriteBackup(file));
     SetTables(before);
     // The controller does not take chunk `refused`.
     CtrlSim* sim = m_sim;
@@ -350,12 +353,7 @@ void TestBackupRestore::restoreLaterSteps()
     QFETCH(QStringList, commands);
     const QByteArray file = Pattern(14);
     const QByteArray before = Pattern(15);
-    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
-    {
-        QFile out(ParamBkRestoreThread::BackupPath());
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(file.left(kFileSize)), qint64(kFileSize));
-    }
+    QVERIFY(WriteBackup(file));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     if (!missing.isEmpty()) {
@@ -582,12 +580,7 @@ void TestBackupRestore::keysRefusedWithoutTheController()
     // A backup on disk, so a restore would get as far as the controller,
     // and a backup would replace it.
     const QByteArray backup = Pattern(13).left(kFileSize);
-    QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
-    {
-        QFile file(ParamBkRestoreThread::BackupPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(backup), qint64(kFileSize));
-    }
+    QVERIFY(WriteBackup(backup));
     const QByteArray tables = Pattern(12);
     SetTables(tables);
     FormParamSetSysBackupRestore* page = OpenPage();
