@@ -50,6 +50,15 @@ bool WriteBackup(const QByteArray& image)
            && out.write(image.left(kFileSize)) == kFileSize;
 }
 
+// The machine built anew, as a restart does, on a dictionary that lacks
+// the command `missing`.
+bool RebuildWithout(const QString& missing)
+{
+    const QString path = QStringLiteral("without.db");
+    return DictionaryWithout(missing, path) && RebuildMachineOn(path) && g_pMachine
+           && g_pMachine->GetCmdNumber(missing, 50) == -1;
+}
+
 int Downloads(const CtrlSim& sim)
 {
     int n = 0;
@@ -356,12 +365,8 @@ void TestBackupRestore::restoreLaterSteps()
     QVERIFY(WriteBackup(file));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    if (!missing.isEmpty()) {
-        // A machine built anew, as a restart does, on a dictionary without it.
-        const QString path = QStringLiteral("without.db");
-        QVERIFY(DictionaryWithout(missing, path));
-        QVERIFY(RebuildMachineOn(path));
-    }
+    if (!missing.isEmpty())
+        QVERIFY(RebuildWithout(missing));
     SetTables(before);
     m_link.window->m_bResetRequest = false;
     quint8* position = g_pMachine->Tables().CurPos();
@@ -499,14 +504,8 @@ void TestBackupRestore::factoryRestore()
     QFETCH(bool, reset);
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    if (!missing.isEmpty()) {
-        // A machine built anew, as a restart does, on a dictionary that
-        // lacks the command.
-        const QString path = QStringLiteral("without.db");
-        QVERIFY(DictionaryWithout(missing, path));
-        QVERIFY(RebuildMachineOn(path));
-        QCOMPARE(g_pMachine->GetCmdNumber(missing, 50), -1);
-    }
+    if (!missing.isEmpty())
+        QVERIFY(RebuildWithout(missing));
     std::unique_ptr<ScreenTranslator> translator;
     if (!language.isEmpty()) {
         translator = std::make_unique<ScreenTranslator>(language);
