@@ -3,9 +3,10 @@
 // short or long file with the controller untouched, a backup that cannot
 // be written, a backup without the controller's answers, a restore refused
 // part way, a restore whose download chunk or closing save is never written
-// or cannot be built, or whose save is left unanswered, a restore slower than the old fixed time-out, the
-// factory restore online, unacknowledged and with its restore or reset not
-// buildable, and the three keys refused offline and with the port refusing.
+// or cannot be built, or whose save is left unanswered, a restore slower
+// than the old fixed time-out, the factory restore online, unacknowledged
+// and with its restore or reset not buildable, and the three keys refused
+// offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"

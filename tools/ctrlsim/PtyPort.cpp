@@ -1,7 +1,7 @@
 #include "tools/ctrlsim/PtyPort.h"
 
-#include <QFile>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
