@@ -113,8 +113,9 @@ int Machine::WaitingSend(const quint8* frame, int len, int waitMs, const char* t
             qWarning() << "the port took none of" << tries << "writes of a frame; nothing sent";
         return SendNotWritten;
     }
-    // Never silent: the operator sees the controller did not answer. The
-    // single-try senders (components, buffer clear) report their own.
+    // Never silent: the operator sees the controller did not answer. Of the
+    // single-try senders the component thread raises its own alarm; the
+    // buffer-clear thread's clears raise none.
     if (tries > 1 && !(abort && *abort) && g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmNoAnswer);
     return SendNoAnswer;

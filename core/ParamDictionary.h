@@ -21,8 +21,8 @@ public:
     enum TableKind { KindNumeric = 0, KindStatus = 1, KindCommand = 2, KindNone = -1 };
     static TableKind KindOf(int table);
 
-    // Appends the rows of the three tables of the database at `path` (created
-    // empty when missing). 0, or -1 when the database cannot be opened; then
+    // Appends the rows of the three tables of the database at `path`, opened
+    // read-only. 0, or -1 when it cannot be opened (also when missing); then
     // nothing changes. A missing table leaves that dictionary as it was.
     int Load(const QString& path);
 

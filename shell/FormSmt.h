@@ -3,7 +3,8 @@
 // the page area, the page history with Back and Main, the 500 ms timer,
 // and the shut-down of the machine when the window closes. It owns the
 // objects that live as long as the GUI: the vision object, the frame
-// hand-over with the capture thread and the language page's translator.
+// hand-over (the run page runs the capture thread) and the language
+// page's translator.
 // It is what the core reaches of the shell (ShellState) and what the
 // waiting dialog reaches (WaitingLink); it registers both while it lives.
 // It answers the controller's events (vision requests, emergency stop),
