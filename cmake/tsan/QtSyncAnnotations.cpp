@@ -12,14 +12,57 @@
 // who wait for that thread, a function given to a thread pool to that
 // function, a list's last other copy to the list that changes its data in
 // place. A wait condition's wake the sanitizer sees itself, through the
-// C library's mutex beneath it. Nothing else orders anything: what a
-// thread did before it emitted a signal is not seen by a handler that
-// took nothing from that emission. The memory Qt itself hands between
-// threads inside a signal or queued call is left unrecorded; our own slots
-// called from there, by pointer or by name, are recorded. Where Qt calls
+// C library's mutex beneath it, which Qt takes through the C library also
+// from its own code.
+//
+// A connection counts as a hand-over to every call made through it, on
+// whichever thread, so a call sees what the connecting thread did until
+// then (for a connection made by name, or by method index as a QSignalSpy
+// makes its own, the calls Qt makes directly through it). Qt 5.15 adds
+// a connection under its lock but reads the connection list without that
+// lock on any thread; an emission on a thread other than the sender's
+// then takes the receiver's lock for each connection, and that lock
+// orders it. Where the sender emits on its own thread the connection is
+// no hand-over in the memory model (benign on x86), though it is taken as
+// one here.
+//
+// The end of a thread started from our code goes to wait() once it says
+// the thread ended, and to the thread that deletes it by deleteLater():
+// what the thread did until Qt wakes wait() (run(), the handlers of
+// finished(), the deletions Qt runs on that thread after them), not its
+// thread_local destructors, which run after that wake. isRunning() and
+// isFinished() say a thread ended as soon as its finish begins, and hand
+// over what it did until then, or all that wait() takes once the finish
+// is over. None of them waits for a thread_local destructor. A thread
+// deleted by deleteLater() in its finish is waited for, as Qt waits for
+// it; one still running stops the program, as it does without the
+// checker. A thread's start the sanitizer sees itself.
+//
+// Nothing else orders anything: what a thread did before it emitted a
+// signal is not seen by a handler that took nothing from that emission.
+// An emission hands nothing to code that does not take one of its queued
+// calls: not to other receivers, other signals or other objects, nor to a
+// timer or any other event handled later on the receiving thread. A
+// signal delivered through a direct connection, also one across threads
+// (Qt::DirectConnection), runs on the emitting thread and hands nothing
+// over: a QSignalSpy is filled on the thread that emits, and a test that
+// reads it while another thread emits races with that thread. Neither
+// does a relaxed atomic or a sleep, nor a call queued by name
+// (invokeMethod(object, "slot")), a functor given to QTimer::singleShot(),
+// or an event Qt posts itself other than a queued call.
+//
+// The memory Qt itself hands between threads inside a signal or queued
+// call is left unrecorded; our own slots called from there or through a
+// direct connection, by pointer or by name, are recorded. A pooled
+// thread is recorded while it runs a function of ours, each one; what
+// Qt's own functions do there (QImage's stripes) is not. Where Qt calls
 // itself, no wrapper sees the call; Qt's own hooks (event-notify
 // callbacks, signal-spy callbacks) and the sanitizer's allocation hook
-// stand in for the deliveries, emissions and slot calls that matter.
+// stand in for the deliveries, emissions and slot calls that matter. A
+// test run with Qt Test's -vs replaces the signal-spy hooks: no emission
+// hands anything over then, nor is a slot connected by name recorded.
+// tests/tsan/race_probe.cpp checks both halves, one case a run.
+//
 // Linked into every test binary of a SMT_TSAN build; the executable's
 // definitions take precedence over the library's for every call made from
 // our code and from other libraries.
