@@ -4,9 +4,9 @@
 // be written, a backup without the controller's answers, a restore refused
 // part way, a restore whose download chunk or closing save is never written
 // or cannot be built, or whose save is left unanswered, a restore slower
-// than the old fixed time-out, the factory restore online, unacknowledged
-// and with its restore or reset not buildable, and the three keys refused
-// offline and with the port refusing.
+// than the old fixed time-out, the factory restore online, unacknowledged,
+// with its restore or reset not buildable and with its reset never
+// written, and the three keys refused offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace ParamPageSupport;
 
@@ -381,14 +382,12 @@ void TestBackupRestore::restoreLaterSteps()
                 && PortRefusingFrom::WordA(frame) == n;
         };
     };
-    quint8 save[64];
-    const int saveLength = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), save, sizeof save);
+    const QByteArray saveFrame = PortRefusingFrom::CommandFrame(QStringLiteral("CmdSaveToSysFile"));
     if (refused == 24)
-        QVERIFY(saveLength > 0);
-    const QByteArray saveFrame(reinterpret_cast<const char*>(save), qMax(0, saveLength));
+        QVERIFY(!saveFrame.isEmpty());
     PortRefusingFrom::Picks first = [](const QByteArray&) { return false; };
     if (refused == 24)
-        first = [saveFrame](const QByteArray& frame) { return frame == saveFrame; };
+        first = PortRefusingFrom::Frame(saveFrame);
     else if (refused >= 0)
         first = chunk(refused);
     // Nothing answers once the frame before the first refused one, or the
@@ -400,7 +399,11 @@ void TestBackupRestore::restoreLaterSteps()
                  + tips);
     QCOMPARE(watch.dialogs.tips, refusals);
 
-    // Nothing after the step: no later chunk, no save, no reset.
+    // Nothing after the step: the port refused the step's own tries and no
+    // other write (a later chunk, the save, the reset would be refused as
+    // well); none of them reached the controller.
+    QCOMPARE(port.OthersRefused(), QStringList());
+    QCOMPARE(port.PickedRefused(), refused >= 0 ? int(Machine::kSendTries) : 0);
     const int chunks = refused >= 0 && refused < 24 ? refused : 24;
     const int taken = qMin(128 * chunks, int(kSysSize));
     QCOMPARE(Downloads(*m_sim), chunks);
@@ -452,45 +455,50 @@ void TestBackupRestore::factoryRestore_data()
     QTest::addColumn<QStringList>("refusals");   // the shared tips, through the operator dialogs
     QTest::addColumn<QStringList>("commands");   // as the controller received them
     QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
+    QTest::addColumn<QString>("refusedFrom");    // after the restore, the port refuses writes from it on
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
     QTest::newRow("confirmed") << true << QString() << QString() << QString()
                                << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList()
-                               << QStringList{restore, reset} << true;
+                               << QStringList{restore, reset} << true << QString();
     QTest::newRow("cancelled") << false << QString() << QString() << QString() << QStringList() << QStringList()
-                               << QStringList() << false;
+                               << QStringList() << false << QString();
     // Offline, and with the port refusing: keysRefusedWithoutTheController.
     // Sent three times unanswered: the controller may have restored all
     // the same, so the reset follows, but nothing says it is done.
     QTest::newRow("restore not acknowledged")
         << true << restore << QString() << QString()
         << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")} << QStringList()
-        << QStringList{restore, restore, restore, reset} << true;
+        << QStringList{restore, restore, restore, reset} << true << QString();
     // The restore answered, its reset sent three times unanswered: the
     // machine may not have reset, so the restore is not said to be done.
     QTest::newRow("reset not acknowledged")
         << true << reset << QString() << QString()
         << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")} << QStringList()
-        << QStringList{restore, reset, reset, reset} << true;
+        << QStringList{restore, reset, reset, reset} << true << QString();
     QTest::newRow("reset not acknowledged, English")
         << true << reset << QString() << QStringLiteral("English")
         << QStringList{QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
-        << QStringList() << QStringList{restore, reset, reset, reset} << true;
+        << QStringList() << QStringList{restore, reset, reset, reset} << true << QString();
     // No frame could be built: nothing went out and nothing changes; the
     // dictionary's tip, as for every command it cannot build.
     const QString notBuilt = QStringLiteral("命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。");
     QTest::newRow("restore not built") << true << QString() << restore << QString() << QStringList()
-                                       << QStringList{notBuilt} << QStringList() << false;
+                                       << QStringList{notBuilt} << QStringList() << false << QString();
     QTest::newRow("restore not built, English")
         << true << QString() << restore << QStringLiteral("English") << QStringList()
         << QStringList{QStringLiteral("The command could not be built and was not sent to the controller. "
                                       "Check the parameter dictionary smt_param.db.")}
-        << QStringList() << false;
+        << QStringList() << false << QString();
     // The restore taken, its reset never built: the machine is left as
     // after a reset left unanswered, with the dictionary's tip.
     QTest::newRow("reset not built") << true << QString() << reset << QString() << QStringList()
-                                     << QStringList{notBuilt} << QStringList{restore} << true;
+                                     << QStringList{notBuilt} << QStringList{restore} << true << QString();
+    // The restore taken, its reset never written: as above, with the tip of
+    // every command never written in place of the page's own words.
+    QTest::newRow("reset not written") << true << QString() << QString() << QString() << QStringList()
+                                       << QStringList{OfflineTipText()} << QStringList{restore} << true << reset;
 }
 
 void TestBackupRestore::factoryRestore()
@@ -503,6 +511,7 @@ void TestBackupRestore::factoryRestore()
     QFETCH(QStringList, refusals);
     QFETCH(QStringList, commands);
     QFETCH(bool, reset);
+    QFETCH(QString, refusedFrom);
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     if (!missing.isEmpty())
@@ -524,6 +533,14 @@ void TestBackupRestore::factoryRestore()
             return dropped ? QList<QByteArray>() : answer(f);
         });
     }
+    // Nothing answers once the restore is written.
+    std::optional<PortRefusingFrom> port;
+    if (!refusedFrom.isEmpty()) {
+        const QByteArray refusedFrame = PortRefusingFrom::CommandFrame(refusedFrom);
+        QVERIFY(!refusedFrame.isEmpty());
+        port.emplace(PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdRestorFactoryFile"))),
+                     PortRefusingFrom::Frame(refusedFrame));
+    }
     OperatorWatch watch;
     QStringList texts;
     m_answer = [this, &texts, confirmed]() {
@@ -542,6 +559,11 @@ void TestBackupRestore::factoryRestore()
     QCOMPARE(texts, QStringList{question} + tips);
     QCOMPARE(watch.dialogs.tips, refusals);
     QCOMPARE(Commands(*m_sim), commands);
+    if (port) {
+        // The refused command's own tries, and nothing after it.
+        QCOMPARE(port->OthersRefused(), QStringList());
+        QCOMPARE(port->PickedRefused(), int(Machine::kSendTries));
+    }
     QCOMPARE(m_link.window->m_bResetRequest, reset);
     QCOMPARE(std::count(position, position + ParamTables::kCurPosSize, quint8(0)),
              reset ? ParamTables::kCurPosSize : 0);

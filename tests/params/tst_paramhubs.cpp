@@ -6,14 +6,16 @@
 // their teaching dialog was open, the all-stacks pin wizard with the link
 // lost after its question or a write left unanswered, the switches refused offline, with the
 // port refusing and with their command missing from the dictionary, the
-// factory save refused offline, with the port refusing and with its
-// command missing from the dictionary, and the stores
+// factory save refused offline, with the port refusing, with its system
+// or its own save never written and with its command missing from the
+// dictionary, and the stores
 // of the controller's parameters, which survive the controller's restart:
 // the save keys of both pages refused offline and with the port refusing,
 // and a store the controller leaves unanswered said to have failed.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
+#include "../common/PortRefusingFrom.h"
 #include "../common/RefusedSendCount.h"
 #include "ParamPageSupport.h"
 #include "core/MachineComm.h"
@@ -783,29 +785,37 @@ void TestParamHubs::factorySaveRefusedWithoutTheController_data()
 {
     QTest::addColumn<bool>("online");       // else offline
     QTest::addColumn<bool>("portOpen");     // else the port refuses every write
+    QTest::addColumn<QString>("refusedFrom"); // the port refuses writes from this command on
     QTest::addColumn<QString>("missing");   // a command the dictionary lacks
     QTest::addColumn<QStringList>("shown"); // the dialogs before the tip
     QTest::addColumn<bool>("notBuilt");     // the tip is the dictionary's
     QTest::addColumn<QStringList>("commands"); // as the controller received them
     const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
+    const QString sysSave = QStringLiteral("CmdSaveToSysFile");
+    const QString factorySave = QStringLiteral("CmdSaveToFactoryFile");
     // Offline the tip comes before the question. With the port refusing
     // the question comes first, as nothing is sent before it; the tip then
     // follows the system save never written, in place of the page's own
     // failure, and the factory save is not sent.
-    QTest::newRow("offline") << false << true << QString() << QStringList() << false << QStringList();
-    QTest::newRow("port refusing") << true << false << QString() << QStringList{question} << false
+    QTest::newRow("offline") << false << true << QString() << QString() << QStringList() << false << QStringList();
+    QTest::newRow("port refusing") << true << false << QString() << QString() << QStringList{question} << false
                                    << QStringList();
-    // The system save stored, then a factory save that cannot be built:
-    // the dictionary's tip in place of the page's own failure.
-    QTest::newRow("factory save not built") << true << true << QStringLiteral("CmdSaveToFactoryFile")
-                                            << QStringList{question} << true
-                                            << QStringList{QStringLiteral("CmdSaveToSysFile")};
+    QTest::newRow("system save not written") << true << true << sysSave << QString() << QStringList{question}
+                                             << false << QStringList();
+    // The system save stored, then a factory save never written or one
+    // that cannot be built: the refusal's or the dictionary's tip in place
+    // of the page's own failure.
+    QTest::newRow("factory save not written") << true << true << factorySave << QString()
+                                              << QStringList{question} << false << QStringList{sysSave};
+    QTest::newRow("factory save not built") << true << true << QString() << factorySave
+                                            << QStringList{question} << true << QStringList{sysSave};
 }
 
 void TestParamHubs::factorySaveRefusedWithoutTheController()
 {
     QFETCH(bool, online);
     QFETCH(bool, portOpen);
+    QFETCH(QString, refusedFrom);
     QFETCH(QString, missing);
     QFETCH(QStringList, shown);
     QFETCH(bool, notBuilt);
@@ -821,12 +831,34 @@ void TestParamHubs::factorySaveRefusedWithoutTheController()
     m_link.window->m_bInnerParamSaved = false;
     RefusingLink refusing(*m_sim, online, portOpen);
     QVERIFY(refusing.PortAsAsked());
+    // Refused from the system save, nothing answers from the start; from
+    // the factory save, once the system save before it is written.
+    const QByteArray sysSave = PortRefusingFrom::CommandFrame(QStringLiteral("CmdSaveToSysFile"));
+    const bool fromSysSave = refusedFrom == QLatin1String("CmdSaveToSysFile");
+    const ShortSendWaits unanswered(fromSysSave);
+    std::optional<PortRefusingFrom> port;
+    if (!refusedFrom.isEmpty()) {
+        const QByteArray refusedFrame = PortRefusingFrom::CommandFrame(refusedFrom);
+        QVERIFY(!refusedFrame.isEmpty());
+        port.emplace(fromSysSave ? PortRefusingFrom::Frame(QByteArray()) : PortRefusingFrom::Frame(sysSave),
+                     PortRefusingFrom::Frame(refusedFrame));
+    }
+    const RefusedSendCount refusedSends(&RefusedSendCount::OnTheGuiThread);
     QStringList texts;
     AnswerDialogs(&texts);
     page->m_pBtnSaveFactory->click();
     ModalDriver::CancelAll();
     QCOMPARE(texts, shown);
     QCOMPARE(refusing.dialogs.tips, QStringList{notBuilt ? NotBuiltTipText() : OfflineTipText()});
+    // Nothing after the step: one send never written where the port
+    // refuses, and no other (the factory save after a system save never
+    // written would be refused as well); the port refused that send's
+    // tries and no other write.
+    QCOMPARE(refusedSends.Count(), online && !notBuilt ? 1 : 0);
+    if (port) {
+        QCOMPARE(port->OthersRefused(), QStringList());
+        QCOMPARE(port->PickedRefused(), int(Machine::kSendTries));
+    }
     QCOMPARE(Commands(*m_sim), commands);
     QCOMPARE(m_sim->ReceivedCount(), commands.size());
     QCOMPARE(m_store->SysStores(), commands.size());
