@@ -71,14 +71,14 @@ int CommandNumber(const char* paramDb, const char* name)
 
 const char kQuitLine[] = "\x04quit\n";
 
-// Reads command lines from the pipe until the quit line. The pipe is held
-// open for writing too, so it never reports an end while no writer is there.
-void ReadCommands(const QByteArray& pipePath, SimMachine* machine)
+// Reads command lines from the pipe `fd` until the quit line, and closes
+// it. The pipe is open for writing too, so it never reports an end while no
+// writer is there, and StopReading always finds a reader to write to.
+void ReadCommands(int fd, SimMachine* machine)
 {
-    const int fd = ::open(pipePath.constData(), O_RDWR);
-    if (fd < 0)
-        return;
     FILE* in = fdopen(fd, "r");
+    if (!in)
+        ::close(fd);
     char* line = nullptr;
     size_t size = 0;
     while (in && getline(&line, &size, in) > 0) {
@@ -230,8 +230,17 @@ int main(int argc, char** argv)
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
     ::unlink(pipePath.constData());
     std::thread commandReader;
-    if (::mkfifo(pipePath.constData(), 0600) == 0)
-        commandReader = std::thread(ReadCommands, pipePath, &machine);
+    // Opened here, not on the reader's thread: a stop that came before the
+    // thread had opened it would find no reader and the thread would wait
+    // on the pipe for ever.
+    int pipeFd = -1;
+    if (::mkfifo(pipePath.constData(), 0600) == 0) {
+        pipeFd = ::open(pipePath.constData(), O_RDWR);
+        if (pipeFd < 0)
+            ::unlink(pipePath.constData());
+    }
+    if (pipeFd >= 0)
+        commandReader = std::thread(ReadCommands, pipeFd, &machine);
     else
         std::fprintf(stderr, "ctrlsim: no command pipe at %s\n", pipePath.constData());
     std::printf("%s\n", sim.DevicePath().toLocal8Bit().constData());
