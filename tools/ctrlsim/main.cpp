@@ -1,5 +1,7 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
+// "ctrlsim -h" or "--help" prints the usage; it takes no other option, and
+// a LINK that starts with '-' is taken for one.
 // With the parameter database PARAMDB it also sizes its tables from it,
 // holds the system table of a set-up machine (serial number, run speed,
 // camera settings), moves the head on the move and jog commands
@@ -69,6 +71,8 @@ int CommandNumber(const char* paramDb, const char* name)
     return number;
 }
 
+const char kUsage[] = "usage: ctrlsim LINK [PARAMDB]\n";
+
 const char kQuitLine[] = "\x04quit\n";
 
 // Reads command lines from the pipe `fd` until the quit line, and closes
@@ -132,8 +136,17 @@ void SetVisionDefaults(CtrlSim& sim)
 
 int main(int argc, char** argv)
 {
+    // Read before anything is made: asked for the usage, or given an option
+    // it does not know, it leaves no link, pipe or pseudo-terminal behind.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-')
+            continue;
+        const bool help = std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0;
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: ctrlsim LINK [PARAMDB]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // Blocked here, before any thread starts, so that only sigwait below
