@@ -332,11 +332,21 @@ endfunction()
 # smt_fuzz_test(<name> SECONDS <n> [SEEDS <dir>...] [ARGS <libFuzzer flag>...])
 # The libFuzzer target <name> of the folder's fuzz/ project, built with clang
 # and run for a bounded time as a test, when fuzzing is switched on
-# (SMT_FUZZ, on in CI) and clang is there. The corpus grows in the build tree.
+# (SMT_FUZZ, on in CI) and clang is there; without clang the configure step
+# says so once. The corpus grows in the build tree.
 function(smt_fuzz_test name)
   cmake_parse_arguments(A "" "SECONDS" "SEEDS;ARGS" ${ARGN})
+  if(NOT SMT_FUZZ)
+    return()
+  endif()
   find_program(SMT_CLANGXX NAMES clang++)
-  if(NOT SMT_FUZZ OR NOT SMT_CLANGXX)
+  if(NOT SMT_CLANGXX)
+    get_property(told GLOBAL PROPERTY SMT_FUZZ_NO_CLANG_TOLD)
+    if(NOT told)
+      message(WARNING "SMT_FUZZ is ON but clang++ was not found: the fuzz entries are left out. "
+                      "They need clang++ (Debian package clang).")
+      set_property(GLOBAL PROPERTY SMT_FUZZ_NO_CLANG_TOLD ON)
+    endif()
     return()
   endif()
   include(ExternalProject)

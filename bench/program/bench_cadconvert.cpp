@@ -52,6 +52,7 @@ void ConvertDistinctParts(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ConvertDistinctParts)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+// Time and rate on the wall clock, as the time shown beside the rate is.
+BENCHMARK(ConvertDistinctParts)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 SMT_BENCHMARK_QT_MAIN()

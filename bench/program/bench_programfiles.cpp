@@ -104,8 +104,11 @@ void ReadProgram(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ConvertCadList)->Unit(benchmark::kMillisecond);
+// Times and rates on the wall clock, the time the operator waits: a rate
+// per CPU second would disagree with the time shown beside it whenever the
+// machine is busy.
+BENCHMARK(ConvertCadList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WriteProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ReadProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 SMT_BENCHMARK_QT_MAIN()

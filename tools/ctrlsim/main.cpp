@@ -1,5 +1,7 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
 // whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
+// "ctrlsim -h" or "--help" prints the usage; it takes no other option, and
+// a LINK that starts with '-' is taken for one.
 // With the parameter database PARAMDB it also sizes its tables from it,
 // holds the system table of a set-up machine (serial number, run speed,
 // camera settings), moves the head on the move and jog commands
@@ -69,16 +71,18 @@ int CommandNumber(const char* paramDb, const char* name)
     return number;
 }
 
+const char kUsage[] = "usage: ctrlsim LINK [PARAMDB]\n";
+
 const char kQuitLine[] = "\x04quit\n";
 
-// Reads command lines from the pipe until the quit line. The pipe is held
-// open for writing too, so it never reports an end while no writer is there.
-void ReadCommands(const QByteArray& pipePath, SimMachine* machine)
+// Reads command lines from the pipe `fd` until the quit line, and closes
+// it. The pipe is open for writing too, so it never reports an end while no
+// writer is there, and StopReading always finds a reader to write to.
+void ReadCommands(int fd, SimMachine* machine)
 {
-    const int fd = ::open(pipePath.constData(), O_RDWR);
-    if (fd < 0)
-        return;
     FILE* in = fdopen(fd, "r");
+    if (!in)
+        ::close(fd);
     char* line = nullptr;
     size_t size = 0;
     while (in && getline(&line, &size, in) > 0) {
@@ -132,8 +136,17 @@ void SetVisionDefaults(CtrlSim& sim)
 
 int main(int argc, char** argv)
 {
+    // Read before anything is made: asked for the usage, or given an option
+    // it does not know, it leaves no link, pipe or pseudo-terminal behind.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-')
+            continue;
+        const bool help = std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0;
+        std::fputs(kUsage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: ctrlsim LINK [PARAMDB]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // Blocked here, before any thread starts, so that only sigwait below
@@ -230,8 +243,17 @@ int main(int argc, char** argv)
     const QByteArray pipePath = QByteArray(argv[1]) + ".cmd";
     ::unlink(pipePath.constData());
     std::thread commandReader;
-    if (::mkfifo(pipePath.constData(), 0600) == 0)
-        commandReader = std::thread(ReadCommands, pipePath, &machine);
+    // Opened here, not on the reader's thread: a stop that came before the
+    // thread had opened it would find no reader and the thread would wait
+    // on the pipe for ever.
+    int pipeFd = -1;
+    if (::mkfifo(pipePath.constData(), 0600) == 0) {
+        pipeFd = ::open(pipePath.constData(), O_RDWR);
+        if (pipeFd < 0)
+            ::unlink(pipePath.constData());
+    }
+    if (pipeFd >= 0)
+        commandReader = std::thread(ReadCommands, pipeFd, &machine);
     else
         std::fprintf(stderr, "ctrlsim: no command pipe at %s\n", pipePath.constData());
     std::printf("%s\n", sim.DevicePath().toLocal8Bit().constData());
