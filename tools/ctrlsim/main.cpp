@@ -1,5 +1,6 @@
 // ctrlsim LINK [PARAMDB]: plays the motion controller on a pseudo-terminal
-// whose device is symlinked at LINK, until it is killed (SIGINT or SIGTERM).
+// whose device is symlinked at LINK, until it is killed (SIGINT, SIGTERM or
+// SIGHUP).
 // "ctrlsim -h" or "--help" prints the usage; it takes no other option, and
 // a LINK that starts with '-' is taken for one.
 // With the parameter database PARAMDB it also sizes its tables from it,
