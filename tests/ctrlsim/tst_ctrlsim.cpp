@@ -4,6 +4,7 @@
 #include "core/base/SmtMessage.h"
 #include "tests/common/TimeScale.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/PtyPort.h"
 
 #include <QDir>
 #include <QtTest>
@@ -17,6 +18,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 class TestCtrlSim : public QObject
@@ -52,10 +54,35 @@ private slots:
     // more, WaitForLineRead gives up in its time instead of waiting for the
     // line to drain.
     void aLineReadOnAFullLineFailsInItsTime();
+    // A write as the program's ends at its deadline, counted from the call:
+    // on a line drained slowly, each stall far shorter than the deadline,
+    // it does not go on until every byte has gone; past its deadline before
+    // the first write, it writes nothing, though the line has room.
+    void aProgramWriteEndsAtItsDeadline_data();
+    void aProgramWriteEndsAtItsDeadline();
 
 private:
     static QByteArray Exchange(const QString& path, const QByteArray& frame, int answerSize);
 };
+
+namespace {
+
+// The controller's own handle on `port`'s pair, found among the process's
+// descriptors, so a test can read the line a little at a time; -1 when
+// there is none.
+int ControllerHandle(const PtyPort& port)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char device[128];
+        if (::ptsname_r(name.toInt(), device, sizeof device) == 0
+            && QString::fromLocal8Bit(device) == port.DevicePath())
+            return name.toInt();
+    }
+    return -1;
+}
+
+} // namespace
 
 // Writes `frame` to the device and reads back `answerSize` bytes.
 QByteArray TestCtrlSim::Exchange(const QString& path, const QByteArray& frame, int answerSize)
@@ -465,6 +492,77 @@ void TestCtrlSim::aLineReadOnAFullLineFailsInItsTime()
     const qint64 bound = 4 * markWaitMs * TimeScale();
     QVERIFY2(waited < bound, qPrintable(QStringLiteral("%1 ms for a wait of %2 ms").arg(waited).arg(markWaitMs)));
     QVERIFY(!read);
+}
+
+void TestCtrlSim::aProgramWriteEndsAtItsDeadline_data()
+{
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("size");     // bytes written
+    QTest::addColumn<bool>("drained"); // a reader takes up to 4 KB every 20 ms
+    // Far more than the line holds and the reader takes in the row: the
+    // write cannot end by having written everything.
+    QTest::newRow("drained slowly, each stall shorter than the deadline") << 500 << 16 * 1024 * 1024 << true;
+    QTest::newRow("deadline passed before the first write, the line with room") << 0 << 64 << false;
+}
+
+void TestCtrlSim::aProgramWriteEndsAtItsDeadline()
+{
+    QFETCH(int, deadlineMs);
+    QFETCH(int, size);
+    QFETCH(bool, drained);
+    PtyPort port;
+    QVERIFY(port.Open());
+    const int line = ControllerHandle(port);
+    QVERIFY(line >= 0);
+    // Timed from the call. The reader stops at the bound, so a write with
+    // a limit counted from each stall ends only a stall after it, late.
+    const qint64 bound = (4 * qint64(deadlineMs) + 500) * TimeScale();
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> taken{0};
+    struct Reader
+    {
+        std::atomic<bool>& stop;
+        std::thread thread;
+        void End()
+        {
+            stop = true;
+            if (thread.joinable())
+                thread.join();
+        }
+        ~Reader() { End(); }
+    } reader{stop, {}};
+    if (drained) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(bound);
+        reader.thread = std::thread([&stop, &taken, line, end]() {
+            char buf[4096];
+            while (!stop && std::chrono::steady_clock::now() < end) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                const ssize_t n = ::read(line, buf, sizeof buf);
+                if (n > 0)
+                    taken += n;
+            }
+        });
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    const bool wrote = port.WriteAsProgram(QByteArray(size, 'x'), deadlineMs);
+    const qint64 waited = clock.elapsed();
+    reader.End();
+    QVERIFY2(waited < bound, qPrintable(QStringLiteral("%1 ms for a deadline of %2 ms").arg(waited).arg(deadlineMs)));
+    QVERIFY(!wrote);
+    if (drained) {
+        // The line did drain meanwhile: the write stalled, and went on.
+        QVERIFY(taken > 0);
+        return;
+    }
+    // Nothing came before a mark written after it.
+    QVERIFY(port.WriteAsProgram(QByteArrayLiteral("!"), int(5000 * TimeScale())));
+    QByteArray arrived;
+    QDeadlineTimer markDeadline(5000 * TimeScale());
+    while (!arrived.contains('!') && !markDeadline.hasExpired())
+        arrived += port.Read(int(qMax<qint64>(1, markDeadline.remainingTime())));
+    QCOMPARE(arrived, QByteArrayLiteral("!"));
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSim)

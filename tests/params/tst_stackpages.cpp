@@ -40,8 +40,10 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -146,17 +148,43 @@ void AcceptInitialisation(bool pick, bool tape)
     });
 }
 
-// Answers every save question that opens with 取消 (not saved) until the
-// row has ended (cleanup drops the watcher), and notes it in `seen`.
-void AnswerEveryQuestion(QStringList* seen)
+// Answers every modal dialog that opens, from a row's start until cleanup
+// drops the watcher, so none waits for an answer the row does not give,
+// one that comes late included: the initialisation's question with both
+// boxes ticked and 确定, its waiting dialog ended as at its limit, each save
+// question with 取消 (`atQuestion` run first) and each tip with 确定, the
+// last two noted in `met` in order. Any other dialog is noted there and
+// closed (another waiting dialog ends by itself).
+void AnswerEveryDialog(QStringList* met, const std::function<void()>& atQuestion)
 {
-    WhenDialog<DlgConfirm>(
-        [seen](DlgConfirm* w) {
-            *seen << QStringLiteral("question: ") + w->m_strText;
-            AnswerEveryQuestion(seen);
-            ModalDriver::Press(w, QStringLiteral("取消"));
-        },
-        std::numeric_limits<int>::max());
+    auto* looks = new QTimer(&ModalDriver::Watchers());
+    looks->setInterval(ModalDriver::kLookMs);
+    QObject::connect(looks, &QTimer::timeout, [met, atQuestion]() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        ModalDriver::RunAction(w, [met, atQuestion, w]() {
+            if (auto* init = qobject_cast<DlgStOriInit*>(w)) {
+                init->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
+                init->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
+                ModalDriver::Press(init, QStringLiteral("确定"));
+            } else if (auto* waiting = qobject_cast<DlgWaiting*>(w)) {
+                if (waiting->m_strText == QStringLiteral("正在初始化料栈坐标..."))
+                    waiting->reject();
+            } else if (auto* question = qobject_cast<DlgConfirm*>(w)) {
+                atQuestion();
+                *met << QStringLiteral("question: ") + question->m_strText;
+                ModalDriver::Press(question, QStringLiteral("取消"));
+            } else if (auto* tip = qobject_cast<DlgTip*>(w)) {
+                *met << QStringLiteral("list: ") + TipText(tip);
+                ModalDriver::Press(tip, QStringLiteral("确定"));
+            } else {
+                *met << QStringLiteral("other: ") + QLatin1String(w->metaObject()->className());
+                ModalDriver::CloseDialog(w);
+            }
+        });
+    });
+    looks->start();
 }
 
 // Sees every waiting dialog that shows (its text) and hides, however briefly.
@@ -240,6 +268,14 @@ void TestStackPages::init()
 void TestStackPages::cleanup()
 {
     ModalDriver::CancelAll();
+    if (QTest::currentTestFailed()) {
+        // What a failed row left to come (the report of a page that went,
+        // posted as it went) shows now and is closed, not in the waits of
+        // the next row, where nothing would answer it.
+        ModalDriver::EndFailedTest(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
+    }
     m_link.Close();
     OrientDialogRegistry::Register({});
 }
@@ -942,6 +978,18 @@ void TestStackPages::mainWhileTheInitialisationWrites()
     QFETCH(bool, portRefusing);
     QFETCH(QStringList, seen);
     QFETCH(QString, tip);
+    const int waitMs = 5000 * TimeScale();
+    // What the operator meets from the row's start, in order; the question
+    // asked with the page still there, its worker stopped by then.
+    QPointer<FormParamSetSysST> leaving;
+    OperatorWatch watch;
+    QStringList met;
+    bool stoppedAtQuestion = false;
+    int tipsAtQuestion = -1;
+    AnswerEveryDialog(&met, [&]() {
+        stoppedAtQuestion = leaving && !leaving->IsInitialising();
+        tipsAtQuestion = watch.dialogs.tips.size();
+    });
     // With the port to refuse, the unanswered write waits a tenth, so the
     // refused one comes soon.
     const ShortSendWaits waits(portRefusing);
@@ -949,45 +997,23 @@ void TestStackPages::mainWhileTheInitialisationWrites()
     QVERIFY(Open<FormParamSetSysInner>(kPageSysInner));
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
-    QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
+    leaving = page;
+    QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8),
+                             waitMs);
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
-    AcceptInitialisation(true, true);
-    WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
-    OperatorWatch watch;
     s_refusedWorker = nullptr;
     const RefusedSendCount refusals(&NoteRefusedWorker);
     page->m_pBtnStOriInit->click();
     QVERIFY(page->IsInitialising());
     m_link.window->m_bInnerParamSaved = true;
-    // What the operator meets from now on, in order; the question asked
-    // with the page still there, its worker stopped by then.
-    QPointer<FormParamSetSysST> leaving(page);
-    QStringList met;
-    bool stoppedAtQuestion = false;
-    int tipsAtQuestion = -1;
-    WhenDialog<DlgConfirm>(
-        [&](DlgConfirm* w) {
-            stoppedAtQuestion = leaving && !leaving->IsInitialising();
-            tipsAtQuestion = watch.dialogs.tips.size();
-            met << QStringLiteral("question: ") + w->m_strText;
-            AnswerEveryQuestion(&met);
-            ModalDriver::Press(w, QStringLiteral("取消"));
-        },
-        std::numeric_limits<int>::max());
-    WhenDialog<DlgTip>(
-        [&](DlgTip* w) {
-            met << QStringLiteral("list: ") + TipText(w);
-            ModalDriver::Press(w, QStringLiteral("确定"));
-        },
-        std::numeric_limits<int>::max());
     // The first write is out, unanswered.
-    QTRY_VERIFY(!WrittenOffsets(*m_sim).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!WrittenOffsets(*m_sim).isEmpty(), waitMs);
     std::optional<LinkStateScope> refusing;
     if (portRefusing) {
         refusing.emplace(*m_sim, LinkPortRefuses);
         // The next write never reaches the port and ends the worker; no
         // event is taken meanwhile, so its end is not.
-        QDeadlineTimer deadline(10000 * TimeScale());
+        QDeadlineTimer deadline(waitMs);
         while (!(s_refusedWorker && s_refusedWorker.load()->isFinished()) && !deadline.hasExpired())
             QThread::msleep(5);
         QVERIFY(s_refusedWorker && s_refusedWorker.load()->isFinished());
@@ -995,14 +1021,14 @@ void TestStackPages::mainWhileTheInitialisationWrites()
         QVERIFY(page->IsInitialising());
     }
     QCOMPARE(finished.count(), 0);
+    QCOMPARE(met, QStringList());
     QVERIFY(!m_link.window->m_pBtnMain->isHidden());
     PressAsDelivered(m_link.window->m_pBtnMain);
-    QTRY_VERIFY(leaving.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), waitMs);
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageHome));
-    if (tip.isEmpty())
-        QTRY_COMPARE(met.size(), seen.size());
-    else
-        QTRY_VERIFY(!watch.dialogs.tips.isEmpty());
+    // The report, once the page has gone.
+    const int tips = tip.isEmpty() ? 0 : 1;
+    QTRY_VERIFY_WITH_TIMEOUT(met.size() >= seen.size() && watch.dialogs.tips.size() >= tips, waitMs);
     QCOMPARE(met, seen);
     QVERIFY(stoppedAtQuestion);
     // The report came once the page had gone, after the question.

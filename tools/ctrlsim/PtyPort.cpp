@@ -15,13 +15,17 @@ namespace {
 // A write that cannot go on for this long means nobody reads the other end.
 const int kWriteStallMs = 2000;
 
-// How WriteAll's limit counts: from each stall (a line that takes no byte
-// for that long is read by nobody), or from the start of the whole write.
+// How WriteAll's limit counts. PerStall: from each stall, so a line that
+// takes no byte for that long is read by nobody, while a line drained
+// slowly may take the whole write far longer. Whole: a deadline from the
+// start of the write, checked before each write too, so a write past it
+// stops also while the line has room.
 enum class Limit { PerStall, Whole };
 
 // Writes every byte to `fd` (a non-blocking handle), waiting while it takes
 // none; false when it is closed, or when the limit of `limitMs` (negative:
-// none) runs out first. Some bytes may have gone by then.
+// none) runs out first. Some bytes may have gone by then; none when a
+// whole limit has run out before the first write (zero, say).
 bool WriteAll(int fd, const QByteArray& bytes, int limitMs, Limit limit)
 {
     if (fd < 0)
@@ -30,6 +34,8 @@ bool WriteAll(int fd, const QByteArray& bytes, int limitMs, Limit limit)
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
+        if (limit == Limit::Whole && deadline.hasExpired())
+            return false;
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n > 0) {
             p += n;

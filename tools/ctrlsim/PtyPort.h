@@ -35,13 +35,16 @@ public:
     QString LinkPath() const { return m_linkPath; }
 
     // Writes every byte; false when the other end stopped taking them (took
-    // none for two seconds at a stretch).
+    // none for two seconds at a stretch). A per-stall limit: a line drained
+    // slowly, never stalling that long, may take the write far longer.
     bool Write(const QByteArray& bytes);
     // Writes `bytes` on the program's end, through the port's own handle,
     // as if the program had written them: they reach Read() after every
     // byte the program wrote before. False when they have not all gone
     // within `timeoutMs` of the call (nobody reads the line, or it drains
-    // too slowly; negative: no limit); some may have gone by then.
+    // too slowly; negative: no limit); some may have gone by then. A
+    // whole-write deadline, checked before each write: once it has passed
+    // nothing more goes, though the line has room (with zero, nothing).
     bool WriteAsProgram(const QByteArray& bytes, int timeoutMs);
     // Waits up to `timeoutMs` for bytes and returns those that arrived
     // (empty on time-out or after Wake()).
