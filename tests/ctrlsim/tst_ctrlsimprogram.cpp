@@ -1,14 +1,23 @@
-// The ctrlsim program's command line, the program started as `make run` and
-// the tests start it, each case in an empty working directory of its own.
+// The ctrlsim program's command line and the system table it starts with,
+// the program started as `make run` and the tests start it, each case in an
+// empty working directory of its own.
 
+#include "core/ParamDictionary.h"
 #include "tests/common/TimeScale.h"
+#include "tools/ctrlsim/SimFrames.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 class TestCtrlSimProgram : public QObject
 {
@@ -26,6 +35,11 @@ private slots:
     // SIGTERM ends the program at once, the link removed.
     void aLinkNameIsTaken_data();
     void aLinkNameIsTaken();
+    // Started with the database, its system table holds the cameras'
+    // thresholds and scales at the places the dictionary gives them, as
+    // read back over the link.
+    void cameraSettingsLieWhereTheDictionaryPutsThem_data();
+    void cameraSettingsLieWhereTheDictionaryPutsThem();
 
 private:
     static QStringList Entries(const QString& dir);
@@ -145,6 +159,82 @@ void TestCtrlSimProgram::aLinkNameIsTaken()
         QCOMPARE(program.exitCode(), 0);
         QVERIFY2(!QFileInfo(link).isSymLink(), at.constData());
     }
+}
+
+void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<quint32>("value");
+    QTest::newRow("ThresholdUp") << "ThresholdUp" << 130u;
+    QTest::newRow("FactorUp") << "FactorUp" << 44000u;
+    QTest::newRow("ThresholdDown") << "ThresholdDown" << 128u;
+    QTest::newRow("FactorDown") << "FactorDown" << 50000u;
+}
+
+void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(quint32, value);
+    const QString database = QStringLiteral(SMT_BINARY_DIR "/smt_param.db");
+    ParamDictionary dictionary;
+    QCOMPARE(dictionary.Load(database), 0);
+    const int size = dictionary.Size(name, 1);
+    QVERIFY2(size == 2 || size == 4, qPrintable(QStringLiteral("size %1").arg(size)));
+    const int at = dictionary.Addr(name, 1);
+
+    QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
+    QVERIFY(dir.isValid());
+    QProcess program;
+    const auto stop = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(5000 * TimeScale())) {
+            program.kill();
+            program.waitForFinished();
+        }
+    });
+    program.setWorkingDirectory(dir.path());
+    program.start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QByteArray out;
+    QDeadlineTimer deadline(10000 * TimeScale());
+    while (!out.contains('\n') && program.state() == QProcess::Running && !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        out += program.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains('\n'), program.readAllStandardError().constData());
+
+    const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY2(fd >= 0, out.constData());
+    const auto closeLink = qScopeGuard([fd] { ::close(fd); });
+    QByteArray request;
+    SimFrames::Put16(request, quint16(at));
+    SimFrames::Put16(request, quint16(size));
+    const QByteArray frame = SimFrames::Build(0x02, 1, request);
+    QCOMPARE(int(::write(fd, frame.constData(), size_t(frame.size()))), frame.size());
+    // Status blocks come and go beside the answer: the patch of table 1.
+    QByteArray pending;
+    QByteArray patch;
+    deadline.setRemainingTime(10000 * TimeScale());
+    while (patch.isEmpty() && !deadline.hasExpired()) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 100) <= 0)
+            continue;
+        char buf[512];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        pending.append(buf, int(n));
+        SimFrames::Cut(pending, [&patch](const ReceivedFrame& f) {
+            if (f.type == 0x02 && f.id == 1)
+                patch = f.data;
+            return patch.isEmpty();
+        });
+    }
+    QCOMPARE(patch.size(), 4 + size);
+    QCOMPARE(int(qFromLittleEndian<quint16>(patch.constData())), at);
+    QByteArray expected(4, '\0');
+    qToLittleEndian(value, expected.data());
+    QCOMPARE(patch.mid(4).toHex(' '), expected.left(size).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSimProgram)

@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -119,18 +120,22 @@ void WriteHeadFile(const QString& path, qint32 x, qint32 y)
 }
 
 // The down camera's threshold and scale as a set-up machine holds them
-// (table 1: ThresholdDown at 1014, FactorDown at 1016 in mm per pixel x
-// 1 000 000), matching the synthetic camera's marks.
-void SetVisionDefaults(CtrlSim& sim)
+// (ThresholdDown, and FactorDown in mm per pixel x 1 000 000), matching the
+// synthetic camera's marks, each at the place and in the width the
+// dictionary gives it; a name the dictionary lacks is left out.
+void SetVisionDefaults(CtrlSim& sim, const ParamDictionary& dictionary)
 {
-    const quint32 factorDown = 50000;
-    QByteArray threshold(2, '\0');
-    threshold[0] = char(128);
-    QByteArray factor;
-    for (int i = 0; i < 4; ++i)
-        factor.append(char((factorDown >> (8 * i)) & 0xFF));
-    sim.Tables().Write(1, 1014, threshold);
-    sim.Tables().Write(1, 1016, factor);
+    const auto put = [&](const char* name, quint32 value) {
+        const QString key = QString::fromLatin1(name);
+        const int size = dictionary.Size(key, 1);
+        if (size != 2 && size != 4)
+            return;
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        sim.Tables().Write(1, dictionary.Addr(key, 1), bytes.left(size));
+    };
+    put("ThresholdDown", 128);
+    put("FactorDown", 50000);
 }
 
 } // namespace
@@ -220,7 +225,7 @@ int main(int argc, char** argv)
         const QString headFile = QString::fromLocal8Bit(argv[1]) + QStringLiteral(".head");
         motion->SetHeadObserver([headFile](qint32 x, qint32 y) { WriteHeadFile(headFile, x, y); });
         motion->PlaceHead(0, 0);
-        SetVisionDefaults(sim);
+        SetVisionDefaults(sim, dictionary);
         SimManualCommands manualCommands;
         lookUp({{"CmdULampOn", &manualCommands.uLamp},
                 {"CmdDLampOn", &manualCommands.dLamp}});
