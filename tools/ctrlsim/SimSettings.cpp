@@ -29,9 +29,11 @@ const struct {
 template <typename T>
 void Put(SimTables& tables, const ParamDictionary& dictionary, const char* name, T value)
 {
-    const int at = dictionary.Addr(QString::fromLatin1(name), kSystemTable);
-    if (at < 0)
+    // A name the dictionary lacks has no place (its offset reads 0).
+    const QString key = QString::fromLatin1(name);
+    if (dictionary.Size(key, kSystemTable) != sizeof(T))
         return;
+    const int at = dictionary.Addr(key, kSystemTable);
     QByteArray bytes(int(sizeof(T)), '\0');
     qToLittleEndian(value, bytes.data());
     tables.Write(kSystemTable, at, bytes);
