@@ -3,8 +3,11 @@
 // empty working directory of its own.
 
 #include "core/ParamDictionary.h"
+#include "tests/common/DictionaryWithout.h"
 #include "tests/common/TimeScale.h"
 #include "tools/ctrlsim/SimFrames.h"
+#include "tools/ctrlsim/SimSettings.h"
+#include "tools/ctrlsim/SimTables.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -40,6 +43,10 @@ private slots:
     // read back over the link.
     void cameraSettingsLieWhereTheDictionaryPutsThem_data();
     void cameraSettingsLieWhereTheDictionaryPutsThem();
+    // A set-up value whose name the dictionary lacks has no place in the
+    // table: it is left out, not written over the table's first bytes.
+    void aSetUpValueTheDictionaryLacksIsLeftOut_data();
+    void aSetUpValueTheDictionaryLacksIsLeftOut();
 
 private:
     static QStringList Entries(const QString& dir);
@@ -235,6 +242,36 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
     QByteArray expected(4, '\0');
     qToLittleEndian(value, expected.data());
     QCOMPARE(patch.mid(4).toHex(' '), expected.left(size).toHex(' '));
+}
+
+void TestCtrlSimProgram::aSetUpValueTheDictionaryLacksIsLeftOut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("run speed") << "SpeedSet";
+    QTest::newRow("up camera's threshold") << "ThresholdUp";
+    QTest::newRow("up camera's scale") << "FactorUp";
+}
+
+void TestCtrlSimProgram::aSetUpValueTheDictionaryLacksIsLeftOut()
+{
+    QFETCH(QString, name);
+    QFile::remove(QStringLiteral("smt_param.db"));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")));
+    QVERIFY(DictionaryWithoutRows("paraminfonumeric", {name}, QStringLiteral("lacking.db")));
+    const auto table = [](const QString& path) {
+        ParamDictionary dictionary;
+        SimTables tables;
+        if (dictionary.Load(path) != 0)
+            return QByteArray();
+        tables.SizeFrom(dictionary);
+        SimSettings::FillSystemTable(tables, dictionary);
+        return tables.Table(1);
+    };
+    const QByteArray whole = table(QStringLiteral("smt_param.db"));
+    const QByteArray lacking = table(QStringLiteral("lacking.db"));
+    QVERIFY(!whole.isEmpty() && !lacking.isEmpty());
+    // The first rows lie below every one of these names: the same bytes.
+    QCOMPARE(lacking.left(8).toHex(' '), whole.left(8).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSimProgram)
