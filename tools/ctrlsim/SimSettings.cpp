@@ -26,32 +26,6 @@ const struct {
     {"CmdMotorOpen", SimStatus::Motor},
 };
 
-template <typename T>
-void Put(SimTables& tables, const ParamDictionary& dictionary, const char* name, T value)
-{
-    // A name the dictionary lacks has no place (its offset reads 0).
-    const QString key = QString::fromLatin1(name);
-    if (dictionary.Size(key, kSystemTable) != sizeof(T))
-        return;
-    const int at = dictionary.Addr(key, kSystemTable);
-    QByteArray bytes(int(sizeof(T)), '\0');
-    qToLittleEndian(value, bytes.data());
-    tables.Write(kSystemTable, at, bytes);
-}
-
-// As stored in the parameter's own width (2 or 4 bytes).
-void PutSized(SimTables& tables, const ParamDictionary& dictionary, const char* name, qint32 value)
-{
-    const QString key = QString::fromLatin1(name);
-    const int at = dictionary.Addr(key, kSystemTable);
-    const int size = dictionary.Size(key, kSystemTable);
-    if (at < 0 || (size != 2 && size != 4))
-        return;
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    tables.Write(kSystemTable, at, bytes.left(size));
-}
-
 } // namespace
 
 QList<SimSwitch> SimSettings::Switches(const ParamDictionary& dictionary)
@@ -72,11 +46,23 @@ void SimSettings::FillSystemTable(SimTables& tables, const ParamDictionary& dict
     quint16 fullSpeed = 100;
     for (int i = 0; i < speedDecimals; ++i)
         fullSpeed = quint16(fullSpeed * 10);
-    Put<quint16>(tables, dictionary, "SpeedSet", fullSpeed);
-    Put<quint16>(tables, dictionary, "ThresholdUp", 130);
-    Put<qint32>(tables, dictionary, "FactorUp", 44000);   // 0.044 mm per pixel
+    PutSized(tables, dictionary, "SpeedSet", fullSpeed);
+    PutSized(tables, dictionary, "ThresholdUp", 130);
+    PutSized(tables, dictionary, "FactorUp", 44000);   // 0.044 mm per pixel
     for (const SetUpValue& v : SetUpValues())
         PutSized(tables, dictionary, v.name, v.value);
+}
+
+void SimSettings::PutSized(SimTables& tables, const ParamDictionary& dictionary, const char* name, qint32 value)
+{
+    // A name the dictionary lacks has no width (and its offset reads 0).
+    const QString key = QString::fromLatin1(name);
+    const int size = dictionary.Size(key, kSystemTable);
+    if (size != 2 && size != 4)
+        return;
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    tables.Write(kSystemTable, dictionary.Addr(key, kSystemTable), bytes.left(size));
 }
 
 const QList<SimSetUpValue>& SimSettings::SetUpValues()

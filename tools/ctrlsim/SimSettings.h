@@ -48,6 +48,9 @@ public:
     static QList<SimSwitch> Switches(const ParamDictionary& dictionary);
     // Serial number, run speed, camera threshold and scale, SetUpValues.
     static void FillSystemTable(SimTables& tables, const ParamDictionary& dictionary);
+    // Writes `value` to the system table at the place and in the width (2
+    // or 4 bytes) the dictionary gives `name`; a name it lacks is left out.
+    static void PutSized(SimTables& tables, const ParamDictionary& dictionary, const char* name, qint32 value);
 
     SimSettings(CtrlSim& sim, SimMachine& machine, const QList<SimSwitch>& switches);
     ~SimSettings();

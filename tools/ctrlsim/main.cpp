@@ -33,7 +33,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
-#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -121,21 +120,11 @@ void WriteHeadFile(const QString& path, qint32 x, qint32 y)
 
 // The down camera's threshold and scale as a set-up machine holds them
 // (ThresholdDown, and FactorDown in mm per pixel x 1 000 000), matching the
-// synthetic camera's marks, each at the place and in the width the
-// dictionary gives it; a name the dictionary lacks is left out.
+// synthetic camera's marks.
 void SetVisionDefaults(CtrlSim& sim, const ParamDictionary& dictionary)
 {
-    const auto put = [&](const char* name, quint32 value) {
-        const QString key = QString::fromLatin1(name);
-        const int size = dictionary.Size(key, 1);
-        if (size != 2 && size != 4)
-            return;
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        sim.Tables().Write(1, dictionary.Addr(key, 1), bytes.left(size));
-    };
-    put("ThresholdDown", 128);
-    put("FactorDown", 50000);
+    SimSettings::PutSized(sim.Tables(), dictionary, "ThresholdDown", 128);
+    SimSettings::PutSized(sim.Tables(), dictionary, "FactorDown", 50000);
 }
 
 } // namespace
