@@ -50,12 +50,39 @@ private slots:
 
 private:
     static QStringList Entries(const QString& dir);
+    // The first line it writes to stdout (the device's path), read until it
+    // ends or the limit passes.
+    static QByteArray FirstLine(QProcess& program);
+    // Ends it with SIGTERM, killed when it does not end in time; true when
+    // SIGTERM ended it.
+    static bool Stop(QProcess& program);
     static QString Program() { return QStringLiteral(CTRLSIM_PROGRAM); }
 };
 
 QStringList TestCtrlSimProgram::Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray TestCtrlSimProgram::FirstLine(QProcess& program)
+{
+    QByteArray out;
+    const QDeadlineTimer deadline(10000 * TimeScale());
+    while (!out.contains('\n') && program.state() == QProcess::Running && !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        out += program.readAllStandardOutput();
+    }
+    return out;
+}
+
+bool TestCtrlSimProgram::Stop(QProcess& program)
+{
+    program.terminate();
+    if (program.waitForFinished(5000 * TimeScale()))
+        return true;
+    program.kill();
+    program.waitForFinished();
+    return false;
 }
 
 void TestCtrlSimProgram::usageLeavesNothingBehind_data()
@@ -92,13 +119,8 @@ void TestCtrlSimProgram::usageLeavesNothingBehind()
     }
     const bool running = program.state() != QProcess::NotRunning;
     const QStringList made = Entries(dir.path());
-    if (running) {
-        program.terminate();
-        if (!program.waitForFinished(5000 * TimeScale())) {
-            program.kill();
-            program.waitForFinished();
-        }
-    }
+    if (running)
+        Stop(program);
     QVERIFY2(!running, qPrintable(QStringLiteral("still running, having made: %1").arg(made.join(", "))));
     QVERIFY2(made.isEmpty(), qPrintable(QStringLiteral("made: %1").arg(made.join(", "))));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -138,23 +160,12 @@ void TestCtrlSimProgram::aLinkNameIsTaken()
         program.start(Program(), arguments);
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
         // It writes the device's path once the link and the pipe are there.
-        QByteArray out;
-        const QDeadlineTimer deadline(10000 * TimeScale());
-        while (!out.contains('\n') && program.state() == QProcess::Running && !deadline.hasExpired()) {
-            program.waitForReadyRead(100);
-            out += program.readAllStandardOutput();
-        }
-        const QString device = QString::fromLocal8Bit(out.trimmed());
+        const QString device = QString::fromLocal8Bit(FirstLine(program).trimmed());
         const bool wasRunning = program.state() == QProcess::Running;
         const bool isLink = QFileInfo(link).isSymLink();
         const QString target = QFileInfo(link).symLinkTarget();
         const bool pipeMade = QFileInfo(link + QStringLiteral(".cmd")).exists();
-        program.terminate();
-        const bool stopped = program.waitForFinished(5000 * TimeScale());
-        if (!stopped) {
-            program.kill();
-            program.waitForFinished();
-        }
+        const bool stopped = Stop(program);
         const QByteArray at = "round " + QByteArray::number(round);
         QVERIFY2(wasRunning, (at + ": " + program.readAllStandardError()).constData());
         QVERIFY2(device.startsWith(QStringLiteral("/dev/")), (at + ": " + device.toLocal8Bit()).constData());
@@ -192,22 +203,11 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
     QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
     QProcess program;
-    const auto stop = qScopeGuard([&program] {
-        program.terminate();
-        if (!program.waitForFinished(5000 * TimeScale())) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
+    const auto stop = qScopeGuard([&program] { Stop(program); });
     program.setWorkingDirectory(dir.path());
     program.start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    QByteArray out;
-    QDeadlineTimer deadline(10000 * TimeScale());
-    while (!out.contains('\n') && program.state() == QProcess::Running && !deadline.hasExpired()) {
-        program.waitForReadyRead(100);
-        out += program.readAllStandardOutput();
-    }
+    const QByteArray out = FirstLine(program);
     QVERIFY2(out.contains('\n'), program.readAllStandardError().constData());
 
     const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
@@ -221,7 +221,7 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
     // Status blocks come and go beside the answer: the patch of table 1.
     QByteArray pending;
     QByteArray patch;
-    deadline.setRemainingTime(10000 * TimeScale());
+    const QDeadlineTimer deadline(10000 * TimeScale());
     while (patch.isEmpty() && !deadline.hasExpired()) {
         pollfd pfd{fd, POLLIN, 0};
         if (::poll(&pfd, 1, 100) <= 0)
