@@ -22,7 +22,7 @@ struct SimComponent
     float width = 60;
     float height = 30;
     float offsetX = 6;    // centre right of the frame centre
-    float offsetY = -4;   // centre above the frame centre
+    float offsetY = -4;   // centre below the frame centre (y counts upward)
     float angle = -12;    // degrees: the width side turned clockwise on screen
 };
 
