@@ -26,7 +26,8 @@ What counts (missing() below):
   files register: a tests/**/tst_name.cpp or .py, an add_test NAME, a part
   of smt_qtest_parts; fuzz_ and bench_ names are entries or targets.
   "tst_name function" (or ::function, function("tag"), function:tag) needs
-  that function in the test's source, and a data function for a tag.
+  that function in the test's source, and a data function for a tag, or
+  the entry tst_name.function. tst_name and tst_x stand for any entry.
 - A link's target exists from the document's folder; its #anchor is a
   heading of the target.
 Not paths: URLs, absolute paths (/dev/ttyS0), a program started from the
