@@ -2,18 +2,32 @@
 // application up from the files of the working directory, finds and opens
 // the controller link, builds the main window (whose construction runs the
 // self-check with the controller) and runs the event loop; closing the main
-// window shuts the machine down.
+// window shuts the machine down. `smt --set-access-code` only sets a code of
+// the settings gate (app/AccessCodeOption.h) and starts none of that.
 
+#include "app/AccessCodeOption.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
 #include "core/Machine.h"
 #include "core/StatisticMgr.h"
+#include "shell/AccessChallenge.h"
 
 #include <QApplication>
 #include <QTranslator>
 
+#include <iostream>
+
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
+    // Before anything that opens or writes a file.
+    if (AccessCodeOption::Asked(argc, argv)) {
+        const AccessCodeOption::S_Console console{std::cin, std::cout, std::cerr,
+                                                  isatty(STDIN_FILENO) ? STDIN_FILENO : -1};
+        return AccessCodeOption::Run(argc, argv, console, AccessChallenge::DefaultSettingsPath());
+    }
+
     // Every widget paints in software: without this the first window loads
     // a whole OpenGL stack that nothing here draws with.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);

@@ -329,24 +329,63 @@ function(smt_qtest_screens)
   endforeach()
 endfunction()
 
+# Whether clang++ is there and links a libFuzzer target with the fuzz
+# projects' sanitizers; when not, the configure step says so once and what
+# to install. libFuzzer's runtime is Debian's libclang-rt-14-dev, which
+# clang's packages only recommend (`make` installs without recommendations).
+# A link that worked is remembered for that clang++.
+function(smt_fuzz_toolchain out)
+  get_property(checked GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_CHECKED)
+  if(checked)
+    get_property(usable GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_USABLE)
+    set(${out} ${usable} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_CHECKED ON)
+  set(usable OFF)
+  set(packages "the Debian packages clang and libclang-rt-14-dev (libFuzzer's runtime, which clang only recommends)")
+  find_program(SMT_CLANGXX NAMES clang++)
+  if(NOT SMT_CLANGXX)
+    message(WARNING "SMT_FUZZ is ON but clang++ was not found: the fuzz entries are left out. "
+                    "They need ${packages}.")
+  elseif(SMT_FUZZ_LINKS_WITH STREQUAL SMT_CLANGXX)
+    set(usable ON)
+  else()
+    set(dir ${CMAKE_BINARY_DIR}/CMakeFiles/smt_fuzz_toolchain)
+    file(WRITE ${dir}/check.cpp
+         "#include <cstddef>\n#include <cstdint>\n"
+         "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")
+    execute_process(COMMAND ${SMT_CLANGXX} -fsanitize=fuzzer,address,undefined ${dir}/check.cpp -o ${dir}/check
+                    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(result EQUAL 0)
+      set(usable ON)
+      set(SMT_FUZZ_LINKS_WITH ${SMT_CLANGXX} CACHE INTERNAL "The clang++ that linked a libFuzzer target")
+    else()
+      string(REGEX MATCH "[^\n]*(cannot find|error)[^\n]*" first_error "${said}")
+      if(NOT first_error)
+        set(first_error "${result}")
+      endif()
+      message(WARNING "SMT_FUZZ is ON but ${SMT_CLANGXX} cannot link with -fsanitize=fuzzer: "
+                      "the fuzz entries are left out. "
+                      "They need ${packages}. The link said: ${first_error}")
+    endif()
+  endif()
+  set_property(GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_USABLE ${usable})
+  set(${out} ${usable} PARENT_SCOPE)
+endfunction()
+
 # smt_fuzz_test(<name> SECONDS <n> [SEEDS <dir>...] [ARGS <libFuzzer flag>...])
 # The libFuzzer target <name> of the folder's fuzz/ project, built with clang
 # and run for a bounded time as a test, when fuzzing is switched on
-# (SMT_FUZZ, on in CI) and clang is there; without clang the configure step
-# says so once. The corpus grows in the build tree.
+# (SMT_FUZZ, on in CI) and clang can link it (smt_fuzz_toolchain); otherwise
+# the entry is left out. The corpus grows in the build tree.
 function(smt_fuzz_test name)
   cmake_parse_arguments(A "" "SECONDS" "SEEDS;ARGS" ${ARGN})
   if(NOT SMT_FUZZ)
     return()
   endif()
-  find_program(SMT_CLANGXX NAMES clang++)
-  if(NOT SMT_CLANGXX)
-    get_property(told GLOBAL PROPERTY SMT_FUZZ_NO_CLANG_TOLD)
-    if(NOT told)
-      message(WARNING "SMT_FUZZ is ON but clang++ was not found: the fuzz entries are left out. "
-                      "They need clang++ (Debian package clang).")
-      set_property(GLOBAL PROPERTY SMT_FUZZ_NO_CLANG_TOLD ON)
-    endif()
+  smt_fuzz_toolchain(usable)
+  if(NOT usable)
     return()
   endif()
   include(ExternalProject)

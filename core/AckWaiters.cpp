@@ -2,8 +2,8 @@
 
 #include "core/ControllerIds.h"
 #include "core/ParamTables.h"
+#include "core/base/SmtLogging.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
@@ -212,7 +212,7 @@ void AckWaiters::OnAnswer(int record)
     const auto given = std::find_if(line.frames.begin(), line.frames.end(),
                                     [&](const Frame& f) { return f.seq > line.lastGiven && Fits(f, answer); });
     if (given == line.frames.end()) {
-        qDebug() << "acknowledgement record" << record << "answers no outstanding send";
+        qCDebug(lcLink) << "acknowledgement record" << record << "answers no outstanding send";
         return;
     }
     line.lastGiven = given->seq;

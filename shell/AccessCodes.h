@@ -19,7 +19,8 @@ enum Code { Advanced = 0, Factory = 1, Threshold = 2, CodeCount = 3 };
 bool Matches(Code which, const QString& entry, const QString& settingsPath);
 
 // Replaces code `which` by `code`, under a new random salt; false when the
-// file cannot be written.
+// file cannot be written, and then its content is as it was (a missing
+// file may be left made, empty).
 bool Store(Code which, const QString& code, const QString& settingsPath);
 
 // The record of `code` under `salt` with `rounds` rounds.
