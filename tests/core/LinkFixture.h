@@ -13,13 +13,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
 
 #include <memory>
 
-// Collects every debug, warning and info line of the process.
+// Collects every debug, warning and info line of the process. The debug
+// lines of smt's own categories are collected whatever logging rules the
+// shell gives (QT_LOGGING_RULES="smt.*.debug=false" among them): tests
+// count them.
 class MessageLog
 {
 public:
@@ -29,6 +33,7 @@ public:
         if (!installed) {
             installed = true;
             Previous() = qInstallMessageHandler(&MessageLog::Handle);
+            PreviousFilter() = QLoggingCategory::installFilter(&MessageLog::DebugOn);
         }
         Clear();
     }
@@ -55,6 +60,18 @@ private:
         }
         if (Previous() && type != QtDebugMsg)
             Previous()(type, context, text);
+    }
+    static void DebugOn(QLoggingCategory* category)
+    {
+        if (PreviousFilter())
+            PreviousFilter()(category);
+        if (qstrncmp(category->categoryName(), "smt.", 4) == 0)
+            category->setEnabled(QtDebugMsg, true);
+    }
+    static QLoggingCategory::CategoryFilter& PreviousFilter()
+    {
+        static QLoggingCategory::CategoryFilter previous = nullptr;
+        return previous;
     }
     static QtMessageHandler& Previous()
     {
