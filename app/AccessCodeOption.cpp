@@ -22,8 +22,8 @@ namespace {
 const char kUsage[] =
     "usage: smt --set-access-code advanced|factory|threshold\n"
     "Run in the machine's working directory. Asks twice for the new code (1 to 10\n"
-    "characters), or reads it from two lines of standard input when that is not a\n"
-    "terminal.\n";
+    "characters the gate's keypad can type: digits, one '.', a leading '-'), or\n"
+    "reads it from two lines of standard input when that is not a terminal.\n";
 
 struct S_Name
 {
@@ -148,8 +148,10 @@ int Run(int argc, const char* const* argv, const S_Console& console, const QStri
             console.out << "New " << name->name << " code: " << std::flush;
         if (!ReadLine(console.in, &code) || code.isEmpty())
             return Refuse(console, "the code is empty");
-        if (code.size() > kMaxLength)
+        if (code.size() > AccessCodes::kMaxLength)
             return Refuse(console, "the code is longer than 10 characters");
+        if (!AccessCodes::KeypadCanType(code))
+            return Refuse(console, "the gate's keypad cannot type that code (digits, one '.' and a leading '-' only)");
         if (terminal)
             console.out << "Retype the new " << name->name << " code: " << std::flush;
         if (!ReadLine(console.in, &again))

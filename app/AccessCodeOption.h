@@ -12,9 +12,6 @@
 namespace AccessCodeOption {
 
 constexpr char kOption[] = "--set-access-code";
-// The gate takes at most ten characters (FormSysSet::OpenGate).
-constexpr int kMaxLength = 10;
-
 // Exit statuses: stored; the file could not be written; refused (usage, or
 // a code that is empty, too long or not the same twice).
 enum Exit { kStored = 0, kNotWritten = 1, kRefused = 2 };

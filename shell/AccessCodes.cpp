@@ -186,6 +186,19 @@ QString MakeRecord(const QString& code, const QByteArray& salt, int rounds)
              QString::fromLatin1(Derive(code.toUtf8(), salt, rounds).toHex()));
 }
 
+bool KeypadCanType(const QString& code)
+{
+    int dots = 0;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('.'))
+            ++dots;
+        else if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c == QLatin1Char('-') && i == 0))
+            return false;
+    }
+    return dots <= 1;
+}
+
 bool Matches(Code which, const QString& entry, const QString& settingsPath)
 {
     Record record;

@@ -14,6 +14,14 @@ namespace AccessCodes {
 
 enum Code { Advanced = 0, Factory = 1, Threshold = 2, CodeCount = 3 };
 
+// The longest entry the gate takes, and so the longest code worth storing.
+constexpr int kMaxLength = 10;
+
+// True when the gate's keypad (DlgParamNumSet) can type `code`: digits, at
+// most one '.', and '-' only as the first character. A code it cannot type
+// would lock its page for good.
+bool KeypadCanType(const QString& code);
+
 // True when `entry` is the code `which` of the settings file. The file is
 // created or repaired first (owner-only); false when that fails.
 bool Matches(Code which, const QString& entry, const QString& settingsPath);

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kMaxCodeLength = 10;
-
 QString Number(double value)
 {
     return QString::number(value, 'g', 6);
@@ -179,7 +177,7 @@ void FormSysSet::OpenGate(const QString& entry)
 {
     if (!g_pFormSmt)
         return;
-    if (entry.size() > kMaxCodeLength) {
+    if (entry.size() > AccessCodes::kMaxLength) {
         ShowTip(tr("密码超出10位"));
         return;
     }

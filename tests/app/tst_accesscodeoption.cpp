@@ -169,6 +169,8 @@ void TestAccessCodeOption::stored_data()
     QTest::newRow("threshold, lines ending CR LF, the last without") << "threshold" << int(AccessCodes::Threshold)
                                                                      << true << QByteArray("753102\r\n753102")
                                                                      << "753102";
+    QTest::newRow("advanced, a leading dash and a dot") << "advanced" << int(AccessCodes::Advanced) << true
+                                                        << QByteArray("-13.5790\n-13.5790\n") << "-13.5790";
 }
 
 void TestAccessCodeOption::stored()
@@ -230,6 +232,14 @@ void TestAccessCodeOption::refused_data()
                               << "smt: the code is empty" + notChanged;
     QTest::newRow("11 characters") << advanced << QByteArray("12345678901\n12345678901\n") << "gate file"
                                    << 0 << refused << "smt: the code is longer than 10 characters" + notChanged;
+    const QString notTypable = QStringLiteral(
+        "smt: the gate's keypad cannot type that code (digits, one '.' and a leading '-' only)");
+    QTest::newRow("a letter") << advanced << QByteArray("13579a\n13579a\n") << "gate file" << 0 << refused
+                              << notTypable + notChanged;
+    QTest::newRow("a dash not first") << advanced << QByteArray("135-79\n135-79\n") << "gate file" << 0
+                                      << refused << notTypable + notChanged;
+    QTest::newRow("two dots") << advanced << QByteArray("1.35.79\n1.35.79\n") << "gate file" << 0 << refused
+                              << notTypable + notChanged;
     QTest::newRow("not the same twice") << advanced << QByteArray("135790\n135791\n") << "gate file" << 0 << refused
                                         << "smt: the two entries differ" + notChanged;
     QTest::newRow("given once") << advanced << QByteArray("135790\n") << "absent" << 0 << refused
@@ -380,7 +390,7 @@ void TestAccessCodeOption::programSetsTheCodeAndNothingElse()
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--set-access-code"), QStringLiteral("factory")});
     QVERIFY(program.waitForStarted());
-    program.write("5150ab\n5150ab\n");
+    program.write("515093\n515093\n");
     program.closeWriteChannel();
     const bool ended = program.waitForFinished(30000 * TimeScale());
     if (!ended) {
@@ -391,11 +401,11 @@ void TestAccessCodeOption::programSetsTheCodeAndNothingElse()
     const QByteArray err = program.readAllStandardError();
     QVERIFY2(ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
              (out + err).constData());
-    QVERIFY(!out.contains("5150ab") && !err.contains("5150ab"));
+    QVERIFY(!out.contains("515093") && !err.contains("515093"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{kFile});
     const QString file = QDir(dir.path()).filePath(kFile);
-    QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("5150ab"), file));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("515093"), file));
     QVERIFY(!AccessCodes::Matches(AccessCodes::Factory, QLatin1String(kDefaults[AccessCodes::Factory]), file));
 }
 
