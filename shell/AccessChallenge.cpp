@@ -1,7 +1,9 @@
 #include "shell/AccessChallenge.h"
 
+#include "shell/AccessFile.h"
+
 #include <QCryptographicHash>
-#include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QtEndian>
@@ -14,7 +16,6 @@ const char kAlphabet[] = "0123456789abcdefg";
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const char* const kKeys[2] = {"Challenge/constant0", "Challenge/constant1"};
 
 bool IsConstant(const QString& text)
@@ -49,17 +50,6 @@ QString RandomDigits(int count)
 
 } // namespace
 
-bool MakeOwnerOnly(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.close();
-    }
-    return file.setPermissions(kOwnerOnly);
-}
-
 QString DefaultSettingsPath()
 {
     return QStringLiteral("access.ini");
@@ -77,26 +67,23 @@ QString Make()
 bool ReadConstants(const QString& settingsPath, QString constants[2])
 {
     // Owner-only before anything is written into it.
-    if (!MakeOwnerOnly(settingsPath))
+    if (!AccessFile::MakeOwnerOnly(settingsPath))
         return false;
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    bool written = false;
-    for (int i = 0; i < 2; ++i) {
-        constants[i] = settings.value(QLatin1String(kKeys[i])).toString();
-        if (!IsConstant(constants[i])) {
-            constants[i] = RandomDigits(kAnswerDigits);
-            settings.setValue(QLatin1String(kKeys[i]), constants[i]);
-            written = true;
+    QMap<QString, QString> missing;
+    {
+        const QSettings settings(settingsPath, QSettings::IniFormat);
+        for (int i = 0; i < 2; ++i) {
+            constants[i] = settings.value(QLatin1String(kKeys[i])).toString();
+            if (!IsConstant(constants[i])) {
+                constants[i] = RandomDigits(kAnswerDigits);
+                missing.insert(QLatin1String(kKeys[i]), constants[i]);
+            }
         }
     }
-    if (written) {
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            qWarning("access settings: cannot write %s", qPrintable(settingsPath));
-            return false;
-        }
-        // The save may have replaced the file.
-        if (!MakeOwnerOnly(settingsPath))
+    // Both in one write, which keeps the codes the file holds or changes
+    // nothing.
+    if (!missing.isEmpty()) {
+        if (!AccessFile::WriteValues(settingsPath, missing))
             return false;
         qInfo("access settings: new challenge constants written to %s", qPrintable(settingsPath));
     }

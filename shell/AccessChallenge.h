@@ -4,9 +4,10 @@
 // the answer is a 6-digit number derived from the challenge and one of two
 // 6-digit constants. The constants are kept in the access settings file
 // ("access.ini" in the working directory, readable and writable by its
-// owner only); when the file or a constant is missing, new random
-// constants are written. Neither the constants nor the answers are ever
-// logged.
+// owner only, shell/AccessFile.h) beside the gate's codes; when the file or
+// a constant is missing, new random constants are written, both in one
+// write that is whole or not at all. Neither the constants nor the answers
+// are ever logged.
 
 #include <QString>
 
@@ -29,11 +30,8 @@ QString Answer(const QString& challenge, int which,
                const QString& settingsPath = DefaultSettingsPath());
 
 // The constants of the settings file, creating or repairing it as needed
-// and making it owner-only; false when that fails.
+// and making it owner-only; false when that fails, and then the file's
+// content is as it was (a missing file may be left made, empty).
 bool ReadConstants(const QString& settingsPath, QString constants[2]);
-
-// Creates the file when missing and leaves it readable and writable by its
-// owner only; false when that fails. The access codes share the file.
-bool MakeOwnerOnly(const QString& path);
 
 } // namespace AccessChallenge

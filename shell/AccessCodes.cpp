@@ -1,21 +1,13 @@
 #include "shell/AccessCodes.h"
 
-#include "shell/AccessChallenge.h"
+#include "shell/AccessFile.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QMap>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
-#include <QVariant>
-
-#include <cstdio>
 
 namespace AccessCodes {
 
@@ -24,8 +16,6 @@ namespace {
 constexpr int kRounds = 10000;
 constexpr int kSaltBytes = 16;
 const char kScheme[] = "pbkdf2-sha256";
-// How long a write waits for another one of the same file.
-constexpr int kLockWaitMs = 5000;
 
 const char* const kKeys[CodeCount] = {"AccessCodes/advanced", "AccessCodes/factory",
                                       "AccessCodes/threshold"};
@@ -89,90 +79,17 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
-// Whether the file at `path` holds every one of `values` ("group/name" to
-// a value QSettings writes as it is) as its "name=value" line in its
-// "[group]": read from the bytes, since QSettings answers from what it
-// meant to write.
-bool Holds(const QString& path, const QMap<QString, QString>& values)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QMap<QString, QString> found;
-    QString group;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
-            group = line.mid(1, line.size() - 2);
-        else if (equals > 0)
-            found.insert(group + QLatin1Char('/') + line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (found.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
-}
-
-// Sets `key` to `value` in the settings file, whole or not at all. Qt 5's
-// QSettings puts its new file in place even when a write to it was cut
-// short (a full disk), so the change goes to a copy beside the file, which
-// replaces it only once it reads back whole. False, and the file as it
-// was, when that fails.
-bool WriteValue(const QString& path, const QString& key, const QString& value)
-{
-    QLockFile lock(path + QStringLiteral(".lock"));
-    const QString next = path + QStringLiteral(".new");
-    bool ok = lock.tryLock(kLockWaitMs);
-    if (ok) {
-        // Every value the file holds, and the one that changes; only those
-        // QSettings writes as they are are read back (all of the gate's).
-        QMap<QString, QVariant> values;
-        QMap<QString, QString> plain;
-        {
-            QSettings current(path, QSettings::IniFormat);
-            for (const QString& k : current.allKeys())
-                values.insert(k, current.value(k));
-            ok = current.status() == QSettings::NoError;
-        }
-        values.insert(key, value);
-        const QRegularExpression asWritten(QStringLiteral("^[A-Za-z0-9$._-]*$"));
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            const QString k = it.key().contains(QLatin1Char('/')) ? it.key() : QStringLiteral("General/") + it.key();
-            if (it.value().type() == QVariant::String && asWritten.match(it.value().toString()).hasMatch())
-                plain.insert(k, it.value().toString());
-        }
-        QFile::remove(next);
-        ok = ok && AccessChallenge::MakeOwnerOnly(next);
-        if (ok) {
-            QSettings settings(next, QSettings::IniFormat);
-            for (auto it = values.begin(); it != values.end(); ++it)
-                settings.setValue(it.key(), it.value());
-            settings.sync();
-            ok = settings.status() == QSettings::NoError;
-        }
-        ok = ok && Holds(next, plain) && AccessChallenge::MakeOwnerOnly(next)
-             && std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
-    }
-    if (!ok) {
-        QFile::remove(next);
-        qWarning("access settings: cannot write %s", qPrintable(path));
-    }
-    return ok;
-}
-
 // The record of `which`, writing the default one when it is missing or
 // malformed.
 bool ReadRecord(Code which, const QString& path, Record* record)
 {
-    if (which < 0 || which >= CodeCount || !AccessChallenge::MakeOwnerOnly(path))
+    if (which < 0 || which >= CodeCount || !AccessFile::MakeOwnerOnly(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
     if (Parse(settings.value(QLatin1String(kKeys[which])).toString(), record))
         return true;
     const QString fallback = QLatin1String(kDefaultRecords[which]);
-    return WriteValue(path, QLatin1String(kKeys[which]), fallback) && Parse(fallback, record);
+    return AccessFile::WriteValues(path, {{QLatin1String(kKeys[which]), fallback}}) && Parse(fallback, record);
 }
 
 } // namespace
@@ -209,14 +126,12 @@ bool Matches(Code which, const QString& entry, const QString& settingsPath)
 
 bool Store(Code which, const QString& code, const QString& settingsPath)
 {
-    // A directory in the file's place is refused before its mode is changed.
-    if (which < 0 || which >= CodeCount || code.isEmpty() || QFileInfo(settingsPath).isDir()
-        || !AccessChallenge::MakeOwnerOnly(settingsPath))
+    if (which < 0 || which >= CodeCount || code.isEmpty() || !AccessFile::MakeOwnerOnly(settingsPath))
         return false;
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           kSaltBytes / int(sizeof(quint32)));
-    return WriteValue(settingsPath, QLatin1String(kKeys[which]), MakeRecord(code, salt, kRounds));
+    return AccessFile::WriteValues(settingsPath, {{QLatin1String(kKeys[which]), MakeRecord(code, salt, kRounds)}});
 }
 
 } // namespace AccessCodes

@@ -1,12 +1,12 @@
 #pragma once
 // The access codes of the settings gate: the advanced settings, factory
 // settings and threshold codes. They are kept in the access settings file
-// (the owner-only "access.ini" of the challenge, group "AccessCodes") as
-// salted PBKDF2-HMAC-SHA256 records "pbkdf2-sha256$<rounds>$<salt>$<hash>"
-// (salt and hash in hex), never in clear. A missing or unreadable record is
-// replaced by the record of the machine's default code. An entry is
-// checked by hashing it with the record's salt; neither entries nor codes
-// are ever logged.
+// (the owner-only "access.ini" of the challenge, shell/AccessFile.h, group
+// "AccessCodes") as salted PBKDF2-HMAC-SHA256 records
+// "pbkdf2-sha256$<rounds>$<salt>$<hash>" (salt and hash in hex), never in
+// clear. A missing or unreadable record is replaced by the record of the
+// machine's default code. An entry is checked by hashing it with the
+// record's salt; neither entries nor codes are ever logged.
 
 #include <QString>
 

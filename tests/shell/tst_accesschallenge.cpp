@@ -1,10 +1,18 @@
 // The settings gate's challenge and answer: the constants come from an
-// owner-only settings file and never reach the log.
+// owner-only settings file and never reach the log; writing them keeps the
+// gate's codes that share the file.
 #include "shell/AccessChallenge.h"
+#include "shell/AccessCodes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 QStringList g_logged;
@@ -13,6 +21,43 @@ void Capture(QtMsgType, const QMessageLogContext&, const QString& text)
     g_logged << text;
 }
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Makes the QSettings of this process read the file at `path` again, as
+// the program's next start would: they answer from what they last wrote
+// there until the file's time or size changes.
+bool ReadAgain(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+           && file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                               QFileDevice::FileModificationTime);
+}
+
+// The file size limit of the process lowered for its lifetime: a write
+// beyond it fails as on a full disk, instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_before;
+        lower.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
 } // namespace
 
 class TestAccessChallenge : public QObject
@@ -23,6 +68,12 @@ private slots:
     void constantsAreMadeOwnerOnlyAndNeverLogged();
     void answerFollowsChallengeAndConstant();
     void foreignChallengeHasNoAnswer();
+    // The constants are written into a file that holds a keeper's code:
+    // whole, and the code still holds, or not at all, and the file is byte
+    // for byte as it was. Something other than a file at the file's place
+    // is refused and left as it was.
+    void constantsKeepTheCodes_data();
+    void constantsKeepTheCodes();
 };
 
 void TestAccessChallenge::challengeUsesTheAlphabet()
@@ -104,6 +155,86 @@ void TestAccessChallenge::foreignChallengeHasNoAnswer()
     QVERIFY(AccessChallenge::Answer(QStringLiteral("0a1b2c3d4z"), 0, path).isEmpty());
     QVERIFY(AccessChallenge::Answer(QStringLiteral("0a1b2c3d4e"), 2, path).isEmpty());
     QCOMPARE(AccessChallenge::Answer(QStringLiteral("0a1b2c3d4e"), 1, path).size(), 6);
+}
+
+void TestAccessChallenge::constantsKeepTheCodes_data()
+{
+    // What stands at the file's place: "codes" (a keeper's threshold code,
+    // the others as the gate leaves them, no constants) or "directory".
+    QTest::addColumn<QString>("before");
+    // A full disk: no file grows past half the size of the file as it was
+    // (the old file keeps its room until the new one replaces it).
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("codes, full disk") << "codes" << true << false;
+    QTest::newRow("codes, room") << "codes" << false << true;
+    QTest::newRow("a directory at the file's place") << "directory" << false << false;
+}
+
+void TestAccessChallenge::constantsKeepTheCodes()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, written);
+    const QString path = QStringLiteral("codes.ini");
+    const QString code = QStringLiteral("246813");
+    const QString thresholdDefault = QStringLiteral("39158026");
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+
+    QByteArray content;
+    if (before == QLatin1String("directory")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
+        QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("61472953"), path));
+        QVERIFY(AccessCodes::Store(AccessCodes::Threshold, code, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        content = file.readAll();
+        QVERIFY(!content.contains("Challenge"));
+    }
+    const QFile::Permissions permissions = QFileInfo(path).permissions();
+    const QStringList entries = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    QString constants[2];
+    bool ok = false;
+    if (fullDisk) {
+        const FileSizeLimit limit{rlim_t(content.size() / 2)};
+        QVERIFY(limit.IsSet());
+        ok = AccessChallenge::ReadConstants(path, constants);
+    } else {
+        ok = AccessChallenge::ReadConstants(path, constants);
+    }
+    QCOMPARE(ok, written);
+    // No copy or lock is left beside the file.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+
+    if (before == QLatin1String("directory")) {
+        QVERIFY(!AccessCodes::Matches(AccessCodes::Threshold, thresholdDefault, path));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QFileInfo(path).permissions(), permissions);
+        QVERIFY(QDir(path).isEmpty());
+        return;
+    }
+    QVERIFY(ReadAgain(path));
+    if (written) {
+        QString again[2];
+        QVERIFY(AccessChallenge::ReadConstants(path, again));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(constants[i].size(), 6);
+            QCOMPARE(again[i], constants[i]);
+        }
+        QCOMPARE(QFileInfo(path).permissions() & 0xF0FF, kOwnerOnly);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(QFileInfo(path).permissions(), permissions);
+    }
+    QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, code, path));
+    QVERIFY(!AccessCodes::Matches(AccessCodes::Threshold, thresholdDefault, path));
 }
 
 QTEST_GUILESS_MAIN(TestAccessChallenge)
