@@ -5,6 +5,7 @@
 // itself sets it without a display and makes no other file.
 #include "app/AccessCodeOption.h"
 #include "shell/AccessCodes.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDeadlineTimer>
@@ -96,31 +97,6 @@ bool Shown(const S_Outcome& outcome, const QString& text)
     return false;
 }
 
-// The file size limit of the process lowered for its lifetime: a write
-// beyond it fails as on a full disk, instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_before;
-        lower.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "program/ProgramTextForms.h"
 
 #include "core/base/GbkText.h"
+#include "tests/common/FileSizeLimit.h"
 
 #include <QtTest>
 #include <csignal>
@@ -30,29 +31,6 @@ QStringList parsed(const QByteArray& rows)
     return dump;
 }
 
-// Limits the size of files this process may write, for a failing save
-// even where the tests run as root.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // gate's codes that share the file.
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
+#include "tests/common/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,31 +34,6 @@ bool ReadAgain(const QString& path)
                                QFileDevice::FileModificationTime);
 }
 
-// The file size limit of the process lowered for its lifetime: a write
-// beyond it fails as on a full disk, instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_before;
-        lower.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &lower) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool IsSet() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = nullptr;
-    bool m_set = false;
-};
 } // namespace
 
 class TestAccessChallenge : public QObject
