@@ -195,10 +195,6 @@ function(smt_qtest name)
     set(A_TIMEOUT 120)
   endif()
   smt_test_environment(env)
-  if(SMT_TSAN)
-    target_sources(${name} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
-    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
-  endif()
   set_tests_properties(${entries} PROPERTIES ENVIRONMENT "${env}")
   smt_test_timeout(${A_TIMEOUT} ${entries})
   if(parts)
@@ -404,4 +400,40 @@ function(smt_fuzz_test name)
     COMMAND ${fuzz_dir}/${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048
             -print_final_stats=0 ${A_ARGS} ${corpus} ${A_SEEDS})
   smt_test_timeout(120 ${name})
+endfunction()
+
+# smt_tsan_annotate_programs()
+# In the SMT_TSAN tree, every executable the build makes with the checker
+# (test binaries, the race probe, and the programs the tests start: ctrlsim,
+# smt-sysstacks, smt, Varnolt, the benchmarks) gets the Qt annotations
+# (cmake/tsan/QtSyncAnnotations.cpp): without them the checker takes the
+# hand-overs Qt makes for races and ends the program with its exit code.
+# Called once, after every folder is added, so a new program needs no line
+# of its own. A target linked with -fno-sanitize=thread (a build step such
+# as smt_png2bmp) is left as it is.
+function(smt_tsan_annotate_programs)
+  if(NOT SMT_TSAN)
+    return()
+  endif()
+  smt_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(options ${t} LINK_OPTIONS)
+    if(type STREQUAL "EXECUTABLE" AND NOT "-fno-sanitize=thread" IN_LIST options)
+      target_sources(${t} PRIVATE $<TARGET_OBJECTS:smt_tsan_qt>)
+      target_link_libraries(${t} PRIVATE ${CMAKE_DL_LIBS})
+    endif()
+  endforeach()
+endfunction()
+
+# smt_targets_below(<dir> <out>): the targets made in <dir> and the folders
+# below it.
+function(smt_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    smt_targets_below(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
 endfunction()

@@ -63,9 +63,11 @@
 // hands anything over then, nor is a slot connected by name recorded.
 // tests/tsan/race_probe.cpp checks both halves, one case a run.
 //
-// Linked into every test binary of a SMT_TSAN build; the executable's
-// definitions take precedence over the library's for every call made from
-// our code and from other libraries.
+// Linked into every program of a SMT_TSAN build, the test binaries and the
+// programs they start alike (smt_tsan_annotate_programs in
+// cmake/SmtHelpers.cmake); the executable's definitions take precedence
+// over the library's for every call made from our code and from other
+// libraries.
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -15,13 +15,13 @@
 #include "program/ProgramFileEditMgr.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
+#include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
@@ -143,13 +143,13 @@ void TestLinkLoss::lostControllerWhileIdle_data()
 void TestLinkLoss::lostControllerWhileIdle()
 {
     QFETCH(bool, process);
-    QProcess controllerProgram;
+    StartedProgram controllerProgram;
     if (process) {
         // The link goes to a ctrlsim program of its own instead.
         const QString link = QDir::current().absoluteFilePath(QStringLiteral("killed.tty"));
         QFile::remove(link);
-        controllerProgram.start(QStringLiteral(SMT_BINARY_DIR "/tools/ctrlsim/ctrlsim"), {link});
-        QVERIFY(controllerProgram.waitForStarted());
+        QVERIFY2(controllerProgram.Start(QStringLiteral(SMT_BINARY_DIR "/tools/ctrlsim/ctrlsim"), {link}),
+                 qPrintable(controllerProgram.errorString()));
         QTRY_VERIFY(QFileInfo(link).exists());
         delete g_pMachineComm;
         g_pMachineComm = new MachineComm(link);

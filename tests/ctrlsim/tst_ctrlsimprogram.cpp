@@ -4,6 +4,7 @@
 
 #include "core/ParamDictionary.h"
 #include "tests/common/DictionaryWithout.h"
+#include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 #include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimSettings.h"
@@ -12,7 +13,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QtEndian>
@@ -53,9 +53,6 @@ private:
     // The first line it writes to stdout (the device's path), read until it
     // ends or the limit passes.
     static QByteArray FirstLine(QProcess& program);
-    // Ends it with SIGTERM, killed when it does not end in time; true when
-    // SIGTERM ended it.
-    static bool Stop(QProcess& program);
     static QString Program() { return QStringLiteral(CTRLSIM_PROGRAM); }
 };
 
@@ -73,16 +70,6 @@ QByteArray TestCtrlSimProgram::FirstLine(QProcess& program)
         out += program.readAllStandardOutput();
     }
     return out;
-}
-
-bool TestCtrlSimProgram::Stop(QProcess& program)
-{
-    program.terminate();
-    if (program.waitForFinished(5000 * TimeScale()))
-        return true;
-    program.kill();
-    program.waitForFinished();
-    return false;
 }
 
 void TestCtrlSimProgram::usageLeavesNothingBehind_data()
@@ -108,10 +95,9 @@ void TestCtrlSimProgram::usageLeavesNothingBehind()
     QFETCH(bool, onStdout);
     QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
-    QProcess program;
+    StartedProgram program;
     program.setWorkingDirectory(dir.path());
-    program.start(Program(), arguments);
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY2(program.Start(Program(), arguments), qPrintable(program.errorString()));
     // Until it ends, or until something appears in its folder (then it has
     // taken an argument for a link and would run until stopped).
     const QDeadlineTimer deadline(10000 * TimeScale());
@@ -120,13 +106,13 @@ void TestCtrlSimProgram::usageLeavesNothingBehind()
     const bool running = program.state() != QProcess::NotRunning;
     const QStringList made = Entries(dir.path());
     if (running)
-        Stop(program);
+        program.Stop();
     QVERIFY2(!running, qPrintable(QStringLiteral("still running, having made: %1").arg(made.join(", "))));
     QVERIFY2(made.isEmpty(), qPrintable(QStringLiteral("made: %1").arg(made.join(", "))));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     const QByteArray out = program.readAllStandardOutput();
-    const QByteArray err = program.readAllStandardError();
+    const QByteArray err = program.StandardError();
     const QByteArray usage = onStdout ? out : err;
     const QByteArray other = onStdout ? err : out;
     QVERIFY2(usage.startsWith("usage: ctrlsim "), usage.constData());
@@ -155,19 +141,18 @@ void TestCtrlSimProgram::aLinkNameIsTaken()
         QStringList arguments{link};
         if (withDatabase)
             arguments << QStringLiteral(SMT_BINARY_DIR "/smt_param.db");
-        QProcess program;
+        StartedProgram program;
         program.setWorkingDirectory(dir.path());
-        program.start(Program(), arguments);
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QVERIFY2(program.Start(Program(), arguments), qPrintable(program.errorString()));
         // It writes the device's path once the link and the pipe are there.
         const QString device = QString::fromLocal8Bit(FirstLine(program).trimmed());
         const bool wasRunning = program.state() == QProcess::Running;
         const bool isLink = QFileInfo(link).isSymLink();
         const QString target = QFileInfo(link).symLinkTarget();
         const bool pipeMade = QFileInfo(link + QStringLiteral(".cmd")).exists();
-        const bool stopped = Stop(program);
+        const bool stopped = program.Stop();
         const QByteArray at = "round " + QByteArray::number(round);
-        QVERIFY2(wasRunning, (at + ": " + program.readAllStandardError()).constData());
+        QVERIFY2(wasRunning, at.constData());
         QVERIFY2(device.startsWith(QStringLiteral("/dev/")), (at + ": " + device.toLocal8Bit()).constData());
         QVERIFY2(isLink, at.constData());
         QCOMPARE(target, device);
@@ -202,13 +187,12 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
 
     QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
-    QProcess program;
-    const auto stop = qScopeGuard([&program] { Stop(program); });
+    StartedProgram program;
     program.setWorkingDirectory(dir.path());
-    program.start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY2(program.Start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database}),
+             qPrintable(program.errorString()));
     const QByteArray out = FirstLine(program);
-    QVERIFY2(out.contains('\n'), program.readAllStandardError().constData());
+    QVERIFY(out.contains('\n'));
 
     const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
     QVERIFY2(fd >= 0, out.constData());

@@ -3,12 +3,12 @@
 // never a pattern), and the program is started from the given directory.
 // Runs stand-ins under names of their own, so no real program is touched.
 #include "downloader/SmtProcess.h"
+#include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -55,15 +55,14 @@ bool ChildRuns(qint64 parent, const QString& name)
 // child of this test would stay a zombie under its name while the test
 // waits in EndSmt, and EndSmt would take it for still running). Returns
 // once the stand-in runs under its name.
-bool StartStandIn(const QTemporaryDir& dir, const QString& name, QProcess* p)
+bool StartStandIn(const QTemporaryDir& dir, const QString& name, StartedProgram* p)
 {
     const QString path = dir.filePath(name);
     if (!QFile::exists(path) && !QFile::copy(QStandardPaths::findExecutable("sleep"), path))
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Ended from here by SIGTERM to the shell, which passes it on.
-    p->start(QStringLiteral("/bin/sh"), {"-c", "\"$0\" 30 & c=$!; trap 'kill $c; wait $c; exit 1' TERM; wait $c; exit $?", path});
-    if (!p->waitForStarted())
+    if (!p->Start(QStringLiteral("/bin/sh"), {"-c", "\"$0\" 30 & c=$!; trap 'kill $c; wait $c; exit 1' TERM; wait $c; exit $?", path}))
         return false;
     QElapsedTimer clock;
     clock.start();
@@ -81,7 +80,7 @@ void TestSmtProcess::endsOnlyTheExactName()
 {
     QTemporaryDir dir;
     const QString name = QStringLiteral("vt%1").arg(QCoreApplication::applicationPid() % 100000);
-    QProcess exact, longer, shorter;
+    StartedProgram exact, longer, shorter;
     QVERIFY(StartStandIn(dir, name, &exact));
     QVERIFY(StartStandIn(dir, name + "x", &longer));
     QVERIFY(StartStandIn(dir, name.left(name.size() - 1), &shorter));
