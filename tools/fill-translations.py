@@ -28,7 +28,7 @@ English: written by hand.
 
 In all three files, a source without letters (digits, signs, ranges such as
 "[1-12]") and the captions Qt Designer gives a new form ("Form", "Dialog",
-"TextLabel"), which the pages replace or never show, stand for themselves.
+"MainWindow", "TextLabel"), which the pages replace or never show, stand for themselves.
 """
 import re
 import subprocess
