@@ -6,6 +6,7 @@
 #include "app/AccessCodeOption.h"
 #include "shell/AccessCodes.h"
 #include "tests/common/FileSizeLimit.h"
+#include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDeadlineTimer>
@@ -357,24 +358,22 @@ void TestAccessCodeOption::programSetsTheCodeAndNothingElse()
 {
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("program-XXXXXX")));
     QVERIFY(dir.isValid());
-    QProcess program;
+    StartedProgram program;
     program.setWorkingDirectory(dir.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--set-access-code"), QStringLiteral("factory")});
-    QVERIFY(program.waitForStarted());
+    QVERIFY2(program.Start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--set-access-code"), QStringLiteral("factory")}),
+             qPrintable(program.errorString()));
     program.write("515093\n515093\n");
     program.closeWriteChannel();
     const bool ended = program.waitForFinished(30000 * TimeScale());
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
+    if (!ended)
+        program.Stop();
     const QByteArray out = program.readAllStandardOutput();
-    const QByteArray err = program.readAllStandardError();
+    const QByteArray err = program.StandardError();
     QVERIFY2(ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
              (out + err).constData());
     QVERIFY(!out.contains("515093") && !err.contains("515093"));
