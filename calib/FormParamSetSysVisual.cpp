@@ -282,10 +282,8 @@ void FormParamSetSysVisual::ShowThreshold(int value)
 
 void FormParamSetSysVisual::SetThreshold(int value)
 {
-    ShowThreshold(value);
-    if (g_pMachine)
-        g_pMachine->SendWMachineParam(m_bUpCamera ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
-                                      kSysTableId, boost::any(static_cast<unsigned short>(value)), true);
+    if (TypedValueWritten("ThresholdUp", "ThresholdDown", boost::any(static_cast<unsigned short>(value))))
+        ShowThreshold(value);
 }
 
 void FormParamSetSysVisual::btnThresholdMinusClicked()
@@ -318,8 +316,7 @@ void FormParamSetSysVisual::btnThresholdClicked()
         if (!ok)
             n = 0;
         if (n >= 0 && n <= kMaxThreshold) {
-            if (TypedValueWritten("ThresholdUp", "ThresholdDown", boost::any(static_cast<unsigned short>(n))))
-                ShowThreshold(n);
+            SetThreshold(n);
         } else {
             ShowTip(tr("参数设置不在范围内"));
         }

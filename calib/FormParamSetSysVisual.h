@@ -86,8 +86,10 @@ private:
     void CreateButtons();
     // The threshold of the camera in use, shown and into the vision object.
     void ShowThreshold(int value);
-    // The same, then written to the controller's parameter (the - and +
-    // keys, which write as they go).
+    // The threshold of the camera in use written to the controller's
+    // parameter (the keypad, and the - and + keys, which write as they go),
+    // then shown as above; a write the port never took shows the tip and
+    // changes nothing (TypedValueWritten).
     void SetThreshold(int value);
     // The factor of the camera in use, in mm per pixel, shown and into the
     // vision object.

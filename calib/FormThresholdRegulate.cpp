@@ -10,9 +10,11 @@
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
+#include "shell/ValueKey.h"
 #include "ui_FormThresholdRegulate.h"
 
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 
 #include <boost/any.hpp>
@@ -143,29 +145,37 @@ void FormThresholdRegulate::RefreshThreshold()
         return;
     const VisionProcessor& vision = g_pFormSmt->m_vision;
     const int t = m_bUpCamera ? vision.m_nThresholdUp : vision.m_nThresholdDown;
+    // Showing the threshold in use writes nothing.
+    const QSignalBlocker quiet(ui->horizontalSlider);
     ui->horizontalSlider->setValue(t);
     m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
 }
 
-void FormThresholdRegulate::StoreThreshold(bool up, int t)
+void FormThresholdRegulate::StoreThreshold(int t)
 {
-    if (g_pFormSmt)
-        (up ? g_pFormSmt->m_vision.m_nThresholdUp : g_pFormSmt->m_vision.m_nThresholdDown) =
+    // Without a machine the threshold is the vision's alone. A value the
+    // port never took gets the tip and changes nothing.
+    const bool written =
+        !g_pMachine
+        || !Machine::NothingWritten(ValueKey::Write(m_bUpCamera ? QStringLiteral("ThresholdUp")
+                                                                : QStringLiteral("ThresholdDown"),
+                                                    ControllerIds::kSysTableId,
+                                                    boost::any(static_cast<unsigned short>(t))));
+    if (written && g_pFormSmt)
+        (m_bUpCamera ? g_pFormSmt->m_vision.m_nThresholdUp : g_pFormSmt->m_vision.m_nThresholdDown) =
             static_cast<unsigned char>(t);
-    if (g_pMachine)
-        g_pMachine->SendWMachineParam(up ? QStringLiteral("ThresholdUp") : QStringLiteral("ThresholdDown"),
-                                      ControllerIds::kSysTableId, boost::any(static_cast<unsigned short>(t)), true);
+    RefreshThreshold();
 }
 
 void FormThresholdRegulate::SliderMove()
 {
-    const int t = ui->horizontalSlider->value();
-    m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
-    StoreThreshold(m_bUpCamera, t);
+    StoreThreshold(ui->horizontalSlider->value());
 }
 
 void FormThresholdRegulate::btnThresholdClicked()
 {
+    if (g_pMachine && ValueKey::RefusedBeforeKeypad())
+        return;
     m_bLive = false;
     DlgParamNumSet pad(this);
     pad.m_strPrompt = QStringLiteral("阈值(1-255)");
@@ -175,10 +185,7 @@ void FormThresholdRegulate::btnThresholdClicked()
         int t = pad.m_strValue.toInt(&ok, 10);
         if (!ok)
             t = 0;
-        t = qBound(0, t, int(CalibIds::kMaxThreshold));
-        ui->horizontalSlider->setValue(t);
-        m_pBtnThreshold->setText(QStringLiteral("%1").arg(t));
-        StoreThreshold(ui->radioBtn_UpV->isChecked(), t);
+        StoreThreshold(qBound(0, t, int(CalibIds::kMaxThreshold)));
     }
     m_bLive = true;
 }

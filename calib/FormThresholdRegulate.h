@@ -1,8 +1,9 @@
 #pragma once
 // Page 38: the binarisation threshold of the up or the down camera, set by
 // slider or keypad over the camera's live image with the target search
-// drawn in. Every change goes to the vision object (seen at once) and to
-// the controller's parameter; hiding the page has the controller store it.
+// drawn in. Every change goes to the controller's parameter and, once
+// written, to the vision object (seen at once); showing the page writes
+// nothing, and hiding it has the controller store the parameters.
 
 #include <QImage>
 #include <QWidget>
@@ -45,7 +46,9 @@ private:
     // The radio buttons' camera choice (up when `up`) after its lamp
     // command.
     void SelectCamera(bool up);
-    // The threshold into the vision object and the controller parameter of
-    // the camera (up when `up`).
-    static void StoreThreshold(bool up, int t);
+    // The threshold of the camera in use written to the controller's
+    // parameter, then into the vision object; the slider and the caption
+    // show the threshold in use afterwards, the old one when the write
+    // never reached the port.
+    void StoreThreshold(int t);
 };

@@ -48,8 +48,8 @@ bool SysSetStCoordInitThread::Refused(int sendResult)
 
 bool SysSetStCoordInitThread::StackOne(int offset, qint32* x, qint32* y)
 {
-    // A value typed or taught for stack 1 went out by name and left the
-    // copy's old bytes, not held: those are read again, never copied.
+    // Stack 1 as the controller holds it: bytes of the copy that are not
+    // held (a write left unanswered) are read again, never copied.
     quint8 pair[kPairBytes] = {};
     if (Ended())
         return false;

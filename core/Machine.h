@@ -122,9 +122,12 @@ public:
     // A byte of the copy is held when the controller sent it in this
     // session or the program stored it there itself (SetSysParamVal,
     // SetSysParamAny, StoreSysBytes). A write by name with a value
-    // (SendWMachineParam) leaves the copy as it is, so that parameter's
-    // bytes are not held until they are read back. The senders that send a
-    // part of the copy read the bytes of it not held first.
+    // (SendWMachineParam) puts the value into the
+    // copy once it went out, so every reader of the copy sees what the
+    // operator set: held when the controller acknowledged it, not held when
+    // it left unanswered (it may or may not have been taken); a write never
+    // written leaves the copy as it was. The senders that send a part of
+    // the copy read the bytes of it not held first.
     // Stored bytes stay as stored, whatever the controller answers
     // meanwhile, until a send that carries them ends: then they are the
     // controller's when it took them, and not held when it did not. A
@@ -396,6 +399,11 @@ private:
     // Writes bytes into the copy and gives them the HeldBytes mark, under
     // one lock. False, nothing written, for a range outside the copy.
     bool WriteSysBytes(int offset, const quint8* bytes, int count, quint8 mark);
+    // The value bytes of a write by name, after its send gave `result`
+    // (SendResult, or > 0 acknowledged): into the copy as the controller's
+    // when acknowledged, as not held when written and unanswered; nothing
+    // changes for a write never written.
+    void KeepWrittenSysBytes(int offset, const quint8* bytes, int count, int result);
 
     ParamDictionary m_dictionary;
     ParamTables m_tables;

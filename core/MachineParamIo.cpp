@@ -94,10 +94,13 @@ int Machine::SendWMachineParam(const QString& name, int table, const boost::any&
     if (len < 1)
         return len;
     const int result = SendOrWait(frame, len, wait, kWaitMs, kWriteTimeout, abort);
-    // The copy keeps its old value: no longer the controller's once the
-    // frame went out.
-    if (table == kSysTableId && result != SendNoLink)
-        m_held.Set(offset, GetParamSize(name, table), HeldBytes::NotHeld);
+    if (table == kSysTableId) {
+        // The bytes the frame carried; a send that waited for no answer
+        // leaves them as one left unanswered.
+        quint8 bytes[ParamValue::kScratch] = {};
+        const int n = GetParamValBuf(GetParamType(name, table), value, bytes, int(sizeof bytes));
+        KeepWrittenSysBytes(offset, bytes, n, wait || result < 0 ? result : int(SendNoAnswer));
+    }
     return result;
 }
 

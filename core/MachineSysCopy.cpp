@@ -63,6 +63,14 @@ bool Machine::PutBackSysBytes(int offset, const quint8* bytes, int count)
     return WriteSysBytes(offset, bytes, count, HeldBytes::NotHeld);
 }
 
+void Machine::KeepWrittenSysBytes(int offset, const quint8* bytes, int count, int result)
+{
+    // Never written, the copy stays as it was.
+    if (NothingWritten(result) || count < 1)
+        return;
+    WriteSysBytes(offset, bytes, count, result > 0 ? HeldBytes::Received : HeldBytes::NotHeld);
+}
+
 void Machine::ForgetSysBytes(int offset, int count)
 {
     m_held.Set(offset, count, HeldBytes::NotHeld);

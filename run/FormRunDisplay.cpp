@@ -8,10 +8,10 @@
 #include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
-#include "core/ParamValue.h"
 #include "core/PcbTransform.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/AeroButton.h"
+#include "shell/ControllerVisionSettings.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FormSmt.h"
 #include "ui_FormRun.h"
@@ -47,18 +47,6 @@ void Paint(AeroButton* key, const QColor& colour)
 {
     key->m_colorFill = colour;
     key->update();
-}
-
-// A numeric parameter of the system table as an integer; 0 when unknown.
-qint64 SysParam(const char* name)
-{
-    const QString key = QString::fromLatin1(name);
-    boost::any value;
-    g_pMachine->GetParamVal(key, 1, value);
-    double d = 0;
-    if (!ParamValue::ToDouble(g_pMachine->GetParamType(key, 1), value, &d))
-        return 0;
-    return qint64(d);
 }
 
 } // namespace
@@ -292,10 +280,7 @@ void FormRun::ApplyVisionSettings()
 {
     if (!g_pFormSmt)
         return;
-    g_pFormSmt->m_vision.ApplyControllerSettings(int(SysParam("ThresholdUp") & 0xFF),
-                                                 int(SysParam("ThresholdDown") & 0xFF),
-                                                 int(SysParam("FactorUp")),
-                                                 int(SysParam("FactorDown")));
+    TakeControllerVisionSettings(g_pFormSmt->m_vision);
 }
 
 void FormRun::StartTimers()

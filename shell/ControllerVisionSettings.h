@@ -2,7 +2,9 @@
 // The vision settings the controller keeps in its system table (up- and
 // down-camera thresholds and scales), taken into the vision object with the
 // up camera's repairs (VisionProcessor::ApplyControllerSettings). The main
-// window does it on its first show, the home page each time it is shown.
+// window does it on its first show, the home page and the run page each
+// time they are shown. The copy holds what the operator set on the vision
+// pages once it went out (Machine::SendWMachineParam), so this keeps it.
 
 class VisionProcessor;
 

@@ -148,9 +148,10 @@ void TestFormThresholdRegulate::keypadEntry()
     if (!up) {
         page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
         QVERIFY(!page->m_bUpCamera && !page->findChild<QRadioButton*>(QStringLiteral("radioBtn_UpV"))->isChecked());
-        // The slider moves to the down camera's threshold and writes it.
+        // The slider moves to the down camera's threshold and writes
+        // nothing: the controller keeps what it holds.
         QCOMPARE(page->findChild<QSlider*>(QStringLiteral("horizontalSlider"))->value(), 100);
-        QCOMPARE(Threshold(false), QByteArray::fromHex("6400"));
+        QCOMPARE(Threshold(false), QByteArray::fromHex("0000"));
     }
     Enter(typed);
     page->m_pBtnThreshold->click();

@@ -649,6 +649,23 @@ void TestStackPages::initialisation()
     }
     if (accept && tape)
         QCOMPARE(SimS32(*m_sim, StationX(29) + 4), 41400);
+    // The copy holds what the controller took, also for the stacks not on
+    // the page: the manual page's 料栈取料位置 and the stack editor's
+    // 坐标定位 go where the controller has each stack.
+    for (int n = accept ? 2 : 30; n < 30; ++n) {
+        QList<int> written;
+        if (pick)
+            written << InhaleX(n) << InhaleX(n) + 4;
+        if (tape)
+            written << StationX(n) << StationX(n) + 4;
+        for (const int at : written) {
+            qint32 copy = 0;
+            g_pMachine->Tables().ReadS32s(1, at, &copy, 1);
+            if (copy != SimS32(*m_sim, at))
+                QFAIL(qPrintable(QStringLiteral("stack %1, byte %2: copy %3, controller %4")
+                                     .arg(n).arg(at).arg(copy).arg(SimS32(*m_sim, at))));
+        }
+    }
 }
 
 void TestStackPages::initialisationAfterATypedStackOne_data()
@@ -656,19 +673,31 @@ void TestStackPages::initialisationAfterATypedStackOne_data()
     QTest::addColumn<int>("code");      // the value typed for stack 1: pick X (0) or tape-pull X (2)
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("typed");
-    QTest::addColumn<bool>("answered"); // the controller answers reads of stack 1
-    QTest::newRow("pick offset") << 0 << "5.00" << 500 << true;
-    QTest::newRow("tape-pull position") << 2 << "250.00" << 25000 << true;
-    QTest::newRow("pick offset, read unanswered") << 0 << "5.00" << 500 << false;
-    QTest::newRow("tape-pull position, read unanswered") << 2 << "250.00" << 25000 << false;
+    QTest::addColumn<bool>("writeAnswered"); // the controller acknowledges the typed value
+    QTest::addColumn<bool>("readAnswered");  // the controller answers reads of stack 1
+    for (const int code : {0, 2}) {
+        const char* name = code == 0 ? "pick offset" : "tape-pull position";
+        const QString entry = code == 0 ? QStringLiteral("5.00") : QStringLiteral("250.00");
+        const int typed = code == 0 ? 500 : 25000;
+        QTest::newRow(name) << code << entry << typed << true << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, write unanswered").arg(QLatin1String(name))))
+            << code << entry << typed << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, write and read unanswered").arg(QLatin1String(name))))
+            << code << entry << typed << false << false;
+    }
 }
 
+// A value typed for stack 1 is in the copy as written: the initialisation
+// copies it to the other stacks as the controller holds it. Acknowledged,
+// it is the controller's and nothing is read; left unanswered, it is read
+// first, and a read left unanswered writes nothing.
 void TestStackPages::initialisationAfterATypedStackOne()
 {
     QFETCH(int, code);
     QFETCH(QString, entry);
     QFETCH(int, typed);
-    QFETCH(bool, answered);
+    QFETCH(bool, writeAnswered);
+    QFETCH(bool, readAnswered);
     const bool pick = code == 0;
     const int at = pick ? InhaleX(1) : StationX(1);
     const int groupAt = pick ? 104 : 1036; // the group's X of stack 0
@@ -687,30 +716,44 @@ void TestStackPages::initialisationAfterATypedStackOne()
     QVERIFY(page);
     // The page's read of stack 1 brought the controller's values into the copy.
     QTRY_VERIFY(g_pMachine->HoldsSysBytes(InhaleX(1), 8) && g_pMachine->HoldsSysBytes(StationX(1), 8));
+
+    constexpr quint8 kTypeWrite = 0x81;
+    const FrameResponder::Answer usualWrite = m_sim->Responder().Get(kTypeWrite, 1);
+    if (!writeAnswered) {
+        // Taken, but not acknowledged.
+        m_sim->Responder().On(kTypeWrite, 1, [usualWrite](const ReceivedFrame& f) {
+            usualWrite(f);
+            return QList<QByteArray>();
+        });
+    }
+    ShortSendWaits writeWaits(!writeAnswered);
     QString tip;
     AnswerKeypad(entry, &tip);
     page->EditParam(1, code);
+    writeWaits.End();
     ModalDriver::CancelAll(); // the watch for a tip that did not come
     QCOMPARE(tip, QString());
     QCOMPARE(SimS32(*m_sim, at), typed);
-    // Paged past stack 1 at once: no poll reads it again, and the copy
-    // keeps the old value, which it no longer counts as the controller's.
+    m_sim->Responder().On(kTypeWrite, 1, usualWrite);
+    // Paged past stack 1 at once: no poll reads it again. The copy holds
+    // the typed value, as the controller's once it was acknowledged.
     page->m_pBtnPageDown->click();
-    QVERIFY(!g_pMachine->HoldsSysBytes(at, 4));
     boost::any shown;
     g_pMachine->GetParamVal(pick ? QStringLiteral("InhaleX_1") : QStringLiteral("StationX_1"), 1, shown);
-    QCOMPARE(boost::any_cast<int>(shown), pick ? 100 : 20000);
+    QCOMPARE(boost::any_cast<int>(shown), typed);
+    QCOMPARE(g_pMachine->HoldsSysBytes(at, 4), writeAnswered);
     QVERIFY(g_pMachine->HoldsSysBytes(at + 4, 4));
 
     constexpr quint8 kTypeRead = 0x02;
     const FrameResponder::Answer usual = m_sim->Responder().Get(kTypeRead, 1);
-    if (!answered) {
+    if (!readAnswered) {
         m_sim->Responder().On(kTypeRead, 1, [usual, at](const ReceivedFrame& f) {
             const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
             const int count = quint8(f.data[2]) | quint8(f.data[3]) << 8;
             return offset < at + 8 && at < offset + count ? QList<QByteArray>() : usual(f);
         });
     }
+    const ShortSendWaits readWaits(!readAnswered);
     m_sim->ClearReceived();
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
     QString report;
@@ -724,7 +767,7 @@ void TestStackPages::initialisationAfterATypedStackOne()
 
     for (int n = 0; n < 30; ++n) {
         const int x = groupAt + step * n;
-        const bool set = answered && n >= 2;
+        const bool set = readAnswered && n >= 2;
         const qint32 oldX = n == 1 ? typed : (pick ? 11 : 33) + n;
         const qint32 oldY = n == 1 ? (pick ? -250 : 5000) : (pick ? 22 : 44) + n;
         QCOMPARE(SimS32(*m_sim, x), set ? typed : oldX);
@@ -737,7 +780,10 @@ void TestStackPages::initialisationAfterATypedStackOne()
         if (f.type == kTypeRead && f.id == 1 && offset >= at && offset < at + 8)
             stackOneReads << offset << (quint8(f.data[2]) | quint8(f.data[3]) << 8);
     }
-    if (answered) {
+    if (writeAnswered) {
+        QCOMPARE(stackOneReads, QList<int>());
+        QCOMPARE(report, QString());
+    } else if (readAnswered) {
         QCOMPARE(stackOneReads, (QList<int>{at, 4}));
         QCOMPARE(report, QString());
     } else {
