@@ -86,7 +86,8 @@ private slots:
     void recordSendersReadWhatTheCopyLacks();
     void unreadRecordIsNotSent_data();
     void unreadRecordIsNotSent();
-    void writeByNameIsReadBackBeforeTheRecord();
+    void writeByNameIsKeptInTheCopy_data();
+    void writeByNameIsKeptInTheCopy();
     void uploadOfAnUnreadCopySendsTheControllersBytes();
     void freshReadReplacesWhatTheCopyHeld();
     void storedValueOutlivesAnOlderAnswer_data();
@@ -367,20 +368,43 @@ void TestMachineSenders::unreadRecordIsNotSent()
     QVERIFY(!m.HoldsSysBytes(kRecordAt + 12, 4));
 }
 
-void TestMachineSenders::writeByNameIsReadBackBeforeTheRecord()
+void TestMachineSenders::writeByNameIsKeptInTheCopy_data()
 {
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("acknowledged") << true;
+    QTest::newRow("left unanswered") << false;
+}
+
+// A value written by name goes into the copy as written: acknowledged, it
+// is the controller's and the record carries it without a read; left
+// unanswered, the controller may or may not have it, so the record reads
+// it first.
+void TestMachineSenders::writeByNameIsKeptInTheCopy()
+{
+    QFETCH(bool, answered);
     Machine& m = *m_link.machine;
     QVERIFY(m_link.sim->Tables().Write(1, kRecordAt, ControllerRecord()));
     QVERIFY(m.SendRMachineParam(1, QStringLiteral("StationType_5"), 20, true) > 0);
     QVERIFY(m.HoldsSysBytes(kRecordAt, 20));
-    // Written by name: the copy keeps 12345, the controller has 30000.
-    QVERIFY(m.SendWMachineParam(QStringLiteral("StationX_5"), 1, boost::any(int(30000)), true) > 0);
-    QVERIFY(!m.HoldsSysBytes(kRecordAt + 4, 4));
+    const FrameResponder::Answer usual = m_link.sim->Responder().Get(kPatches, 1);
+    if (!answered) {
+        // Taken, but not acknowledged.
+        m_link.sim->Responder().On(kPatches, 1, [usual](const ReceivedFrame& f) {
+            usual(f);
+            return QList<QByteArray>();
+        });
+    }
+    const int written = m.SendWMachineParam(QStringLiteral("StationX_5"), 1, boost::any(int(30000)), true);
+    m_link.sim->Responder().On(kPatches, 1, usual);
+    QCOMPARE(written > 0, answered);
+    QByteArray copy(4, '\0');
+    m.Tables().Read(1, kRecordAt + 4, 4, reinterpret_cast<quint8*>(copy.data()));
+    QCOMPARE(copy, Le(30000, 4));
+    QCOMPARE(m.HoldsSysBytes(kRecordAt + 4, 4), answered);
     m_link.sim->ClearReceived();
 
     QVERIFY(m.SendWMachineStationType(kStack) > 0);
-    QCOMPARE(Reads(m_link.Received(kRead, 1)), (Spans{{kRecordAt + 4, 4}}));
-    QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt + 4, 4), Le(30000, 4));
+    QCOMPARE(Reads(m_link.Received(kRead, 1)), answered ? Spans{} : (Spans{{kRecordAt + 4, 4}}));
     QCOMPARE(m_link.sim->Tables().Bytes(1, kRecordAt, 20), ControllerRecord().left(4) + Le(30000, 4)
                                                                  + ControllerRecord().mid(8));
 }
