@@ -659,8 +659,7 @@ void TestBackupRestore::factoryRestoreReadsTheTableAgain()
         m_sim->Responder().On(0x02, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(Run(page->m_pBtnRestoreFactorySet),
-             (QStringList{QStringLiteral("系统参数恢复出厂设置，确认则执行操作"), QStringLiteral("progress"), tip}));
+    const QStringList texts = Run(page->m_pBtnRestoreFactorySet);
     QCOMPARE(m_sim->Tables().Table(1), factory);
     const QByteArray copy(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize);
     if (readsAnswered) {
@@ -673,6 +672,8 @@ void TestBackupRestore::factoryRestoreReadsTheTableAgain()
             QVERIFY2(!g_pMachine->HoldsSysBytes(at, 1), qPrintable(QString::number(at)));
         m_sim->Responder().On(0x02, 1, reads);
     }
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("系统参数恢复出厂设置，确认则执行操作"), QStringLiteral("progress"), tip}));
 
     // The next 加载: the places of the stack records it does not set (the
     // feeders' tape-pull positions, the trays' pull speeds) go out as the
