@@ -146,13 +146,19 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
     if (RefusedNotWritten(restore))
         return;
+    // Answered or not, the controller may now hold its factory table: the
+    // copy's bytes are no longer its own until they are read again.
+    g_pMachine->ForgetSysBytes(0, ParamTables::kSysTableSize);
     QThread::msleep(50);
     const int reset = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
     QThread::msleep(50);
     g_pMachine->ClearCurPos();
     if (g_pFormSmt)
         g_pFormSmt->m_bResetRequest = true;
+    // A reset never written or built ends as before, with nothing read:
+    // the copy stays forgotten, and whatever sends from it reads it first.
     if (!RefusedNotWritten(reset)) {
+        ReadSysTableAgain();
         if (restore <= 0)
             ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
         else if (reset <= 0)
@@ -165,6 +171,19 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
         return;
     g_pFormSmt->m_bAtTargetPos = false;
     g_pFormSmt->GoHome();
+}
+
+void FormParamSetSysBackupRestore::ReadSysTableAgain()
+{
+    // The table as the controller holds it after the reset, read as the
+    // backup reads it: on the worker, under the progress dialog, so the
+    // screen is not held while the whole table comes. Its failure adds no
+    // tip of its own (a read unanswered raises its alarm): what was not
+    // read stays not held, and is read before anything sends it.
+    DlgProgressTip progress;
+    progress.m_strText = tr("恢复出厂设置，请稍候……");
+    progress.m_nMode = ParamBkRestoreThread::kReadSysTable;
+    progress.exec();
 }
 
 void FormParamSetSysBackupRestore::btnUSBBackupRestoreClicked()

@@ -37,4 +37,7 @@ private:
     // True, after the refusal's tip, when the progress dialog's worker
     // stopped at a read, a download chunk or a save that was never written.
     static bool RefusedUnsent(const DlgProgressTip& progress);
+    // Reads the controller's whole system table into the machine's copy,
+    // after a factory restore.
+    static void ReadSysTableAgain();
 };

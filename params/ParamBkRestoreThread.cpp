@@ -24,15 +24,22 @@ QString ParamBkRestoreThread::BackupPath(const QString& baseName)
     return QStringLiteral("%1/SysParams/%2.smt").arg(QDir::currentPath(), baseName);
 }
 
+int ParamBkRestoreThread::ReadAfresh(int offset, int count, quint8* out)
+{
+    const int read = g_pMachine->ReadSysBytes(offset, count, out);
+    if (read >= 0)
+        return 0;
+    return Machine::NothingWritten(read) ? NotWritten : NotRead;
+}
+
 int ParamBkRestoreThread::BackupSysParams()
 {
     if (!g_pMachine)
         return NoMachine;
     QByteArray image(kFileSize, '\0');
-    const int read = g_pMachine->ReadSysBytes(0, kFileSize, reinterpret_cast<quint8*>(image.data()));
-    if (read < 0) {
+    if (const int failure = ReadAfresh(0, kFileSize, reinterpret_cast<quint8*>(image.data()))) {
         qWarning() << "system parameter backup not written: the controller did not give its table";
-        return Machine::NothingWritten(read) ? NotWritten : NotRead;
+        return failure;
     }
     const QString path = BackupPath();
     QDir().mkpath(QFileInfo(path).path());
@@ -63,17 +70,29 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
     // back as the controller holds it now.
     quint8 head[kHeadSize];
     quint8 tail[ParamTables::kSysTableSize - kFileSize];
-    int read = g_pMachine->ReadSysBytes(0, kHeadSize, head);
-    if (read >= 0)
-        read = g_pMachine->ReadSysBytes(kFileSize, int(sizeof tail), tail);
-    if (read < 0) {
+    int failure = ReadAfresh(0, kHeadSize, head);
+    if (failure == 0)
+        failure = ReadAfresh(kFileSize, int(sizeof tail), tail);
+    if (failure) {
         qWarning() << "system parameters not restored: the controller did not give its table";
-        return Machine::NothingWritten(read) ? NotWritten : NotRead;
+        return failure;
     }
     m_before = QByteArray(kFileSize - kHeadSize, '\0');
     g_pMachine->Tables().Read(1, kHeadSize, m_before.size(), reinterpret_cast<quint8*>(m_before.data()));
     g_pMachine->StoreSysBytes(kHeadSize, reinterpret_cast<const quint8*>(image.constData()) + kHeadSize,
                               kFileSize - kHeadSize);
+    return 0;
+}
+
+int ParamBkRestoreThread::ReadSysTable()
+{
+    if (!g_pMachine)
+        return NoMachine;
+    QByteArray table(ParamTables::kSysTableSize, '\0');
+    if (const int failure = ReadAfresh(0, table.size(), reinterpret_cast<quint8*>(table.data()))) {
+        qWarning() << "system table not read again: the controller did not give it";
+        return failure;
+    }
     return 0;
 }
 
@@ -96,7 +115,9 @@ void ParamBkRestoreThread::run()
     const bool backup = m_nMode != 0;
     emit RefreshProgress(backup, Started);
     int failure = 0;
-    if (backup) {
+    if (m_nMode == kReadSysTable) {
+        failure = ReadSysTable();
+    } else if (backup) {
         failure = BackupSysParams();
     } else {
         failure = RestoreSysParams(QStringLiteral("sys_params"));

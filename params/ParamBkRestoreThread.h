@@ -12,8 +12,10 @@
 // wrong-sized file changes nothing, and so does a read the port never took:
 // the work stops there. A download chunk, or the save after the download,
 // that never reached the port stops the work too, with nothing sent after
-// it. Progress codes: 0 at the start, a negative Failure when something
-// failed, 10 at the end (always last).
+// it. In its third mode it reads the whole system table afresh from the
+// controller into the machine's copy, as after a factory restore; what the
+// controller does not give stays not held. Progress codes: 0 at the start,
+// a negative Failure when something failed, 10 at the end (always last).
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +26,8 @@ class ParamBkRestoreThread : public QThread
     Q_OBJECT
 public:
     enum { kFileSize = 3050, kHeadSize = 32 };
+    // SetMode: 0 restores, 1 backs up, kReadSysTable reads the table.
+    enum { kReadSysTable = 2 };
     enum Progress { Started = 0, Done = 10 };
     enum Failure {
         DownloadFailed = -1, // the controller did not take the table
@@ -50,6 +54,7 @@ public:
     // 0, or the Failure.
     int BackupSysParams();
     int RestoreSysParams(const QString& baseName);
+    int ReadSysTable();
 
 signals:
     void RefreshProgress(bool mode, int progress);
@@ -58,6 +63,9 @@ protected:
     void run() override;
 
 private:
+    // Reads `count` bytes of the system table from `offset` afresh from the
+    // controller: 0, NotWritten or NotRead.
+    static int ReadAfresh(int offset, int count, quint8* out);
     // After a download that stopped at `taken` (bytes of the table the
     // controller acknowledged).
     void KeepTakenChunks(int taken);

@@ -2632,6 +2632,10 @@
         <source>控制器未确认机器复位，请检查机器</source>
         <translation>控制器未确认机器复位，请检查机器</translation>
     </message>
+    <message>
+        <source>恢复出厂设置，请稍候……</source>
+        <translation>恢复出厂设置，请稍候……</translation>
+    </message>
 </context>
 <context>
     <name>FormParamSetSysCoord</name>

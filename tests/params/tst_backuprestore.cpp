@@ -6,7 +6,9 @@
 // or cannot be built, or whose save is left unanswered, a restore slower
 // than the old fixed time-out, the factory restore online, unacknowledged,
 // with its restore or reset not buildable and with its reset never
-// written, and the three keys refused offline and with the port refusing.
+// written, the controller's table read again after a factory restore (the
+// next load sends the restored stack positions), and the three keys
+// refused offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
@@ -19,11 +21,16 @@
 #include "params/FormParamSetSysBackupRestore.h"
 #include "params/ParamBkRestoreThread.h"
 #include "params/ParamPagesRegistration.h"
+#include "run/FormWorkFile.h"
+#include "run/WorkFilePageRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimStore.h"
 
 #include <QProgressBar>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <memory>
@@ -97,6 +104,8 @@ private slots:
     void slowRestoreIsWaitedFor();
     void factoryRestore_data();
     void factoryRestore();
+    void factoryRestoreReadsTheTableAgain_data();
+    void factoryRestoreReadsTheTableAgain();
     void keysRefusedWithoutTheController_data();
     void keysRefusedWithoutTheController();
     void pictures_data();
@@ -109,6 +118,8 @@ private:
     // Presses `key` on the page, answers the confirmation with OK and
     // keeps the texts of every message.
     QStringList Run(AeroButton* key);
+    // 加载 of `name` on the work-file page, up to the run page.
+    void Load(const QString& name);
 
     MainWindowOnLink m_link;
     CtrlSim* m_sim = nullptr;
@@ -128,10 +139,12 @@ void TestBackupRestore::init()
 {
     QDir(QStringLiteral("SysParams")).removeRecursively();
     QFile::remove(QStringLiteral("SysParams"));
+    QFile::remove(SimStore::FactoryFile());
     QVERIFY(m_link.Open());
     m_sim = m_link.sim.get();
     SimStoreCommands commands;
     commands.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    commands.restoreFactory = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50));
     m_store = std::make_unique<SimStore>(*m_sim, commands);
 }
 
@@ -227,6 +240,10 @@ void TestBackupRestore::roundTrip()
     // The head and the two bytes beyond the file stay as they were.
     QCOMPARE(table.left(kHead), changed.left(kHead));
     QCOMPARE(table.mid(kFileSize), changed.mid(kFileSize));
+    // The copy holds the table the controller took, as its own: the reset
+    // after the save changes nothing of it.
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), table);
+    QVERIFY(g_pMachine->HoldsSysBytes(0, kSysSize));
     QCOMPARE(Downloads(*m_sim), 24);
     QCOMPARE(Commands(*m_sim), (QStringList{"CmdSaveToSysFile", "CmdMachineReset"}));
     QCOMPARE(m_store->SysStores(), 1);
@@ -459,8 +476,11 @@ void TestBackupRestore::factoryRestore_data()
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
+    // Once the reset went out, the table is read again under the progress
+    // dialog before the closing tip.
+    const QString progress = QStringLiteral("progress");
     QTest::newRow("confirmed") << true << QString() << QString() << QString()
-                               << QStringList{QStringLiteral("恢复出厂设置已完成")} << QStringList()
+                               << QStringList{progress, QStringLiteral("恢复出厂设置已完成")} << QStringList()
                                << QStringList{restore, reset} << true << QString();
     QTest::newRow("cancelled") << false << QString() << QString() << QString() << QStringList() << QStringList()
                                << QStringList() << false << QString();
@@ -469,17 +489,18 @@ void TestBackupRestore::factoryRestore_data()
     // the same, so the reset follows, but nothing says it is done.
     QTest::newRow("restore not acknowledged")
         << true << restore << QString() << QString()
-        << QStringList{QStringLiteral("控制器未确认恢复出厂设置，请检查机器")} << QStringList()
+        << QStringList{progress, QStringLiteral("控制器未确认恢复出厂设置，请检查机器")} << QStringList()
         << QStringList{restore, restore, restore, reset} << true << QString();
     // The restore answered, its reset sent three times unanswered: the
     // machine may not have reset, so the restore is not said to be done.
     QTest::newRow("reset not acknowledged")
         << true << reset << QString() << QString()
-        << QStringList{QStringLiteral("控制器未确认机器复位，请检查机器")} << QStringList()
+        << QStringList{progress, QStringLiteral("控制器未确认机器复位，请检查机器")} << QStringList()
         << QStringList{restore, reset, reset, reset} << true << QString();
     QTest::newRow("reset not acknowledged, English")
         << true << reset << QString() << QStringLiteral("English")
-        << QStringList{QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
+        << QStringList{progress,
+                       QStringLiteral("The controller did not confirm the machine reset. Check the machine.")}
         << QStringList() << QStringList{restore, reset, reset, reset} << true << QString();
     // No frame could be built: nothing went out and nothing changes; the
     // dictionary's tip, as for every command it cannot build.
@@ -543,8 +564,13 @@ void TestBackupRestore::factoryRestore()
     }
     OperatorWatch watch;
     QStringList texts;
+    ProgressShown progress(&texts);
     m_answer = [this, &texts, confirmed]() {
         ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
+            if (qobject_cast<DlgProgressTip*>(w)) {
+                m_answer(); // noted when shown
+                return;
+            }
             texts << TipText(w);
             m_answer();
             const bool question = ModalDriver::FindButton(w, Key(w, "取消"));
@@ -570,6 +596,94 @@ void TestBackupRestore::factoryRestore()
     // The operator lands on the home page, unless nothing could be sent:
     // then the page stays for another try.
     QTRY_COMPARE(m_link.window->CurrentPageId(), reset || !confirmed ? 1 : int(kPageSysBackupRestore));
+}
+
+void TestBackupRestore::Load(const QString& name)
+{
+    m_link.window->GoHome();
+    m_link.window->OpenWorkFilePage();
+    auto* page = qobject_cast<FormWorkFile*>(m_link.window->CurrentPageEntry().page);
+    QVERIFY(page);
+    int index = -1;
+    for (int i = 0; i < page->m_vecFiles.size(); ++i)
+        index = page->m_vecFiles[i].name == name ? i : index;
+    QVERIFY(index >= 0);
+    page->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->setCurrentCell(index, 0);
+    page->btnLoadClicked();
+    QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageRun));
+}
+
+void TestBackupRestore::factoryRestoreReadsTheTableAgain_data()
+{
+    QTest::addColumn<bool>("acknowledged");  // the controller acknowledges the restore it carries out
+    QTest::addColumn<bool>("readsAnswered"); // it answers the reads of table 1 after it
+    QTest::addColumn<QString>("tip");
+    const QString unconfirmed = QStringLiteral("控制器未确认恢复出厂设置，请检查机器");
+    QTest::newRow("acknowledged") << true << true << QStringLiteral("恢复出厂设置已完成");
+    QTest::newRow("carried out, unacknowledged") << false << true << unconfirmed;
+    QTest::newRow("unacknowledged, read-back unanswered") << false << false << unconfirmed;
+}
+
+void TestBackupRestore::factoryRestoreReadsTheTableAgain()
+{
+    QFETCH(bool, acknowledged);
+    QFETCH(bool, readsAnswered);
+    QFETCH(QString, tip);
+    QVERIFY(QDir().mkpath(QStringLiteral("Files")));
+    QFile::remove(QStringLiteral("Files/Trays.dpv"));
+    QVERIFY(QFile::copy(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/Trays.dpv")));
+    RegisterWorkFilePage();
+    PageRegistry::Register(kPageRun, [] { return new QWidget; }); // an empty run page
+    // The controller's table, read into the copy in this session; its
+    // factory table differs in every place.
+    const QByteArray old = Pattern(21);
+    const QByteArray factory = Pattern(22);
+    QVERIFY(m_sim->Tables().Write(1, 0, old));
+    QFile factoryFile(SimStore::FactoryFile());
+    QVERIFY(factoryFile.open(QIODevice::WriteOnly));
+    QCOMPARE(factoryFile.write(factory), qint64(kSysSize));
+    factoryFile.close();
+    QByteArray read(kSysSize, '\0');
+    QCOMPARE(g_pMachine->ReadSysBytes(0, kSysSize, reinterpret_cast<quint8*>(read.data())), 0);
+    QCOMPARE(read, old);
+
+    const int restoreNumber = g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50);
+    const FrameResponder::Answer commands = m_sim->Responder().Get(kTypeCommand, 50);
+    m_sim->Responder().On(kTypeCommand, 50, [commands, restoreNumber, acknowledged](const ReceivedFrame& f) {
+        const QList<QByteArray> answers = commands(f);
+        const bool restore = f.data.size() >= 2 && (quint8(f.data[0]) | quint8(f.data[1]) << 8) == restoreNumber;
+        return restore && !acknowledged ? QList<QByteArray>() : answers;
+    });
+    const FrameResponder::Answer reads = m_sim->Responder().Get(0x02, 1);
+    if (!readsAnswered)
+        m_sim->Responder().On(0x02, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
+    FormParamSetSysBackupRestore* page = OpenPage();
+    QVERIFY(page);
+    const QStringList texts = Run(page->m_pBtnRestoreFactorySet);
+    QCOMPARE(m_sim->Tables().Table(1), factory);
+    const QByteArray copy(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize);
+    if (readsAnswered) {
+        // The copy holds the controller's restored table as its own.
+        QCOMPARE(copy, factory);
+        QVERIFY(g_pMachine->HoldsSysBytes(0, kSysSize));
+    } else {
+        // Not one byte of the old table counts as the controller's.
+        for (int at = 0; at < kSysSize; ++at)
+            QVERIFY2(!g_pMachine->HoldsSysBytes(at, 1), qPrintable(QString::number(at)));
+        m_sim->Responder().On(0x02, 1, reads);
+    }
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("系统参数恢复出厂设置，确认则执行操作"), QStringLiteral("progress"), tip}));
+
+    // The next 加载: the places of the stack records it does not set (the
+    // feeders' tape-pull positions, the trays' pull speeds) go out as the
+    // controller holds them after the restore.
+    Load(QStringLiteral("trays.dpv")); // "Trays.dpv" on disk
+    const auto addr = [](const char* name) { return g_pMachine->GetParamAddr(QString::fromLatin1(name), 1); };
+    for (const char* name : {"StationX_1", "StationY_1", "StationX_5", "StationY_5"})
+        QCOMPARE(m_sim->Tables().Bytes(1, addr(name), 4), factory.mid(addr(name), 4));
+    for (const char* name : {"StationType_65", "StationType_66"})
+        QCOMPARE(m_sim->Tables().Bytes(1, addr(name), 2), factory.mid(addr(name), 2));
 }
 
 void TestBackupRestore::keysRefusedWithoutTheController_data()

@@ -15,6 +15,7 @@ SimStore::SimStore(CtrlSim& sim, SimStoreCommands commands)
     : m_sim(sim)
     , m_commands(commands)
     , m_previous(sim.Responder().Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable))
+    , m_started(sim.Tables().Table(kSysTable))
 {
     sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
                        [this](const ReceivedFrame& f) { return Answer(f); });
@@ -58,11 +59,27 @@ bool SimStore::Store(const QString& path)
     return file.commit();
 }
 
+bool SimStore::RestoreFactory()
+{
+    QFile file(FactoryFile());
+    if (!file.exists())
+        return m_sim.Tables().Write(kSysTable, 0, m_started);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.size() == m_sim.Tables().Size(kSysTable) && m_sim.Tables().Write(kSysTable, 0, bytes);
+}
+
 QList<QByteArray> SimStore::Answer(const ReceivedFrame& frame)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(frame.data.constData());
     for (int at = 0; at + 3 <= frame.data.size(); at += 3 + p[at + 2]) {
         const quint16 number = quint16(p[at] | (p[at + 1] << 8));
+        if (m_commands.restoreFactory != 0 && number == m_commands.restoreFactory) {
+            if (!RestoreFactory())
+                return {};
+            continue;
+        }
         const bool sys = m_commands.saveSys != 0 && number == m_commands.saveSys;
         const bool factory = m_commands.saveFactory != 0 && number == m_commands.saveFactory;
         if (!sys && !factory)

@@ -4,11 +4,17 @@
 // the working directory, the factory-default command to
 // "ctrlsim_factory_table.bin"; a controller started later in the same
 // directory begins with the stored system table (Load). A store that cannot
-// be written, or is refused on purpose, is not acknowledged. Builds on the
-// answer already set for command table 50; the destructor puts it back.
+// be written, or is refused on purpose, is not acknowledged. The factory
+// restore puts the system table back to the stored factory table, or, when
+// none is stored, to the table as it was when the store was made (the
+// values the controller started with); a factory table of the wrong size
+// restores nothing and is not acknowledged. The machine reset that follows
+// a restore needs nothing here: it is acknowledged as every command is,
+// and the controller goes on with the table it holds. Builds on the answer
+// already set for command table 50; the destructor puts it back.
 //
-//     SimStore store(sim, {saveSys, saveFactory});   // numbers from the dictionary
-//     store.Load();                                   // after the tables are sized
+//     SimStore store(sim, {saveSys, saveFactory, restoreFactory});   // numbers from the dictionary
+//     store.Load();                                                   // after the tables are filled
 
 #include "tools/ctrlsim/FrameResponder.h"
 
@@ -23,6 +29,7 @@ struct SimStoreCommands
 {
     quint16 saveSys = 0;     // 0: not answered here
     quint16 saveFactory = 0;
+    quint16 restoreFactory = 0;
 };
 
 class SimStore
@@ -49,10 +56,12 @@ public:
 private:
     QList<QByteArray> Answer(const ReceivedFrame& frame);
     bool Store(const QString& path);
+    bool RestoreFactory();
 
     CtrlSim& m_sim;
     SimStoreCommands m_commands;
     FrameResponder::Answer m_previous;
+    const QByteArray m_started; // the system table when the store was made
     std::atomic<int> m_nSysStores{0};
     std::atomic<int> m_nFactoryStores{0};
 };

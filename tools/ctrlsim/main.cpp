@@ -225,7 +225,8 @@ int main(int argc, char** argv)
         // What was stored in an earlier start comes back.
         SimStoreCommands storeCommands;
         lookUp({{"CmdSaveToSysFile", &storeCommands.saveSys},
-                {"CmdSaveToFactoryFile", &storeCommands.saveFactory}});
+                {"CmdSaveToFactoryFile", &storeCommands.saveFactory},
+                {"CmdRestorFactoryFile", &storeCommands.restoreFactory}});
         store = std::make_unique<SimStore>(sim, storeCommands);
         store->Load();
         SimVacuumCommands vacuumCommands;
