@@ -20,13 +20,16 @@ PACKAGES := build-essential cmake pkg-config python3 \
             fonts-wqy-microhei librsvg2-bin
 DISPLAY_PACKAGES := xvfb x11vnc xauth
 TS_PACKAGES := opencc
+# The fuzz entries need clang++ and libFuzzer's runtime, which clang only
+# recommends.
+FUZZ_PACKAGES := $(if $(filter ON on 1,$(FUZZ)),clang libclang-rt-14-dev)
 run bench: EXTRA_PACKAGES := $(DISPLAY_PACKAGES)
 ts: EXTRA_PACKAGES := $(TS_PACKAGES)
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
+	@missing=$$(for p in $(PACKAGES) $(FUZZ_PACKAGES) $(EXTRA_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \

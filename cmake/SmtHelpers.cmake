@@ -328,8 +328,10 @@ endfunction()
 # Whether clang++ is there and links a libFuzzer target with the fuzz
 # projects' sanitizers; when not, the configure step says so once and what
 # to install. libFuzzer's runtime is Debian's libclang-rt-14-dev, which
-# clang's packages only recommend (`make` installs without recommendations).
-# A link that worked is remembered for that clang++.
+# clang's packages only recommend (`make` installs with FUZZ=ON).
+# A link that worked is remembered for that clang++ with the runtime
+# archives it linked; while they all exist the link is not tried again, so
+# a runtime removed since is noticed by the next configure.
 function(smt_fuzz_toolchain out)
   get_property(checked GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_CHECKED)
   if(checked)
@@ -340,23 +342,39 @@ function(smt_fuzz_toolchain out)
   set_property(GLOBAL PROPERTY SMT_FUZZ_TOOLCHAIN_CHECKED ON)
   set(usable OFF)
   set(packages "the Debian packages clang and libclang-rt-14-dev (libFuzzer's runtime, which clang only recommends)")
+  # A runtime archive the last link took that is gone since.
+  set(runtime_lost OFF)
+  foreach(runtime ${SMT_FUZZ_RUNTIMES})
+    if(NOT EXISTS ${runtime})
+      set(runtime_lost ON)
+    endif()
+  endforeach()
   find_program(SMT_CLANGXX NAMES clang++)
   if(NOT SMT_CLANGXX)
     message(WARNING "SMT_FUZZ is ON but clang++ was not found: the fuzz entries are left out. "
                     "They need ${packages}.")
-  elseif(SMT_FUZZ_LINKS_WITH STREQUAL SMT_CLANGXX)
+  elseif(SMT_FUZZ_LINKS_WITH STREQUAL SMT_CLANGXX AND SMT_FUZZ_RUNTIMES
+         AND NOT runtime_lost)
     set(usable ON)
   else()
     set(dir ${CMAKE_BINARY_DIR}/CMakeFiles/smt_fuzz_toolchain)
     file(WRITE ${dir}/check.cpp
          "#include <cstddef>\n#include <cstdint>\n"
          "extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n")
-    execute_process(COMMAND ${SMT_CLANGXX} -fsanitize=fuzzer,address,undefined ${dir}/check.cpp -o ${dir}/check
-                    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    set(link ${SMT_CLANGXX} -fsanitize=fuzzer,address,undefined ${dir}/check.cpp -o ${dir}/check)
+    execute_process(COMMAND ${link} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
     if(result EQUAL 0)
       set(usable ON)
       set(SMT_FUZZ_LINKS_WITH ${SMT_CLANGXX} CACHE INTERNAL "The clang++ that linked a libFuzzer target")
+      # The runtime archives of that link, as the driver names them (-###,
+      # each path in quotes); none named, the link is tried every time.
+      execute_process(COMMAND ${link} "-###" OUTPUT_VARIABLE commands ERROR_VARIABLE commands)
+      string(REGEX MATCHALL "\"/[^\"]*libclang_rt[^\"]*\\.a\"" runtimes "${commands}")
+      string(REPLACE "\"" "" runtimes "${runtimes}")
+      list(REMOVE_DUPLICATES runtimes)
+      set(SMT_FUZZ_RUNTIMES "${runtimes}" CACHE INTERNAL "The runtime archives that link took")
     else()
+      unset(SMT_FUZZ_LINKS_WITH CACHE)
       string(REGEX MATCH "[^\n]*(cannot find|error)[^\n]*" first_error "${said}")
       if(NOT first_error)
         set(first_error "${result}")

@@ -1,5 +1,6 @@
 // The command lines of the ctrlsim program make the simulated controller
-// send the frames a test would send through SimMachine.
+// send the frames a test would send through SimMachine, and flip the fault
+// switches a test would flip on its CtrlSim.
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimCommands.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -10,11 +11,41 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace {
+
+// The fault switches that are not as Reset() leaves them, in words.
+QString SwitchesOn(const SimFaults& f)
+{
+    QStringList on;
+    const auto add = [&on](bool set, const QString& name) {
+        if (set)
+            on << name;
+    };
+    add(f.silent, QStringLiteral("silent"));
+    add(f.garbageBetweenFrames, QStringLiteral("garbage"));
+    add(f.splitFrames, QStringLiteral("split"));
+    add(f.corruptChecksum, QStringLiteral("corrupt"));
+    add(f.dropAcks, QStringLiteral("drop all"));
+    add(f.dropFirstAcks != 0, QStringLiteral("drop %1").arg(f.dropFirstAcks));
+    add(f.ackDelayMs != 0, QStringLiteral("late %1").arg(f.ackDelayMs));
+    add(f.dropEveryNthAck != 0, QStringLiteral("drop every %1").arg(f.dropEveryNthAck));
+    add(f.lateEveryNthAck != 0 || f.lateAckMs != 0,
+        QStringLiteral("late every %1 by %2").arg(f.lateEveryNthAck).arg(f.lateAckMs));
+    add(f.ackRecord != -1, QStringLiteral("record %1").arg(f.ackRecord));
+    add(f.unacknowledgedVisionAnswers, QStringLiteral("no vision acks"));
+    return on.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 class TestSimCommands : public QObject
 {
     Q_OBJECT
 private slots:
     void commandsSendTheirFrames();
+    // Each "fault" line sets its switch and no other, and says ok.
+    void faultLinesSetTheirSwitch_data();
+    void faultLinesSetTheirSwitch();
     void unknownLinesAreRefused_data();
     void unknownLinesAreRefused();
 };
@@ -60,6 +91,49 @@ void TestSimCommands::commandsSendTheirFrames()
     sim.Stop();
 }
 
+void TestSimCommands::faultLinesSetTheirSwitch_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("switchesOn");
+    const QStringList everyFault{"fault silent on", "fault garbage on", "fault split on",
+                                 "fault corrupt on", "fault drop 4", "fault late 300",
+                                 "fault visionacks off"};
+    QTest::newRow("silent on") << QStringList{"fault silent on"} << "silent";
+    QTest::newRow("silent off") << QStringList{"fault silent on", "fault silent off"} << "";
+    QTest::newRow("garbage on") << QStringList{"fault garbage on"} << "garbage";
+    QTest::newRow("garbage off") << QStringList{"fault garbage on", "fault garbage off"} << "";
+    QTest::newRow("split on") << QStringList{"fault split on"} << "split";
+    QTest::newRow("split off") << QStringList{"fault split on", "fault split off"} << "";
+    QTest::newRow("corrupt on") << QStringList{"fault corrupt on"} << "corrupt";
+    QTest::newRow("corrupt off") << QStringList{"fault corrupt on", "fault corrupt off"} << "";
+    QTest::newRow("drop") << QStringList{"fault drop 3"} << "drop 3";
+    QTest::newRow("drop 0 ends it") << QStringList{"fault drop 3", "fault drop 0"} << "";
+    QTest::newRow("drop, spaced") << QStringList{"  fault   drop  2 "} << "drop 2";
+    QTest::newRow("late") << QStringList{"fault late 700"} << "late 700";
+    QTest::newRow("late, the longest") << QStringList{"fault late 60000"} << "late 60000";
+    QTest::newRow("late 0 ends it") << QStringList{"fault late 700", "fault late 0"} << "";
+    QTest::newRow("visionacks off") << QStringList{"fault visionacks off"} << "no vision acks";
+    QTest::newRow("visionacks on")
+        << QStringList{"fault visionacks off", "fault visionacks on"} << "";
+    QTest::newRow("every fault")
+        << everyFault << "silent, garbage, split, corrupt, drop 4, late 300, no vision acks";
+    QTest::newRow("off") << everyFault + QStringList{"fault off"} << "";
+}
+
+void TestSimCommands::faultLinesSetTheirSwitch()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, switchesOn);
+    CtrlSim sim;
+    SimMachine machine(sim);
+    for (const QString& line : lines) {
+        QString reply;
+        QVERIFY2(RunSimCommand(machine, line, &reply), qPrintable(reply));
+        QCOMPARE(reply, QStringLiteral("ok: ") + line.simplified());
+    }
+    QCOMPARE(SwitchesOn(sim.Faults()), switchesOn);
+}
+
 void TestSimCommands::unknownLinesAreRefused_data()
 {
     QTest::addColumn<QString>("line");
@@ -69,6 +143,19 @@ void TestSimCommands::unknownLinesAreRefused_data()
     QTest::newRow("stack") << QStringLiteral("measure 10 256");
     QTest::newRow("switch") << QStringLiteral("detect maybe");
     QTest::newRow("extra") << QStringLiteral("estop now");
+    QTest::newRow("fault alone") << QStringLiteral("fault");
+    QTest::newRow("fault on") << QStringLiteral("fault on");
+    QTest::newRow("fault not known") << QStringLiteral("fault jam on");
+    QTest::newRow("fault switch missing") << QStringLiteral("fault silent");
+    QTest::newRow("fault switch") << QStringLiteral("fault silent maybe");
+    QTest::newRow("fault switch, extra") << QStringLiteral("fault split on now");
+    QTest::newRow("fault off, extra") << QStringLiteral("fault off now");
+    QTest::newRow("drop missing") << QStringLiteral("fault drop");
+    QTest::newRow("drop negative") << QStringLiteral("fault drop -1");
+    QTest::newRow("drop word") << QStringLiteral("fault drop two");
+    QTest::newRow("late negative") << QStringLiteral("fault late -1");
+    QTest::newRow("late too long") << QStringLiteral("fault late 60001");
+    QTest::newRow("visionacks") << QStringLiteral("fault visionacks none");
 }
 
 void TestSimCommands::unknownLinesAreRefused()
@@ -78,8 +165,10 @@ void TestSimCommands::unknownLinesAreRefused()
     SimMachine machine(sim);
     QString reply;
     QVERIFY(!RunSimCommand(machine, line, &reply));
-    QVERIFY(!reply.isEmpty());
+    QCOMPARE(reply, line.isEmpty() ? QStringLiteral("empty command")
+                                   : QStringLiteral("unknown command: ") + line);
     QCOMPARE(machine.StatusWord(), 0u);
+    QCOMPARE(SwitchesOn(sim.Faults()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSimCommands)

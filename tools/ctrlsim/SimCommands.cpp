@@ -1,8 +1,11 @@
 #include "tools/ctrlsim/SimCommands.h"
 
+#include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QStringList>
+
+#include <climits>
 
 namespace {
 
@@ -26,6 +29,45 @@ bool Number(const QString& text, int min, int max, int* out)
     if (!ok || value < min || value > max)
         return false;
     *out = value;
+    return true;
+}
+
+// The longest delay "fault late" takes, in milliseconds.
+constexpr int kLongestAckDelayMs = 60000;
+
+// "fault ..." without its first word; false for a line it does not take.
+bool SetFault(SimFaults& faults, const QStringList& words)
+{
+    if (words == QStringList{QStringLiteral("off")}) {
+        faults.Reset();
+        return true;
+    }
+    const QString& name = words.value(0);
+    int n = 0;
+    if (words.size() == 2 && name == QLatin1String("drop") && Number(words[1], 0, INT_MAX, &n)) {
+        faults.dropFirstAcks = n;
+        return true;
+    }
+    if (words.size() == 2 && name == QLatin1String("late")
+        && Number(words[1], 0, kLongestAckDelayMs, &n)) {
+        faults.ackDelayMs = n;
+        return true;
+    }
+    bool on = false;
+    if (!OnOff(words, &on))
+        return false;
+    if (name == QLatin1String("silent"))
+        faults.silent = on;
+    else if (name == QLatin1String("garbage"))
+        faults.garbageBetweenFrames = on;
+    else if (name == QLatin1String("split"))
+        faults.splitFrames = on;
+    else if (name == QLatin1String("corrupt"))
+        faults.corruptChecksum = on;
+    else if (name == QLatin1String("visionacks"))
+        faults.unacknowledgedVisionAnswers = !on;
+    else
+        return false;
     return true;
 }
 
@@ -72,6 +114,8 @@ bool RunSimCommand(SimMachine& machine, const QString& line, QString* reply)
         sent = machine.SendStatus();
     } else if (IsAlarmCommand(verb)) {
         return RunAlarmCommand(machine.Alarms(), words, &out);
+    } else if (verb == QLatin1String("fault") && SetFault(machine.Sim().Faults(), words.mid(1))) {
+        sent = true;
     } else {
         out = QStringLiteral("unknown command: %1").arg(line.simplified());
         return false;

@@ -9,6 +9,12 @@
 //   detect on|off              visual detection
 //   alarm CODE [CODE ...]      machine alarms, standing until cleared
 //   clear [CODE ...]           clear standing alarms (all without codes)
+//   fault silent|garbage|split|corrupt on|off
+//                              the fault switches of SimFaults.h
+//   fault drop N               drop the next N acknowledgements
+//   fault late MS              every acknowledgement MS late (0 to 60000)
+//   fault visionacks on|off    acknowledge the vision answers or not
+//   fault off                  every fault switch back
 // Each state change is sent with a status block.
 
 #include <QString>

@@ -94,6 +94,9 @@ public:
     SimMachine(const SimMachine&) = delete;
     SimMachine& operator=(const SimMachine&) = delete;
 
+    // The controller it reports through.
+    CtrlSim& Sim() { return m_sim; }
+
     quint32 StatusWord() const;
     void SetStatusWord(quint32 word);
     void SetRunState(SimStatus::RunState state);

@@ -11,9 +11,10 @@
 // return to the origin with the arrival there, and runs the placement
 // programs it is fed, sending a status block
 // every 100 ms and asking for the measurement of each component before it
-// places it. Commands written to the pipe LINK.cmd make it act
-// (SimCommands.h), for example
+// places it. Commands written to the pipe LINK.cmd make it act, or switch
+// its faults on and off (SimCommands.h), for example
 //     echo "measure 300 1" > build/work/ctrlsim.tty.cmd
+//     echo "fault drop 1" > build/work/ctrlsim.tty.cmd
 // and every vision answer it receives is written to stderr. Its boot loader
 // takes firmware images (the download tool's YMODEM batch) into the working
 // directory.
