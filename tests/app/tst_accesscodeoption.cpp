@@ -542,7 +542,8 @@ void TestAccessCodeOption::staleCopyIsNotCarriedOver()
 {
     QVERIFY(!GateFile().isEmpty());
     const QString copy = kFile + QStringLiteral(".new");
-    QVERIFY(Put(copy, "[Extra]\nstale=1\n"));
+    // Longer than the file, so that a write into it would leave its end.
+    QVERIFY(Put(copy, "[Extra]\nstale=" + QByteArray(600, '1') + '\n'));
     QCOMPARE(RunOption({QStringLiteral("--set-access-code"), QStringLiteral("threshold")}, "864201\n864201\n").exit,
              int(AccessCodeOption::kStored));
     QVERIFY(!QFileInfo::exists(copy));
@@ -658,8 +659,11 @@ void TestAccessCodeOption::twoGatesSetTogether()
             programs[i].setWorkingDirectory(dir.path());
             QVERIFY(programs[i].Start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--set-access-code"), names[i]}));
         }
-        for (int i = 0; i < 2; ++i) {
+        // Both typed at once: the programs wait for their input together.
+        for (int i = 0; i < 2; ++i)
             programs[i].write(typed[i] + '\n' + typed[i] + '\n');
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(programs[i].waitForBytesWritten(15000 * TimeScale()));
             programs[i].closeWriteChannel();
         }
         for (int i = 0; i < 2; ++i) {
