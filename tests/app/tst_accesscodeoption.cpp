@@ -9,6 +9,7 @@
 #include "app/ChallengeAnswerOption.h"
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
 #include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <csignal>
 #include <ext/stdio_filebuf.h>
 #include <sstream>
@@ -59,28 +61,55 @@ struct S_Outcome
     QString err;
 };
 
-// Runs the option with `arguments` after the program's name, reading
-// `input`, not on a terminal; what it logged is in g_logged.
-S_Outcome RunOption(const QStringList& arguments, const QByteArray& input,
-                    const QString& settingsPath = kFile)
+// A command line as main gets it: the program's name, then `arguments`.
+class CommandLine
 {
-    QList<QByteArray> bytes{"smt"};
-    for (const QString& a : arguments)
-        bytes << a.toUtf8();
-    std::vector<const char*> argv;
-    for (const QByteArray& b : bytes)
-        argv.push_back(b.constData());
+public:
+    explicit CommandLine(const QStringList& arguments)
+    {
+        m_bytes << "smt";
+        for (const QString& a : arguments)
+            m_bytes << a.toUtf8();
+        for (const QByteArray& b : m_bytes)
+            m_argv.push_back(b.constData());
+    }
+    int Count() const { return int(m_argv.size()); }
+    const char* const* Values() const { return m_argv.data(); }
+
+private:
+    QList<QByteArray> m_bytes;
+    std::vector<const char*> m_argv;
+};
+
+// Runs `run` on `input`, its output and error kept; what it logged is in
+// g_logged.
+S_Outcome RunLogged(const std::function<int(std::istream&, std::ostream&, std::ostream&)>& run,
+                    const QByteArray& input = QByteArray())
+{
     std::istringstream in(input.toStdString());
     std::ostringstream out;
     std::ostringstream err;
     g_logged.clear();
     const QtMessageHandler before = qInstallMessageHandler(Capture);
     S_Outcome outcome;
-    outcome.exit = AccessCodeOption::Run(int(argv.size()), argv.data(), {in, out, err, -1}, settingsPath);
+    outcome.exit = run(in, out, err);
     qInstallMessageHandler(before);
     outcome.out = QString::fromStdString(out.str());
     outcome.err = QString::fromStdString(err.str());
     return outcome;
+}
+
+// Runs the option with `arguments` after the program's name, reading
+// `input`, not on a terminal.
+S_Outcome RunOption(const QStringList& arguments, const QByteArray& input,
+                    const QString& settingsPath = kFile)
+{
+    const CommandLine line(arguments);
+    return RunLogged(
+        [&](std::istream& in, std::ostream& out, std::ostream& err) {
+            return AccessCodeOption::Run(line.Count(), line.Values(), {in, out, err, -1}, settingsPath);
+        },
+        input);
 }
 
 // The file as the gate leaves it once it has checked each default code.
@@ -106,22 +135,27 @@ bool Shown(const S_Outcome& outcome, const QString& text)
     return false;
 }
 
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
-
 QStringList Entries(const QString& dir = QStringLiteral("."))
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+// A pseudo-terminal pair, closed with it.
+struct PseudoTerminal
+{
+    PseudoTerminal() { openpty(&master, &slave, nullptr, nullptr, nullptr); }
+    ~PseudoTerminal()
+    {
+        ::close(master);
+        ::close(slave);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+    bool IsOpen() const { return master >= 0 && slave >= 0; }
+
+    int master = -1;
+    int slave = -1;
+};
 
 struct S_Run
 {
@@ -367,11 +401,11 @@ void TestAccessCodeOption::refused()
     if (before == QLatin1String("keeper file")) {
         QCOMPARE(AccessCodes::Store(AccessCodes::Advanced, QStringLiteral("246813"), kFile),
                  AccessCodes::StoreResult::Stored);
-        content = Content(kFile);
+        content = FileBytes(kFile);
     }
     if (before == QLatin1String("damaged")) {
-        QVERIFY(Put(kFile, content + "this line is no setting\n"));
-        content = Content(kFile);
+        QVERIFY(PutFileBytes(kFile, content + "this line is no setting\n"));
+        content = FileBytes(kFile);
         {
             // Qt's reader finds the fault once it reads every group.
             QSettings qt(kFile, QSettings::IniFormat);
@@ -425,7 +459,7 @@ void TestAccessCodeOption::refused()
     } else if (content.isEmpty()) {
         QVERIFY(!after.exists());
     } else {
-        QCOMPARE(Content(real), content);
+        QCOMPARE(FileBytes(real), content);
         QCOMPARE(after.permissions(), permissions);
     }
     QFile::remove(target);
@@ -433,13 +467,10 @@ void TestAccessCodeOption::refused()
 
 void TestAccessCodeOption::terminalDoesNotEchoTheCode()
 {
-    int master = -1;
-    int slave = -1;
-    QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-    const auto closeBoth = qScopeGuard([&] {
-        ::close(master);
-        ::close(slave);
-    });
+    const PseudoTerminal pty;
+    QVERIFY(pty.IsOpen());
+    const int master = pty.master;
+    const int slave = pty.slave;
     termios start{};
     QVERIFY(tcgetattr(slave, &start) == 0);
     QVERIFY(start.c_lflag & ECHO);
@@ -534,7 +565,7 @@ void TestAccessCodeOption::storeReplacesTheFile()
     QCOMPARE(RunOption({QStringLiteral("--set-access-code"), QStringLiteral("factory")}, "864200\n864200\n").exit,
              int(AccessCodeOption::kStored));
     QCOMPARE(old.readAll(), before);
-    QVERIFY(Content(kFile) != before);
+    QVERIFY(FileBytes(kFile) != before);
     QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("864200"), kFile));
 }
 
@@ -543,11 +574,11 @@ void TestAccessCodeOption::staleCopyIsNotCarriedOver()
     QVERIFY(!GateFile().isEmpty());
     const QString copy = kFile + QStringLiteral(".new");
     // Longer than the file, so that a write into it would leave its end.
-    QVERIFY(Put(copy, "[Extra]\nstale=" + QByteArray(600, '1') + '\n'));
+    QVERIFY(PutFileBytes(copy, "[Extra]\nstale=" + QByteArray(600, '1') + '\n'));
     QCOMPARE(RunOption({QStringLiteral("--set-access-code"), QStringLiteral("threshold")}, "864201\n864201\n").exit,
              int(AccessCodeOption::kStored));
     QVERIFY(!QFileInfo::exists(copy));
-    QVERIFY2(!Content(kFile).contains("stale"), Content(kFile).constData());
+    QVERIFY2(!FileBytes(kFile).contains("stale"), FileBytes(kFile).constData());
     QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QStringLiteral("864201"), kFile));
 }
 
@@ -559,14 +590,14 @@ void TestAccessCodeOption::encodedKeyIsKept()
         settings.setValue(QStringLiteral("Extra/a key"), QStringLiteral("kept"));
     }
     const QByteArray line = "a%20key=kept";
-    QVERIFY2(Content(kFile).contains(line), Content(kFile).constData());
+    QVERIFY2(FileBytes(kFile).contains(line), FileBytes(kFile).constData());
     for (const char* code : {"864202", "864203"}) {
         const QByteArray input = QByteArray(code) + '\n' + code + '\n';
         const S_Outcome outcome = RunOption({QStringLiteral("--set-access-code"), QStringLiteral("advanced")}, input);
         QVERIFY2(outcome.exit == AccessCodeOption::kStored, qPrintable(outcome.err));
         QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(code), kFile));
     }
-    QVERIFY2(Content(kFile).contains(line), Content(kFile).constData());
+    QVERIFY2(FileBytes(kFile).contains(line), FileBytes(kFile).constData());
 }
 
 void TestAccessCodeOption::ownerIsKept_data()
@@ -608,7 +639,7 @@ void TestAccessCodeOption::ownerIsKept()
         QVERIFY(::chown(QFile::encodeName(file).constData(), folderOwner, folderOwner) == 0);
     }
     QVERIFY(::chown(folder.constData(), folderOwner, folderOwner) == 0);
-    const QByteArray content = Content(file);
+    const QByteArray content = FileBytes(file);
 
     const QByteArray input("864204\n864204\n");
     int status = -1;
@@ -633,7 +664,7 @@ void TestAccessCodeOption::ownerIsKept()
                                      "file); nothing was changed\n")
                           .arg(file));
         QCOMPARE(Entries(dir.path()), fileBefore ? QStringList{kFile} : QStringList());
-        QCOMPARE(Content(file), content);
+        QCOMPARE(FileBytes(file), content);
         return;
     }
     struct stat made = {};
@@ -691,13 +722,10 @@ void TestAccessCodeOption::signalAtTheFirstPrompt()
     QFETCH(int, signal);
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("signal-XXXXXX")));
     QVERIFY(dir.isValid());
-    int master = -1;
-    int slave = -1;
-    QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-    const auto closeBoth = qScopeGuard([&] {
-        ::close(master);
-        ::close(slave);
-    });
+    const PseudoTerminal pty;
+    QVERIFY(pty.IsOpen());
+    const int master = pty.master;
+    const int slave = pty.slave;
     const QByteArray folder = QFile::encodeName(dir.path());
     const pid_t child = fork();
     QVERIFY(child >= 0);
@@ -807,29 +835,21 @@ void TestAccessCodeOption::answerChallenge()
     if (directory)
         QVERIFY(QDir().mkdir(kFile));
 
-    QList<QByteArray> bytes{"smt"};
-    for (const QString& a : arguments)
-        bytes << a.toUtf8();
-    std::vector<const char*> argv;
-    for (const QByteArray& b : bytes)
-        argv.push_back(b.constData());
-    std::ostringstream out;
-    std::ostringstream err;
-    g_logged.clear();
-    const QtMessageHandler before = qInstallMessageHandler(Capture);
-    const int status = ChallengeAnswerOption::Run(int(argv.size()), argv.data(), out, err, kFile);
-    qInstallMessageHandler(before);
+    const CommandLine line(arguments);
+    const S_Outcome outcome = RunLogged([&](std::istream&, std::ostream& out, std::ostream& err) {
+        return ChallengeAnswerOption::Run(line.Count(), line.Values(), out, err, kFile);
+    });
 
-    QCOMPARE(status, exit);
-    QCOMPARE(QString::fromStdString(err.str()), message);
+    QCOMPARE(outcome.exit, exit);
+    QCOMPARE(outcome.err, message);
     QVERIFY2(g_logged.isEmpty(), qPrintable(g_logged.join('\n')));
     if (exit != 0) {
-        QCOMPARE(QString::fromStdString(out.str()), QString());
+        QCOMPARE(outcome.out, QString());
         return;
     }
     const QString answer = AccessChallenge::Answer(arguments[1], AccessChallenge::kGateConstant, kFile);
     QCOMPARE(answer.size(), 6);
-    QCOMPARE(QString::fromStdString(out.str()), answer + QLatin1Char('\n'));
+    QCOMPARE(outcome.out, answer + QLatin1Char('\n'));
 }
 
 QTEST_GUILESS_MAIN(TestAccessCodeOption)

@@ -8,6 +8,7 @@
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/StartedProgram.h"
@@ -26,18 +27,6 @@ void Capture(QtMsgType, const QMessageLogContext&, const QString& text)
 }
 
 const char* const kDefaults[] = {"580317", "61472953", "39158026"};
-
-QByteArray Content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 // `content` without the line that begins with `start`.
 QByteArray Without(QByteArray content, const QByteArray& start)
@@ -214,8 +203,8 @@ void TestSettingsGate::damagedFileIsReadNeverWritten()
     QString shown;
     QCOMPARE(Enter(QStringLiteral("123457"), &shown), 29);
     m_window->GoBack();
-    const QByteArray damaged = Without(Content(path), "threshold=") + "[Extra\n";
-    QVERIFY(Put(path, damaged));
+    const QByteArray damaged = Without(FileBytes(path), "threshold=") + "[Extra\n";
+    QVERIFY(PutFileBytes(path, damaged));
     {
         // Qt's reader finds the fault once it reads every group.
         QSettings qt(path, QSettings::IniFormat);
@@ -228,7 +217,7 @@ void TestSettingsGate::damagedFileIsReadNeverWritten()
     QCOMPARE(Enter(QLatin1String(kDefaults[0]), &shown), 25);
     m_window->GoBack();
     QCOMPARE(Enter(QLatin1String(kDefaults[2]), &shown), 38);
-    QCOMPARE(Content(path), damaged);
+    QCOMPARE(FileBytes(path), damaged);
 }
 
 void TestSettingsGate::defaultUnderFullDisk()
@@ -237,18 +226,18 @@ void TestSettingsGate::defaultUnderFullDisk()
     QCOMPARE(AccessCodes::Store(AccessCodes::Factory, QStringLiteral("123458"), path),
              AccessCodes::StoreResult::Stored);
     QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QLatin1String(kDefaults[2]), path));
-    const QByteArray content = Without(Content(path), "advanced=");
-    QVERIFY(Put(path, content));
+    const QByteArray content = Without(FileBytes(path), "advanced=");
+    QVERIFY(PutFileBytes(path, content));
     {
         // The lock file fits, the file with the default added does not.
         const FileSizeLimit limit{rlim_t(content.size())};
         QVERIFY(limit.IsSet());
         QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), path));
-        QCOMPARE(Content(path), content);
+        QCOMPARE(FileBytes(path), content);
         QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("123458"), path));
         QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QLatin1String(kDefaults[2]), path));
     }
-    QCOMPARE(Content(path), content);
+    QCOMPARE(FileBytes(path), content);
 }
 
 void TestSettingsGate::printedAnswerOpensTheGate()
