@@ -231,6 +231,9 @@ private slots:
     // Two programs setting codes of different gates at once, many times:
     // each gate holds its last code.
     void twoGatesSetTogether();
+    // Two programs answering one line at once where there is no file yet:
+    // the constants are made once, and both give the same answer.
+    void twoAnswersTogether();
     // A signal at the first prompt on a terminal ends the program by that
     // signal, with the echo back on and no file made.
     void signalAtTheFirstPrompt_data();
@@ -705,6 +708,29 @@ void TestAccessCodeOption::twoGatesSetTogether()
         for (int i = 0; i < 2; ++i)
             QVERIFY2(AccessCodes::Matches(codes[i], QString::fromLatin1(typed[i]), file),
                      qPrintable(QStringLiteral("round %1, %2").arg(round).arg(names[i])));
+    }
+}
+
+void TestAccessCodeOption::twoAnswersTogether()
+{
+    const QString line = QStringLiteral("0a1b2c3d4e");
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir dir(QDir::current().filePath(QStringLiteral("answers-XXXXXX")));
+        QVERIFY(dir.isValid());
+        StartedProgram programs[2];
+        for (StartedProgram& program : programs) {
+            program.setWorkingDirectory(dir.path());
+            QVERIFY(program.Start(QStringLiteral(SMT_PROGRAM), {QLatin1String(ChallengeAnswerOption::kOption), line}));
+        }
+        QByteArray answers[2];
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(programs[i].waitForFinished(15000 * TimeScale()));
+            QVERIFY2(programs[i].exitStatus() == QProcess::NormalExit && programs[i].exitCode() == 0,
+                     programs[i].StandardError().constData());
+            answers[i] = programs[i].readAllStandardOutput();
+        }
+        QCOMPARE(answers[0].size(), 7);
+        QCOMPARE(answers[1], answers[0]);
     }
 }
 

@@ -248,7 +248,7 @@ void TestSettingsGate::printedAnswerOpensTheGate()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
     program.setProcessEnvironment(env);
     QVERIFY(program.Start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--answer-challenge"), line}));
-    QVERIFY(program.waitForFinished(15000));
+    QVERIFY(program.waitForFinished(15000 * TimeScale()));
     QCOMPARE(program.exitCode(), 0);
     const QString answer = QString::fromLatin1(program.readAllStandardOutput()).trimmed();
     QCOMPARE(answer.size(), 6);
