@@ -1,8 +1,8 @@
 #include "app/AccessCodeOption.h"
 
+#include "app/Usage.h"
 #include "shell/AccessCodes.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -18,12 +18,6 @@
 namespace AccessCodeOption {
 
 namespace {
-
-const char kUsage[] =
-    "usage: smt --set-access-code advanced|factory|threshold\n"
-    "Run in the machine's working directory. Asks twice for the new code (1 to 10\n"
-    "characters the gate's keypad can type: digits, one '.', a leading '-'), or\n"
-    "reads it from two lines of standard input when that is not a terminal.\n";
 
 struct S_Name
 {
@@ -130,10 +124,8 @@ bool Asked(int argc, const char* const* argv)
 int Run(int argc, const char* const* argv, const S_Console& console, const QString& settingsPath)
 {
     const S_Name* name = NameOf(argc, argv);
-    if (!name) {
-        console.err << kUsage;
-        return kRefused;
-    }
+    if (!name)
+        return Usage::Show(console.err);
     const bool terminal = console.terminalFd >= 0;
     const std::string file = QFileInfo(settingsPath).absoluteFilePath().toStdString();
     QString code;
@@ -144,28 +136,37 @@ int Run(int argc, const char* const* argv, const S_Console& console, const QStri
             console.err << "smt: cannot turn the terminal's echo off; nothing was changed\n";
             return kNotWritten;
         }
+        // The prompts go to standard error, which a person sees when the
+        // output is redirected.
         if (terminal)
-            console.out << "New " << name->name << " code: " << std::flush;
+            console.err << "New " << name->name << " code: " << std::flush;
         if (!ReadLine(console.in, &code) || code.isEmpty())
             return Refuse(console, "the code is empty");
         if (code.size() > AccessCodes::kMaxLength)
             return Refuse(console, "the code is longer than 10 characters");
         if (!AccessCodes::KeypadCanType(code))
-            return Refuse(console, "the gate's keypad cannot type that code (digits, one '.' and a leading '-' only)");
+            return Refuse(console, "the gate's keypad cannot type that code (digits and one '.' only)");
         if (terminal)
-            console.out << "Retype the new " << name->name << " code: " << std::flush;
+            console.err << "Retype the new " << name->name << " code: " << std::flush;
         if (!ReadLine(console.in, &again))
             return Refuse(console, "the code was not given twice");
         if (again != code)
             return Refuse(console, "the two entries differ");
     }
 
-    // Store writes the file whole or not at all, but makes it (empty,
-    // owner-only) first when it is missing.
-    const bool existed = QFileInfo::exists(settingsPath);
-    if (!AccessCodes::Store(name->code, code, settingsPath)) {
-        if (!existed && QFileInfo(settingsPath).isFile())
-            QFile::remove(settingsPath);
+    switch (AccessCodes::Store(name->code, code, settingsPath)) {
+    case AccessCodes::StoreResult::Stored:
+        break;
+    case AccessCodes::StoreResult::Shared:
+        return Refuse(console, "that code opens another page already, and each page needs a code of its own");
+    case AccessCodes::StoreResult::Damaged:
+        console.err << "smt: " << file << " is damaged (a line that is no setting); nothing was changed\n";
+        return kNotWritten;
+    case AccessCodes::StoreResult::NotOwner:
+        console.err << "smt: cannot give " << file
+                    << " its owner and group (the file's, or its folder's for a new file); nothing was changed\n";
+        return kNotWritten;
+    case AccessCodes::StoreResult::NotWritten:
         console.err << "smt: cannot write " << file << "; nothing was changed\n";
         return kNotWritten;
     }

@@ -3,11 +3,15 @@
 // the controller link, builds the main window (whose construction runs the
 // self-check with the controller) and runs the event loop; closing the main
 // window shuts the machine down. `smt --set-access-code` only sets a code of
-// the settings gate (app/AccessCodeOption.h) and starts none of that.
+// the settings gate (app/AccessCodeOption.h), `smt --answer-challenge` only
+// prints the answer to a challenge (app/ChallengeAnswerOption.h): they start
+// none of that, and an argument neither `smt` nor Qt takes gets the usage.
 
 #include "app/AccessCodeOption.h"
+#include "app/ChallengeAnswerOption.h"
 #include "app/SerialStartup.h"
 #include "app/StartupSteps.h"
+#include "app/Usage.h"
 #include "core/Machine.h"
 #include "core/StatisticMgr.h"
 #include "shell/AccessChallenge.h"
@@ -27,11 +31,16 @@ int main(int argc, char** argv)
                                                   isatty(STDIN_FILENO) ? STDIN_FILENO : -1};
         return AccessCodeOption::Run(argc, argv, console, AccessChallenge::DefaultSettingsPath());
     }
+    if (ChallengeAnswerOption::Asked(argc, argv))
+        return ChallengeAnswerOption::Run(argc, argv, std::cout, std::cerr, AccessChallenge::DefaultSettingsPath());
 
     // Every widget paints in software: without this the first window loads
     // a whole OpenGL stack that nothing here draws with.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
+    // Qt has taken its own options out of argv; whatever is left is unknown.
+    if (argc > 1)
+        return Usage::Show(std::cerr);
     g_StatisticMgr = new StatisticMgr;
     g_bOnline = false;
 

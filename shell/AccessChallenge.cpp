@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QMap>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QtEndian>
 
 #include <cstring>
@@ -29,6 +28,16 @@ bool IsConstant(const QString& text)
     return true;
 }
 
+QString RandomDigits(int count)
+{
+    QString digits;
+    for (int i = 0; i < count; ++i)
+        digits += QChar(QLatin1Char('0').unicode() + QRandomGenerator::system()->bounded(10));
+    return digits;
+}
+
+} // namespace
+
 bool IsChallenge(const QString& text)
 {
     if (text.size() != kLength)
@@ -39,16 +48,6 @@ bool IsChallenge(const QString& text)
     }
     return true;
 }
-
-QString RandomDigits(int count)
-{
-    QString digits;
-    for (int i = 0; i < count; ++i)
-        digits += QChar(QLatin1Char('0').unicode() + QRandomGenerator::system()->bounded(10));
-    return digits;
-}
-
-} // namespace
 
 QString DefaultSettingsPath()
 {
@@ -66,28 +65,23 @@ QString Make()
 
 bool ReadConstants(const QString& settingsPath, QString constants[2])
 {
-    // Owner-only before anything is written into it.
-    if (!AccessFile::MakeOwnerOnly(settingsPath))
-        return false;
-    QMap<QString, QString> missing;
-    {
-        const QSettings settings(settingsPath, QSettings::IniFormat);
-        for (int i = 0; i < 2; ++i) {
-            constants[i] = settings.value(QLatin1String(kKeys[i])).toString();
-            if (!IsConstant(constants[i])) {
-                constants[i] = RandomDigits(kAnswerDigits);
-                missing.insert(QLatin1String(kKeys[i]), constants[i]);
+    // Decided under the file's lock, both in one write, which keeps the
+    // codes the file holds or changes nothing.
+    bool made = false;
+    const AccessFile::Outcome outcome = AccessFile::Update(
+        settingsPath, [constants, &made](const AccessFile::Values& current, AccessFile::Values* changes) {
+            for (int i = 0; i < 2; ++i) {
+                constants[i] = current.value(QLatin1String(kKeys[i]));
+                if (!IsConstant(constants[i])) {
+                    constants[i] = RandomDigits(kAnswerDigits);
+                    changes->insert(QLatin1String(kKeys[i]), constants[i]);
+                    made = true;
+                }
             }
-        }
-    }
-    // Both in one write, which keeps the codes the file holds or changes
-    // nothing.
-    if (!missing.isEmpty()) {
-        if (!AccessFile::WriteValues(settingsPath, missing))
-            return false;
-        qInfo("access settings: new challenge constants written to %s", qPrintable(settingsPath));
-    }
-    return true;
+            return true;
+        });
+    return outcome == AccessFile::Outcome::Written || outcome == AccessFile::Outcome::Unchanged
+           || (outcome == AccessFile::Outcome::Damaged && !made);
 }
 
 QString Answer(const QString& challenge, int which, const QString& settingsPath)

@@ -6,8 +6,8 @@
 // ("access.ini" in the working directory, readable and writable by its
 // owner only, shell/AccessFile.h) beside the gate's codes; when the file or
 // a constant is missing, new random constants are written, both in one
-// write that is whole or not at all. Neither the constants nor the answers
-// are ever logged.
+// write that is whole or not at all, decided under the file's lock. Nothing
+// here logs: neither the constants nor the answers ever reach a log.
 
 #include <QString>
 
@@ -17,11 +17,15 @@ constexpr int kLength = 10;
 constexpr int kAnswerDigits = 6;
 // Digits and lower-case letters, 17 in all.
 extern const char kAlphabet[];
+// The constant whose answer the gate takes.
+constexpr int kGateConstant = 0;
 
 QString DefaultSettingsPath();
 
 // A new challenge.
 QString Make();
+// True when `text` can be a challenge: kLength characters of kAlphabet.
+bool IsChallenge(const QString& text);
 
 // The expected answer to `challenge` with constant `which` (0 or 1) of the
 // settings file; empty when the challenge is not one of ours, `which` is
@@ -30,8 +34,9 @@ QString Answer(const QString& challenge, int which,
                const QString& settingsPath = DefaultSettingsPath());
 
 // The constants of the settings file, creating or repairing it as needed
-// and making it owner-only; false when that fails, and then the file's
-// content is as it was (a missing file may be left made, empty).
+// and making it owner-only; false when that fails, and then the file is as
+// it was. A damaged file (shell/AccessFile.h) that holds both still gives
+// them; one that lacks one is not written, and gives none.
 bool ReadConstants(const QString& settingsPath, QString constants[2]);
 
 } // namespace AccessChallenge

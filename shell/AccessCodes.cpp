@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QStringList>
 
 namespace AccessCodes {
@@ -79,17 +79,24 @@ bool SameBytes(const QByteArray& a, const QByteArray& b)
     return diff == 0;
 }
 
-// The record of `which`, writing the default one when it is missing or
-// malformed.
-bool ReadRecord(Code which, const QString& path, Record* record)
+// The record of `which` among `values`, the default one when it is missing
+// or malformed; false then.
+bool RecordOf(Code which, const AccessFile::Values& values, Record* record)
 {
-    if (which < 0 || which >= CodeCount || !AccessFile::MakeOwnerOnly(path))
-        return false;
-    QSettings settings(path, QSettings::IniFormat);
-    if (Parse(settings.value(QLatin1String(kKeys[which])).toString(), record))
+    if (Parse(values.value(QLatin1String(kKeys[which])), record))
         return true;
-    const QString fallback = QLatin1String(kDefaultRecords[which]);
-    return AccessFile::WriteValues(path, {{QLatin1String(kKeys[which]), fallback}}) && Parse(fallback, record);
+    Parse(QLatin1String(kDefaultRecords[which]), record);
+    return false;
+}
+
+bool IsCode(const QString& entry, const Record& record)
+{
+    return SameBytes(Derive(entry.toUtf8(), record.salt, record.rounds), record.hash);
+}
+
+QString FullPath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
 }
 
 } // namespace
@@ -105,33 +112,78 @@ QString MakeRecord(const QString& code, const QByteArray& salt, int rounds)
 
 bool KeypadCanType(const QString& code)
 {
+    if (code.size() > kMaxLength)
+        return false;
     int dots = 0;
     for (int i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
         if (c == QLatin1Char('.'))
             ++dots;
-        else if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c == QLatin1Char('-') && i == 0))
+        else if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(kKeypadMinus && c == QLatin1Char('-') && i == 0))
             return false;
     }
-    return dots <= 1;
+    return dots <= (kKeypadDecimals > 0 ? 1 : 0);
 }
 
 bool Matches(Code which, const QString& entry, const QString& settingsPath)
 {
-    Record record;
-    if (entry.isEmpty() || !ReadRecord(which, settingsPath, &record))
+    if (entry.isEmpty() || which < 0 || which >= CodeCount)
         return false;
-    return SameBytes(Derive(entry.toUtf8(), record.salt, record.rounds), record.hash);
+    Record record;
+    const AccessFile::Outcome outcome = AccessFile::Update(
+        settingsPath, [which, &record](const AccessFile::Values& current, AccessFile::Values* changes) {
+            if (!RecordOf(which, current, &record))
+                changes->insert(QLatin1String(kKeys[which]), QLatin1String(kDefaultRecords[which]));
+            return true;
+        });
+    switch (outcome) {
+    case AccessFile::Outcome::Damaged:
+        qWarning("access settings: %s is damaged (a line that is no setting); it is read, never written",
+                 qPrintable(FullPath(settingsPath)));
+        break;
+    case AccessFile::Outcome::Written:
+    case AccessFile::Outcome::Unchanged:
+        break;
+    default:
+        qWarning("access settings: cannot write %s", qPrintable(FullPath(settingsPath)));
+        return false;
+    }
+    return IsCode(entry, record);
 }
 
-bool Store(Code which, const QString& code, const QString& settingsPath)
+StoreResult Store(Code which, const QString& code, const QString& settingsPath)
 {
-    if (which < 0 || which >= CodeCount || code.isEmpty() || !AccessFile::MakeOwnerOnly(settingsPath))
-        return false;
+    if (which < 0 || which >= CodeCount || code.isEmpty())
+        return StoreResult::NotWritten;
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           kSaltBytes / int(sizeof(quint32)));
-    return AccessFile::WriteValues(settingsPath, {{QLatin1String(kKeys[which]), MakeRecord(code, salt, kRounds)}});
+    const QString stored = MakeRecord(code, salt, kRounds);
+    const AccessFile::Outcome outcome = AccessFile::Update(
+        settingsPath, [which, &code, &stored](const AccessFile::Values& current, AccessFile::Values* changes) {
+            for (int other = 0; other < CodeCount; ++other) {
+                Record record;
+                RecordOf(Code(other), current, &record);
+                if (other != which && IsCode(code, record))
+                    return false;
+            }
+            changes->insert(QLatin1String(kKeys[which]), stored);
+            return true;
+        });
+    switch (outcome) {
+    case AccessFile::Outcome::Written:
+    case AccessFile::Outcome::Unchanged:
+        return StoreResult::Stored;
+    case AccessFile::Outcome::Declined:
+        return StoreResult::Shared;
+    case AccessFile::Outcome::Damaged:
+        return StoreResult::Damaged;
+    case AccessFile::Outcome::NotOwner:
+        return StoreResult::NotOwner;
+    case AccessFile::Outcome::Failed:
+        break;
+    }
+    return StoreResult::NotWritten;
 }
 
 } // namespace AccessCodes

@@ -6,7 +6,8 @@
 // "pbkdf2-sha256$<rounds>$<salt>$<hash>" (salt and hash in hex), never in
 // clear. A missing or unreadable record is replaced by the record of the
 // machine's default code. An entry is checked by hashing it with the
-// record's salt; neither entries nor codes are ever logged.
+// record's salt; neither entries nor codes are ever logged. Each code opens
+// one page only: no two codes are the same.
 
 #include <QString>
 
@@ -17,19 +18,34 @@ enum Code { Advanced = 0, Factory = 1, Threshold = 2, CodeCount = 3 };
 // The longest entry the gate takes, and so the longest code worth storing.
 constexpr int kMaxLength = 10;
 
-// True when the gate's keypad (DlgParamNumSet) can type `code`: digits, at
-// most one '.', and '-' only as the first character. A code it cannot type
-// would lock its page for good.
+// How the gate sets its keypad (DlgParamNumSet) up: its '-' key off, any
+// number of decimals within the entry's length.
+constexpr bool kKeypadMinus = false;
+constexpr int kKeypadDecimals = kMaxLength;
+
+// True when the gate's keypad, set up as above, can type `code`: at most
+// kMaxLength digits with at most one '.' among them (and a leading '-' only
+// if kKeypadMinus). A code it cannot type would lock its page for good.
 bool KeypadCanType(const QString& code);
 
-// True when `entry` is the code `which` of the settings file. The file is
-// created or repaired first (owner-only); false when that fails.
+// True when `entry` is the code `which` of the settings file. A missing or
+// malformed record is replaced by the default one, decided and written
+// under the file's lock; false when that write fails. A damaged file
+// (shell/AccessFile.h) is read, the defaults standing in for what it lacks,
+// never written. Failures are logged, with the file's full path.
 bool Matches(Code which, const QString& entry, const QString& settingsPath);
 
-// Replaces code `which` by `code`, under a new random salt; false when the
-// file cannot be written, and then its content is as it was (a missing
-// file may be left made, empty).
-bool Store(Code which, const QString& code, const QString& settingsPath);
+enum class StoreResult {
+    Stored,
+    Shared,     // another code is the same (a default too): nothing changed
+    Damaged,    // the file holds a line of no known form: nothing changed
+    NotOwner,   // the file cannot be given its owner: nothing changed
+    NotWritten, // the file cannot be read or written: nothing changed
+};
+
+// Replaces code `which` by `code`, under a new random salt, unless another
+// code is the same; decided under the file's lock. Logs nothing.
+StoreResult Store(Code which, const QString& code, const QString& settingsPath);
 
 // The record of `code` under `salt` with `rounds` rounds.
 QString MakeRecord(const QString& code, const QByteArray& salt, int rounds);

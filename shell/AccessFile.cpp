@@ -1,113 +1,169 @@
 #include "shell/AccessFile.h"
 
+#include "shell/IniLines.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QVariant>
 
-#include <cstdio>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AccessFile {
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-// How long a write waits for another one of the same file.
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// How long an update waits for another one of the same file.
 constexpr int kLockWaitMs = 5000;
 
-// Whether nothing, or a regular file, stands at `path`: not a directory, a
-// symbolic link or a device, whose mode or content is not ours to change.
-bool FileOrNothing(const QString& path)
+// A file descriptor closed with its owner.
+class Fd
 {
-    const QFileInfo place(path);
-    return !place.isSymLink() && (!place.exists() || place.isFile());
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool ReadAll(int fd, QByteArray* bytes)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            bytes->append(buffer, int(n));
+    }
 }
 
-} // namespace
-
-bool MakeOwnerOnly(const QString& path)
+bool WriteAll(int fd, const QByteArray& bytes)
 {
-    if (!FileOrNothing(path)) {
-        qWarning("access settings: cannot write %s", qPrintable(path));
-        return false;
-    }
-    QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly))
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
             return false;
-        file.close();
-    }
-    return file.setPermissions(kOwnerOnly);
-}
-
-bool Holds(const QString& path, const QMap<QString, QString>& values)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QMap<QString, QString> found;
-    QString group;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
-            group = line.mid(1, line.size() - 2);
-        else if (equals > 0)
-            found.insert(group + QLatin1Char('/') + line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (found.value(it.key()) != it.value())
-            return false;
+        if (n > 0)
+            done += n;
     }
     return true;
 }
 
-bool WriteValues(const QString& path, const QMap<QString, QString>& changes)
+// Writes `text` into a new file at `copy` owned by `owner`/`group`,
+// owner-only, synced and read back whole. Left in place only when it
+// succeeds.
+Outcome WriteCopy(const QByteArray& copy, const QByteArray& text, uid_t owner, gid_t group)
+{
+    // A copy left by a writer that stopped half-way is not ours to reuse.
+    if (::unlink(copy.constData()) != 0 && errno != ENOENT)
+        return Outcome::Failed;
+    Fd fd(::open(copy.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+    if (fd.get() < 0)
+        return Outcome::Failed;
+    Outcome outcome = Outcome::Failed;
+    struct stat made = {};
+    QByteArray back;
+    if (::fstat(fd.get(), &made) != 0) {
+    } else if ((made.st_uid != owner || made.st_gid != group) && ::fchown(fd.get(), owner, group) != 0) {
+        outcome = Outcome::NotOwner;
+    } else if (::fchmod(fd.get(), kOwnerOnly) == 0 && WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0
+               && ::lseek(fd.get(), 0, SEEK_SET) == 0 && ReadAll(fd.get(), &back) && back == text
+               && fd.Close()) {
+        return Outcome::Written;
+    }
+    ::unlink(copy.constData());
+    return outcome;
+}
+
+// Syncs the folder, so that a rename in it survives a power cut.
+void SyncFolder(const QString& folder)
+{
+    const Fd fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
+}
+
+} // namespace
+
+Outcome Update(const QString& path, const Decide& decide)
 {
     QLockFile lock(path + QStringLiteral(".lock"));
-    const QString next = path + QStringLiteral(".new");
-    bool ok = FileOrNothing(path) && lock.tryLock(kLockWaitMs);
-    if (ok) {
-        // Every value the file holds, and the ones that change; only those
-        // QSettings writes as they are are read back (all of the gate's).
-        QMap<QString, QVariant> values;
-        QMap<QString, QString> plain;
-        {
-            QSettings current(path, QSettings::IniFormat);
-            for (const QString& k : current.allKeys())
-                values.insert(k, current.value(k));
-            ok = current.status() == QSettings::NoError;
-        }
-        for (auto it = changes.begin(); it != changes.end(); ++it)
-            values.insert(it.key(), it.value());
-        const QRegularExpression asWritten(QStringLiteral("^[A-Za-z0-9$._-]*$"));
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            const QString k = it.key().contains(QLatin1Char('/')) ? it.key() : QStringLiteral("General/") + it.key();
-            if (it.value().type() == QVariant::String && asWritten.match(it.value().toString()).hasMatch())
-                plain.insert(k, it.value().toString());
-        }
-        QFile::remove(next);
-        ok = ok && MakeOwnerOnly(next);
-        if (ok) {
-            QSettings settings(next, QSettings::IniFormat);
-            for (auto it = values.begin(); it != values.end(); ++it)
-                settings.setValue(it.key(), it.value());
-            settings.sync();
-            ok = settings.status() == QSettings::NoError;
-        }
-        ok = ok && Holds(next, plain) && MakeOwnerOnly(next)
-             && std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!lock.tryLock(kLockWaitMs))
+        return Outcome::Failed;
+
+    const QByteArray name = QFile::encodeName(path);
+    // As given: a relative path needs no search right above the working
+    // directory.
+    const QString folder = QFileInfo(path).path();
+    // A directory, a symbolic link or a device at the path is not ours to
+    // read or change.
+    struct stat file = {};
+    const bool exists = ::lstat(name.constData(), &file) == 0;
+    if (!exists && errno != ENOENT)
+        return Outcome::Failed;
+    if (exists && !S_ISREG(file.st_mode))
+        return Outcome::Failed;
+    QByteArray before;
+    if (exists) {
+        const Fd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::fstat(fd.get(), &file) != 0 || !S_ISREG(file.st_mode) || !ReadAll(fd.get(), &before))
+            return Outcome::Failed;
+        if ((file.st_mode & 07777) != kOwnerOnly && ::fchmod(fd.get(), kOwnerOnly) != 0)
+            return Outcome::Failed;
+    } else if (::stat(QFile::encodeName(folder).constData(), &file) != 0) {
+        return Outcome::Failed;
     }
-    if (!ok) {
-        // The copy is ours only under the lock: without it, it may be
-        // another writer's.
-        if (lock.isLocked())
-            QFile::remove(next);
-        qWarning("access settings: cannot write %s", qPrintable(path));
+
+    IniLines lines(before);
+    const Values current = lines.Values();
+    Values changes;
+    if (!decide(current, &changes))
+        return Outcome::Declined;
+    if (lines.DamagedLine() > 0)
+        return Outcome::Damaged;
+    bool changed = false;
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (!current.contains(it.key()) || current.value(it.key()) != it.value()) {
+            lines.Set(it.key(), it.value());
+            changed = true;
+        }
     }
-    return ok;
+    if (!changed)
+        return Outcome::Unchanged;
+
+    // Owned as the file was, or as its folder is.
+    const QByteArray copy = name + ".new";
+    const Outcome written = WriteCopy(copy, lines.Text(), file.st_uid, file.st_gid);
+    if (written != Outcome::Written)
+        return written;
+    if (::rename(copy.constData(), name.constData()) != 0) {
+        ::unlink(copy.constData());
+        return Outcome::Failed;
+    }
+    SyncFolder(folder);
+    return Outcome::Written;
 }
 
 } // namespace AccessFile

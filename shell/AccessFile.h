@@ -1,32 +1,39 @@
 #pragma once
 // The access settings file ("access.ini"): the settings gate's codes
 // (AccessCodes) and the challenge's constants (AccessChallenge) share it.
-// It is readable and writable by its owner only, and every change to it is
-// written whole or not at all, through WriteValues.
+// It is readable and writable by its owner only, keeps its owner and group
+// (a new one takes its folder's), and every change to it is decided and
+// written under its lock, whole or not at all, through Update.
 
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace AccessFile {
 
-// Creates the file when missing and leaves it readable and writable by its
-// owner only; false when that fails. False, and nothing touched, when a
-// directory or anything else but a regular file stands at `path`.
-bool MakeOwnerOnly(const QString& path);
+// "group/name" to value, as the file's lines spell them (shell/IniLines.h).
+using Values = QMap<QString, QString>;
 
-// Sets each of `values` ("group/name" to a value) in the file at `path`,
-// keeping every other value it holds: all of them or none. Qt 5's
-// QSettings puts its new file in place even when a write to it was cut
-// short (a full disk), so the change goes to a copy beside the file, which
-// replaces it only once it reads back whole. False, and the file as it
-// was, when that fails; false too when anything but a regular file stands
-// at `path`.
-bool WriteValues(const QString& path, const QMap<QString, QString>& values);
+enum class Outcome {
+    Written,   // the changes are in the file, and on the disk
+    Unchanged, // there was nothing to change
+    Declined,  // the decision changed nothing
+    Damaged,   // the file holds a line of no known form: never written
+    NotOwner,  // the file cannot be given its owner: nothing changed
+    Failed,    // it cannot be read or written: nothing changed
+};
 
-// Whether the file at `path` holds every one of `values` ("group/name" to
-// a value QSettings writes as it is) as its "name=value" line in its
-// "[group]": read from the bytes, since QSettings answers from what it
-// meant to write.
-bool Holds(const QString& path, const QMap<QString, QString>& values);
+// Decides, from the values the file holds (none when there is no file),
+// what to change: false to change nothing, else the changes in `changes`.
+using Decide = std::function<bool(const Values& current, Values* changes)>;
+
+// Under the file's lock: reads the file at `path` (anything but a regular
+// file there fails), makes it owner-only, asks `decide` and writes its
+// changes, every other line kept as it stands. A damaged file is still
+// read and decided on, so a reader goes on with what it holds, but never
+// written. The new content goes to a copy beside the file that is synced,
+// read back, and renamed over it; the folder is synced after. Logs nothing.
+Outcome Update(const QString& path, const Decide& decide);
 
 } // namespace AccessFile

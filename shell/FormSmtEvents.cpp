@@ -11,6 +11,7 @@
 #include "shell/DlgTip.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace {
 
@@ -86,5 +87,9 @@ QString FormSmt::MakeAccessChallenge()
 
 QString FormSmt::AccessAnswer(int which) const
 {
-    return AccessChallenge::Answer(m_strChallenge, which);
+    const QString answer = AccessChallenge::Answer(m_strChallenge, which);
+    if (answer.isEmpty() && AccessChallenge::IsChallenge(m_strChallenge))
+        qWarning("access settings: cannot read or write %s",
+                 qPrintable(QFileInfo(AccessChallenge::DefaultSettingsPath()).absoluteFilePath()));
+    return answer;
 }

@@ -167,7 +167,8 @@ void FormSysSet::btnSysAdvanceSetClicked()
     DlgParamNumSet pad(this);
     pad.m_strPrompt = tr("请输入设置密码") + QStringLiteral("\r\n") + g_pFormSmt->m_strChallenge;
     pad.SetPasswordMode();
-    pad.SetDecimals(10);
+    pad.m_nAllowMinus = AccessCodes::kKeypadMinus ? 1 : 0;
+    pad.SetDecimals(AccessCodes::kKeypadDecimals);
     if (pad.exec() != 1)
         return;
     OpenGate(pad.GetValueText());
@@ -191,7 +192,7 @@ void FormSysSet::OpenGate(const QString& entry)
         return;
     }
     // The answer to the main window's challenge; none while it has none.
-    const QString answer = g_pFormSmt->AccessAnswer(0);
+    const QString answer = g_pFormSmt->AccessAnswer(AccessChallenge::kGateConstant);
     if ((!answer.isEmpty() && entry == answer)
         || AccessCodes::Matches(AccessCodes::Threshold, entry, path)) {
         OpenGatePage(kPageThreshold);

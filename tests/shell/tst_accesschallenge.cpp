@@ -165,7 +165,7 @@ void TestAccessChallenge::constantsKeepTheCodes()
     } else {
         QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
         QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("61472953"), path));
-        QVERIFY(AccessCodes::Store(AccessCodes::Threshold, code, path));
+        QCOMPARE(AccessCodes::Store(AccessCodes::Threshold, code, path), AccessCodes::StoreResult::Stored);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         content = file.readAll();

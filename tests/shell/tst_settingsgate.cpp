@@ -1,13 +1,17 @@
 // The settings gate of the system settings page: the three default codes
 // and the answer to the main window's challenge open their pages, anything
 // else is refused; the codes are kept only as salted hashes, never in
-// clear, and are never logged.
+// clear, and are never logged. A damaged file is read, never written; the
+// answer `smt --answer-challenge` prints opens the gate.
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/FileBytes.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/StartedProgram.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,6 +28,13 @@ void Capture(QtMsgType, const QMessageLogContext&, const QString& text)
 
 const char* const kDefaults[] = {"580317", "61472953", "39158026"};
 
+// `content` without the line that begins with `start`.
+QByteArray Without(QByteArray content, const QByteArray& start)
+{
+    const int at = content.indexOf(start);
+    return at < 0 ? content : content.remove(at, content.indexOf('\n', at) + 1 - at);
+}
+
 } // namespace
 
 class TestSettingsGate : public QObject
@@ -38,6 +49,15 @@ private slots:
     void gate();
     void keypadEntryOpensThePage();
     void changedCodeReplacesTheDefault();
+    // A file with a line QSettings cannot read: the gate goes on with the
+    // records it holds, the defaults for the others, and writes nothing,
+    // also after it has read the file whole before.
+    void damagedFileIsReadNeverWritten();
+    // The default of a missing record cannot be written on a full disk:
+    // the file stays byte for byte, the keeper's other codes still hold.
+    void defaultUnderFullDisk();
+    // The answer the program prints for the challenge line opens the gate.
+    void printedAnswerOpensTheGate();
 
 private:
     // The entry typed on the page; the page id then shown and the tip, if any.
@@ -160,7 +180,8 @@ void TestSettingsGate::keypadEntryOpensThePage()
 void TestSettingsGate::changedCodeReplacesTheDefault()
 {
     const QString path = AccessChallenge::DefaultSettingsPath();
-    QVERIFY(AccessCodes::Store(AccessCodes::Advanced, QStringLiteral("123456"), path));
+    QCOMPARE(AccessCodes::Store(AccessCodes::Advanced, QStringLiteral("123456"), path),
+             AccessCodes::StoreResult::Stored);
     QString shown;
     QCOMPARE(Enter(QStringLiteral("580317"), &shown), 23);
     QCOMPARE(Enter(QStringLiteral("123456"), &shown), 25);
@@ -172,6 +193,69 @@ void TestSettingsGate::changedCodeReplacesTheDefault()
                                                    QStringLiteral("580317"));
     QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
     QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("123456"), path));
+}
+
+void TestSettingsGate::damagedFileIsReadNeverWritten()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    QCOMPARE(AccessCodes::Store(AccessCodes::Factory, QStringLiteral("123457"), path),
+             AccessCodes::StoreResult::Stored);
+    QString shown;
+    QCOMPARE(Enter(QStringLiteral("123457"), &shown), 29);
+    m_window->GoBack();
+    const QByteArray damaged = Without(FileBytes(path), "threshold=") + "[Extra\n";
+    QVERIFY(PutFileBytes(path, damaged));
+    {
+        // Qt's reader finds the fault once it reads every group.
+        QSettings qt(path, QSettings::IniFormat);
+        qt.allKeys();
+        QCOMPARE(qt.status(), QSettings::FormatError);
+    }
+
+    QCOMPARE(Enter(QStringLiteral("123457"), &shown), 29);
+    m_window->GoBack();
+    QCOMPARE(Enter(QLatin1String(kDefaults[0]), &shown), 25);
+    m_window->GoBack();
+    QCOMPARE(Enter(QLatin1String(kDefaults[2]), &shown), 38);
+    QCOMPARE(FileBytes(path), damaged);
+}
+
+void TestSettingsGate::defaultUnderFullDisk()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    QCOMPARE(AccessCodes::Store(AccessCodes::Factory, QStringLiteral("123458"), path),
+             AccessCodes::StoreResult::Stored);
+    QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QLatin1String(kDefaults[2]), path));
+    const QByteArray content = Without(FileBytes(path), "advanced=");
+    QVERIFY(PutFileBytes(path, content));
+    {
+        // The lock file fits, the file with the default added does not.
+        const FileSizeLimit limit{rlim_t(content.size())};
+        QVERIFY(limit.IsSet());
+        QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), path));
+        QCOMPARE(FileBytes(path), content);
+        QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("123458"), path));
+        QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QLatin1String(kDefaults[2]), path));
+    }
+    QCOMPARE(FileBytes(path), content);
+}
+
+void TestSettingsGate::printedAnswerOpensTheGate()
+{
+    const QString line = m_window->m_strChallenge;
+    StartedProgram program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+    program.setProcessEnvironment(env);
+    QVERIFY(program.Start(QStringLiteral(SMT_PROGRAM), {QStringLiteral("--answer-challenge"), line}));
+    QVERIFY(program.waitForFinished(15000 * TimeScale()));
+    QCOMPARE(program.exitCode(), 0);
+    const QString answer = QString::fromLatin1(program.readAllStandardOutput()).trimmed();
+    QCOMPARE(answer.size(), 6);
+    QVERIFY2(program.StandardError().isEmpty(), program.StandardError().constData());
+    QString shown;
+    QCOMPARE(Enter(answer, &shown), 38);
+    QCOMPARE(shown, QString());
 }
 
 QTEST_MAIN(TestSettingsGate)
