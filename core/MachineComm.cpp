@@ -24,6 +24,9 @@ MachineComm::MachineComm(const QString& portName)
     , m_strPortName(portName)
     , m_pPort(new SerialChannel(portName))
 {
+    // Named as the port's own thread is ("serial:<port>"), so that a debugger
+    // or ps tells the two apart.
+    setObjectName(QStringLiteral("receive:") + portName);
 }
 
 MachineComm::~MachineComm()

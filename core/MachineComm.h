@@ -1,8 +1,10 @@
 #pragma once
-// The serial link to the motion controller: owns the port, reads it on its
-// own thread as soon as bytes arrive, cuts the bytes into frames and hands
-// every good frame to the registered FrameHandler. Senders on any thread
-// write through WriteData / WriteByteArray. When the device goes away the
+// The serial link to the motion controller. It owns the SerialChannel, which
+// owns the port and carries out every operation on it on the port's thread
+// ("serial:<port>"). The link's own thread, the receive loop
+// ("receive:<port>"), takes the bytes as soon as they arrive, cuts them
+// into frames and hands every good frame to the registered FrameHandler.
+// Senders on any thread write through WriteData / WriteByteArray. When the device goes away the
 // port is closed and the handler is told once (FrameHandler::OnLinkLost).
 
 #include <QByteArray>

@@ -31,8 +31,7 @@ public:
         if (!m_started || !QTest::currentTestFailed())
             return;
         const QByteArray err = StandardError();
-        const QByteArray ended = exitStatus() == NormalExit ? "exit code " + QByteArray::number(exitCode())
-                                                            : QByteArray("ended by a signal");
+        const QByteArray ended = Ended();
         std::fprintf(stderr, "--- standard error of %s %s (%s) ---\n%s%s--- end of %s's standard error ---\n",
                      qPrintable(QFileInfo(program()).fileName()), qPrintable(arguments().join(' ')),
                      ended.constData(), err.constData(), err.endsWith('\n') || err.isEmpty() ? "" : "\n",
@@ -46,7 +45,21 @@ public:
     {
         m_started = true;
         start(path, args);
-        return waitForStarted();
+        m_notStarted.clear();
+        if (waitForStarted())
+            return true;
+        m_notStarted = errorString().toLocal8Bit();
+        return false;
+    }
+
+    // How it ended, as its report names it: a program that never started
+    // has no exit code.
+    QByteArray Ended() const
+    {
+        if (!m_notStarted.isEmpty())
+            return "did not start: " + m_notStarted;
+        return exitStatus() == NormalExit ? "exit code " + QByteArray::number(exitCode())
+                                          : QByteArray("ended by a signal");
     }
 
     // All it wrote to standard error until now.
@@ -70,5 +83,6 @@ public:
 
 private:
     bool m_started = false;
+    QByteArray m_notStarted; // why the last Start() failed
     QByteArray m_stderr;
 };

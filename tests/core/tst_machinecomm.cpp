@@ -7,6 +7,7 @@
 #include "tests/common/TimeScale.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSemaphore>
@@ -80,6 +81,7 @@ private slots:
     void destructorEndsTheLoop();
     void checkReaderHandsOnOnlyTheFirstFrame();
     void unregisteringWaitsForTheDispatchInFlight();
+    void threadsNamedByTheirPort();
 
 private:
     MachineComm* OpenLink();
@@ -277,4 +279,25 @@ void TestMachineComm::unregisteringWaitsForTheDispatchInFlight()
 }
 
 QTEST_GUILESS_MAIN(TestMachineComm)
+// The receive loop and the port's thread carry their port in their names,
+// as the system shows them (a thread's name is cut to 15 bytes there).
+void TestMachineComm::threadsNamedByTheirPort()
+{
+    QVERIFY(OpenLink());
+    m_comm->Start();
+    QTRY_VERIFY(m_comm->isRunning());
+    const auto named = [](const QString& name) {
+        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toLocal8Bit().left(15))
+                return true;
+        }
+        return false;
+    };
+    const QString port = m_sim->LinkPath();
+    QCOMPARE(m_comm->objectName(), QStringLiteral("receive:") + port);
+    QTRY_VERIFY(named(QStringLiteral("receive:") + port));
+    QVERIFY(named(QStringLiteral("serial:") + port));
+}
+
 #include "tst_machinecomm.moc"

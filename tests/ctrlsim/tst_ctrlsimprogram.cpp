@@ -47,6 +47,9 @@ private slots:
     // table: it is left out, not written over the table's first bytes.
     void aSetUpValueTheDictionaryLacksIsLeftOut_data();
     void aSetUpValueTheDictionaryLacksIsLeftOut();
+    // The helper that starts it names a start that failed as such in its
+    // report, not as an exit code the program never gave.
+    void aFailedStartIsReportedAsSuch();
 
 private:
     static QStringList Entries(const QString& dir);
@@ -256,6 +259,15 @@ void TestCtrlSimProgram::aSetUpValueTheDictionaryLacksIsLeftOut()
     QVERIFY(!whole.isEmpty() && !lacking.isEmpty());
     // The first rows lie below every one of these names: the same bytes.
     QCOMPARE(lacking.left(8).toHex(' '), whole.left(8).toHex(' '));
+}
+
+void TestCtrlSimProgram::aFailedStartIsReportedAsSuch()
+{
+    QTemporaryDir dir;
+    StartedProgram program;
+    QVERIFY(!program.Start(dir.filePath(QStringLiteral("ctrlsim")), {}));
+    QVERIFY2(program.Ended().startsWith("did not start: "), program.Ended().constData());
+    QVERIFY2(program.Ended().contains(program.errorString().toLocal8Bit()), program.Ended().constData());
 }
 
 QTEST_GUILESS_MAIN(TestCtrlSimProgram)

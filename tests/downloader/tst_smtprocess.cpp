@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -54,7 +53,8 @@ bool ChildRuns(qint64 parent, const QString& name)
 // once by that shell, as the operator program is by its own parent (a
 // child of this test would stay a zombie under its name while the test
 // waits in EndSmt, and EndSmt would take it for still running). Returns
-// once the stand-in runs under its name.
+// once the stand-in runs under its name, and false as soon as its shell
+// has ended.
 bool StartStandIn(const QTemporaryDir& dir, const QString& name, StartedProgram* p)
 {
     const QString path = dir.filePath(name);
@@ -67,9 +67,9 @@ bool StartStandIn(const QTemporaryDir& dir, const QString& name, StartedProgram*
     QElapsedTimer clock;
     clock.start();
     while (!ChildRuns(p->processId(), name)) {
-        if (clock.elapsed() > 10000 || p->state() != QProcess::Running)
+        // Waiting on the process, not sleeping, lets it notice its end.
+        if (clock.elapsed() > 10000 * TimeScale() || p->waitForFinished(10) || p->state() != QProcess::Running)
             return false;
-        QThread::msleep(10);
     }
     return true;
 }

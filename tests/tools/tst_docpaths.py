@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every path, folder and test entry the four documents name in code (in
-backticks, or in a code block) and every link they make exists, so that a
+backticks, or in a code block, indented or fenced) and every link they make exists, so that a
 rename cannot leave a document behind.
 
 What counts (missing() below):
@@ -189,8 +189,9 @@ def scan(text):
             flush()
             previous_blank = True
             continue
-        m = re.match(r" {0,3}(`{3,}|~{3,})", expanded)
-        if m:
+        # A fence opens up to three spaces past the list item it is in.
+        m = re.match(r"\s*(`{3,}|~{3,})", expanded)
+        if m and indent <= list_indent + 3:
             flush()
             fence = m.group(1)
             continue
@@ -552,6 +553,10 @@ class DocumentPaths(unittest.TestCase):
             ("not paths", "`https://example.com/a/b`, `/dev/ttyS0`, `./smt`, `Machine::EndRun`, `smt.link`,\n"
              "`ConvertDistinctParts/10000`, `$HOME/x/y`, `-DSMT_FUZZ=ON`, `工作文件/新建`, `.cpp`, `LSAN_OPTIONS=x=<source>/core/`", []),
             ("a span across lines", "text `python3\ntools/gone.py` text", ["tools/gone.py"]),
+            ("fenced code blocks", "```sh\ncat core/Gone.h\n\n    tools/gone.sh core/AckWaiters.h\n```\n\n~~~\n"
+             "cd build && ctest -R tst_gone\n~~~\n", ["core/Gone.h", "tools/gone.sh", "tst_gone"]),
+            ("fenced code blocks in list items", "- a\n  - b:\n\n    ```\n    core/Gone.h\n\n    tools/gone.sh\n"
+             "    ```\n\n1. c:\n\n   ~~~\n   tools/old.sh\n   ~~~\n", ["core/Gone.h", "tools/gone.sh", "tools/old.sh"]),
             ("links and their anchors", "[a](docs/guide.md#the-link-and-its-loss) [b](https://x.org/y) [c](docs/gone.md)\n"
              "[d](docs/guide.md#the-loss) [e](#here)\n\n## Here\n",
              ["docs/gone.md", "docs/guide.md#the-loss"]),
