@@ -157,8 +157,7 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
         g_pFormSmt->m_bResetRequest = true;
     // A reset never written or built ends as before, with nothing read:
     // the copy stays forgotten, and whatever sends from it reads it first.
-    if (!RefusedNotWritten(reset)) {
-        ReadSysTableAgain();
+    if (!RefusedNotWritten(reset) && !ReadSysTableAgainRefused()) {
         if (restore <= 0)
             ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
         else if (reset <= 0)
@@ -173,17 +172,19 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     g_pFormSmt->GoHome();
 }
 
-void FormParamSetSysBackupRestore::ReadSysTableAgain()
+bool FormParamSetSysBackupRestore::ReadSysTableAgainRefused()
 {
     // The table as the controller holds it after the reset, read as the
     // backup reads it: on the worker, under the progress dialog, so the
-    // screen is not held while the whole table comes. Its failure adds no
-    // tip of its own (a read unanswered raises its alarm): what was not
-    // read stays not held, and is read before anything sends it.
+    // screen is not held while the whole table comes. A read left
+    // unanswered adds no tip of its own (it raises its alarm); one never
+    // written gets the tip of every step never written. Either way, what
+    // was not read stays not held, and is read before anything sends it.
     DlgProgressTip progress;
     progress.m_strText = tr("恢复出厂设置，请稍候……");
     progress.m_nMode = ParamBkRestoreThread::kReadSysTable;
     progress.exec();
+    return RefusedUnsent(progress);
 }
 
 void FormParamSetSysBackupRestore::btnUSBBackupRestoreClicked()

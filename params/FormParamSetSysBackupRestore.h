@@ -38,6 +38,7 @@ private:
     // stopped at a read, a download chunk or a save that was never written.
     static bool RefusedUnsent(const DlgProgressTip& progress);
     // Reads the controller's whole system table into the machine's copy,
-    // after a factory restore.
-    static void ReadSysTableAgain();
+    // after a factory restore. True, after the tip, when a read never
+    // reached the port.
+    static bool ReadSysTableAgainRefused();
 };

@@ -473,6 +473,7 @@ void TestBackupRestore::factoryRestore_data()
     QTest::addColumn<QStringList>("commands");   // as the controller received them
     QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
     QTest::addColumn<QString>("refusedFrom");    // after the restore, the port refuses writes from it on
+                                                 // ("read": the first read of the table)
 
     const QString restore = QStringLiteral("CmdRestorFactoryFile");
     const QString reset = QStringLiteral("CmdMachineReset");
@@ -520,6 +521,11 @@ void TestBackupRestore::factoryRestore_data()
     // every command never written in place of the page's own words.
     QTest::newRow("reset not written") << true << QString() << QString() << QString() << QStringList()
                                        << QStringList{OfflineTipText()} << QStringList{restore} << true << reset;
+    // Restored and reset, the read of the table never written: the tip in
+    // place of the page's own words, and nothing read after it.
+    QTest::newRow("read again not written") << true << QString() << QString() << QString()
+                                            << QStringList{progress} << QStringList{OfflineTipText()}
+                                            << QStringList{restore, reset} << true << QStringLiteral("read");
 }
 
 void TestBackupRestore::factoryRestore()
@@ -556,7 +562,13 @@ void TestBackupRestore::factoryRestore()
     }
     // Nothing answers once the restore is written.
     std::optional<PortRefusingFrom> port;
-    if (!refusedFrom.isEmpty()) {
+    if (refusedFrom == QStringLiteral("read")) {
+        // From the first read of the system table after the reset.
+        port.emplace(PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdMachineReset"))),
+                     [](const QByteArray& frame) {
+                         return PortRefusingFrom::Type(frame) == 0x02 && PortRefusingFrom::Id(frame) == 1;
+                     });
+    } else if (!refusedFrom.isEmpty()) {
         const QByteArray refusedFrame = PortRefusingFrom::CommandFrame(refusedFrom);
         QVERIFY(!refusedFrame.isEmpty());
         port.emplace(PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdRestorFactoryFile"))),
