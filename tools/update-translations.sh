@@ -6,6 +6,12 @@
 # the ones still open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Without opencc the filler stops after lupdate has rewritten the files:
+# stop before any of them changes.
+if ! command -v opencc >/dev/null; then
+  echo "update-translations.sh: opencc is missing (make ts installs it); no file changed" >&2
+  exit 1
+fi
 dirs=()
 for d in core program vision shell run calib edit records params files app; do
   [ -d "$d" ] && dirs+=("$d")

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """The translation filler's rules for Traditional Chinese, and what a run
-does to the entries of the three files. opencc stands in as a table."""
+does to the entries of the three files. opencc stands in as a table. And
+that the refreshing script, without opencc, changes no file."""
 import importlib.util
+import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-TOOL = Path(__file__).resolve().parents[2] / "tools" / "fill-translations.py"
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
+TOOL = TOOLS / "fill-translations.py"
 spec = importlib.util.spec_from_file_location("fill_translations", TOOL)
 filler = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(filler)
@@ -82,6 +87,37 @@ class FillTranslations(unittest.TestCase):
             for name, before in files.items():
                 with self.subTest(f"second run, {name}"):
                     self.assertEqual((out / name).read_bytes(), before)
+
+
+class UpdateScript(unittest.TestCase):
+    @unittest.skipUnless(shutil.which("lupdate") and shutil.which("lconvert"), "needs lupdate and lconvert")
+    def test_without_opencc_no_file_changes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "tools").mkdir()
+            for name in ("update-translations.sh", "fill-translations.py"):
+                shutil.copy(TOOLS / name, root / "tools" / name)
+            (root / "core").mkdir()
+            (root / "core" / "Texts.cpp").write_text(
+                'QString A() { return QObject::tr("新文字"); }\n', "utf-8")
+            out = root / "resources" / "translations"
+            out.mkdir(parents=True)
+            before = ts("zh_CN", [("旧文字", "旧文字")])
+            for name in ("Chinese", "English", "Taiwan"):
+                (out / f"smt_{name}.ts").write_text(before, "utf-8")
+            # A PATH with what the script runs, but opencc.
+            bin_dir = root / "bin"
+            bin_dir.mkdir()
+            for tool in ("bash", "dirname", "mkdir", "lupdate", "lconvert"):
+                os.symlink(shutil.which(tool), bin_dir / tool)
+            os.symlink(os.path.realpath(sys.executable), bin_dir / "python3")
+            run = subprocess.run(["/usr/bin/env", "bash", str(root / "tools" / "update-translations.sh")],
+                                 env={"PATH": str(bin_dir)}, capture_output=True, text=True)
+            self.assertNotEqual(run.returncode, 0, run.stderr)
+            self.assertIn("opencc", run.stderr)
+            for name in ("Chinese", "English", "Taiwan"):
+                with self.subTest(name):
+                    self.assertEqual((out / f"smt_{name}.ts").read_text("utf-8"), before)
 
 
 if __name__ == "__main__":
