@@ -118,7 +118,11 @@ void FormMain::RetranslateTexts()
     m_pBtnHistory->setText(tr("历史"));
     m_pBtnFile->setText(tr("文件"));
     ui->label_proTitle->setText(tr("全自動视觉貼片機"));
-    ui->label_proTitle->setFont(QFont(QStringLiteral("wenquanyi"), 26));
+    // The heading stays bold italic, as the form draws it at the start.
+    QFont title(QStringLiteral("wenquanyi"), 26);
+    title.setBold(true);
+    title.setItalic(true);
+    ui->label_proTitle->setFont(title);
 }
 
 void FormMain::btnRunPageClicked()

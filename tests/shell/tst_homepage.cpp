@@ -173,6 +173,8 @@ void TestHomePage::clockVersionAndTexts()
     QCOMPARE(home->m_pBtnStatistic->text(), QStringLiteral("統計"));
     QCOMPARE(Label(home, "label_proTitle")->text(), QStringLiteral("全自動视觉貼片機"));
     QCOMPARE(Label(home, "label_proTitle")->font().pointSize(), 26);
+    QVERIFY(Label(home, "label_proTitle")->font().bold());
+    QVERIFY(Label(home, "label_proTitle")->font().italic());
 }
 
 void TestHomePage::resetQuestionWithoutMachineKeepsTheRequest()
@@ -203,7 +205,7 @@ void TestHomePage::resetAfterStartUp_data()
     QTest::addColumn<int>("origins"); // CmdToOrigZeroV received
 
     const QStringList confirmThenTip{"DlgResetConfirm", "DlgTip"};
-    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动系统。");
     QTest::newRow("online") << true << true << false << QString()
                             << QStringList{"DlgResetConfirm", "DlgWaiting"} << QString() << 1;
     // Offline the confirmation is still asked at show time; the reset
@@ -214,7 +216,7 @@ void TestHomePage::resetAfterStartUp_data()
     QTest::newRow("offline, English")
         << false << true << false << QStringLiteral("English") << confirmThenTip
         << QStringLiteral("The link to the controller is lost and the machine is offline. "
-                          "Check the link, then restart the program.")
+                          "Check the link, then restart the system.")
         << 0;
     // Online, but the port takes none of the origin move's tries (closed
     // while the confirmation is open): the move was never written, so no
