@@ -9,7 +9,7 @@ QString OfflineTipText()
 {
     // The link loss's message (Machine::OnLinkLost), so one text tells the
     // operator what happened and what helps wherever it is met.
-    return QCoreApplication::translate("Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    return QCoreApplication::translate("Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动系统。");
 }
 
 bool RefusedOffline()

@@ -4095,8 +4095,8 @@
         <translation>拼板文件错误或拼板序号不在范围内</translation>
     </message>
     <message>
-        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
-        <translation>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</translation>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动系统。</source>
+        <translation>与控制器的连接已断开，机器离线。请检查连接后重新启动系统。</translation>
     </message>
     <message>
         <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>

@@ -4095,8 +4095,8 @@
         <translation>Panel file error or board number out of range</translation>
     </message>
     <message>
-        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
-        <translation>The link to the controller is lost and the machine is offline. Check the link, then restart the program.</translation>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动系统。</source>
+        <translation>The link to the controller is lost and the machine is offline. Check the link, then restart the system.</translation>
     </message>
     <message>
         <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>

@@ -4095,8 +4095,8 @@
         <translation>連板檔案錯誤或連板序號不在範圍內</translation>
     </message>
     <message>
-        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动程序。</source>
-        <translation>與控制器的連線已斷開，機器離線。請檢查連線後重新啟動程式。</translation>
+        <source>与控制器的连接已断开，机器离线。请检查连接后重新启动系统。</source>
+        <translation>與控制器的連線已斷開，機器離線。請檢查連線後重新啟動系統。</translation>
     </message>
     <message>
         <source>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</source>

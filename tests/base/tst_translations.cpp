@@ -166,10 +166,10 @@ void TstTranslations::keyTexts_data()
         const char* shown;
     };
     const Tip tips[] = {
-        {"offline key", "smt_English", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动程序。",
-         "The link to the controller is lost and the machine is offline. Check the link, then restart the program."},
-        {"offline key, Taiwan", "smt_Taiwan", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动程序。",
-         "與控制器的連線已斷開，機器離線。請檢查連線後重新啟動程式。"},
+        {"offline key", "smt_English", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动系统。",
+         "The link to the controller is lost and the machine is offline. Check the link, then restart the system."},
+        {"offline key, Taiwan", "smt_Taiwan", "Machine", "与控制器的连接已断开，机器离线。请检查连接后重新启动系统。",
+         "與控制器的連線已斷開，機器離線。請檢查連線後重新啟動系統。"},
         {"factory restore, reset unconfirmed", "smt_English", "FormParamSetSysBackupRestore",
          "控制器未确认机器复位，请检查机器", "The controller did not confirm the machine reset. Check the machine."},
         {"factory restore, reset unconfirmed, Taiwan", "smt_Taiwan", "FormParamSetSysBackupRestore",

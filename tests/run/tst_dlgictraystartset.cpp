@@ -231,12 +231,12 @@ void TestDlgIcTrayStartSet::startElementOffline_data()
     QTest::addColumn<KeyLink>("link");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("tip");
-    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动系统。");
     QTest::newRow("4x3") << 0 << KeyLink::Down << false << chinese;
     QTest::newRow("8x3, English")
         << 1 << KeyLink::Down << true
         << QStringLiteral("The link to the controller is lost and the machine is offline. "
-                          "Check the link, then restart the program.");
+                          "Check the link, then restart the system.");
     QTest::newRow("4x3, link lost while the keypad is open") << 0 << KeyLink::LostWhileKeypad << false << chinese;
     QTest::newRow("8x3, the port refusing the write") << 1 << KeyLink::PortRefuses << false << chinese;
 }

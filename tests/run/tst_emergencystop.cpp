@@ -311,7 +311,7 @@ void TestEmergencyStop::originOfflineLeavesTheStopUnhandled()
 
     QCOMPARE(*result, int(QDialog::Rejected));
     QCOMPARE(dialogs.names.join(QLatin1Char(',')), QStringLiteral("DlgEmergencyStop,DlgTip"));
-    QCOMPARE(tip, QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。"));
+    QCOMPARE(tip, QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动系统。"));
     QCOMPARE(Commands(), 0);
     if (!portOpen)
         QCOMPARE(m_sim->ReceivedCount(), 0);

@@ -616,7 +616,7 @@ void TestFormDebug::machineOrigin_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("language");
-    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString offline = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动系统。");
     const QString chinese = QStringLiteral("Chinese");
     QTest::newRow("online") << true << true << QStringList{"DlgWaiting"} << QString()
                             << QStringList{"CmdToOrigZeroV"} << chinese;
@@ -626,7 +626,7 @@ void TestFormDebug::machineOrigin_data()
     QTest::newRow("offline, English")
         << false << true << QStringList{"DlgTip"}
         << QStringLiteral("The link to the controller is lost and the machine is offline. Check the link, "
-                          "then restart the program.")
+                          "then restart the system.")
         << QStringList{} << QStringLiteral("English");
     // Online, but the port takes none of the move's tries: the controller
     // never got it, so the same holds as offline.

@@ -415,9 +415,9 @@ void TestFormRun::lampAndVacuumKeysNeedTheController_data()
     QTest::addColumn<KeyLink>("link");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("tip"); // the one tip shown; empty: none
-    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动程序。");
+    const QString chinese = QStringLiteral("与控制器的连接已断开，机器离线。请检查连接后重新启动系统。");
     const QString english = QStringLiteral(
-        "The link to the controller is lost and the machine is offline. Check the link, then restart the program.");
+        "The link to the controller is lost and the machine is offline. Check the link, then restart the system.");
     QTest::newRow("down lamp, online") << SwitchKey::DownLamp << KeyLink::Up << false << QString();
     QTest::newRow("down lamp, offline") << SwitchKey::DownLamp << KeyLink::Down << false << chinese;
     QTest::newRow("down lamp, offline, English") << SwitchKey::DownLamp << KeyLink::Down << true << english;
