@@ -6,7 +6,7 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcLink)      // smt.link: frames, sends and their waits
+Q_DECLARE_LOGGING_CATEGORY(lcLink)      // smt.link: the port, the self-check, valued commands, waits run out
 Q_DECLARE_LOGGING_CATEGORY(lcMachine)   // smt.machine: machine state, run data, transforms
 Q_DECLARE_LOGGING_CATEGORY(lcVision)    // smt.vision: cameras and measurements
 Q_DECLARE_LOGGING_CATEGORY(lcShell)     // smt.shell: main window, disks, dialogs
