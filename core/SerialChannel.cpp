@@ -185,6 +185,16 @@ QByteArray SerialChannel::ReadAll()
     return bytes;
 }
 
+void SerialChannel::DropInput()
+{
+    OnPortThread([this]() {
+        if (m_port->isOpen())
+            m_port->clear(QSerialPort::Input);
+        QMutexLocker lock(&m_rxLock);
+        m_rx.clear();
+    });
+}
+
 QByteArray SerialChannel::WaitForBytes(int timeoutMs)
 {
     QMutexLocker lock(&m_rxLock);

@@ -51,6 +51,9 @@ public:
     qint64 Write(const QByteArray& bytes);
     // Every byte received and not yet taken; empty when the port is closed.
     QByteArray ReadAll();
+    // Drops every byte received and not yet taken, and those the device
+    // holds for the port: what is read afterwards arrived after the call.
+    void DropInput();
     // Like ReadAll(), but first waits up to `timeoutMs` while nothing has
     // arrived and no Wake() came (a closed port waits the whole time).
     QByteArray WaitForBytes(int timeoutMs);
