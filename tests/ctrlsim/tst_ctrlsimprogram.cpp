@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
 
@@ -66,6 +65,72 @@ private:
     // ends or the limit passes.
     static QByteArray FirstLine(QProcess& program);
     static QString Program() { return QStringLiteral(CTRLSIM_PROGRAM); }
+
+    // The program started with the parameter database in a folder of its
+    // own, and a handle on its device.
+    class ProgramLink
+    {
+    public:
+        ProgramLink() = default;
+        ~ProgramLink()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        ProgramLink(const ProgramLink&) = delete;
+        ProgramLink& operator=(const ProgramLink&) = delete;
+
+        // Starts it in `dir`; false, with the reason in `why`, when it did
+        // not start or its device cannot be opened.
+        bool Start(const QString& dir, QString* why)
+        {
+            program.setWorkingDirectory(dir);
+            if (!program.Start(Program(), {QDir(dir).filePath(QStringLiteral("ctrlsim.tty")), Database()})) {
+                *why = program.errorString();
+                return false;
+            }
+            const QByteArray out = FirstLine(program);
+            m_fd = out.contains('\n') ? ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY) : -1;
+            *why = QString::fromLocal8Bit(out);
+            return m_fd >= 0;
+        }
+        bool Send(quint8 type, quint16 id, const QByteArray& payload) const
+        {
+            const QByteArray frame = SimFrames::Build(type, id, payload);
+            return ::write(m_fd, frame.constData(), size_t(frame.size())) == frame.size();
+        }
+        // The frames `keep` takes, read as they come until `done` says
+        // enough or the limit passes.
+        QList<ReceivedFrame> ReadUntil(const std::function<bool(const ReceivedFrame&)>& keep,
+                                       const std::function<bool(const QList<ReceivedFrame>&)>& done)
+        {
+            QList<ReceivedFrame> frames;
+            const QDeadlineTimer deadline(10000 * TimeScale());
+            while (!done(frames) && !deadline.hasExpired()) {
+                pollfd pfd{m_fd, POLLIN, 0};
+                if (::poll(&pfd, 1, 100) <= 0)
+                    continue;
+                char buf[512];
+                const ssize_t n = ::read(m_fd, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                m_pending.append(buf, int(n));
+                SimFrames::Cut(m_pending, [&](const ReceivedFrame& f) {
+                    if (keep(f))
+                        frames << f;
+                    return true;
+                });
+            }
+            return frames;
+        }
+
+        StartedProgram program;
+
+    private:
+        int m_fd = -1;
+        QByteArray m_pending;
+    };
+    static QString Database() { return QStringLiteral(SMT_BINARY_DIR "/smt_param.db"); }
 };
 
 QStringList TestCtrlSimProgram::Entries(const QString& dir)
@@ -190,49 +255,27 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(quint32, value);
-    const QString database = QStringLiteral(SMT_BINARY_DIR "/smt_param.db");
     ParamDictionary dictionary;
-    QCOMPARE(dictionary.Load(database), 0);
+    QCOMPARE(dictionary.Load(Database()), 0);
     const int size = dictionary.Size(name, 1);
     QVERIFY2(size == 2 || size == 4, qPrintable(QStringLiteral("size %1").arg(size)));
     const int at = dictionary.Addr(name, 1);
 
     QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
-    StartedProgram program;
-    program.setWorkingDirectory(dir.path());
-    QVERIFY2(program.Start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database}),
-             qPrintable(program.errorString()));
-    const QByteArray out = FirstLine(program);
-    QVERIFY(out.contains('\n'));
-
-    const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
-    QVERIFY2(fd >= 0, out.constData());
-    const auto closeLink = qScopeGuard([fd] { ::close(fd); });
+    ProgramLink link;
+    QString why;
+    QVERIFY2(link.Start(dir.path(), &why), qPrintable(why));
     QByteArray request;
     SimFrames::Put16(request, quint16(at));
     SimFrames::Put16(request, quint16(size));
-    const QByteArray frame = SimFrames::Build(0x02, 1, request);
-    QCOMPARE(int(::write(fd, frame.constData(), size_t(frame.size()))), frame.size());
+    QVERIFY(link.Send(0x02, 1, request));
     // Status blocks come and go beside the answer: the patch of table 1.
-    QByteArray pending;
-    QByteArray patch;
-    const QDeadlineTimer deadline(10000 * TimeScale());
-    while (patch.isEmpty() && !deadline.hasExpired()) {
-        pollfd pfd{fd, POLLIN, 0};
-        if (::poll(&pfd, 1, 100) <= 0)
-            continue;
-        char buf[512];
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        pending.append(buf, int(n));
-        SimFrames::Cut(pending, [&patch](const ReceivedFrame& f) {
-            if (f.type == 0x02 && f.id == 1)
-                patch = f.data;
-            return patch.isEmpty();
-        });
-    }
+    const QList<ReceivedFrame> patches =
+        link.ReadUntil([](const ReceivedFrame& f) { return f.type == 0x02 && f.id == 1; },
+                       [](const QList<ReceivedFrame>& f) { return !f.isEmpty(); });
+    QCOMPARE(patches.size(), 1);
+    const QByteArray patch = patches.first().data;
     QCOMPARE(patch.size(), 4 + size);
     QCOMPARE(int(qFromLittleEndian<quint16>(patch.constData())), at);
     QByteArray expected(4, '\0');
@@ -280,9 +323,8 @@ void TestCtrlSimProgram::factoryRestoreOverTheLink_data()
 void TestCtrlSimProgram::factoryRestoreOverTheLink()
 {
     QFETCH(bool, wrongSize);
-    const QString database = QStringLiteral(SMT_BINARY_DIR "/smt_param.db");
     ParamDictionary dictionary;
-    QCOMPARE(dictionary.Load(database), 0);
+    QCOMPARE(dictionary.Load(Database()), 0);
     const int at = dictionary.Addr(QStringLiteral("ThresholdUp"), 1);
     QCOMPARE(dictionary.Size(QStringLiteral("ThresholdUp"), 1), 2);
     QByteArray restore;
@@ -301,61 +343,30 @@ void TestCtrlSimProgram::factoryRestoreOverTheLink()
         QVERIFY(factory.open(QIODevice::WriteOnly));
         QCOMPARE(factory.write(QByteArray(100, '\x33')), qint64(100));
     }
-    StartedProgram program;
-    program.setWorkingDirectory(dir.path());
-    QVERIFY2(program.Start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database}),
-             qPrintable(program.errorString()));
-    const QByteArray out = FirstLine(program);
-    QVERIFY(out.contains('\n'));
-    const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
-    QVERIFY2(fd >= 0, out.constData());
-    const auto closeLink = qScopeGuard([fd] { ::close(fd); });
-    const auto send = [fd](quint8 type, quint16 id, const QByteArray& payload) {
-        const QByteArray frame = SimFrames::Build(type, id, payload);
-        return ::write(fd, frame.constData(), size_t(frame.size())) == frame.size();
-    };
+    ProgramLink link;
+    QString why;
+    QVERIFY2(link.Start(dir.path(), &why), qPrintable(why));
     const auto isAck = [](const ReceivedFrame& f) {
         return f.type == SimFrames::kTypeAckPatches && f.id == SimFrames::kAckTable;
     };
-    // Acknowledgements and table frames until `done` says enough (the
-    // controller's own reports left out).
-    QByteArray pending;
-    const auto readUntil = [fd, &pending, isAck](const std::function<bool(const QList<ReceivedFrame>&)>& done) {
-        QList<ReceivedFrame> frames;
-        const QDeadlineTimer deadline(10000 * TimeScale());
-        while (!done(frames) && !deadline.hasExpired()) {
-            pollfd pfd{fd, POLLIN, 0};
-            if (::poll(&pfd, 1, 100) <= 0)
-                continue;
-            char buf[512];
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n <= 0)
-                break;
-            pending.append(buf, int(n));
-            SimFrames::Cut(pending, [&frames, isAck](const ReceivedFrame& f) {
-                if (isAck(f) || f.type == 0x02)
-                    frames << f;
-                return true;
-            });
-        }
-        return frames;
-    };
+    // Acknowledgements and table frames (the controller's own reports left out).
+    const auto keep = [isAck](const ReceivedFrame& f) { return isAck(f) || f.type == 0x02; };
 
     // The up camera's threshold changed from the 130 it started with.
     QByteArray write;
     SimFrames::Put16(write, quint16(at));
     write.append(char(2)).append(char(77)).append(char(0));
-    QVERIFY(send(0x81, 1, write));
-    QCOMPARE(readUntil([&](const QList<ReceivedFrame>& f) { return !f.isEmpty(); }).size(), 1);
+    QVERIFY(link.Send(0x81, 1, write));
+    QCOMPARE(link.ReadUntil(keep, [](const QList<ReceivedFrame>& f) { return !f.isEmpty(); }).size(), 1);
 
     // The restore, then a read of the threshold: its table frame and the
     // read's own acknowledgement come after the restore's, if it has one.
-    QVERIFY(send(0x11, 50, restore));
+    QVERIFY(link.Send(0x11, 50, restore));
     QByteArray request;
     SimFrames::Put16(request, quint16(at));
     SimFrames::Put16(request, 2);
-    QVERIFY(send(0x02, 1, request));
-    const QList<ReceivedFrame> frames = readUntil([&](const QList<ReceivedFrame>& f) {
+    QVERIFY(link.Send(0x02, 1, request));
+    const QList<ReceivedFrame> frames = link.ReadUntil(keep, [&](const QList<ReceivedFrame>& f) {
         return std::find_if(f.begin(), f.end(), [](const ReceivedFrame& r) { return r.type == 0x02; }) != f.end()
                && isAck(f.last());
     });
