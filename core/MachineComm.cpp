@@ -112,6 +112,12 @@ QByteArray MachineComm::ReadData()
     return m_pPort->ReadAll();
 }
 
+void MachineComm::DropReceived()
+{
+    if (m_pPort)
+        m_pPort->DropInput();
+}
+
 void MachineComm::ReportAllocFailure()
 {
     // Once until a frame is read again, so a lasting shortage does not pile

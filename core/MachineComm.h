@@ -40,6 +40,8 @@ public:
     int WriteData(const unsigned char* data, int len);
     int WriteByteArray(const QByteArray& bytes);
     QByteArray ReadData();
+    // Drops whatever the line holds that was not read yet.
+    void DropReceived();
 
     // Reads the frames in m_baRecv and dispatches them. 0 when 16 bytes or
     // fewer remain, -1 when a frame is incomplete.

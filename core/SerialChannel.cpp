@@ -101,8 +101,11 @@ void SerialChannel::OnPortError(int error)
 
 void SerialChannel::CloseOnPortThread(bool lost)
 {
-    if (m_port && m_port->isOpen())
+    if (m_port && m_port->isOpen()) {
+        if (m_port->bytesToWrite() > 0)
+            m_outputDropped = true;
         m_port->close();
+    }
     m_open = false;
     // Lost only once closed: whoever hears of the loss finds the port shut.
     if (lost)
@@ -152,6 +155,7 @@ qint64 SerialChannel::Write(const QByteArray& bytes)
     OnPortThread([this, &bytes, &result]() {
         if (!m_port->isOpen())
             return;
+        m_outputDropped = false;
         result = m_port->write(bytes);
         if (result < 0)
             return;
@@ -165,6 +169,10 @@ qint64 SerialChannel::Write(const QByteArray& bytes)
                 break;
             }
         }
+        // Written only when every byte left while the port was open: a
+        // port closed under the write (the device gone) dropped the rest.
+        if (m_outputDropped)
+            result = -1;
     });
     return result;
 }
@@ -175,6 +183,16 @@ QByteArray SerialChannel::ReadAll()
     QByteArray bytes;
     bytes.swap(m_rx);
     return bytes;
+}
+
+void SerialChannel::DropInput()
+{
+    OnPortThread([this]() {
+        if (m_port->isOpen())
+            m_port->clear(QSerialPort::Input);
+        QMutexLocker lock(&m_rxLock);
+        m_rx.clear();
+    });
 }
 
 QByteArray SerialChannel::WaitForBytes(int timeoutMs)

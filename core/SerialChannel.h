@@ -46,10 +46,14 @@ public:
 
     // Writes all bytes and waits until the port has taken them. -1 when the
     // port is not open; otherwise the bytes written, or a negative value when
-    // the write failed or the line took no byte for a second.
+    // the write failed, the line took no byte for a second, or the port
+    // closed (the device gone) before every byte had left.
     qint64 Write(const QByteArray& bytes);
     // Every byte received and not yet taken; empty when the port is closed.
     QByteArray ReadAll();
+    // Drops every byte received and not yet taken, and those the device
+    // holds for the port: what is read afterwards arrived after the call.
+    void DropInput();
     // Like ReadAll(), but first waits up to `timeoutMs` while nothing has
     // arrived and no Wake() came (a closed port waits the whole time).
     QByteArray WaitForBytes(int timeoutMs);
@@ -68,6 +72,7 @@ private:
     const QString m_portName;
     QThread m_thread;
     QSerialPort* m_port = nullptr;   // lives on m_thread
+    bool m_outputDropped = false;    // m_thread: closed with bytes still to write
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_lost{false};
     QMutex m_rxLock;

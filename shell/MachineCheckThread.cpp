@@ -43,6 +43,11 @@ void MachineCheckThread::run()
         ++m_nTries;
         const bool last = m_nTries > kMaxTries;
         if (!last) {
+            // Only what arrives once the first check went out can answer
+            // it: frames the controller wrote before (its own start-up
+            // reports, sent before the port was opened) are dropped.
+            if (m_nTries == 1)
+                comm->DropReceived();
             comm->WriteData(frame, len);
             window.start();
         }

@@ -2,7 +2,8 @@
 // The worker of the start-up self-check: sends up to ten check frames to
 // the controller and listens 400 ms after each for any good frame in
 // answer; it hands the first on (through MachineComm::MachineCheckDataProcess)
-// and ends. Runs while the link's own receive loop is stopped.
+// and ends. Whatever the line held before the first check frame is dropped
+// unread. Runs while the link's own receive loop is stopped.
 
 #include <QThread>
 #include <atomic>

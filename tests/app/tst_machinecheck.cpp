@@ -72,6 +72,7 @@ private slots:
 
     void answerToTheThirdFrameGoesOnline();
     void silentControllerLeavesTheMachineOffline();
+    void framesWrittenBeforeTheCheckAreNoAnswer();
     void checkAfterARestartAsksForTheFirstBlocks();
     void missingParameterDatabaseIsReported_data();
     void missingParameterDatabaseIsReported();
@@ -171,6 +172,28 @@ void TestMachineCheck::silentControllerLeavesTheMachineOffline()
     QVERIFY(g_pMachine);
     QVERIFY(g_pMachineComm->isRunning());
     QTRY_COMPARE(CountCommand(m_sim->Received(), 2), 1);
+    QCOMPARE(CountCommand(m_sim->Received(), 1), 10);
+    const QList<S_AlarmInfo> alarms = g_pEventLogInfo->ActiveAlarms();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().code, 81);
+}
+
+void TestMachineCheck::framesWrittenBeforeTheCheckAreNoAnswer()
+{
+    // The controller wrote its own start-up reports into the line before
+    // the port was opened, then fell silent: the check finds them waiting
+    // there, and they answer nothing it asked.
+    g_pMachineComm->Close();
+    const QByteArray status = SimFrames::Build(0x01, 2, QByteArray::fromHex("00000400") + QByteArray(4, '\0'));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_sim->SendFrame(status));
+    m_sim->Faults().silent = true;
+    QVERIFY(g_pMachineComm->OpenPort());
+
+    const int steps = RunCheck();
+
+    QCOMPARE(steps, 11);
+    QVERIFY(!g_bOnline);
     QCOMPARE(CountCommand(m_sim->Received(), 1), 10);
     const QList<S_AlarmInfo> alarms = g_pEventLogInfo->ActiveAlarms();
     QCOMPARE(alarms.size(), 1);

@@ -1,9 +1,10 @@
 #pragma once
 // Keys the vision calibration page and the threshold page share, under
 // the link states: the rows of switching the camera and of positioning,
-// a positioning move, and the down camera's positioning with its teaching
-// dialog.
+// a positioning move, the down camera's positioning with its teaching
+// dialog, and what a threshold never written leaves.
 
+#include "../common/EventLogChecks.h"
 #include "../common/LinkState.h"
 #include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
@@ -31,6 +32,35 @@ inline void CameraSwitchRows()
         QTest::newRow(qPrintable(QStringLiteral("port refuses the lamp, %1").arg(to)))
             << int(LinkPortRefuses) << toUp;
     }
+}
+
+// The machine's copy of a range of the system table: its bytes and
+// whether it counts them as the controller's.
+struct SysCopyRange
+{
+    QByteArray bytes;
+    bool held = false;
+
+    static SysCopyRange At(int offset, int size)
+    {
+        SysCopyRange range;
+        range.bytes = QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()) + offset, size);
+        range.held = g_pMachine->HoldsSysBytes(offset, size);
+        return range;
+    }
+};
+
+// After a value key whose write never left (the link in `link`): the copy
+// of the value's range is as `before`, no alarm says the controller left a
+// frame unanswered, and a line stopped under the write counts as lost.
+inline void CheckValueNeverWritten(int link, const SysCopyRange& before, int offset, int size)
+{
+    const SysCopyRange after = SysCopyRange::At(offset, size);
+    QCOMPARE(after.bytes.toHex(' '), before.bytes.toHex(' '));
+    QCOMPARE(after.held, before.held);
+    QVERIFY(!EventLogChecks::HasAlarm(90));
+    if (link == LinkLineStopped)
+        QTRY_VERIFY(EventLogChecks::HasAlarm(81));
 }
 
 // The rows of a positioning key: online, offline and with the port

@@ -37,6 +37,8 @@ private slots:
     void typedFactor();
     void typedValueRefusedWithoutTheController_data();
     void typedValueRefusedWithoutTheController();
+    void thresholdStepRefusedWithoutTheController_data();
+    void thresholdStepRefusedWithoutTheController();
     void measuredFactorRefusedWithoutTheController_data();
     void measuredFactorRefusedWithoutTheController();
     void measuredFactorOfTheDownCamera();
@@ -256,13 +258,15 @@ void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController_data()
         QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(key))) << threshold << int(LinkOffline);
         QTest::newRow(qPrintable(QStringLiteral("%1, port refusing").arg(key))) << threshold << int(LinkPortRefuses);
         QTest::newRow(qPrintable(QStringLiteral("%1, unanswered").arg(key))) << threshold << int(LinkUnanswered);
+        QTest::newRow(qPrintable(QStringLiteral("%1, line stopped under the write").arg(key)))
+            << threshold << int(LinkLineStopped);
     }
 }
 
 // The threshold and factor keypads: offline the tip and no keypad; a value
-// the port never took gets the tip after the keypad, and the key, the
-// vision object and the controller keep the old value. One written and
-// left unanswered is taken.
+// the port never took, or never finished writing, gets the tip after the
+// keypad, and the key, the vision object, the copy and the controller keep
+// the old value. One written and left unanswered is taken.
 void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController()
 {
     QFETCH(bool, threshold);
@@ -275,6 +279,7 @@ void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController()
     const int size = threshold ? 2 : 4;
     const qint32 held = Word(at, size);
     const QString shown = key->text();
+    const SysCopyRange copy = SysCopyRange::At(at, size);
     OperatorWatch watch;
     Enter(threshold ? QStringLiteral("77") : QStringLiteral("0.047"));
     watch.Press(*m_link.sim, link, [key] { key->click(); });
@@ -293,6 +298,35 @@ void TestFormParamSetSysVisual::typedValueRefusedWithoutTheController()
     QCOMPARE(Word(at, size), held);
     QCOMPARE(key->text(), shown);
     QVERIFY(threshold ? vision.m_nThresholdUp == 130 : vision.m_dFactorUp == 0.044);
+    CheckValueNeverWritten(link, copy, at, size);
+}
+
+void TestFormParamSetSysVisual::thresholdStepRefusedWithoutTheController_data()
+{
+    QTest::addColumn<int>("link"); // LinkState
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refusing") << int(LinkPortRefuses);
+    QTest::newRow("line stopped under the write") << int(LinkLineStopped);
+}
+
+// +1 with a threshold the controller never got: the tip, and the key, the
+// vision object, the copy and the controller keep the old value.
+void TestFormParamSetSysVisual::thresholdStepRefusedWithoutTheController()
+{
+    QFETCH(int, link);
+    FormParamSetSysVisual* page = Open();
+    QVERIFY(page);
+    const qint32 held = Word(1012, 2);
+    const SysCopyRange copy = SysCopyRange::At(1012, 2);
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [page] { page->m_pBtnPlus->click(); });
+    QCOMPARE(watch.shown.names, QStringList());
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QCOMPARE(Word(1012, 2), held);
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
+    QCOMPARE(int(m_link.window->m_vision.m_nThresholdUp), 130);
+    CheckValueNeverWritten(link, copy, 1012, 2);
 }
 
 void TestFormParamSetSysVisual::measuredFactorRefusedWithoutTheController_data()

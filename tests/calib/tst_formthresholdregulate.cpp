@@ -1,8 +1,9 @@
 // The camera threshold page inside the main window against the simulated
 // controller: the show's commands, the keypad and slider reaching the
 // vision object and the controller's parameter of the chosen camera, the
-// store on hide, the up camera's positioning, and the down camera's
-// positioning with the teaching dialog while the live image stands still.
+// keypad without the controller, the store on hide, the up camera's
+// positioning, and the down camera's positioning with the teaching dialog
+// while the live image stands still.
 
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
@@ -35,6 +36,8 @@ private slots:
     void keypadEntry_data();
     void keypadEntry();
     void keypadPromptIsNotTranslated();
+    void keypadRefusedWithoutTheController_data();
+    void keypadRefusedWithoutTheController();
     void hideStoresTheParameters();
     void cameraChoiceFollowsOnlyALampCommandWritten_data();
     void cameraChoiceFollowsOnlyALampCommandWritten();
@@ -176,6 +179,41 @@ void TestFormThresholdRegulate::keypadPromptIsNotTranslated()
     });
     page->m_pBtnThreshold->click();
     QCOMPARE(prompt, QStringLiteral("阈值\r\n(1-255)"));
+}
+
+void TestFormThresholdRegulate::keypadRefusedWithoutTheController_data()
+{
+    QTest::addColumn<int>("link"); // LinkState
+    QTest::newRow("offline") << int(LinkOffline);
+    QTest::newRow("port refusing") << int(LinkPortRefuses);
+    QTest::newRow("line stopped under the write") << int(LinkLineStopped);
+}
+
+// Offline the tip and no keypad; a value the port never took, or never
+// finished writing, gets the tip after the keypad. Either way the key, the
+// slider, the vision object, the copy and the controller keep the old
+// value.
+void TestFormThresholdRegulate::keypadRefusedWithoutTheController()
+{
+    QFETCH(int, link);
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    auto* slider = page->findChild<QSlider*>(QStringLiteral("horizontalSlider"));
+    const QByteArray held = Threshold(true);
+    const SysCopyRange copy = SysCopyRange::At(1012, 2);
+    Enter(QStringLiteral("77"));
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [page] { page->m_pBtnThreshold->click(); });
+    ModalDriver::CancelAll();
+    QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.received, 0);
+    QCOMPARE(Threshold(true), held);
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
+    QCOMPARE(slider->value(), 130);
+    QCOMPARE(int(m_link.window->m_vision.m_nThresholdUp), 130);
+    QVERIFY(page->m_bLive);
+    CheckValueNeverWritten(link, copy, 1012, 2);
 }
 
 void TestFormThresholdRegulate::hideStoresTheParameters()

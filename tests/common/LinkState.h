@@ -4,7 +4,10 @@
 // controller never got their command: taken as it should be; never written
 // because the link is lost (offline); never written because the port
 // refuses every write while the machine stays online; or written and never
-// acknowledged. LinkStateScope puts the link into one of them, forgets what
+// acknowledged; or the line's output stopped from outside (a second handle
+// on the device, as an operator's terminal could), so that the port cannot
+// hand on the key's bytes, closes under the write and the link is lost.
+// LinkStateScope puts the link into one of them, forgets what
 // the controller received so far (once it has read everything written
 // before), and puts it back when it goes. In every state but the first
 // nothing answers, so the sends wait only a part of their product's waits
@@ -15,7 +18,13 @@
 #include "tests/common/ShortSendWaits.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
-enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered };
+#include <QFile>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered, LinkLineStopped };
 
 class LinkStateScope
 {
@@ -43,10 +52,21 @@ public:
         if (!sim.WaitForLineRead(5000 * TimeScale()))
             qWarning("LinkStateScope: the controller did not read the line to its end");
         sim.ClearReceived();
+        // Stopped once the line was read: the controller's mark could not
+        // go down a stopped line.
+        if (state == LinkLineStopped) {
+            m_stopped = ::open(QFile::encodeName(sim.DevicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            if (m_stopped < 0 || ::tcflow(m_stopped, TCOOFF) != 0)
+                qWarning("LinkStateScope: the line's output could not be stopped");
+        }
     }
     ~LinkStateScope()
     {
         m_waits.End(); // before anything can answer again
+        if (m_stopped >= 0) {
+            ::tcflow(m_stopped, TCOON);
+            ::close(m_stopped);
+        }
         g_bOnline = true;
         m_sim.Faults().Reset();
         if (g_pMachineComm && !g_pMachineComm->IsOpen())
@@ -61,4 +81,5 @@ public:
 private:
     CtrlSim& m_sim;
     ShortSendWaits m_waits;
+    int m_stopped = -1; // the outside handle that stopped the line
 };

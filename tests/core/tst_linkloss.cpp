@@ -98,6 +98,7 @@ private slots:
     void lostControllerWhileIdle();
     void idleLinkSleepsAndFrameIsHandledAtOnce();
     void writeThatCannotDrainFails();
+    void writeCutOffByThePortsLossFails();
     void machineGoesWhileBufferClearRetries();
 
 private:
@@ -276,6 +277,38 @@ void TestLinkLoss::writeThatCannotDrainFails()
     QVERIFY(result < 0);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     channel.Close();
+    ::close(master);
+}
+
+void TestLinkLoss::writeCutOffByThePortsLossFails()
+{
+    // The line's output stopped from outside (a second handle on the
+    // device): the port cannot hand the bytes on, takes the device for gone
+    // and closes under the write. Not a byte left, so nothing was written.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray device(ptsname(master));
+    const int outside = ::open(device.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(outside >= 0);
+    termios raw{};
+    tcgetattr(outside, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(outside, TCSANOW, &raw);
+    SerialChannel channel(QString::fromLocal8Bit(device));
+    QVERIFY(channel.Open(115200));
+    QVERIFY(tcflow(outside, TCOOFF) == 0);
+
+    const qint64 result = channel.Write(SimFrames::Build(0x11, 50, QByteArray::fromHex("010001")));
+    QVERIFY2(result < 0, qPrintable(QString::number(result)));
+    QVERIFY(!channel.IsOpen());
+    QVERIFY(channel.IsLost());
+    // Nothing reached the far end.
+    tcflow(outside, TCOON);
+    char byte = 0;
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QCOMPARE(int(::read(master, &byte, 1)), -1);
+    ::close(outside);
     ::close(master);
 }
 

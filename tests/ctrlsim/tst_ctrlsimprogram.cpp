@@ -14,9 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +49,12 @@ private slots:
     // table: it is left out, not written over the table's first bytes.
     void aSetUpValueTheDictionaryLacksIsLeftOut_data();
     void aSetUpValueTheDictionaryLacksIsLeftOut();
+    // The factory restore command, sent over the link after a threshold
+    // was changed: without a stored factory table the table goes back to
+    // the one it started with, acknowledged; with one of the wrong size it
+    // stays, unanswered.
+    void factoryRestoreOverTheLink_data();
+    void factoryRestoreOverTheLink();
     // The helper that starts it names a start that failed as such in its
     // report, not as an exit code the program never gave.
     void aFailedStartIsReportedAsSuch();
@@ -57,6 +65,72 @@ private:
     // ends or the limit passes.
     static QByteArray FirstLine(QProcess& program);
     static QString Program() { return QStringLiteral(CTRLSIM_PROGRAM); }
+
+    // The program started with the parameter database in a folder of its
+    // own, and a handle on its device.
+    class ProgramLink
+    {
+    public:
+        ProgramLink() = default;
+        ~ProgramLink()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        ProgramLink(const ProgramLink&) = delete;
+        ProgramLink& operator=(const ProgramLink&) = delete;
+
+        // Starts it in `dir`; false, with the reason in `why`, when it did
+        // not start or its device cannot be opened.
+        bool Start(const QString& dir, QString* why)
+        {
+            program.setWorkingDirectory(dir);
+            if (!program.Start(Program(), {QDir(dir).filePath(QStringLiteral("ctrlsim.tty")), Database()})) {
+                *why = program.errorString();
+                return false;
+            }
+            const QByteArray out = FirstLine(program);
+            m_fd = out.contains('\n') ? ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY) : -1;
+            *why = QString::fromLocal8Bit(out);
+            return m_fd >= 0;
+        }
+        bool Send(quint8 type, quint16 id, const QByteArray& payload) const
+        {
+            const QByteArray frame = SimFrames::Build(type, id, payload);
+            return ::write(m_fd, frame.constData(), size_t(frame.size())) == frame.size();
+        }
+        // The frames `keep` takes, read as they come until `done` says
+        // enough or the limit passes.
+        QList<ReceivedFrame> ReadUntil(const std::function<bool(const ReceivedFrame&)>& keep,
+                                       const std::function<bool(const QList<ReceivedFrame>&)>& done)
+        {
+            QList<ReceivedFrame> frames;
+            const QDeadlineTimer deadline(10000 * TimeScale());
+            while (!done(frames) && !deadline.hasExpired()) {
+                pollfd pfd{m_fd, POLLIN, 0};
+                if (::poll(&pfd, 1, 100) <= 0)
+                    continue;
+                char buf[512];
+                const ssize_t n = ::read(m_fd, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                m_pending.append(buf, int(n));
+                SimFrames::Cut(m_pending, [&](const ReceivedFrame& f) {
+                    if (keep(f))
+                        frames << f;
+                    return true;
+                });
+            }
+            return frames;
+        }
+
+        StartedProgram program;
+
+    private:
+        int m_fd = -1;
+        QByteArray m_pending;
+    };
+    static QString Database() { return QStringLiteral(SMT_BINARY_DIR "/smt_param.db"); }
 };
 
 QStringList TestCtrlSimProgram::Entries(const QString& dir)
@@ -181,49 +255,27 @@ void TestCtrlSimProgram::cameraSettingsLieWhereTheDictionaryPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(quint32, value);
-    const QString database = QStringLiteral(SMT_BINARY_DIR "/smt_param.db");
     ParamDictionary dictionary;
-    QCOMPARE(dictionary.Load(database), 0);
+    QCOMPARE(dictionary.Load(Database()), 0);
     const int size = dictionary.Size(name, 1);
     QVERIFY2(size == 2 || size == 4, qPrintable(QStringLiteral("size %1").arg(size)));
     const int at = dictionary.Addr(name, 1);
 
     QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
-    StartedProgram program;
-    program.setWorkingDirectory(dir.path());
-    QVERIFY2(program.Start(Program(), {dir.filePath(QStringLiteral("ctrlsim.tty")), database}),
-             qPrintable(program.errorString()));
-    const QByteArray out = FirstLine(program);
-    QVERIFY(out.contains('\n'));
-
-    const int fd = ::open(out.trimmed().constData(), O_RDWR | O_NOCTTY);
-    QVERIFY2(fd >= 0, out.constData());
-    const auto closeLink = qScopeGuard([fd] { ::close(fd); });
+    ProgramLink link;
+    QString why;
+    QVERIFY2(link.Start(dir.path(), &why), qPrintable(why));
     QByteArray request;
     SimFrames::Put16(request, quint16(at));
     SimFrames::Put16(request, quint16(size));
-    const QByteArray frame = SimFrames::Build(0x02, 1, request);
-    QCOMPARE(int(::write(fd, frame.constData(), size_t(frame.size()))), frame.size());
+    QVERIFY(link.Send(0x02, 1, request));
     // Status blocks come and go beside the answer: the patch of table 1.
-    QByteArray pending;
-    QByteArray patch;
-    const QDeadlineTimer deadline(10000 * TimeScale());
-    while (patch.isEmpty() && !deadline.hasExpired()) {
-        pollfd pfd{fd, POLLIN, 0};
-        if (::poll(&pfd, 1, 100) <= 0)
-            continue;
-        char buf[512];
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        pending.append(buf, int(n));
-        SimFrames::Cut(pending, [&patch](const ReceivedFrame& f) {
-            if (f.type == 0x02 && f.id == 1)
-                patch = f.data;
-            return patch.isEmpty();
-        });
-    }
+    const QList<ReceivedFrame> patches =
+        link.ReadUntil([](const ReceivedFrame& f) { return f.type == 0x02 && f.id == 1; },
+                       [](const QList<ReceivedFrame>& f) { return !f.isEmpty(); });
+    QCOMPARE(patches.size(), 1);
+    const QByteArray patch = patches.first().data;
     QCOMPARE(patch.size(), 4 + size);
     QCOMPARE(int(qFromLittleEndian<quint16>(patch.constData())), at);
     QByteArray expected(4, '\0');
@@ -259,6 +311,74 @@ void TestCtrlSimProgram::aSetUpValueTheDictionaryLacksIsLeftOut()
     QVERIFY(!whole.isEmpty() && !lacking.isEmpty());
     // The first rows lie below every one of these names: the same bytes.
     QCOMPARE(lacking.left(8).toHex(' '), whole.left(8).toHex(' '));
+}
+
+void TestCtrlSimProgram::factoryRestoreOverTheLink_data()
+{
+    QTest::addColumn<bool>("wrongSize"); // a factory table of the wrong size stored, else none
+    QTest::newRow("no factory table stored") << false;
+    QTest::newRow("factory table of the wrong size") << true;
+}
+
+void TestCtrlSimProgram::factoryRestoreOverTheLink()
+{
+    QFETCH(bool, wrongSize);
+    ParamDictionary dictionary;
+    QCOMPARE(dictionary.Load(Database()), 0);
+    const int at = dictionary.Addr(QStringLiteral("ThresholdUp"), 1);
+    QCOMPARE(dictionary.Size(QStringLiteral("ThresholdUp"), 1), 2);
+    QByteArray restore;
+    for (const S_ParamInfoCmd& cmd : dictionary.Commands()) {
+        if (cmd.nTblID == 50 && cmd.strName == QStringLiteral("CmdRestorFactoryFile")) {
+            SimFrames::Put16(restore, quint16(cmd.nParamID));
+            restore.append(char(1)).append(char(cmd.nCode));
+        }
+    }
+    QCOMPARE(restore.size(), 4);
+
+    QTemporaryDir dir(QDir::current().absoluteFilePath(QStringLiteral("case-XXXXXX")));
+    QVERIFY(dir.isValid());
+    if (wrongSize) {
+        QFile factory(dir.filePath(QStringLiteral("ctrlsim_factory_table.bin")));
+        QVERIFY(factory.open(QIODevice::WriteOnly));
+        QCOMPARE(factory.write(QByteArray(100, '\x33')), qint64(100));
+    }
+    ProgramLink link;
+    QString why;
+    QVERIFY2(link.Start(dir.path(), &why), qPrintable(why));
+    const auto isAck = [](const ReceivedFrame& f) {
+        return f.type == SimFrames::kTypeAckPatches && f.id == SimFrames::kAckTable;
+    };
+    // Acknowledgements and table frames (the controller's own reports left out).
+    const auto keep = [isAck](const ReceivedFrame& f) { return isAck(f) || f.type == 0x02; };
+
+    // The up camera's threshold changed from the 130 it started with.
+    QByteArray write;
+    SimFrames::Put16(write, quint16(at));
+    write.append(char(2)).append(char(77)).append(char(0));
+    QVERIFY(link.Send(0x81, 1, write));
+    QCOMPARE(link.ReadUntil(keep, [](const QList<ReceivedFrame>& f) { return !f.isEmpty(); }).size(), 1);
+
+    // The restore, then a read of the threshold: its table frame and the
+    // read's own acknowledgement come after the restore's, if it has one.
+    QVERIFY(link.Send(0x11, 50, restore));
+    QByteArray request;
+    SimFrames::Put16(request, quint16(at));
+    SimFrames::Put16(request, 2);
+    QVERIFY(link.Send(0x02, 1, request));
+    const QList<ReceivedFrame> frames = link.ReadUntil(keep, [&](const QList<ReceivedFrame>& f) {
+        return std::find_if(f.begin(), f.end(), [](const ReceivedFrame& r) { return r.type == 0x02; }) != f.end()
+               && isAck(f.last());
+    });
+    const int acks = int(std::count_if(frames.begin(), frames.end(), isAck));
+    QByteArray patch;
+    for (const ReceivedFrame& f : frames) {
+        if (f.type == 0x02 && f.id == 1)
+            patch = f.data;
+    }
+    QCOMPARE(patch.size(), 6);
+    QCOMPARE(int(qFromLittleEndian<quint16>(patch.constData() + 4)), wrongSize ? 77 : 130);
+    QCOMPARE(acks, wrongSize ? 1 : 2);
 }
 
 void TestCtrlSimProgram::aFailedStartIsReportedAsSuch()
