@@ -29,9 +29,16 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
             << " characters of " << AccessChallenge::kAlphabet << ")\n";
         return kRefused;
     }
-    const QString answer = AccessChallenge::Answer(line, AccessChallenge::kGateConstant, settingsPath);
+    bool damaged = false;
+    const QString answer = AccessChallenge::Answer(line, AccessChallenge::kGateConstant, settingsPath, &damaged);
+    const std::string file = QFileInfo(settingsPath).absoluteFilePath().toStdString();
+    if (answer.isEmpty() && damaged) {
+        err << "smt: " << file << " is damaged (a line that is no setting) and lacks the challenge's numbers;"
+            << " nothing was changed\n";
+        return kNoFile;
+    }
     if (answer.isEmpty()) {
-        err << "smt: cannot read or write " << QFileInfo(settingsPath).absoluteFilePath().toStdString() << "\n";
+        err << "smt: cannot read or write " << file << "\n";
         return kNoFile;
     }
     out << answer.toStdString() << "\n";

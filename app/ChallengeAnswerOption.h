@@ -12,8 +12,9 @@
 namespace ChallengeAnswerOption {
 
 constexpr char kOption[] = "--answer-challenge";
-// Exit statuses: printed; the file could not be read or made; refused
-// (usage, or a line that is not one of the gate's).
+// Exit statuses: printed; the file could not be read or made, or it is
+// damaged and lacks the numbers (never written then); refused (usage, or a
+// line that is not one of the gate's).
 enum Exit { kAnswered = 0, kNoFile = 1, kRefused = 2 };
 
 // True when an argument begins with kOption.

@@ -11,4 +11,10 @@ constexpr int kExit = 2;
 // Writes the usage to `err` and returns kExit.
 int Show(std::ostream& err);
 
+// True when every argument after the program's name is one of Qt's own
+// options, with its value where it takes one ("-platform offscreen",
+// "-style=Fusion", "--reverse"): what the application object takes. Decided
+// before that object is made, which needs a display.
+bool OnlyQtOptions(int argc, const char* const* argv);
+
 } // namespace Usage

@@ -5,7 +5,8 @@
 // window shuts the machine down. `smt --set-access-code` only sets a code of
 // the settings gate (app/AccessCodeOption.h), `smt --answer-challenge` only
 // prints the answer to a challenge (app/ChallengeAnswerOption.h): they start
-// none of that, and an argument neither `smt` nor Qt takes gets the usage.
+// none of that, and an argument neither `smt` nor Qt takes gets the usage,
+// before anything needs a display.
 
 #include "app/AccessCodeOption.h"
 #include "app/ChallengeAnswerOption.h"
@@ -33,12 +34,16 @@ int main(int argc, char** argv)
     }
     if (ChallengeAnswerOption::Asked(argc, argv))
         return ChallengeAnswerOption::Run(argc, argv, std::cout, std::cerr, AccessChallenge::DefaultSettingsPath());
+    // Decided before the application object, which aborts without a display.
+    if (!Usage::OnlyQtOptions(argc, argv))
+        return Usage::Show(std::cerr);
 
     // Every widget paints in software: without this the first window loads
     // a whole OpenGL stack that nothing here draws with.
     QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
-    // Qt has taken its own options out of argv; whatever is left is unknown.
+    // Qt has taken its own options out of argv; whatever is left (the value
+    // of an option of another platform's, say) is unknown.
     if (argc > 1)
         return Usage::Show(std::cerr);
     g_StatisticMgr = new StatisticMgr;

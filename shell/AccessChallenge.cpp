@@ -63,8 +63,23 @@ QString Make()
     return challenge;
 }
 
-bool ReadConstants(const QString& settingsPath, QString constants[2])
+bool ReadConstants(const QString& settingsPath, QString constants[2], bool* damaged)
 {
+    if (damaged)
+        *damaged = false;
+    // Both there: read without the file's lock.
+    AccessFile::Values values;
+    const AccessFile::Outcome read = AccessFile::Read(settingsPath, &values);
+    if (read != AccessFile::Outcome::Unchanged && read != AccessFile::Outcome::Damaged)
+        return false;
+    bool complete = true;
+    for (int i = 0; i < 2; ++i) {
+        constants[i] = values.value(QLatin1String(kKeys[i]));
+        complete = complete && IsConstant(constants[i]);
+    }
+    if (complete)
+        return true;
+
     // Decided under the file's lock, both in one write, which keeps the
     // codes the file holds or changes nothing.
     bool made = false;
@@ -80,16 +95,20 @@ bool ReadConstants(const QString& settingsPath, QString constants[2])
             }
             return true;
         });
+    if (outcome == AccessFile::Outcome::Damaged && made && damaged)
+        *damaged = true;
     return outcome == AccessFile::Outcome::Written || outcome == AccessFile::Outcome::Unchanged
            || (outcome == AccessFile::Outcome::Damaged && !made);
 }
 
-QString Answer(const QString& challenge, int which, const QString& settingsPath)
+QString Answer(const QString& challenge, int which, const QString& settingsPath, bool* damaged)
 {
+    if (damaged)
+        *damaged = false;
     if (which < 0 || which > 1 || !IsChallenge(challenge))
         return QString();
     QString constants[2];
-    if (!ReadConstants(settingsPath, constants))
+    if (!ReadConstants(settingsPath, constants, damaged))
         return QString();
     const QByteArray digest = QCryptographicHash::hash(
         challenge.toLatin1() + ':' + constants[which].toLatin1(), QCryptographicHash::Sha256);

@@ -29,14 +29,16 @@ bool IsChallenge(const QString& text);
 
 // The expected answer to `challenge` with constant `which` (0 or 1) of the
 // settings file; empty when the challenge is not one of ours, `which` is
-// out of range or the file cannot be read or written.
+// out of range or the constants cannot be read or made (`damaged` then
+// says whether that is because the file is damaged and lacks one).
 QString Answer(const QString& challenge, int which,
-               const QString& settingsPath = DefaultSettingsPath());
+               const QString& settingsPath = DefaultSettingsPath(), bool* damaged = nullptr);
 
 // The constants of the settings file, creating or repairing it as needed
 // and making it owner-only; false when that fails, and then the file is as
-// it was. A damaged file (shell/AccessFile.h) that holds both still gives
-// them; one that lacks one is not written, and gives none.
-bool ReadConstants(const QString& settingsPath, QString constants[2]);
+// it was. Both there, the file is read without its lock. A damaged file
+// (shell/AccessFile.h) that holds both still gives them; one that lacks one
+// is not written, gives none, and sets `damaged`.
+bool ReadConstants(const QString& settingsPath, QString constants[2], bool* damaged = nullptr);
 
 } // namespace AccessChallenge

@@ -130,12 +130,20 @@ bool Matches(Code which, const QString& entry, const QString& settingsPath)
     if (entry.isEmpty() || which < 0 || which >= CodeCount)
         return false;
     Record record;
-    const AccessFile::Outcome outcome = AccessFile::Update(
-        settingsPath, [which, &record](const AccessFile::Values& current, AccessFile::Values* changes) {
-            if (!RecordOf(which, current, &record))
-                changes->insert(QLatin1String(kKeys[which]), QLatin1String(kDefaultRecords[which]));
-            return true;
-        });
+    // A record the file holds is checked without its lock; only a missing
+    // one is written, under it.
+    AccessFile::Values values;
+    AccessFile::Outcome outcome = AccessFile::Read(settingsPath, &values);
+    const bool read = outcome == AccessFile::Outcome::Unchanged || outcome == AccessFile::Outcome::Damaged;
+    if (!read || !RecordOf(which, values, &record)) {
+        if (read)
+            outcome = AccessFile::Update(
+                settingsPath, [which, &record](const AccessFile::Values& current, AccessFile::Values* changes) {
+                    if (!RecordOf(which, current, &record))
+                        changes->insert(QLatin1String(kKeys[which]), QLatin1String(kDefaultRecords[which]));
+                    return true;
+                });
+    }
     switch (outcome) {
     case AccessFile::Outcome::Damaged:
         qWarning("access settings: %s is damaged (a line that is no setting); it is read, never written",
@@ -144,11 +152,20 @@ bool Matches(Code which, const QString& entry, const QString& settingsPath)
     case AccessFile::Outcome::Written:
     case AccessFile::Outcome::Unchanged:
         break;
+    case AccessFile::Outcome::Unreadable:
+        qWarning("access settings: cannot read %s", qPrintable(FullPath(settingsPath)));
+        return false;
     default:
         qWarning("access settings: cannot write %s", qPrintable(FullPath(settingsPath)));
         return false;
     }
     return IsCode(entry, record);
+}
+
+bool Readable(const QString& settingsPath)
+{
+    AccessFile::Values values;
+    return AccessFile::Read(settingsPath, &values) != AccessFile::Outcome::Unreadable;
 }
 
 StoreResult Store(Code which, const QString& code, const QString& settingsPath)
@@ -180,6 +197,7 @@ StoreResult Store(Code which, const QString& code, const QString& settingsPath)
         return StoreResult::Damaged;
     case AccessFile::Outcome::NotOwner:
         return StoreResult::NotOwner;
+    case AccessFile::Outcome::Unreadable:
     case AccessFile::Outcome::Failed:
         break;
     }

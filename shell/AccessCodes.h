@@ -28,12 +28,18 @@ constexpr int kKeypadDecimals = kMaxLength;
 // if kKeypadMinus). A code it cannot type would lock its page for good.
 bool KeypadCanType(const QString& code);
 
-// True when `entry` is the code `which` of the settings file. A missing or
-// malformed record is replaced by the default one, decided and written
-// under the file's lock; false when that write fails. A damaged file
-// (shell/AccessFile.h) is read, the defaults standing in for what it lacks,
-// never written. Failures are logged, with the file's full path.
+// True when `entry` is the code `which` of the settings file, which is
+// read without its lock. A missing or malformed record is replaced by the
+// default one, decided and written under the file's lock; false when that
+// write fails. A damaged file (shell/AccessFile.h) is read, the defaults
+// standing in for what it lacks, never written. False when the file cannot
+// be read. Failures are logged, with the file's full path.
 bool Matches(Code which, const QString& entry, const QString& settingsPath);
+
+// False when the settings file cannot be read (something other than a
+// regular file at its place, say): then no code matches. An absent file is
+// readable: it is made with the defaults. Logs nothing.
+bool Readable(const QString& settingsPath);
 
 enum class StoreResult {
     Stored,

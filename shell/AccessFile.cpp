@@ -105,7 +105,62 @@ void SyncFolder(const QString& folder)
         ::fsync(fd.get());
 }
 
+// The file at a path, opened (not blocking: a FIFO there is opened, seen
+// and refused) and kept open for its mode to be closed.
+struct S_Loaded
+{
+    explicit S_Loaded(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)),
+          openError(errno)
+    {
+    }
+    Fd fd;                   // -1 when it could not be opened
+    int openError;           // why, then
+    struct stat status = {}; // the file's, or its folder's when there is none
+    QByteArray bytes;
+};
+
+// Reads the file at `path` into `loaded`: Unchanged, or Unreadable when
+// anything but a regular file stands at its place (a directory, a symbolic
+// link, a FIFO, a device) or it cannot be read.
+Outcome Load(const QString& path, S_Loaded* loaded)
+{
+    if (loaded->fd.get() < 0) {
+        if (loaded->openError != ENOENT)
+            return Outcome::Unreadable;
+        // As given: a relative path needs no search right above the working
+        // directory.
+        return ::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &loaded->status) == 0
+                   ? Outcome::Unchanged
+                   : Outcome::Unreadable;
+    }
+    if (::fstat(loaded->fd.get(), &loaded->status) != 0 || !S_ISREG(loaded->status.st_mode)
+        || !ReadAll(loaded->fd.get(), &loaded->bytes))
+        return Outcome::Unreadable;
+    return Outcome::Unchanged;
+}
+
+// Makes the loaded file owner-only when it is not.
+bool CloseToOthers(const S_Loaded& loaded)
+{
+    return loaded.fd.get() < 0 || (loaded.status.st_mode & 07777) == kOwnerOnly
+           || ::fchmod(loaded.fd.get(), kOwnerOnly) == 0;
+}
+
 } // namespace
+
+Outcome Read(const QString& path, Values* values)
+{
+    S_Loaded loaded(path);
+    const Outcome outcome = Load(path, &loaded);
+    if (outcome != Outcome::Unchanged)
+        return outcome;
+    const IniLines lines(loaded.bytes);
+    *values = lines.Values();
+    if (!CloseToOthers(loaded))
+        return Outcome::Failed;
+    return lines.DamagedLine() > 0 ? Outcome::Damaged : Outcome::Unchanged;
+}
 
 Outcome Update(const QString& path, const Decide& decide)
 {
@@ -113,30 +168,12 @@ Outcome Update(const QString& path, const Decide& decide)
     if (!lock.tryLock(kLockWaitMs))
         return Outcome::Failed;
 
-    const QByteArray name = QFile::encodeName(path);
-    // As given: a relative path needs no search right above the working
-    // directory.
-    const QString folder = QFileInfo(path).path();
-    // A directory, a symbolic link or a device at the path is not ours to
-    // read or change.
-    struct stat file = {};
-    const bool exists = ::lstat(name.constData(), &file) == 0;
-    if (!exists && errno != ENOENT)
-        return Outcome::Failed;
-    if (exists && !S_ISREG(file.st_mode))
-        return Outcome::Failed;
-    QByteArray before;
-    if (exists) {
-        const Fd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0 || ::fstat(fd.get(), &file) != 0 || !S_ISREG(file.st_mode) || !ReadAll(fd.get(), &before))
-            return Outcome::Failed;
-        if ((file.st_mode & 07777) != kOwnerOnly && ::fchmod(fd.get(), kOwnerOnly) != 0)
-            return Outcome::Failed;
-    } else if (::stat(QFile::encodeName(folder).constData(), &file) != 0) {
-        return Outcome::Failed;
-    }
+    S_Loaded loaded(path);
+    const Outcome read = Load(path, &loaded);
+    if (read != Outcome::Unchanged)
+        return read;
 
-    IniLines lines(before);
+    IniLines lines(loaded.bytes);
     const Values current = lines.Values();
     Values changes;
     if (!decide(current, &changes))
@@ -151,18 +188,19 @@ Outcome Update(const QString& path, const Decide& decide)
         }
     }
     if (!changed)
-        return Outcome::Unchanged;
+        return CloseToOthers(loaded) ? Outcome::Unchanged : Outcome::Failed;
 
     // Owned as the file was, or as its folder is.
+    const QByteArray name = QFile::encodeName(path);
     const QByteArray copy = name + ".new";
-    const Outcome written = WriteCopy(copy, lines.Text(), file.st_uid, file.st_gid);
+    const Outcome written = WriteCopy(copy, lines.Text(), loaded.status.st_uid, loaded.status.st_gid);
     if (written != Outcome::Written)
         return written;
     if (::rename(copy.constData(), name.constData()) != 0) {
         ::unlink(copy.constData());
         return Outcome::Failed;
     }
-    SyncFolder(folder);
+    SyncFolder(QFileInfo(path).path());
     return Outcome::Written;
 }
 

@@ -3,7 +3,9 @@
 // (AccessCodes) and the challenge's constants (AccessChallenge) share it.
 // It is readable and writable by its owner only, keeps its owner and group
 // (a new one takes its folder's), and every change to it is decided and
-// written under its lock, whole or not at all, through Update.
+// written under its lock, whole or not at all, through Update. Since every
+// writer replaces the file whole, a check that only reads (Read) takes no
+// lock: it sees the file before a change or after it.
 
 #include <QMap>
 #include <QString>
@@ -21,19 +23,30 @@ enum class Outcome {
     Declined,  // the decision changed nothing
     Damaged,   // the file holds a line of no known form: never written
     NotOwner,  // the file cannot be given its owner: nothing changed
-    Failed,    // it cannot be read or written: nothing changed
+    Unreadable, // anything but a regular file at its place, or it cannot be
+                // read: nothing changed
+    Failed,    // it cannot be written (or made owner-only): nothing changed
 };
 
 // Decides, from the values the file holds (none when there is no file),
 // what to change: false to change nothing, else the changes in `changes`.
 using Decide = std::function<bool(const Values& current, Values* changes)>;
 
-// Under the file's lock: reads the file at `path` (anything but a regular
-// file there fails), makes it owner-only, asks `decide` and writes its
-// changes, every other line kept as it stands. A damaged file is still
-// read and decided on, so a reader goes on with what it holds, but never
-// written. The new content goes to a copy beside the file that is synced,
-// read back, and renamed over it; the folder is synced after. Logs nothing.
+// Without the lock: the values of the file at `path` (none when there is
+// no file) in `values`, and the file made owner-only when it is not.
+// Unchanged, or Damaged when it holds a line of no known form (its values
+// are still given); Unreadable, or Failed when it cannot be made
+// owner-only. Logs nothing.
+Outcome Read(const QString& path, Values* values);
+
+// Under the file's lock: reads the file at `path` as Read does, asks
+// `decide` and writes its changes, every other line kept as it stands.
+// A damaged file is still read and decided on, so a reader goes on with
+// what it holds, but never written. The new content goes to a copy beside
+// the file that is synced, read back, and renamed over it; the folder is
+// synced after. A decision that changes nothing (Declined, Damaged) leaves
+// the file as it was, its mode too; one with nothing to change makes it
+// owner-only. Logs nothing.
 Outcome Update(const QString& path, const Decide& decide);
 
 } // namespace AccessFile

@@ -87,9 +87,13 @@ QString FormSmt::MakeAccessChallenge()
 
 QString FormSmt::AccessAnswer(int which) const
 {
-    const QString answer = AccessChallenge::Answer(m_strChallenge, which);
+    bool damaged = false;
+    const QString answer = AccessChallenge::Answer(m_strChallenge, which, AccessChallenge::DefaultSettingsPath(),
+                                                   &damaged);
     if (answer.isEmpty() && AccessChallenge::IsChallenge(m_strChallenge))
-        qWarning("access settings: cannot read or write %s",
+        qWarning(damaged ? "access settings: %s is damaged (a line that is no setting) and lacks the challenge's "
+                           "numbers; it is never written"
+                         : "access settings: cannot read or write %s",
                  qPrintable(QFileInfo(AccessChallenge::DefaultSettingsPath()).absoluteFilePath()));
     return answer;
 }

@@ -19,6 +19,7 @@
 
 #include <boost/any.hpp>
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -183,6 +184,12 @@ void FormSysSet::OpenGate(const QString& entry)
         return;
     }
     const QString path = AccessChallenge::DefaultSettingsPath();
+    // Every code and the answer come from the file: one that cannot be
+    // read opens nothing, and is named for the keeper to mend.
+    if (!AccessCodes::Readable(path)) {
+        ShowTip(tr("无法读取设置文件：%1").arg(QFileInfo(path).absoluteFilePath()));
+        return;
+    }
     if (AccessCodes::Matches(AccessCodes::Advanced, entry, path)) {
         OpenGatePage(kPageSysAdvance);
         return;

@@ -3785,6 +3785,10 @@
         <translation>密码超出10位</translation>
     </message>
     <message>
+        <source>无法读取设置文件：%1</source>
+        <translation>无法读取设置文件：%1</translation>
+    </message>
+    <message>
         <source>密码错误</source>
         <translation>密码错误</translation>
     </message>

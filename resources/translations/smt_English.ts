@@ -3785,6 +3785,10 @@
         <translation>Password longer than 10 characters</translation>
     </message>
     <message>
+        <source>无法读取设置文件：%1</source>
+        <translation>Cannot read the settings file: %1</translation>
+    </message>
+    <message>
         <source>密码错误</source>
         <translation>Wrong password</translation>
     </message>

@@ -3,17 +3,20 @@
 // cannot be written, leave the file as it was; the code is never printed
 // or logged, and on a terminal it is typed with the echo off. The program
 // itself sets it without a display and makes no other file. The file keeps
-// its owner, is replaced whole, and a damaged one is never written.
+// its owner, is replaced whole, and a damaged one is never written; a check
+// that changes nothing neither writes it nor takes its lock.
 // `--answer-challenge` prints the gate's answer to a line.
 #include "app/AccessCodeOption.h"
 #include "app/ChallengeAnswerOption.h"
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
+#include "shell/AccessFile.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
 #include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -25,8 +28,10 @@
 #include <QtTest>
 
 #include <atomic>
-#include <functional>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <ext/stdio_filebuf.h>
 #include <sstream>
 #include <thread>
@@ -37,6 +42,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -135,6 +141,21 @@ bool Shown(const S_Outcome& outcome, const QString& text)
     return false;
 }
 
+// The lines of `text` that set `name`.
+int LinesOf(const QByteArray& text, const QByteArray& name)
+{
+    int count = 0;
+    for (const QByteArray& line : text.split('\n'))
+        count += line.startsWith(name + '=') ? 1 : 0;
+    return count;
+}
+
+// Runs the option to set `name` to `code`, typed twice.
+S_Outcome SetCode(const QString& name, const QByteArray& code, const QString& settingsPath = kFile)
+{
+    return RunOption({QStringLiteral("--set-access-code"), name}, code + '\n' + code + '\n', settingsPath);
+}
+
 QStringList Entries(const QString& dir = QStringLiteral("."))
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -224,6 +245,21 @@ private slots:
     void storeReplacesTheFile();
     void staleCopyIsNotCarriedOver();
     void encodedKeyIsKept();
+    // A name set twice by hand: the code reported stored is the one the
+    // gate takes. Each store replaces its line, under a salt of its own.
+    void nameTwiceTakesTheStoredCode();
+    void eachStoreReplacesItsLine();
+    void sameCodeTwiceGivesTwoRecords();
+    // A check of a complete file writes nothing: the file keeps its inode
+    // and its time.
+    void checkOfACompleteFileWritesNothing();
+    // Only a regular file at the file's place is read: anything else is
+    // refused and left as it stands.
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    // A keeper who cannot write the folder still gets the answer of a
+    // complete file: a check that only reads takes no lock.
+    void answerInAFolderTheKeeperCannotWrite();
     // The file keeps its owner and group, a new one takes its folder's;
     // refused, nothing made, when the caller cannot give it that owner.
     void ownerIsKept_data();
@@ -242,6 +278,9 @@ private slots:
     // nothing made, no window.
     void programRefusesWhatItDoesNotKnow_data();
     void programRefusesWhatItDoesNotKnow();
+    // Qt's own option still reaches Qt: a platform named that does not
+    // exist is Qt's failure, not the usage.
+    void qtsOwnOptionReachesQt();
     // `--answer-challenge`: the gate's answer, or the reason there is none;
     // nothing logged.
     void answerChallenge_data();
@@ -271,6 +310,9 @@ void TestAccessCodeOption::stored_data()
                                                                      << "753102";
     QTest::newRow("advanced, a dot") << "advanced" << int(AccessCodes::Advanced) << true
                                      << QByteArray("13.5790\n13.5790\n") << "13.5790";
+    // The code the page has already: no other page's.
+    QTest::newRow("advanced, its own code again") << "advanced" << int(AccessCodes::Advanced) << true
+                                                  << QByteArray("580317\n580317\n") << "580317";
 }
 
 void TestAccessCodeOption::stored()
@@ -299,7 +341,8 @@ void TestAccessCodeOption::stored()
         const QString theDefault = QLatin1String(kDefaults[w]);
         if (w == which) {
             QVERIFY(AccessCodes::Matches(AccessCodes::Code(w), code, kFile));
-            QVERIFY(!AccessCodes::Matches(AccessCodes::Code(w), theDefault, kFile));
+            if (code != theDefault)
+                QVERIFY(!AccessCodes::Matches(AccessCodes::Code(w), theDefault, kFile));
         } else {
             QVERIFY(AccessCodes::Matches(AccessCodes::Code(w), theDefault, kFile));
             QVERIFY(!AccessCodes::Matches(AccessCodes::Code(w), code, kFile));
@@ -312,9 +355,10 @@ void TestAccessCodeOption::refused_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
     // What stands at the file's place: "absent", "gate file" (as the gate
-    // leaves it), "keeper file" (the gate file with the advanced code
-    // 246813), "damaged" (the gate file with a line QSettings cannot read),
-    // "directory" or "link" (a symbolic link to a gate file beside it).
+    // leaves it), "open gate file" (that file readable by all), "keeper
+    // file" (the gate file with the advanced code 246813), "damaged" (the
+    // gate file with a line QSettings cannot read), "directory" or "link"
+    // (a symbolic link to a gate file beside it).
     QTest::addColumn<QString>("before");
     // A full disk: no file grows past this many bytes (0: no limit; below
     // 0: that many bytes short of the file as it was).
@@ -354,6 +398,9 @@ void TestAccessCodeOption::refused_data()
         "smt: that code opens another page already, and each page needs a code of its own");
     QTest::newRow("the factory default for advanced") << advanced << QByteArray("61472953\n61472953\n")
                                                      << "gate file" << 0 << refused << shared + notChanged;
+    // A refusal leaves the file's mode as it was, too.
+    QTest::newRow("the factory default for advanced, the file readable by all")
+        << advanced << QByteArray("61472953\n61472953\n") << "open gate file" << 0 << refused << shared + notChanged;
     QTest::newRow("the threshold default, no file yet") << advanced << QByteArray("39158026\n39158026\n")
                                                         << "absent" << 0 << refused << shared + notChanged;
     QTest::newRow("the keeper's advanced code for factory")
@@ -401,6 +448,8 @@ void TestAccessCodeOption::refused()
     QByteArray content;
     if (before != QLatin1String("absent") && before != QLatin1String("directory"))
         QVERIFY(!(content = GateFile()).isEmpty());
+    if (before == QLatin1String("open gate file"))
+        QVERIFY(QFile::setPermissions(kFile, kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     if (before == QLatin1String("keeper file")) {
         QCOMPARE(AccessCodes::Store(AccessCodes::Advanced, QStringLiteral("246813"), kFile),
                  AccessCodes::StoreResult::Stored);
@@ -574,15 +623,28 @@ void TestAccessCodeOption::storeReplacesTheFile()
 
 void TestAccessCodeOption::staleCopyIsNotCarriedOver()
 {
-    QVERIFY(!GateFile().isEmpty());
+    const QByteArray before = GateFile();
+    QVERIFY(!before.isEmpty());
     const QString copy = kFile + QStringLiteral(".new");
     // Longer than the file, so that a write into it would leave its end.
-    QVERIFY(PutFileBytes(copy, "[Extra]\nstale=" + QByteArray(600, '1') + '\n'));
-    QCOMPARE(RunOption({QStringLiteral("--set-access-code"), QStringLiteral("threshold")}, "864201\n864201\n").exit,
-             int(AccessCodeOption::kStored));
+    const QByteArray tail(600, 'x');
+    QVERIFY(PutFileBytes(copy, "[Extra]\nstale=" + tail + '\n'));
+    QCOMPARE(SetCode(QStringLiteral("threshold"), "864201").exit, int(AccessCodeOption::kStored));
     QVERIFY(!QFileInfo::exists(copy));
-    QVERIFY2(!FileBytes(kFile).contains("stale"), FileBytes(kFile).constData());
+    const QByteArray after = FileBytes(kFile);
+    QVERIFY2(!after.contains("stale") && !after.contains(tail.left(20)), after.constData());
+    // Only the threshold line differs.
+    const QList<QByteArray> beforeLines = before.split('\n');
+    const QList<QByteArray> afterLines = after.split('\n');
+    QCOMPARE(afterLines.size(), beforeLines.size());
+    for (int i = 0; i < beforeLines.size(); ++i) {
+        if (!beforeLines[i].startsWith("threshold="))
+            QCOMPARE(afterLines[i], beforeLines[i]);
+    }
     QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QStringLiteral("864201"), kFile));
+    // The next store finds no copy in its way.
+    QCOMPARE(SetCode(QStringLiteral("threshold"), "864205").exit, int(AccessCodeOption::kStored));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QStringLiteral("864205"), kFile));
 }
 
 void TestAccessCodeOption::encodedKeyIsKept()
@@ -603,28 +665,177 @@ void TestAccessCodeOption::encodedKeyIsKept()
     QVERIFY2(FileBytes(kFile).contains(line), FileBytes(kFile).constData());
 }
 
+void TestAccessCodeOption::nameTwiceTakesTheStoredCode()
+{
+    QByteArray content = GateFile();
+    QVERIFY(!content.isEmpty());
+    // A hand edit leaves a second advanced line above the first.
+    const int at = content.indexOf("advanced=");
+    QVERIFY(at > 0);
+    content.insert(at, "advanced="
+                           + AccessCodes::MakeRecord(QStringLiteral("111111"), QByteArray(16, 'a'), 10000).toLatin1()
+                           + '\n');
+    QVERIFY(PutFileBytes(kFile, content));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), kFile));
+
+    const S_Outcome outcome = SetCode(QStringLiteral("advanced"), "246813");
+    QCOMPARE(outcome.exit, int(AccessCodeOption::kStored));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("246813"), kFile));
+    QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), kFile));
+    QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("111111"), kFile));
+}
+
+void TestAccessCodeOption::eachStoreReplacesItsLine()
+{
+    QVERIFY(!GateFile().isEmpty());
+    const char* const names[] = {"advanced", "factory", "advanced", "threshold", "advanced"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(SetCode(QLatin1String(names[i]), QByteArray::number(300001 + i)).exit, int(AccessCodeOption::kStored));
+    const QByteArray content = FileBytes(kFile);
+    for (const char* name : {"advanced", "factory", "threshold"})
+        QVERIFY2(LinesOf(content, name) == 1, content.constData());
+    QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("300005"), kFile));
+}
+
+void TestAccessCodeOption::sameCodeTwiceGivesTwoRecords()
+{
+    QVERIFY(!GateFile().isEmpty());
+    AccessFile::Values records[2];
+    for (AccessFile::Values& values : records) {
+        QCOMPARE(SetCode(QStringLiteral("factory"), "246813").exit, int(AccessCodeOption::kStored));
+        QCOMPARE(AccessFile::Read(kFile, &values), AccessFile::Outcome::Unchanged);
+    }
+    const QString key = QStringLiteral("AccessCodes/factory");
+    QVERIFY(records[0].value(key).startsWith(QLatin1String("pbkdf2-sha256$")));
+    QVERIFY2(records[0].value(key) != records[1].value(key), qPrintable(records[0].value(key)));
+    QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("246813"), kFile));
+}
+
+void TestAccessCodeOption::checkOfACompleteFileWritesNothing()
+{
+    QVERIFY(!GateFile().isEmpty());
+    QString constants[2];
+    QVERIFY(AccessChallenge::ReadConstants(kFile, constants));
+    const QByteArray content = FileBytes(kFile);
+    // An hour back, so that a rewrite cannot keep the time.
+    {
+        QFile file(kFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    struct stat before = {};
+    QVERIFY(::stat(QFile::encodeName(kFile).constData(), &before) == 0);
+    const QStringList entries = Entries();
+
+    for (int which = 0; which < AccessCodes::CodeCount; ++which) {
+        QVERIFY(AccessCodes::Matches(AccessCodes::Code(which), QLatin1String(kDefaults[which]), kFile));
+        QVERIFY(!AccessCodes::Matches(AccessCodes::Code(which), QStringLiteral("13579"), kFile));
+    }
+    QCOMPARE(AccessChallenge::Answer(QStringLiteral("0a1b2c3d4e"), AccessChallenge::kGateConstant, kFile).size(), 6);
+
+    struct stat after = {};
+    QVERIFY(::stat(QFile::encodeName(kFile).constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(FileBytes(kFile), content);
+    QCOMPARE(Entries(), entries);
+}
+
+void TestAccessCodeOption::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<mode_t>("kind");
+    QTest::newRow("a FIFO") << mode_t(S_IFIFO);
+    // Reads as empty, as /dev/null does.
+    QTest::newRow("a device node") << mode_t(S_IFCHR);
+}
+
+void TestAccessCodeOption::onlyARegularFileIsRead()
+{
+    QFETCH(mode_t, kind);
+    const QByteArray name = QFile::encodeName(kFile);
+    if (::mknod(name.constData(), kind | 0600, kind == S_IFCHR ? makedev(1, 3) : 0) != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot make the node: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
+    auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
+
+    const S_Outcome stored = SetCode(QStringLiteral("advanced"), "246813");
+    QCOMPARE(stored.exit, int(AccessCodeOption::kNotWritten));
+    QCOMPARE(stored.err, QStringLiteral("smt: cannot write %1; nothing was changed\n")
+                             .arg(QFileInfo(kFile).absoluteFilePath()));
+    const CommandLine line({QLatin1String(ChallengeAnswerOption::kOption), QStringLiteral("0a1b2c3d4e")});
+    const S_Outcome answered = RunLogged([&](std::istream&, std::ostream& out, std::ostream& err) {
+        return ChallengeAnswerOption::Run(line.Count(), line.Values(), out, err, kFile);
+    });
+    QCOMPARE(answered.exit, int(ChallengeAnswerOption::kNoFile));
+    QCOMPARE(answered.out, QString());
+    QVERIFY(!AccessCodes::Readable(kFile));
+    QVERIFY(!AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), kFile));
+
+    struct stat after = {};
+    QVERIFY(::lstat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_mode & S_IFMT, kind);
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{kFile});
+}
+
+void TestAccessCodeOption::answerInAFolderTheKeeperCannotWrite()
+{
+    if (geteuid() != 0)
+        QSKIP("changing owners needs root");
+    if (!QFileInfo(QStringLiteral("/usr/bin/setpriv")).isExecutable())
+        QSKIP("setpriv is missing");
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("readonly-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(kFile);
+    const QString line = QStringLiteral("0a1b2c3d4e");
+    const QString answer = AccessChallenge::Answer(line, AccessChallenge::kGateConstant, file);
+    QCOMPARE(answer.size(), 6);
+    QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QLatin1String(kDefaults[2]), file));
+    const QByteArray content = FileBytes(file);
+    // The keeper owns the file, root the folder, which the keeper can only
+    // read.
+    QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+
+    const S_Run run = RunProgram(dir.path(), {QLatin1String(ChallengeAnswerOption::kOption), line}, QByteArray(),
+                                 QStringLiteral("none-such"),
+                                 {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=65534"),
+                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+    QVERIFY(run.ended);
+    QVERIFY2(run.exit == 0, run.err.constData());
+    QCOMPARE(run.out, answer.toLatin1() + '\n');
+    QCOMPARE(Entries(dir.path()), QStringList{kFile});
+    QCOMPARE(FileBytes(file), content);
+}
+
 void TestAccessCodeOption::ownerIsKept_data()
 {
     // Who runs the command: "root" (this test, in-process) or "nobody"
     // (the program, run as 65534).
     QTest::addColumn<QString>("caller");
-    // Whether a file is there before (owned by 65534 when the folder is).
+    // Whether a file is there before (owned by 65534 when the folder is),
+    // and then its mode (0: owner-only, as made).
     QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<uint>("fileMode");
     // The folder's owner.
     QTest::addColumn<uint>("folderOwner");
     QTest::addColumn<int>("exit");
 
-    QTest::newRow("root, a file of another user") << "root" << true << 65534u << int(AccessCodeOption::kStored);
+    QTest::newRow("root, a file of another user") << "root" << true << 0u << 65534u << int(AccessCodeOption::kStored);
     QTest::newRow("root, a new file in another user's folder")
-        << "root" << false << 65534u << int(AccessCodeOption::kStored);
+        << "root" << false << 0u << 65534u << int(AccessCodeOption::kStored);
     QTest::newRow("not root, a new file in root's folder")
-        << "nobody" << false << 0u << int(AccessCodeOption::kNotWritten);
+        << "nobody" << false << 0u << 0u << int(AccessCodeOption::kNotWritten);
+    // Anyone may write it, but only root can own it.
+    QTest::newRow("not root, root's file writable by all")
+        << "nobody" << true << 0666u << 0u << int(AccessCodeOption::kNotWritten);
 }
 
 void TestAccessCodeOption::ownerIsKept()
 {
     QFETCH(QString, caller);
     QFETCH(bool, fileBefore);
+    QFETCH(uint, fileMode);
     QFETCH(uint, folderOwner);
     QFETCH(int, exit);
     if (geteuid() != 0)
@@ -640,7 +851,10 @@ void TestAccessCodeOption::ownerIsKept()
     if (fileBefore) {
         QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QLatin1String(kDefaults[0]), file));
         QVERIFY(::chown(QFile::encodeName(file).constData(), folderOwner, folderOwner) == 0);
+        if (fileMode != 0)
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), fileMode) == 0);
     }
+    const QFile::Permissions permissions = QFileInfo(file).permissions();
     QVERIFY(::chown(folder.constData(), folderOwner, folderOwner) == 0);
     const QByteArray content = FileBytes(file);
 
@@ -668,6 +882,8 @@ void TestAccessCodeOption::ownerIsKept()
                           .arg(file));
         QCOMPARE(Entries(dir.path()), fileBefore ? QStringList{kFile} : QStringList());
         QCOMPARE(FileBytes(file), content);
+        if (fileBefore)
+            QCOMPARE(QFileInfo(file).permissions(), permissions);
         return;
     }
     struct stat made = {};
@@ -806,15 +1022,20 @@ void TestAccessCodeOption::signalAtTheFirstPrompt()
 void TestAccessCodeOption::programRefusesWhatItDoesNotKnow_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    // The platform it finds: a real one for a form that reaches Qt.
+    // The platform it finds: none-such, no display at all.
     QTest::addColumn<QString>("platform");
     QTest::newRow("--set-access-code=advanced") << QStringList{QStringLiteral("--set-access-code=advanced")}
                                                 << "none-such";
     QTest::newRow("option misspelt") << QStringList{QStringLiteral("--set-acces-code"), QStringLiteral("advanced")}
-                                     << "offscreen";
-    QTest::newRow("a word of no option") << QStringList{QStringLiteral("advanced")} << "offscreen";
+                                     << "none-such";
+    QTest::newRow("a word of no option") << QStringList{QStringLiteral("advanced")} << "none-such";
+    QTest::newRow("--bogus") << QStringList{QStringLiteral("--bogus")} << "none-such";
+    QTest::newRow("Qt's own option, then --bogus")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--bogus")} << "none-such";
     QTest::newRow("--answer-challenge without its line") << QStringList{QStringLiteral("--answer-challenge")}
                                                          << "none-such";
+    QTest::newRow("--answer-challenge=LINE") << QStringList{QStringLiteral("--answer-challenge=0a1b2c3d4e")}
+                                             << "none-such";
 }
 
 void TestAccessCodeOption::programRefusesWhatItDoesNotKnow()
@@ -831,35 +1052,77 @@ void TestAccessCodeOption::programRefusesWhatItDoesNotKnow()
     QCOMPARE(Entries(dir.path()), QStringList());
 }
 
+void TestAccessCodeOption::qtsOwnOptionReachesQt()
+{
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("qt-XXXXXX")));
+    QVERIFY(dir.isValid());
+    // Qt ends the program by abort: no core file.
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_CORE, &before) == 0);
+    const rlimit noCore{0, before.rlim_max};
+    QVERIFY(setrlimit(RLIMIT_CORE, &noCore) == 0);
+    const S_Run run = RunProgram(dir.path(), {QStringLiteral("-platform"), QStringLiteral("none-such")}, QByteArray(),
+                                 QStringLiteral("offscreen"));
+    setrlimit(RLIMIT_CORE, &before);
+    QVERIFY2(run.ended, run.err.constData());
+    QVERIFY2(run.exit != 2 && !run.err.contains("usage: smt "), run.err.constData());
+    QVERIFY2(run.err.contains("\"none-such\""), run.err.constData());
+}
+
 void TestAccessCodeOption::answerChallenge_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("directory"); // a directory at the file's place
+    // What stands at the file's place: "absent", "directory", "damaged,
+    // no numbers" (the gate file with a line of no known form) or
+    // "damaged, numbers" (the same with the challenge's numbers, made
+    // before the damage).
+    QTest::addColumn<QString>("before");
     QTest::addColumn<int>("exit");
     QTest::addColumn<QString>("message");
 
     const QString option = QLatin1String(ChallengeAnswerOption::kOption);
+    const QStringList aLine{option, QStringLiteral("0a1b2c3d4e")};
     const QString notALine = QStringLiteral("smt: that is not a challenge line of the gate (10 characters of "
                                             "0123456789abcdefg)\n");
-    QTest::newRow("a line") << QStringList{option, QStringLiteral("0a1b2c3d4e")} << false << 0 << QString();
-    QTest::newRow("nine characters") << QStringList{option, QStringLiteral("0a1b2c3d4")} << false << 2 << notALine;
-    QTest::newRow("eleven characters") << QStringList{option, QStringLiteral("0a1b2c3d4ef")} << false << 2
+    QTest::newRow("a line") << aLine << "absent" << 0 << QString();
+    QTest::newRow("nine characters") << QStringList{option, QStringLiteral("0a1b2c3d4")} << "absent" << 2
+                                     << notALine;
+    QTest::newRow("eleven characters") << QStringList{option, QStringLiteral("0a1b2c3d4ef")} << "absent" << 2
                                        << notALine;
-    QTest::newRow("a letter past g") << QStringList{option, QStringLiteral("0a1b2c3d4h")} << false << 2 << notALine;
-    QTest::newRow("upper case") << QStringList{option, QStringLiteral("0A1B2C3D4E")} << false << 2 << notALine;
-    QTest::newRow("no file can be made") << QStringList{option, QStringLiteral("0a1b2c3d4e")} << true << 1
+    QTest::newRow("a letter past g") << QStringList{option, QStringLiteral("0a1b2c3d4h")} << "absent" << 2
+                                     << notALine;
+    QTest::newRow("upper case") << QStringList{option, QStringLiteral("0A1B2C3D4E")} << "absent" << 2 << notALine;
+    QTest::newRow("no file can be made") << aLine << "directory" << 1
                                          << QStringLiteral("smt: cannot read or write %1\n")
                                                 .arg(QFileInfo(kFile).absoluteFilePath());
+    // Never an answer from numbers that are not kept: it would change on
+    // every call.
+    QTest::newRow("a damaged file without the numbers")
+        << aLine << "damaged, no numbers" << 1
+        << QStringLiteral("smt: %1 is damaged (a line that is no setting) and lacks the challenge's numbers; "
+                          "nothing was changed\n")
+               .arg(QFileInfo(kFile).absoluteFilePath());
+    // The answer it gave before the damage.
+    QTest::newRow("a damaged file with the numbers") << aLine << "damaged, numbers" << 0 << QString();
 }
 
 void TestAccessCodeOption::answerChallenge()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, directory);
+    QFETCH(QString, before);
     QFETCH(int, exit);
     QFETCH(QString, message);
-    if (directory)
+    if (before == QLatin1String("directory"))
         QVERIFY(QDir().mkdir(kFile));
+    QString answerBefore;
+    QByteArray content;
+    if (before.startsWith(QLatin1String("damaged"))) {
+        QVERIFY(!GateFile().isEmpty());
+        if (before == QLatin1String("damaged, numbers"))
+            answerBefore = AccessChallenge::Answer(arguments[1], AccessChallenge::kGateConstant, kFile);
+        content = FileBytes(kFile) + "this line is no setting\n";
+        QVERIFY(PutFileBytes(kFile, content));
+    }
 
     const CommandLine line(arguments);
     const S_Outcome outcome = RunLogged([&](std::istream&, std::ostream& out, std::ostream& err) {
@@ -869,10 +1132,14 @@ void TestAccessCodeOption::answerChallenge()
     QCOMPARE(outcome.exit, exit);
     QCOMPARE(outcome.err, message);
     QVERIFY2(g_logged.isEmpty(), qPrintable(g_logged.join('\n')));
+    if (!content.isEmpty())
+        QCOMPARE(FileBytes(kFile), content);
     if (exit != 0) {
         QCOMPARE(outcome.out, QString());
         return;
     }
+    if (!answerBefore.isEmpty())
+        QCOMPARE(outcome.out, answerBefore + QLatin1Char('\n'));
     const QString answer = AccessChallenge::Answer(arguments[1], AccessChallenge::kGateConstant, kFile);
     QCOMPARE(answer.size(), 6);
     QCOMPARE(outcome.out, answer + QLatin1Char('\n'));

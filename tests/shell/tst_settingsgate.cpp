@@ -2,7 +2,8 @@
 // and the answer to the main window's challenge open their pages, anything
 // else is refused; the codes are kept only as salted hashes, never in
 // clear, and are never logged. A damaged file is read, never written; the
-// answer `smt --answer-challenge` prints opens the gate.
+// answer `smt --answer-challenge` prints opens the gate. A check takes the
+// file's lock only to write; a file that cannot be read is named.
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
 #include "shell/FormSmt.h"
@@ -13,8 +14,11 @@
 #include "tests/common/ModalDriver.h"
 #include "tests/common/StartedProgram.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QSettings>
 #include <QtTest>
 
@@ -58,6 +62,15 @@ private slots:
     void defaultUnderFullDisk();
     // The answer the program prints for the challenge line opens the gate.
     void printedAnswerOpensTheGate();
+    // A damaged file that holds the challenge's numbers: the answer made
+    // before the damage still opens the gate.
+    void damagedFileKeepsTheAnswer();
+    // A complete file opens the gate while another holds its lock (or the
+    // lock cannot be made): a check that writes nothing takes no lock.
+    void completeFileIsCheckedWithoutItsLock();
+    // Something other than a file at its place: every code is refused, and
+    // the tip names the file that cannot be read.
+    void unreadableFileIsNamed();
 
 private:
     // The entry typed on the page; the page id then shown and the tip, if any.
@@ -256,6 +269,48 @@ void TestSettingsGate::printedAnswerOpensTheGate()
     QString shown;
     QCOMPARE(Enter(answer, &shown), 38);
     QCOMPARE(shown, QString());
+}
+
+void TestSettingsGate::damagedFileKeepsTheAnswer()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    const QString answer = AccessChallenge::Answer(m_window->m_strChallenge, AccessChallenge::kGateConstant, path);
+    QCOMPARE(answer.size(), 6);
+    const QByteArray damaged = FileBytes(path) + "[Extra\n";
+    QVERIFY(PutFileBytes(path, damaged));
+    QString shown;
+    QCOMPARE(Enter(answer, &shown), 38);
+    QCOMPARE(shown, QString());
+    QCOMPARE(FileBytes(path), damaged);
+}
+
+void TestSettingsGate::completeFileIsCheckedWithoutItsLock()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    const QString answer = AccessChallenge::Answer(m_window->m_strChallenge, AccessChallenge::kGateConstant, path);
+    for (int which = 0; which < AccessCodes::CodeCount; ++which)
+        QVERIFY(AccessCodes::Matches(AccessCodes::Code(which), QLatin1String(kDefaults[which]), path));
+    QLockFile held(path + QStringLiteral(".lock"));
+    QVERIFY(held.tryLock(0));
+    QString shown;
+    QCOMPARE(Enter(QLatin1String(kDefaults[0]), &shown), 25);
+    m_window->GoBack();
+    QCOMPARE(Enter(answer, &shown), 38);
+    QCOMPARE(shown, QString());
+}
+
+void TestSettingsGate::unreadableFileIsNamed()
+{
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    QVERIFY(QDir().mkdir(path));
+    auto removed = qScopeGuard([&path] { QDir().rmdir(path); });
+    const QString tip = QStringLiteral("无法读取设置文件：%1").arg(QFileInfo(path).absoluteFilePath());
+    for (const char* code : kDefaults) {
+        QString shown;
+        QCOMPARE(Enter(QLatin1String(code), &shown), 23);
+        QCOMPARE(shown, tip);
+    }
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_MAIN(TestSettingsGate)
