@@ -22,6 +22,7 @@
 #include "tools/ctrlsim/SimManual.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tests/common/TimeScale.h"
+#include "tests/common/ShortSendWaits.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -221,6 +222,8 @@ void TestTeachKeys::keysWithoutTheControllerOpenNothing()
         // before the key, not after it.
         QVERIFY(m_link.sim->WaitForLineRead(5000 * TimeScale()));
     }
+    // Nothing answers a send the port refuses.
+    const ShortSendWaits refusedWaits(!lost);
     const int movesBefore = m_motion ? m_motion->Moves() : 0;
     const int receivedBefore = m_link.sim->ReceivedCount();
 

@@ -48,6 +48,7 @@
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/SysStackDefaults.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimSettings.h"
 
 #include <QAbstractButton>
@@ -500,9 +501,9 @@ void TestTextFit::initTestCase()
     CopyIn(QStringLiteral(SMT_TEST_DATA "/cad/two_sided.csv"), QStringLiteral("Files/two_sided.csv"));
 }
 
-// Each language in two runs, each of which starts the program: the
-// teaching dialog of a kind that waits for the head's arrival takes
-// seconds, so its kinds are shared between the two.
+// Each language in two runs, each of which starts the program, so that
+// the two run at once: the pages and dialogs with some of the teaching
+// dialog's kinds, and the rest of the kinds.
 void TestTextFit::everyTextFits_data()
 {
     QTest::addColumn<QString>("language");
@@ -525,6 +526,13 @@ void TestTextFit::everyTextFits()
     WriteStartLanguage(ScreenTranslator::LanguageId(language));
     CtrlSim sim;
     QVERIFY(SetUpMachineController(sim));
+    // The head moves and arrives, so that the reset's return to the origin
+    // and the teaching dialog's wait for the head end as the arrival comes.
+    ParamDictionary dictionary;
+    QCOMPARE(dictionary.Load(QStringLiteral("smt_param.db")), 0);
+    SimMotion motion(sim, [&dictionary](const char* name) {
+        return dictionary.CmdNumber(QString::fromLatin1(name), 50);
+    });
     QTranslator translator;
     S_SystemSettings settings;
     QVERIFY(StartProgramSettings(sim, translator, &settings));

@@ -11,6 +11,7 @@
 #include "tests/common/OperatorLook.h"
 #include "tests/common/CommandFrames.h"
 #include "tests/common/RecordedDialogs.h"
+#include "tests/common/ShortSendWaits.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -156,6 +158,8 @@ private:
     FormSmt* m_window = nullptr;
     QPointer<FormRun> m_page;
     qint64 m_now = 0;
+    // While the port refuses, up to the page's last sends as it goes.
+    std::optional<ShortSendWaits> m_refusedWaits;
 };
 
 void TestFormRun::init()
@@ -206,6 +210,7 @@ void TestFormRun::cleanup()
     g_pMachine = nullptr;
     delete g_pMachineComm;
     g_pMachineComm = nullptr;
+    m_refusedWaits.reset();
     g_bOnline = false;
     delete g_StatisticMgr;
     g_StatisticMgr = nullptr;
@@ -459,8 +464,10 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     const bool online = link != KeyLink::Down;
     g_bOnline = online;
     // The port takes no byte; the machine still counts as online.
-    if (link == KeyLink::PortRefuses)
+    if (link == KeyLink::PortRefuses) {
         g_pMachineComm->Close();
+        m_refusedWaits.emplace();
+    }
     const QImage icon = IconImage(button);
 
     // A question is answered with OK online (the link going first when it
@@ -573,8 +580,10 @@ void TestFormRun::stopFarAndCalibrationKeysNeedTheController()
     QVERIFY(m_page->m_pCaptureThread && m_page->m_pCaptureThread->isRunning());
     QVERIFY(m_page->m_nPictureTimer != 0);
     g_bOnline = link != KeyLink::Down;
-    if (link == KeyLink::PortRefuses)
+    if (link == KeyLink::PortRefuses) {
         g_pMachineComm->Close();
+        m_refusedWaits.emplace();
+    }
     m_sim.ClearReceived();
 
     switch (key) {

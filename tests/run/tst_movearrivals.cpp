@@ -23,6 +23,7 @@
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
 #include "tests/common/TimeScale.h"
+#include "tests/common/ShortSendWaits.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -368,6 +369,8 @@ void TestMoveArrivals::noTeachingForAMoveNeverWritten()
         g_bOnline = false;
     QVERIFY(m_sim->WaitForLineRead(5000 * TimeScale())); // nothing written before is counted
     m_sim->ClearReceived();
+    // Nothing answers a send the port refuses.
+    const ShortSendWaits refusedWaits(online);
 
     DialogsShown shown;
     const bool keypad = caller == StackPick || caller == BeltPosition;

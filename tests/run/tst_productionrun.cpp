@@ -10,6 +10,7 @@
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/QueuedRecorder.h"
+#include "../common/ShortSendWaits.h"
 #include "tests/core/RecordsTestSupport.h"
 
 #include "core/ControllerIds.h"
@@ -327,6 +328,7 @@ void TestProductionRun::closingTheWindowOnTheRunPage()
     const CommandNames names(*g_pMachine, leave);
     m_link.sim->ClearReceived();
     m_link.sim->Faults().silent = silent;
+    const ShortSendWaits silentWaits(silent);
     QVERIFY(m_link.window->close());
     QVERIFY(!m_page);
     QVERIFY(!g_pMachine);
