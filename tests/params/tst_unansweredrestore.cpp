@@ -142,6 +142,8 @@ void TestUnansweredRestore::init()
 void TestUnansweredRestore::cleanup()
 {
     ModalDriver::CancelAll();
+    // The pages' leave commands answered as the window closes.
+    m_link.sim->Faults().Reset();
     OrientDialogRegistry::Register({});
     m_link.Close([this]() { m_store.reset(); });
 }
