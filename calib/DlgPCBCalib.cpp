@@ -3,6 +3,7 @@
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -154,7 +155,8 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
         return;
     const Point& p = m_programmed[k - 1];
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
+    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+        return;
     const qint32 x = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
     const qint32 y = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));
     if (!MachineMoves::MoveTo(x, y, kMoveToXY))

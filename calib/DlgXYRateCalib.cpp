@@ -2,6 +2,7 @@
 
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
@@ -180,10 +181,10 @@ void DlgXYRateCalib::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
-    // Nothing waits for the move or follows it; one never written has
-    // shown its tip already.
-    MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
+    // Nothing waits for the move or follows it; one never written, or an
+    // origin that could not be read, has shown its tip already.
+    if (!RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+        MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
 }
 
 void DlgXYRateCalib::btnCloseClicked()

@@ -4,9 +4,11 @@
 #include "calib/CalibIds.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
+#include "shell/ControllerVisionSettings.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
@@ -139,6 +141,9 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
         g_pFormSmt->SelectCamera(m_bUpCamera ? kUpCamera : kDownCamera);
     m_pBtnMinus->setText(QStringLiteral("-%1").arg(m_nThresholdStep));
     m_pBtnPlus->setText(QStringLiteral("+%1").arg(m_nThresholdStep));
+    // What the controller holds, read first where the copy does not hold it.
+    if (g_pFormSmt)
+        TakeControllerVisionSettings(g_pFormSmt->m_vision);
     RefreshThreshold();
     RefreshMorphology();
     RefreshFactor();
@@ -472,8 +477,7 @@ void FormParamSetSysVisual::btnOrientClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
-    if (!MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
+    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)) || !MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
         return;
     m_bLiveView = false;
     DlgOrient orient(this);

@@ -4,8 +4,10 @@
 #include "calib/CalibIds.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
+#include "shell/ControllerVisionSettings.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
@@ -79,6 +81,9 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
         ui->radioBtn_UpV->setChecked(false);
         ui->radioBtn_DownV->setChecked(true);
     }
+    // What the controller holds, read first where the copy does not hold it.
+    if (g_pFormSmt)
+        TakeControllerVisionSettings(g_pFormSmt->m_vision);
     RefreshThreshold();
     MachineMoves::SendWaited("CmdULampOn");
     MachineMoves::SendWaited("CmdPumpOpen");
@@ -200,8 +205,8 @@ void FormThresholdRegulate::btnOrientClicked()
         return;
     }
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
-    if (!MachineMoves::MoveTo(origin[0], origin[1], CalibIds::kMoveToXY))
+    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin))
+        || !MachineMoves::MoveTo(origin[0], origin[1], CalibIds::kMoveToXY))
         return;
     m_bLive = false;
     DlgOrient orient(this);

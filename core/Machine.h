@@ -143,11 +143,16 @@ public:
     // The bytes of the range are no longer taken for the controller's.
     void ForgetSysBytes(int offset, int count);
     // Copies the range of the copy to `out`, reading first from the
-    // controller the bytes of it not held, as a sender does. 0; -1 offline,
-    // -2 for a range outside the table, -9 without a link, -14 when a part
-    // stayed unanswered (alarm 90) or `abort` (may be null) was set, -15
-    // when none of the reads reached the port.
+    // controller the bytes of it not held, as a sender does, with the
+    // senders' tries and waits: what moves the head or feeds the vision
+    // takes its bytes through here. 0 (also offline when the range is
+    // held); -1 offline, -2 for a range outside the
+    // table, -9 without a link, -14 when a part stayed unanswered (alarm 90)
+    // or `abort` (may be null) was set, -15 when none of the reads reached
+    // the port; on a failure `out` is left as it was.
     int FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort = nullptr);
+    // `count` (1 to 8) signed 32-bit numbers from `offset`, as FetchSysBytes.
+    int FetchSysS32s(int offset, qint32* out, int count);
     // Reads the range afresh from the controller, at most 128 bytes a read
     // request, each with the senders' tries and waits, and copies to `out`
     // only bytes the controller sent since the call began. 0; -1 offline,
@@ -202,8 +207,10 @@ public:
     // inside the system table copy. The pointer is for code that writes the
     // copy under its lock; readers take GetPcbOrigin.
     qint32* GetPcbOriginPtr();
-    // A snapshot of the PCB origin, read under the copy's lock.
-    void GetPcbOrigin(qint32 xy[2]) const;
+    // The PCB origin as FetchSysS32s gives it: read from the controller
+    // first where the copy does not hold it. FetchSysBytes' result; `xy` is
+    // left as it was on a failure.
+    int GetPcbOrigin(qint32 xy[2]);
     // x and y lie on or above the reference point of the tool (head 2,
     // down camera 3; (0, 0) for the others).
     bool CheckCoordLimit(qint32 x, qint32 y, int tool) const;
@@ -544,8 +551,10 @@ public:
     // the next; stops at the first unanswered chunk (-14) or the first the
     // port did not take (-15). `taken` (may be
     // null) receives the offset up to which the controller acknowledged
-    // the chunks.
-    int SendWMachineSysTable(int* taken = nullptr);
+    // the chunks; `written` (may be null) the offset up to which chunks
+    // went out, the unanswered one included (its bytes stay in the copy as
+    // sent, not held).
+    int SendWMachineSysTable(int* taken = nullptr, int* written = nullptr);
     // Queues the end-of-program component for the component send thread.
     void QueueEndMarker();
 

@@ -186,10 +186,12 @@ int Machine::SendWMachineStationTypes()
     }, kWaitMs, nullptr);
 }
 
-int Machine::SendWMachineSysTable(int* taken)
+int Machine::SendWMachineSysTable(int* taken, int* written)
 {
     if (taken)
         *taken = 0;
+    if (written)
+        *written = 0;
     if (!g_bOnline)
         return SendOffline;
     int result = SendNotBuilt;
@@ -204,10 +206,15 @@ int Machine::SendWMachineSysTable(int* taken)
             QThread::msleep(kChunkPauseMs);
             continue;
         }
+        // A chunk all held goes out without a read before it: left
+        // unanswered, it is the chunk that was written.
+        const bool readFirst = !m_held.Holds(offset, count);
         result = SendSysRange(offset, count, [&](quint8* out, int size) {
             return FramePacker::PackPatch(kSysTableId, quint16(chunk), offset, m_tables.SysTable() + offset, count,
                                           out, size);
         }, kChunkWaitMs, nullptr);
+        if (result == SendNoAnswer && !readFirst && written)
+            *written = offset + count;
         if (result == SendNoAnswer || result == SendNotWritten) {
             qWarning() << "system table upload stopped: chunk" << chunk
                        << (result == SendNoAnswer ? "not acknowledged" : "not written");
@@ -217,8 +224,11 @@ int Machine::SendWMachineSysTable(int* taken)
             result = SendNotBuilt;
         } else if (result < 1) {
             return SendOffline;
-        } else if (taken) {
-            *taken = offset + count;
+        } else {
+            if (taken)
+                *taken = offset + count;
+            if (written)
+                *written = offset + count;
         }
         QThread::msleep(kChunkPauseMs);
     }

@@ -42,9 +42,9 @@ qint32* Machine::GetPcbOriginPtr()
     return reinterpret_cast<qint32*>(m_tables.SysTable() + kPcbOriginAt);
 }
 
-void Machine::GetPcbOrigin(qint32 xy[2]) const
+int Machine::GetPcbOrigin(qint32 xy[2])
 {
-    m_tables.ReadS32s(1, kPcbOriginAt, xy, 2);
+    return FetchSysS32s(kPcbOriginAt, xy, 2);
 }
 
 bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const

@@ -9,6 +9,7 @@
 #include "core/MachineComm.h"
 
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -141,12 +142,36 @@ int Machine::SendSysRange(int offset, int count, const std::function<int(quint8*
 
 int Machine::FetchSysBytes(int offset, int count, quint8* out, const std::atomic<bool>* abort)
 {
+    if (!out || !InsideTable(offset, count))
+        return SendNotBuilt;
+    {
+        // Held bytes need no controller: they are what it holds.
+        QMutexLocker lock(&m_held.Lock());
+        if (m_held.Holds(offset, count)) {
+            std::memcpy(out, m_tables.SysTable() + offset, size_t(count));
+            return 0;
+        }
+    }
     if (const int refused = RefuseSysRead(offset, count, out))
         return refused;
     int tries = kSendTries;
     return FetchSysGaps(offset, count, HeldBytes::AnyHeld, kReadWaitMs, &tries, [&] {
         std::memcpy(out, m_tables.SysTable() + offset, size_t(count));
     }, abort);
+}
+
+int Machine::FetchSysS32s(int offset, qint32* out, int count)
+{
+    enum { kMostNumbers = 8 };
+    if (!out || count < 1 || count > kMostNumbers)
+        return SendNotBuilt;
+    quint8 bytes[4 * kMostNumbers] = {};
+    const int fetched = FetchSysBytes(offset, 4 * count, bytes);
+    if (fetched < 0)
+        return fetched;
+    for (int i = 0; i < count; ++i)
+        out[i] = qFromLittleEndian<qint32>(bytes + 4 * i);
+    return 0;
 }
 
 int Machine::ReadSysBytes(int offset, int count, quint8* out)

@@ -34,3 +34,12 @@ bool RefusedNotWritten(int sendResult)
     ShowOperatorTip(sendResult == Machine::SendNotBuilt ? NotBuiltTipText() : OfflineTipText());
     return true;
 }
+
+bool RefusedUnread(int fetchResult)
+{
+    if (fetchResult >= 0)
+        return false;
+    if (!RefusedNotWritten(fetchResult))
+        ShowOperatorTip(OfflineTipText());
+    return true;
+}

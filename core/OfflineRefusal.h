@@ -16,6 +16,11 @@ bool RefusedOffline();
 // that could not be built (Machine::SendNotBuilt) gets its own tip, which
 // points at the parameter dictionary instead of the link.
 bool RefusedNotWritten(int sendResult);
+// True, after the tip, when the bytes a key acts on could not be read from
+// the controller (Machine::FetchSysBytes failed): never written, as
+// RefusedNotWritten; left unanswered (the read raised alarm 90), the
+// offline tip too. The key then does nothing with the copy's old bytes.
+bool RefusedUnread(int fetchResult);
 // The tips in the current language.
 QString OfflineTipText();
 QString NotBuiltTipText();

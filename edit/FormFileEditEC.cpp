@@ -1,6 +1,7 @@
 #include "edit/FormFileEditEC.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -179,7 +180,8 @@ void FormFileEditEC::EnterCoordinate(bool y)
 {
     if (!g_pMachine)
         return;
-    qint32 origin[2];
+    // An origin that cannot be read bounds nothing: the machine's own range.
+    qint32 origin[2] = {0, 0};
     g_pMachine->GetPcbOrigin(origin);
     Scaled f;
     f.name = (y ? ui->label_CoordY : ui->label_CoordX)->text();
@@ -284,7 +286,8 @@ void FormFileEditEC::btnCoordOrientClicked()
         }
     } else {
         qint32 origin[2];
-        g_pMachine->GetPcbOrigin(origin);
+        if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+            return;
         point.X = origin[0] + m_record.X;
         point.Y = origin[1] + m_record.Y;
     }

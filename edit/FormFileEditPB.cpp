@@ -1,6 +1,7 @@
 #include "edit/FormFileEditPB.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/OrientDialogRegistry.h"
@@ -150,7 +151,8 @@ void FormFileEditPB::btnCoordOrientClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
+    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+        return;
     OrientRequest request;
     request.kind = kTeachPanel;
     request.tool = 1;

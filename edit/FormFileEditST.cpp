@@ -1,6 +1,7 @@
 #include "edit/FormFileEditST.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
@@ -13,10 +14,12 @@ namespace {
 
 enum { kTeachStack = 107, kPageStack = 5 };
 
-// Words of the machine's copy of system table 1 (0.01 mm).
-qint32 SysWord(int offset)
+// A pair of words (X, Y; 0.01 mm) of system table 1 as the controller holds
+// it, read first where the copy does not hold it; false after the
+// refusal's tip when it could not be read.
+bool SysPair(int offset, qint32 xy[2])
 {
-    return g_pMachine->Tables().ReadS32(1, offset);
+    return !RefusedUnread(g_pMachine->FetchSysS32s(offset, xy, 2));
 }
 
 } // namespace
@@ -376,11 +379,18 @@ void FormFileEditST::btnCoordOrientClicked()
     const bool sys = SysOffsetsInUse();
     const qint32 devX = sys ? m_nSysDevX : m_record.DeltX;
     const qint32 devY = sys ? m_nSysDevY : m_record.DeltY;
-    qint32 x = SysWord(1036 + 20 * n) + devX;
-    qint32 y = SysWord(1040 + 20 * n) + devY;
+    qint32 station[2];
+    if (!SysPair(1036 + 20 * n, station))
+        return;
+    qint32 x = station[0] + devX;
+    qint32 y = station[1] + devY;
     if (n >= 1 && n <= 49) {
-        x += SysWord(104 + 8 * n) + SysWord(936);
-        y += SysWord(108 + 8 * n) + SysWord(940);
+        qint32 inhale[2];
+        qint32 pin[2];
+        if (!SysPair(104 + 8 * n, inhale) || !SysPair(936, pin))
+            return;
+        x += inhale[0] + pin[0];
+        y += inhale[1] + pin[1];
     }
     OrientRequest request;
     request.kind = kTeachStack;

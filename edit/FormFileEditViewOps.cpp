@@ -5,6 +5,7 @@
 #include "edit/FormFileEditView.h"
 
 #include "core/Machine.h"
+#include "core/OfflineRefusal.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
@@ -76,13 +77,16 @@ void FormFileEditView::btnNewClicked()
         }
         start = v;
     }
+    // The component's place counts from the origin the controller holds;
+    // one that cannot be read adds nothing.
+    qint32 origin[2];
+    if (kind == TABLE_EC && RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+        return;
     SetCursorFromTable(kind);
     if (kind == TABLE_EC) {
         g_pMachine->SendRMachineParam(7, QStringLiteral("StartX"), 8, true);
         qint32 pos[2];
         g_pMachine->Tables().ReadS32s(7, 0, pos, 2);
-        qint32 origin[2];
-        g_pMachine->GetPcbOrigin(origin);
         const qint64 x = qint64(pos[0]) - origin[0];
         const qint64 y = qint64(pos[1]) - origin[1];
         program->AddEcAtPosition(QPoint(int(qBound<qint64>(0, x, INT_MAX)), int(qBound<qint64>(0, y, INT_MAX))));

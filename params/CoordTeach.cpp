@@ -10,21 +10,14 @@
 
 namespace CoordTeach {
 
-qint32 SysS32(int offset)
+bool ReadSysS32s(int offset, qint32* out, int count)
 {
-    if (!g_pMachine || offset < 0 || offset + 4 > ParamTables::kSysTableSize)
-        return 0;
-    return g_pMachine->Tables().ReadS32(1, offset);
+    return g_pMachine && !RefusedUnread(g_pMachine->FetchSysS32s(offset, out, count));
 }
 
-qint32 StationX(int stack)
+bool ReadStation(int stack, qint32 xy[2])
 {
-    return SysS32(kStationRecords + kStationRecordSize * stack + 4);
-}
-
-qint32 StationY(int stack)
-{
-    return SysS32(kStationRecords + kStationRecordSize * stack + 8);
+    return ReadSysS32s(kStationRecords + kStationRecordSize * stack + 4, xy, 2);
 }
 
 qint64 Units(double mm)
@@ -37,8 +30,7 @@ namespace {
 struct ToolFacts
 {
     int kind;
-    int xOffset;
-    int yOffset;
+    int xOffset; // Y follows X
     const char* xKey;
     const char* yKey;
 };
@@ -47,13 +39,13 @@ ToolFacts Facts(Tool tool)
 {
     switch (tool) {
     case Head1:
-        return {115, kPasteHead0X, kPasteHead0Y, "PasteHeadX_0", "PasteHeadY_0"};
+        return {115, kPasteHead0X, "PasteHeadX_0", "PasteHeadY_0"};
     case Head2:
-        return {116, kPasteHead1X, kPasteHead1Y, "PasteHeadX_1", "PasteHeadY_1"};
+        return {116, kPasteHead1X, "PasteHeadX_1", "PasteHeadY_1"};
     case Pin:
     default:
         // The pin is taught in the dialog titled like head 2.
-        return {116, kPinX, kPinY, "PinX", "PinY"};
+        return {116, kPinX, "PinX", "PinY"};
     }
 }
 
@@ -72,6 +64,12 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     if (!g_pMachine || RefusedOffline())
         return ParamEdit::Refused;
     const ToolFacts f = Facts(tool);
+    // The up camera's place the tool goes to and the tool's place the
+    // taught offset corrects, as the controller holds them.
+    qint32 camera[2];
+    qint32 stored[2];
+    if (!ReadSysS32s(kOriginDevX, camera) || !ReadSysS32s(f.xOffset, stored))
+        return ParamEdit::Refused;
     // The tool is seen over the lit up camera: a lamp the controller never
     // got ends the calibration with its tip, before the instruction and
     // the move.
@@ -80,11 +78,11 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     ParamEdit::ShowTip(parent, instruction);
     // A move never written has shown its tip.
     ParamEdit::Result result = ParamEdit::Refused;
-    if (MachineMoves::MoveTo(SysS32(kOriginDevX), SysS32(kOriginDevY), tool)) {
+    if (MachineMoves::MoveTo(camera[0], camera[1], tool)) {
         const OrientOutcome taught = OrientDialogRegistry::Run(parent, f.kind, tool);
         if (taught.result == 1) {
-            const qint64 x = Units(SysS32(f.xOffset) / 100.0 - taught.x);
-            const qint64 y = Units(SysS32(f.yOffset) / 100.0 - taught.y);
+            const qint64 x = Units(stored[0] / 100.0 - taught.x);
+            const qint64 y = Units(stored[1] / 100.0 - taught.y);
             result = WriteXY(parent, f.xKey, x, f.yKey, y);
         } else {
             ParamEdit::ShowTip(parent, abandon);

@@ -24,16 +24,19 @@ enum SysOffset {
     kPasteHead1Y = 924,
     kPinX = 936,
     kPinY = 940,
+    kPcbOriginX = 944,
     kStationRecords = 1032, // 20 bytes per stack; X at +4, Y at +8
 };
 enum { kStationRecordSize = 20 };
 
-// A signed 32-bit value of the system table copy (0 without a machine).
-qint32 SysS32(int offset);
-// StationX_n / StationY_n of the copy.
-qint32 StationX(int stack);
-qint32 StationY(int stack);
-
+// `count` (1 to 8) signed 32-bit values of the system table from `offset`
+// as the controller holds them: the bytes the copy does not hold are read
+// from it first (Machine::FetchSysS32s). False without a machine, and
+// after the refusal's tip (RefusedUnread) when they could not be read:
+// nothing is moved to or computed from the copy's old bytes.
+bool ReadSysS32s(int offset, qint32* out, int count = 2);
+// StationX_n and StationY_n, likewise.
+bool ReadStation(int stack, qint32 xy[2]);
 
 // Millimetres to 0.01 mm through the shared fixed-point helper.
 qint64 Units(double mm);
@@ -50,9 +53,11 @@ enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 // Lamp on, the instruction, the move of the tool onto the up camera, the
 // teaching dialog, then the tool's X/Y = stored - taught; on going back
 // the abandon message. The lamp is switched off at the end (also when the
-// move was refused). Offline only the offline tip; a lamp the port never
-// took ends with its tip, before the instruction and the move; a move the
-// port never took ends after its tip, with no dialog.
+// move was refused). Offline only the offline tip; the up camera's and the
+// tool's stored places that cannot be read (ReadSysS32s) end with the tip,
+// before the lamp; a lamp the port never took ends with its tip, before
+// the instruction and the move; a move the port never took ends after its
+// tip, with no dialog.
 ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
 // The up-camera position with the calibration plate: the lamp on, the

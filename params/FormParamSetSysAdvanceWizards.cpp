@@ -47,11 +47,10 @@ bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 
 void FormParamSetSysAdvance::btnUCameraCalibClicked()
 {
-    if (!g_pMachine)
+    qint32 old[2];
+    if (!CoordTeach::ReadSysS32s(CoordTeach::kOriginDevX, old))
         return;
-    const double oldX = CoordTeach::SysS32(CoordTeach::kOriginDevX) / 100.0;
-    const double oldY = CoordTeach::SysS32(CoordTeach::kOriginDevY) / 100.0;
-    CoordTeach::TeachUpCamera(this, oldX, oldY, tr("将标定板放置在上视摄像头上，保证图像和板中心重合"),
+    CoordTeach::TeachUpCamera(this, old[0] / 100.0, old[1] / 100.0, tr("将标定板放置在上视摄像头上，保证图像和板中心重合"),
                               tr("将下视摄像头移动到指定位置(上视摄像头位置)"));
 }
 
@@ -86,22 +85,32 @@ void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
         ParamEdit::ShowRangeTip(this);
         return;
     }
+    // The pin position the taught offset moves, as the controller holds it.
+    qint32 station[2];
+    if (!CoordTeach::ReadStation(n, station))
+        return;
     double dx = 0;
     double dy = 0;
     if (!TeachPin(this, n, &dx, &dy))
         return;
-    ParamEdit::WriteTaught(this, {{StationKey("X", n), CoordTeach::Units(dx) + CoordTeach::StationX(n)},
-                                  {StationKey("Y", n), CoordTeach::Units(dy) + CoordTeach::StationY(n)}});
+    ParamEdit::WriteTaught(this, {{StationKey("X", n), CoordTeach::Units(dx) + station[0]},
+                                  {StationKey("Y", n), CoordTeach::Units(dy) + station[1]}});
 }
 
 void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
 {
     if (!g_pMachine)
         return;
+    // The pin positions the displacement moves, as the controller holds
+    // them; offline or with the port refusing, the move to stack 1 is
+    // refused first: no dialog, no confirmation.
+    qint32 stations[kLastStack + 1][2];
+    for (int n = kFirstStack; n <= kLastStack; ++n) {
+        if (!CoordTeach::ReadStation(n, stations[n]))
+            return;
+    }
     double dx = 0;
     double dy = 0;
-    // Offline or with the port refusing, the move to stack 1 is refused
-    // first: no dialog, no confirmation.
     if (!TeachPin(this, kFirstStack, &dx, &dy))
         return;
     const qint64 ux = CoordTeach::Units(dx);
@@ -111,8 +120,8 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
     // only a value its field cannot hold stops them all.
     QVector<ParamEdit::Taught> values;
     for (int n = kFirstStack; n <= kLastStack; ++n) {
-        values << ParamEdit::Taught{StationKey("X", n), ux + CoordTeach::StationX(n)}
-               << ParamEdit::Taught{StationKey("Y", n), uy + CoordTeach::StationY(n)};
+        values << ParamEdit::Taught{StationKey("X", n), ux + stations[n][0]}
+               << ParamEdit::Taught{StationKey("Y", n), uy + stations[n][1]};
     }
     if (!ParamEdit::FitTheirFields(values)) {
         ParamEdit::ShowRangeTip(this);

@@ -37,6 +37,7 @@ protected:
 
 private:
     void PlaceButtons();
-    // The shown X and Y of a row in mm (0 for a caption that is no number).
-    double ShownValue(int row, int column) const;
+    // The X and Y at `offset` of the system table in mm, as the controller
+    // holds them (CoordTeach::ReadSysS32s); false after the refusal's tip.
+    static bool HeldPair(int offset, double* x, double* y);
 };

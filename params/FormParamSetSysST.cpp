@@ -211,8 +211,12 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     const double pinY = m_pValue[row][3]->text().toDouble();
     double startX = pinX;
     double startY = pinY;
-    const qint32 toolPinX = CoordTeach::SysS32(CoordTeach::kPinX);
-    const qint32 toolPinY = CoordTeach::SysS32(CoordTeach::kPinY);
+    // The pin's place as the controller holds it.
+    qint32 toolPin[2];
+    if (!CoordTeach::ReadSysS32s(CoordTeach::kPinX, toolPin))
+        return;
+    const qint32 toolPinX = toolPin[0];
+    const qint32 toolPinY = toolPin[1];
     if (group == kPickGroup) {
         startX += m_pValue[row][0]->text().toDouble() + toolPinX / 100.0;
         startY += m_pValue[row][1]->text().toDouble() + toolPinY / 100.0;

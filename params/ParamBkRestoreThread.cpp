@@ -96,12 +96,13 @@ int ParamBkRestoreThread::ReadSysTable()
     return 0;
 }
 
-void ParamBkRestoreThread::KeepTakenChunks(int taken)
+void ParamBkRestoreThread::KeepTakenChunks(int taken, int written)
 {
-    // The chunks the controller did not take: as they were, and not held
-    // from the moment they are back, since the one that failed may have
-    // been taken after all.
-    const int from = qMax(taken, int(kHeadSize));
+    // A chunk left unanswered stays as sent, not held, as a write by name
+    // left unanswered does. The chunks never written go back as they were,
+    // the controller's old bytes, and not held from the moment they are
+    // back: whoever acts on them reads them first.
+    const int from = qMax(qMax(taken, written), int(kHeadSize));
     if (from < kFileSize)
         g_pMachine->PutBackSysBytes(from, reinterpret_cast<const quint8*>(m_before.constData()) + (from - kHeadSize),
                                     kFileSize - from);
@@ -123,9 +124,10 @@ void ParamBkRestoreThread::run()
         failure = RestoreSysParams(QStringLiteral("sys_params"));
         if (failure == 0 && g_pMachine) {
             int taken = 0;
-            const int sent = g_pMachine->SendWMachineSysTable(&taken);
+            int written = 0;
+            const int sent = g_pMachine->SendWMachineSysTable(&taken, &written);
             if (sent < 0) {
-                KeepTakenChunks(taken);
+                KeepTakenChunks(taken, written);
                 failure = Machine::NothingWritten(sent) ? NotWritten : DownloadFailed;
             } else {
                 // The shared save's send, its result kept: one never

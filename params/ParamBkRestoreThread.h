@@ -8,7 +8,8 @@
 // bytes are first read afresh from the controller) and the whole table is
 // downloaded to the controller, which is then asked to store it. Of a
 // download that stopped part way the copy keeps the chunks the controller
-// took and puts the others back as they were, no longer held. A missing or
+// took, keeps the one it left unanswered as sent, no longer held, and
+// puts the ones never written back as they were, no longer held. A missing or
 // wrong-sized file changes nothing, and so does a read the port never took:
 // the work stops there. A download chunk, or the save after the download,
 // that never reached the port stops the work too, with nothing sent after
@@ -67,8 +68,8 @@ private:
     // controller: 0, NotWritten or NotRead.
     static int ReadAfresh(int offset, int count, quint8* out);
     // After a download that stopped at `taken` (bytes of the table the
-    // controller acknowledged).
-    void KeepTakenChunks(int taken);
+    // controller acknowledged), with chunks written up to `written`.
+    void KeepTakenChunks(int taken, int written);
 
     quint8 m_nMode = 1;
     QByteArray m_before; // bytes 32 to 3049 of the copy before the restore

@@ -36,15 +36,17 @@ enum {
     kOriginTickLimit = 150,
 };
 
-// Pick position of stack record n from the system table copy; false when
-// the record lies outside the table.
+// Pick position of stack record n as the controller holds it (read first
+// where the copy does not hold it); false when the record lies outside the
+// table, and after the refusal's tip when it could not be read.
 bool StackPickPosition(int n, qint32* x, qint32* y)
 {
     const int at = kStackRecordsAt + kStackRecordBytes * n;
     if (n < 0 || n >= kStackRecords || at + kStackRecordBytes > ParamTables::kSysTableSize)
         return false;
     qint32 xy[2];
-    g_pMachine->Tables().ReadS32s(1, at + 4, xy, 2);
+    if (RefusedUnread(g_pMachine->FetchSysS32s(at + 4, xy, 2)))
+        return false;
     *x = xy[0];
     *y = xy[1];
     return true;
@@ -108,8 +110,7 @@ void FormDebug::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    g_pMachine->GetPcbOrigin(origin);
-    if (!MachineMoves::MoveTo(origin[0], origin[1], 3))
+    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)) || !MachineMoves::MoveTo(origin[0], origin[1], 3))
         return;
     OrientDialogRegistry::Run(this, kOrientPcbOrigin, kToolHead1, 0);
 }

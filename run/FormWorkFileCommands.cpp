@@ -19,8 +19,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <boost/any.hpp>
-
 namespace {
 
 void InfoBox(QWidget* parent, const char* text)
@@ -28,13 +26,13 @@ void InfoBox(QWidget* parent, const char* text)
     QMessageBox::information(parent, QStringLiteral("info"), QString::fromUtf8(text), QMessageBox::Ok);
 }
 
-qint32 SysInt32(const QString& name)
+// The stack's system offset X and Y as the controller holds them (read
+// first where the copy does not hold them); false when they could not be
+// read.
+bool SysStackOffset(int stack, qint32 xy[2])
 {
-    boost::any value;
-    g_pMachine->GetParamVal(name, 1, value);
-    if (const qint32* v = boost::any_cast<qint32>(&value))
-        return *v;
-    return 0;
+    const int at = g_pMachine->GetParamAddr(QStringLiteral("StationDevX_%1").arg(stack), 1);
+    return at >= 0 && g_pMachine->FetchSysS32s(at, xy, 2) >= 0;
 }
 
 } // namespace
@@ -148,8 +146,12 @@ void FormWorkFile::TakeSysStackOffsets()
         edit->GetStackRecord(st, i);
         if (st.ID < 0 || st.ID > 99)
             continue;
-        edit->SetStackOffsetById(st.ID, SysInt32(QStringLiteral("StationDevX_%1").arg(st.ID)),
-                                 SysInt32(QStringLiteral("StationDevY_%1").arg(st.ID)));
+        // Offsets that cannot be read stay as the program has them, and so
+        // do the rest: the controller does not answer.
+        qint32 offset[2];
+        if (!SysStackOffset(st.ID, offset))
+            return;
+        edit->SetStackOffsetById(st.ID, offset[0], offset[1]);
     }
 }
 

@@ -17,7 +17,9 @@ bool TakeControllerVisionSettings(VisionProcessor& vision)
     if (!g_pMachine)
         return false;
     quint8 block[kFactorDownAt + 4 - kThresholdUpAt] = {};
-    if (!g_pMachine->Tables().Read(1, kThresholdUpAt, int(sizeof block), block))
+    // Bytes the copy does not hold are read first; without them the vision
+    // keeps what it has.
+    if (g_pMachine->FetchSysBytes(kThresholdUpAt, int(sizeof block), block) < 0)
         return false;
     const int thresholdUp = block[0];
     const int thresholdDown = qFromLittleEndian<quint16>(block + kThresholdDownAt - kThresholdUpAt) & 0xFF;

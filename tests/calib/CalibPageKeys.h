@@ -12,6 +12,7 @@
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -114,9 +115,7 @@ inline void CheckPositioningMove(CtrlSim& sim, SimMotion& motion, QAbstractButto
 inline void CheckDownCameraPositioning(CtrlSim& sim, SimMotion& motion, QAbstractButton* key,
                                        const std::function<bool()>& live, int link)
 {
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = 3000;
-    origin[1] = 4000;
+    QVERIFY(HoldSysValues(944, {3000, 4000})); // the PCB origin
     motion.PlaceHead(1000, 2000);
     QTRY_VERIFY(!motion.IsMoving());
     int kind = 0;

@@ -23,6 +23,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tests/common/TimeScale.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QDir>
 #include <QLabel>
@@ -140,9 +141,7 @@ void TestDlgPcbCalib::init()
     SimCamera* camera = m_camera;
     m_motion->SetHeadObserver([camera](qint32 x, qint32 y) { camera->SetHeadPosition(x, y); });
     m_motion->PlaceHead(0, 0);
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = kOriginX;
-    origin[1] = kOriginY;
+    QVERIFY(HoldSysValues(944, {kOriginX, kOriginY})); // the PCB origin
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
     QFile::remove(QStringLiteral("Files/calib.dpv"));
     m_program = std::make_unique<ProgramFileEditMgr>();

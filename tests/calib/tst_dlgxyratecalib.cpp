@@ -18,6 +18,7 @@
 #include "shell/OperatorDialogBoxes.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QLabel>
 #include <QWindow>
@@ -210,9 +211,7 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere_data()
 void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
 {
     QFETCH(int, link);
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = 12345;
-    origin[1] = 6789;
+    QVERIFY(HoldSysValues(944, {12345, 6789})); // the PCB origin
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
     const KeyPress press = PressUnder(link, [](DlgXYRateCalib* dlg) { return dlg->m_pBtnPcb; });

@@ -17,6 +17,7 @@
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -79,10 +80,13 @@ void TestFormParamSetSysVisual::init()
     VisionProcessor& vision = m_link.window->m_vision;
     vision.m_pCamera->SetSwitchDelay(0);
     vision.m_pCamera->Sim()->SetFrameInterval(0);
+    // The copy holds the settings in use, the controller its own.
     vision.m_nThresholdUp = 130;
     vision.m_nThresholdDown = 128;
     vision.m_dFactorUp = 0.044;
     vision.m_dFactorDown = 0.05;
+    QVERIFY(HoldSysValues(1012, {130, 128}, 2));
+    QVERIFY(HoldSysValues(1016, {44000, 50000}));
 }
 
 void TestFormParamSetSysVisual::cleanup()

@@ -18,6 +18,7 @@
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimMotion.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -70,8 +71,11 @@ void TestFormThresholdRegulate::init()
     });
     m_link.window->m_vision.m_pCamera->SetSwitchDelay(0);
     m_link.window->m_vision.m_pCamera->Sim()->SetFrameInterval(0);
+    // The copy holds the thresholds in use, the controller its own.
     m_link.window->m_vision.m_nThresholdUp = 130;
     m_link.window->m_vision.m_nThresholdDown = 100;
+    QVERIFY(HoldSysValues(1012, {130, 100}, 2));
+    QVERIFY(HoldSysValues(1016, {44000}));
 }
 
 void TestFormThresholdRegulate::cleanup()

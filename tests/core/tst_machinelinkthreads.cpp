@@ -415,30 +415,36 @@ void TestMachineLinkThreads::tableCopiesAreReadWhole()
     Machine& m = *m_link.machine;
     enum { kWrites = 3000 };
     std::atomic<bool> done{false};
-    std::thread link([&] {
-        for (int k = 1; k <= kWrites; ++k) {
-            auto* msg = new SmtMessage;
-            const quint32 value = 0x01010101u * quint32(k % 2 ? 0x11 : 0x22);
-            quint8* p = msg->data;
-            msg->id = quint16(table);
-            if (table == 1) { // one patch (sub-kind 2): position, count, bytes
-                msg->type = 0x02;
-                FramePacker::PutU16(p, quint16(offset));
-                FramePacker::PutU16(p + 2, quint16(4 * numbers));
-                p += 4;
-            } else { // the whole block (sub-kind 0)
-                msg->type = 0x00;
-            }
-            for (int i = 0; i < numbers; ++i)
-                FramePacker::PutS32(p + 4 * i, qint32(value));
-            p += 4 * numbers;
-            if (table == 7) { // the block's last word
-                FramePacker::PutS32(p, 0);
-                p += 4;
-            }
-            msg->len = quint16(p - msg->data);
-            m.DispatchMessage(msg);
+    // The link's k-th write.
+    const auto write = [&](int k) {
+        auto* msg = new SmtMessage;
+        const quint32 value = 0x01010101u * quint32(k % 2 ? 0x11 : 0x22);
+        quint8* p = msg->data;
+        msg->id = quint16(table);
+        if (table == 1) { // one patch (sub-kind 2): position, count, bytes
+            msg->type = 0x02;
+            FramePacker::PutU16(p, quint16(offset));
+            FramePacker::PutU16(p + 2, quint16(4 * numbers));
+            p += 4;
+        } else { // the whole block (sub-kind 0)
+            msg->type = 0x00;
         }
+        for (int i = 0; i < numbers; ++i)
+            FramePacker::PutS32(p + 4 * i, qint32(value));
+        p += 4 * numbers;
+        if (table == 7) { // the block's last word
+            FramePacker::PutS32(p, 0);
+            p += 4;
+        }
+        msg->len = quint16(p - msg->data);
+        m.DispatchMessage(msg);
+    };
+    // The origin held from a first write on: the pages take it without a
+    // read of their own.
+    write(0);
+    std::thread link([&] {
+        for (int k = 1; k <= kWrites; ++k)
+            write(k);
         done = true;
     });
     bool whole = true;

@@ -17,6 +17,7 @@
 #include "edit/FormFileEditView.h"
 #include "shell/AeroButton.h"
 #include "shell/OrientDialogRegistry.h"
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/LinkState.h"
 #include "tests/common/MainWindowOnLink.h"
 #include "tests/common/OperatorWatch.h"
@@ -60,7 +61,7 @@ Move LastMove(CtrlSim& sim)
 
 void PutSys(qint32 value, int offset)
 {
-    qToLittleEndian<qint32>(value, g_pMachine->Tables().SysTable() + offset);
+    QVERIFY(HoldSysValues(offset, {value}));
 }
 
 // Runs `action` on the teaching dialog once it is up (after any waiting

@@ -13,6 +13,7 @@
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
 #include "shell/PageEntry.h"
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/common/TimeScale.h"
@@ -279,6 +280,7 @@ void TestFormFileEditView::recordOperationsReachTheFile()
     table->selectRow(1);
     m_bench.window->m_bWorkFileSaved = false;
     if (op == "new") {
+        QVERIFY(HoldSysValues(944, {0, 0})); // the PCB origin, as after a start
         Click(page->m_pBtnNew);
     } else if (op == "insert") {
         Click(page->m_pBtnInsert);

@@ -20,6 +20,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
 
@@ -428,8 +429,7 @@ void TestRecordEditors::promptsShowTheCheckedBounds()
 
     WriteProgram(QStringLiteral("Prompts.dpv"), 3, 2, 1, 2, false);
     m_bench.Edit(QStringLiteral("Prompts.dpv"));
-    g_pMachine->GetPcbOriginPtr()[0] = 5001;
-    g_pMachine->GetPcbOriginPtr()[1] = 1;
+    QVERIFY(HoldSysValues(944, {5001, 1})); // the PCB origin
     QWidget* editor = OpenEditor(tab, 0);
     QVERIFY(editor);
     AeroButton* button = nullptr;

@@ -335,12 +335,15 @@ void TestBackupRestore::restoreRefusedAtAChunk()
     QCOMPARE(Run(page->m_pBtnRestoreSysSet).value(2), QStringLiteral("系统设置恢复失败"));
 
     // The chunks taken are restored on both sides; the others are as they
-    // were, and the copy no longer counts them as the controller's.
+    // were, and the copy no longer counts them as the controller's. The
+    // copy keeps the chunk left unanswered as sent.
     const int taken = 128 * refused;
     QByteArray expected = before;
     if (taken > kHead)
         expected.replace(kHead, taken - kHead, file.mid(kHead, taken - kHead));
     QCOMPARE(m_sim->Tables().Table(1), expected);
+    const int sentFrom = qMax(taken, int(kHead));
+    expected.replace(sentFrom, taken + 128 - sentFrom, file.mid(sentFrom, taken + 128 - sentFrom));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), expected);
     if (taken > 0)
         QVERIFY(g_pMachine->HoldsSysBytes(0, taken));

@@ -5,6 +5,7 @@
 // online, with the link lost and with a port that takes nothing (a key
 // whose command was never written opens nothing and shows the offline tip
 // once, a held key's release included).
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/OperatorLook.h"
 #include "tests/common/RecordedDialogs.h"
 #include "tests/common/RefusedPressTip.h"
@@ -443,11 +444,8 @@ void TestFormDebug::stackEntry()
     QFETCH(int, stack);
     OpenPage();
     // Pick positions of every stack record: X = 1000 + n, Y = 2000 + n.
-    quint8* table = g_pMachine->Tables().SysTable();
-    for (int n = 0; n < 100; ++n) {
-        FramePacker::PutS32(table + 1032 + 20 * n + 4, 1000 + n);
-        FramePacker::PutS32(table + 1032 + 20 * n + 8, 2000 + n);
-    }
+    for (int n = 0; n < 100; ++n)
+        QVERIFY(HoldSysValues(1032 + 20 * n + 4, {1000 + n, 2000 + n}));
     bool tip = false;
     AnswerKeypad(typed, &tip);
     m_page->m_pBtnSTTakePos->click();
@@ -524,9 +522,7 @@ void TestFormDebug::pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction()
     RecordedDialogs dialogs;
     SetOperatorDialogs(&dialogs);
     const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    qint32* origin = g_pMachine->GetPcbOriginPtr();
-    origin[0] = 12345;
-    origin[1] = 23456;
+    QVERIFY(HoldSysValues(944, {12345, 23456})); // the PCB origin
     m_page->m_pBtnPCBOrigin->click();
     const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
     QCOMPARE(blocks.size(), 1);

@@ -22,6 +22,7 @@
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "vision/CameraDevice.h"
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/TimeScale.h"
 #include "tests/common/ShortSendWaits.h"
 
@@ -228,8 +229,7 @@ void TestMoveArrivals::teachingWaitsForTheMovesOwnArrival()
     // table copy, the pin position from the controller's table, the heads
     // over the up camera where the controller puts them.
     const qint32 stackX = 10000, stackY = 12000, pinX = 12000, pinY = 8000;
-    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7), stackX);
-    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7) + 4, stackY);
+    QVERIFY(HoldSysValues(StackPickAt(7), {stackX, stackY}));
     m_sim->Tables().Write(kSysTable, kPinXAt, S32Bytes(pinX) + S32Bytes(pinY));
     qint32 targetX = 0;
     qint32 targetY = 0;
@@ -350,8 +350,7 @@ void TestMoveArrivals::noTeachingForAMoveNeverWritten()
     RecordedDialogs tips;
     SetOperatorDialogs(&tips);
     const auto tipsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7), 10000);
-    FramePacker::PutS32(g_pMachine->Tables().SysTable() + StackPickAt(7) + 4, 12000);
+    QVERIFY(HoldSysValues(StackPickAt(7), {10000, 12000}));
     m_motion->PlaceHead(30000, 30000);
     QTRY_VERIFY(!m_motion->IsMoving());
     FormDebug page(nullptr);

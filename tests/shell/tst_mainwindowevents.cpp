@@ -8,6 +8,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "shell/FormSmt.h"
+#include "tests/common/HeldSysCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,11 +97,8 @@ void TestMainWindowEvents::firstShowTakesTheVisionSettings()
     QFETCH(double, scaleDown);
 
     g_pMachine = new Machine;
-    quint8* sys = g_pMachine->Tables().SysTable();
-    sys[1012] = quint8(thresholdUp);
-    qToLittleEndian<quint16>(quint16(thresholdDown), sys + 1014);
-    qToLittleEndian<qint32>(factorUp, sys + 1016);
-    qToLittleEndian<qint32>(factorDown, sys + 1020);
+    QVERIFY(HoldSysValues(1012, {thresholdUp, thresholdDown}, 2));
+    QVERIFY(HoldSysValues(1016, {factorUp, factorDown}));
 
     Build();
     m_window->show();

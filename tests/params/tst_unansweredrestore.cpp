@@ -1,0 +1,345 @@
+// A restore that the controller carried out without answering leaves the
+// machine's copy of its table with bytes it no longer holds. What moves the
+// head and what feeds the vision read those bytes from the controller
+// first: 视觉标定 shows what the controller holds, and 料栈取料位置 and the
+// stack editor's 坐标定位 go where the controller holds the stack, after
+// 恢复出厂设置 left unanswered and after 恢复系统设置 whose chunk the
+// controller took without answering. Bytes that cannot be read are not
+// acted on: the move is refused with the tip and the vision keeps its
+// values.
+
+#include "../common/MainWindowOnLink.h"
+#include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
+#include "../common/ShortSendWaits.h"
+#include "../edit/EditFixture.h"
+#include "app/PageRegistrations.h"
+#include "calib/FormParamSetSysVisual.h"
+#include "core/ControllerIds.h"
+#include "core/OfflineRefusal.h"
+#include "core/FramePacker.h"
+#include "edit/FormFileEditST.h"
+#include "edit/FormFileEditView.h"
+#include "params/DlgProgressTip.h"
+#include "params/FormParamSetSysBackupRestore.h"
+#include "params/ParamBkRestoreThread.h"
+#include "run/FormDebug.h"
+#include "shell/AeroButton.h"
+#include "shell/ControllerVisionSettings.h"
+#include "shell/OrientDialogRegistry.h"
+#include "shell/PageEntry.h"
+#include "tools/ctrlsim/SimStore.h"
+
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum { kSysSize = 3052, kFileSize = 3050, kStack = 15, kMotionBlock = 7 };
+// Places in the controller's system table.
+enum {
+    kThresholdUpAt = 1012,
+    kFactorUpAt = 1016,
+    kPinAt = 936,
+    kInhaleAt = 104 + 8 * kStack,
+    kStationAt = 1032 + 20 * kStack + 4,
+};
+enum Restore { Factory, System };
+
+struct Values
+{
+    int threshold;
+    qint32 factor; // millionths of a mm per pixel
+    qint32 station[2];
+    qint32 inhale[2];
+    qint32 pin[2];
+};
+
+const Values kOld{118, 52000, {4000, 25000}, {110, 120}, {300, 400}};
+const Values kNew{125, 47000, {2500, 23200}, {130, 140}, {500, 600}};
+
+void Put(QByteArray& table, int at, qint32 v, int size = 4)
+{
+    for (int i = 0; i < size; ++i)
+        table[at + i] = char(quint32(v) >> (8 * i));
+}
+
+// `base` with the values in their places.
+QByteArray Table(QByteArray base, const Values& v)
+{
+    Put(base, kThresholdUpAt, v.threshold, 2);
+    Put(base, kFactorUpAt, v.factor);
+    Put(base, kStationAt, v.station[0]);
+    Put(base, kStationAt + 4, v.station[1]);
+    Put(base, kInhaleAt, v.inhale[0]);
+    Put(base, kInhaleAt + 4, v.inhale[1]);
+    Put(base, kPinAt, v.pin[0]);
+    Put(base, kPinAt + 4, v.pin[1]);
+    return base;
+}
+
+// The chunk of the system table download that holds the vision settings.
+constexpr int kVisionChunk = kThresholdUpAt / 128;
+
+} // namespace
+
+class TestUnansweredRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void readersTakeWhatTheControllerHolds_data();
+    void readersTakeWhatTheControllerHolds();
+    void unreadBytesAreNotActedOn();
+    void chunkLeftUnansweredStaysAsSent();
+
+private:
+    // The controller holds `old`, read into the copy and taken by the
+    // vision as at a start; the restore's table (factory or backup) holds
+    // `fresh`.
+    void Prepare(Restore restore);
+    // Presses the key of `restore` on the backup page, answering every
+    // question with its first key, the controller carrying it out unanswered.
+    void RestoreUnanswered(Restore restore);
+    // 料栈取料位置 with stack 15; the motion blocks received meanwhile.
+    QList<ReceivedFrame> PickPositionMove();
+    // 坐标定位 of stack 15 in the stack editor; the motion blocks received.
+    QList<ReceivedFrame> CoordOrientMove();
+    QList<ReceivedFrame> Blocks() const;
+    int ShownThreshold();
+
+    MainWindowOnLink m_link;
+    std::unique_ptr<SimStore> m_store;
+    QByteArray m_old;
+    QByteArray m_new;
+};
+
+void TestUnansweredRestore::initTestCase()
+{
+    RegisterPages();
+}
+
+void TestUnansweredRestore::init()
+{
+    QDir(QStringLiteral("SysParams")).removeRecursively();
+    QDir(QStringLiteral("Files")).removeRecursively();
+    QFile::remove(SimStore::FactoryFile());
+    QVERIFY(m_link.Open());
+    SimStoreCommands commands;
+    commands.saveSys = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdSaveToSysFile"), 50));
+    commands.restoreFactory = quint16(g_pMachine->GetCmdNumber(QStringLiteral("CmdRestorFactoryFile"), 50));
+    m_store = std::make_unique<SimStore>(*m_link.sim, commands);
+    // A teaching dialog that goes back at once: only the move counts here.
+    OrientDialogRegistry::Register([](QWidget*, const OrientRequest&) { return OrientOutcome{0, 0.0, 0.0}; });
+}
+
+void TestUnansweredRestore::cleanup()
+{
+    ModalDriver::CancelAll();
+    // The pages' leave commands answered as the window closes.
+    m_link.sim->Faults().Reset();
+    OrientDialogRegistry::Register({});
+    m_link.Close([this]() { m_store.reset(); });
+}
+
+void TestUnansweredRestore::Prepare(Restore restore)
+{
+    const QByteArray start = m_link.sim->Tables().Table(1);
+    QCOMPARE(start.size(), kSysSize);
+    m_old = Table(start, kOld);
+    m_new = Table(start, kNew);
+    QVERIFY(m_link.sim->Tables().Write(1, 0, m_old));
+    QByteArray read(kSysSize, '\0');
+    QCOMPARE(g_pMachine->ReadSysBytes(0, kSysSize, reinterpret_cast<quint8*>(read.data())), 0);
+    QVERIFY(TakeControllerVisionSettings(m_link.window->m_vision));
+    QCOMPARE(int(m_link.window->m_vision.m_nThresholdUp), kOld.threshold);
+    if (restore == Factory) {
+        QFile factory(SimStore::FactoryFile());
+        QVERIFY(factory.open(QIODevice::WriteOnly));
+        QCOMPARE(factory.write(m_new), qint64(kSysSize));
+    } else {
+        QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
+        QFile backup(ParamBkRestoreThread::BackupPath());
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        QCOMPARE(backup.write(m_new.left(kFileSize)), qint64(kFileSize));
+    }
+}
+
+void TestUnansweredRestore::RestoreUnanswered(Restore restore)
+{
+    QVERIFY(m_link.window->OpenPage(kPageSysBackupRestore));
+    auto* page = qobject_cast<FormParamSetSysBackupRestore*>(m_link.window->CurrentPageEntry().page);
+    QVERIFY(page);
+    CtrlSim* sim = m_link.sim.get();
+    ShortSendWaits shortWaits;
+    if (restore == Factory) {
+        // Carried out, never answered: the restore, the reset, the reads.
+        sim->Faults().silent = true;
+    } else {
+        // The vision settings' chunk is taken but not answered: the
+        // download stops there.
+        sim->Responder().On(0x82, 1, [sim](const ReceivedFrame& f) {
+            const QList<QByteArray> answer = sim->Tables().AnswerPatch(f);
+            return f.wordA == kVisionChunk ? QList<QByteArray>() : answer;
+        });
+    }
+    // Every question and tip answered with 确定 (the home page's reset
+    // question closed); the progress dialogs close by themselves.
+    std::function<void()> answer;
+    answer = [&answer]() {
+        ModalDriver::WhenModal([&answer](QWidget* w) {
+            answer();
+            if (!qobject_cast<DlgProgressTip*>(w) && !ModalDriver::Press(w, QStringLiteral("确定")))
+                ModalDriver::CloseDialog(w);
+        }, 20000);
+    };
+    answer();
+    (restore == Factory ? page->m_pBtnRestoreFactorySet : page->m_pBtnRestoreSysSet)->click();
+    ModalDriver::CancelAll();
+    sim->Faults().silent = false;
+    QCOMPARE(sim->Tables().Table(1).mid(kThresholdUpAt, 8), m_new.mid(kThresholdUpAt, 8));
+}
+
+QList<ReceivedFrame> TestUnansweredRestore::Blocks() const
+{
+    QList<ReceivedFrame> blocks;
+    for (const ReceivedFrame& f : m_link.sim->Received())
+        if (f.type == ControllerIds::kTypeBlock && f.id == kMotionBlock)
+            blocks << f;
+    return blocks;
+}
+
+QList<ReceivedFrame> TestUnansweredRestore::PickPositionMove()
+{
+    if (!m_link.window->OpenPage(kPageDebug))
+        return {};
+    auto* page = qobject_cast<FormDebug*>(m_link.window->CurrentPageEntry().page);
+    if (!page)
+        return {};
+    m_link.sim->ClearReceived();
+    ModalDriver::WhenModal([](QWidget* pad) {
+        ModalDriver::Entry(pad)->clear();
+        ModalDriver::Type(pad, QString::number(kStack));
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    page->m_pBtnSTTakePos->click();
+    return Blocks();
+}
+
+QList<ReceivedFrame> TestUnansweredRestore::CoordOrientMove()
+{
+    // A program whose one stack is stack 15.
+    EditFixture::WriteProgram(QStringLiteral("Stacks.dpv"), 1, 1, 0, 1, false);
+    delete g_pMachine->m_pEditMgr;
+    g_pMachine->m_pEditMgr = new ProgramFileEditMgr(QStringLiteral("Stacks.dpv"), false);
+    S_Station station;
+    g_pMachine->m_pEditMgr->GetStackRecord(station, 0);
+    station.ID = kStack;
+    g_pMachine->m_pEditMgr->SetStackRecord(station, 0);
+    if (!m_link.window->OpenPage(kPageFileEditView))
+        return {};
+    auto* view = qobject_cast<FormFileEditView*>(m_link.window->CurrentPageEntry().page);
+    view->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+    view->m_pTables[1]->selectRow(0);
+    view->m_pBtnEdit->click();
+    auto* editor = qobject_cast<FormFileEditST*>(m_link.window->CurrentPageEntry().page);
+    if (!editor || editor->m_record.ID != kStack)
+        return {};
+    m_link.sim->ClearReceived();
+    editor->m_pBtnCoordOrient->click();
+    return Blocks();
+}
+
+int TestUnansweredRestore::ShownThreshold()
+{
+    if (!m_link.window->OpenPage(kPageSysVisual))
+        return -1;
+    auto* page = qobject_cast<FormParamSetSysVisual*>(m_link.window->CurrentPageEntry().page);
+    return page && page->m_bUpCamera ? page->m_pBtnThreshold->text().toInt() : -1;
+}
+
+void TestUnansweredRestore::readersTakeWhatTheControllerHolds_data()
+{
+    QTest::addColumn<int>("restore");
+    QTest::newRow("恢复出厂设置") << int(Factory);
+    QTest::newRow("恢复系统设置") << int(System);
+}
+
+void TestUnansweredRestore::readersTakeWhatTheControllerHolds()
+{
+    QFETCH(int, restore);
+    Prepare(Restore(restore));
+    RestoreUnanswered(Restore(restore));
+    // The controller holds the restored stack 15 after the factory
+    // restore; the download stopped before it, so the old one after the
+    // other.
+    const QByteArray held = m_link.sim->Tables().Table(1);
+    const Values& stack = restore == Factory ? kNew : kOld;
+    QCOMPARE(held.mid(kStationAt, 8), (restore == Factory ? m_new : m_old).mid(kStationAt, 8));
+
+    QCOMPARE(ShownThreshold(), kNew.threshold);
+    QCOMPARE(m_link.window->m_vision.m_dFactorUp, kNew.factor / 1e6);
+
+    OperatorWatch watch;
+    QList<ReceivedFrame> blocks = PickPositionMove();
+    QCOMPARE(blocks.size(), 1);
+    auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    QCOMPARE(FramePacker::GetS32(p), stack.station[0]);
+    QCOMPARE(FramePacker::GetS32(p + 4), stack.station[1]);
+
+    blocks = CoordOrientMove();
+    QCOMPARE(blocks.size(), 1);
+    p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    // Stack 15's pick offset (chunk 1) and the pin's place (in the vision
+    // settings' chunk) are the restored ones either way.
+    QCOMPARE(FramePacker::GetS32(p), stack.station[0] + kNew.inhale[0] + kNew.pin[0]);
+    QCOMPARE(FramePacker::GetS32(p + 4), stack.station[1] + kNew.inhale[1] + kNew.pin[1]);
+    QCOMPARE(watch.dialogs.tips, QStringList());
+}
+
+void TestUnansweredRestore::unreadBytesAreNotActedOn()
+{
+    Prepare(Factory);
+    RestoreUnanswered(Factory);
+    // The controller stays silent: nothing of what the restore changed can
+    // be read.
+    m_link.sim->Faults().silent = true;
+    ShortSendWaits shortWaits;
+    OperatorWatch watch;
+    // Values in use that are neither the copy's old ones nor the restored.
+    VisionProcessor& vision = m_link.window->m_vision;
+    vision.m_nThresholdUp = 140;
+    vision.m_dFactorUp = 0.045;
+    QCOMPARE(ShownThreshold(), 140);
+    QCOMPARE(vision.m_dFactorUp, 0.045);
+    QCOMPARE(watch.dialogs.tips, QStringList());
+
+    QVERIFY(PickPositionMove().isEmpty());
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QVERIFY(CoordOrientMove().isEmpty());
+    QCOMPARE(watch.dialogs.tips, (QStringList{OfflineTipText(), OfflineTipText()}));
+}
+
+void TestUnansweredRestore::chunkLeftUnansweredStaysAsSent()
+{
+    Prepare(System);
+    RestoreUnanswered(System);
+    // The chunk the controller took without answering: as sent, not held;
+    // the chunks never written: as they were, not held.
+    const int chunk = 128 * kVisionChunk;
+    const QByteArray copy(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize);
+    QCOMPARE(copy.left(chunk + 128), m_new.left(chunk + 128));
+    QCOMPARE(copy.mid(chunk + 128, kFileSize - chunk - 128), m_old.mid(chunk + 128, kFileSize - chunk - 128));
+    QVERIFY(g_pMachine->HoldsSysBytes(0, chunk));
+    for (int at = chunk; at < kSysSize; at += 64)
+        QVERIFY2(!g_pMachine->HoldsSysBytes(at, 1), qPrintable(QString::number(at)));
+}
+
+QTEST_MAIN(TestUnansweredRestore)
+#include "tst_unansweredrestore.moc"
