@@ -207,6 +207,10 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     const int stack = m_rows.Top() + row;
     if (stack >= kStacks || m_rows.ItemAt(row, 2 * group + 1) < 0)
         return;
+    // The row's places as the controller holds them: what the copy does not
+    // hold is read first, and shown, before the head goes there.
+    if (!ReadRowFirst(row))
+        return;
     const double pinX = m_pValue[row][2]->text().toDouble();
     const double pinY = m_pValue[row][3]->text().toDouble();
     double startX = pinX;
@@ -244,6 +248,24 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))
         ClearSavedFlag();
+}
+
+bool FormParamSetSysST::ReadRowFirst(int row)
+{
+    for (int column = 0; column < 4; ++column) {
+        const int index = m_rows.ItemAt(row, column);
+        if (index < 0)
+            continue;
+        const ParamItem& item = m_rows.Item(index);
+        if (item.table != 1)
+            continue;
+        QByteArray bytes(int(item.size), '\0');
+        if (RefusedUnread(g_pMachine->FetchSysBytes(int(item.offset), int(item.size),
+                                                    reinterpret_cast<quint8*>(bytes.data()))))
+            return false;
+    }
+    RefreshValues();
+    return true;
 }
 
 // --- initialisation ------------------------------------------------------------

@@ -61,6 +61,10 @@ protected:
 private:
     void PlaceButtons();
     void OnInitFinished();
+    // Reads from the controller the bytes of the row's values the copy does
+    // not hold, and shows the row as it holds them. False after the
+    // refusal's tip when they could not be read.
+    bool ReadRowFirst(int row);
     // For a page going while the worker runs or before its end was taken:
     // stops the worker and waits for it, marks the page changed when it
     // wrote, logs the stacks it did not write and keeps its report for the

@@ -1,8 +1,9 @@
 // A restore that the controller carried out without answering leaves the
 // machine's copy of its table with bytes it no longer holds. What moves the
 // head and what feeds the vision read those bytes from the controller
-// first: 视觉标定 shows what the controller holds, and 料栈取料位置 and the
-// stack editor's 坐标定位 go where the controller holds the stack, after
+// first: 视觉标定 shows what the controller holds, and 料栈取料位置, the
+// stack editor's 坐标定位 and the teaching of a stack's 拉带 place on
+// 料栈原点设置 go where the controller holds the stack, after
 // 恢复出厂设置 left unanswered and after 恢复系统设置 whose chunk the
 // controller took without answering. Bytes that cannot be read are not
 // acted on: the move is refused with the tip and the vision keeps its
@@ -22,6 +23,7 @@
 #include "edit/FormFileEditView.h"
 #include "params/DlgProgressTip.h"
 #include "params/FormParamSetSysBackupRestore.h"
+#include "params/FormParamSetSysST.h"
 #include "params/ParamBkRestoreThread.h"
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
@@ -111,6 +113,9 @@ private:
     QList<ReceivedFrame> PickPositionMove();
     // 坐标定位 of stack 15 in the stack editor; the motion blocks received.
     QList<ReceivedFrame> CoordOrientMove();
+    // The caption of stack 15's 拉带 place on 料栈原点设置, opened just
+    // then; the motion blocks received.
+    QList<ReceivedFrame> TapeTeachMove();
     QList<ReceivedFrame> Blocks() const;
     int ShownThreshold();
 
@@ -256,6 +261,21 @@ QList<ReceivedFrame> TestUnansweredRestore::CoordOrientMove()
     return Blocks();
 }
 
+QList<ReceivedFrame> TestUnansweredRestore::TapeTeachMove()
+{
+    if (!m_link.window->OpenPage(kPageSysST))
+        return {};
+    auto* page = qobject_cast<FormParamSetSysST*>(m_link.window->CurrentPageEntry().page);
+    if (!page)
+        return {};
+    // Six stacks a page: stack 15 is the fourth row of the third.
+    page->m_pBtnPageDown->click();
+    page->m_pBtnPageDown->click();
+    m_link.sim->ClearReceived();
+    page->CaptionButton(kStack % 6, FormParamSetSysST::kTapeGroup)->click();
+    return Blocks();
+}
+
 int TestUnansweredRestore::ShownThreshold()
 {
     if (!m_link.window->OpenPage(kPageSysVisual))
@@ -287,9 +307,15 @@ void TestUnansweredRestore::readersTakeWhatTheControllerHolds()
     QCOMPARE(m_link.window->m_vision.m_dFactorUp, kNew.factor / 1e6);
 
     OperatorWatch watch;
-    QList<ReceivedFrame> blocks = PickPositionMove();
+    QList<ReceivedFrame> blocks = TapeTeachMove();
     QCOMPARE(blocks.size(), 1);
     auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+    QCOMPARE(FramePacker::GetS32(p), stack.station[0]);
+    QCOMPARE(FramePacker::GetS32(p + 4), stack.station[1]);
+
+    blocks = PickPositionMove();
+    QCOMPARE(blocks.size(), 1);
+    p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
     QCOMPARE(FramePacker::GetS32(p), stack.station[0]);
     QCOMPARE(FramePacker::GetS32(p + 4), stack.station[1]);
 
@@ -300,6 +326,7 @@ void TestUnansweredRestore::readersTakeWhatTheControllerHolds()
     // settings' chunk) are the restored ones either way.
     QCOMPARE(FramePacker::GetS32(p), stack.station[0] + kNew.inhale[0] + kNew.pin[0]);
     QCOMPARE(FramePacker::GetS32(p + 4), stack.station[1] + kNew.inhale[1] + kNew.pin[1]);
+
     QCOMPARE(watch.dialogs.tips, QStringList());
 }
 
@@ -324,6 +351,8 @@ void TestUnansweredRestore::unreadBytesAreNotActedOn()
     QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
     QVERIFY(CoordOrientMove().isEmpty());
     QCOMPARE(watch.dialogs.tips, (QStringList{OfflineTipText(), OfflineTipText()}));
+    QVERIFY(TapeTeachMove().isEmpty());
+    QCOMPARE(watch.dialogs.tips, (QStringList{OfflineTipText(), OfflineTipText(), OfflineTipText()}));
 }
 
 void TestUnansweredRestore::chunkLeftUnansweredStaysAsSent()
