@@ -3,13 +3,16 @@
 // vision object and the controller's parameter of the chosen camera, the
 // keypad without the controller, the store on hide, the up camera's
 // positioning, and the down camera's positioning with the teaching dialog
-// while the live image stands still.
+// while the live image stands still. Shown, the page takes the thresholds
+// the controller holds where the copy holds others it does not hold; from
+// a controller that does not answer it keeps those in use.
 
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
 #include "../common/ScreenTranslator.h"
+#include "../common/ShortSendWaits.h"
 #include "CalibPageKeys.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
@@ -34,6 +37,8 @@ private slots:
     void init();
     void cleanup();
     void showSendsTheLampPumpAndVacuum();
+    void shownThresholdsAreTheControllers_data();
+    void shownThresholdsAreTheControllers();
     void keypadEntry_data();
     void keypadEntry();
     void keypadPromptIsNotTranslated();
@@ -131,6 +136,35 @@ void TestFormThresholdRegulate::showSendsTheLampPumpAndVacuum()
     QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
     // The live image shows the up camera's frame with the search drawn.
     QTRY_VERIFY(!page->m_image.isNull());
+}
+
+void TestFormThresholdRegulate::shownThresholdsAreTheControllers_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    // The controller holds 120 and 110, the copy 140 and 80 not held, the
+    // vision uses 130 and 100: never the copy's.
+    QTest::newRow("controller answers") << true << 120 << 110;
+    QTest::newRow("controller silent") << false << 130 << 100;
+}
+
+void TestFormThresholdRegulate::shownThresholdsAreTheControllers()
+{
+    QFETCH(bool, answers);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QVERIFY(m_link.sim->Tables().Write(1, 1012, SysValueBytes({120, 110}, 2)));
+    QVERIFY(PutSysValuesNotHeld(1012, {140, 80}, 2));
+    ShortSendWaits shortWaits(!answers);
+    m_link.sim->Faults().silent = !answers;
+    FormThresholdRegulate* page = Open();
+    m_link.sim->Faults().silent = false;
+    QVERIFY(page);
+    QCOMPARE(page->m_pBtnThreshold->text(), QString::number(up));
+    QCOMPARE(page->findChild<QSlider*>(QStringLiteral("horizontalSlider"))->value(), up);
+    QCOMPARE(int(m_link.window->m_vision.m_nThresholdUp), up);
+    QCOMPARE(int(m_link.window->m_vision.m_nThresholdDown), down);
 }
 
 void TestFormThresholdRegulate::keypadEntry_data()

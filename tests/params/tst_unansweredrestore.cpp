@@ -8,12 +8,19 @@
 // controller took without answering. Bytes that cannot be read are not
 // acted on: the move is refused with the tip and the vision keeps its
 // values.
+// The teaching keys of 坐标设置, of the advanced page's wizards and of
+// 料栈原点设置 likewise start from the places the controller holds when
+// the copy holds others it does not hold: the head goes there and the
+// values written are computed from them; a controller that does not
+// answer gets the tip, and nothing moves or is written.
 
+#include "../common/HeldSysCopy.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
 #include "../common/ShortSendWaits.h"
 #include "../edit/EditFixture.h"
+#include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "calib/FormParamSetSysVisual.h"
 #include "core/ControllerIds.h"
@@ -22,12 +29,15 @@
 #include "edit/FormFileEditST.h"
 #include "edit/FormFileEditView.h"
 #include "params/DlgProgressTip.h"
+#include "params/FormParamSetSysAdvance.h"
 #include "params/FormParamSetSysBackupRestore.h"
+#include "params/FormParamSetSysCoord.h"
 #include "params/FormParamSetSysST.h"
 #include "params/ParamBkRestoreThread.h"
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"
+#include "shell/DlgParamNumSet.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimStore.h"
@@ -86,6 +96,31 @@ QByteArray Table(QByteArray base, const Values& v)
 // The chunk of the system table download that holds the vision settings.
 constexpr int kVisionChunk = kThresholdUpAt / 128;
 
+// The teaching keys whose places are read before they act.
+enum TeachKey {
+    CoordUpCamera,   // 坐标设置, 上视摄像头坐标
+    CoordHead1,      // 坐标设置, 贴头1坐标
+    CoordPcbOrigin,  // 坐标设置, PCB原点坐标
+    WizardUpCamera,  // the advanced page's up camera calibration
+    WizardOneStack,  // the advanced page's pin of one stack (stack 7)
+    WizardAllStacks, // the advanced page's pin of all stacks
+    StackPick,       // 料栈原点设置, stack 7's 取料 caption
+    StackTape,       // 料栈原点设置, stack 7's 拉带 caption
+};
+enum { kTeachStack = 7 };
+// Places in the system table the teaching keys read.
+enum { kOriginDevAt = 904, kHead1At = 912, kPcbOriginAt = 944 };
+int StationAt(int stack)
+{
+    return 1032 + 20 * stack + 4;
+}
+int InhaleAt(int stack)
+{
+    return 104 + 8 * stack;
+}
+// What the teaching dialog answers, in 0.01 mm.
+enum { kTaughtX = 50, kTaughtY = -25 };
+
 } // namespace
 
 class TestUnansweredRestore : public QObject
@@ -100,6 +135,8 @@ private slots:
     void readersTakeWhatTheControllerHolds();
     void unreadBytesAreNotActedOn();
     void chunkLeftUnansweredStaysAsSent();
+    void teachingStartsFromWhatTheControllerHolds_data();
+    void teachingStartsFromWhatTheControllerHolds();
 
 private:
     // The controller holds `old`, read into the copy and taken by the
@@ -117,6 +154,12 @@ private:
     // then; the motion blocks received.
     QList<ReceivedFrame> TapeTeachMove();
     QList<ReceivedFrame> Blocks() const;
+    // The controller holds one value of each place the teaching keys read,
+    // the copy another, not held.
+    void PutTeachingPlaces();
+    // Opens the key's page and presses the key, every dialog answered with
+    // 确定 (the stack's keypad with kTeachStack first).
+    void PressTeachKey(TeachKey key);
     int ShownThreshold();
 
     MainWindowOnLink m_link;
@@ -368,6 +411,174 @@ void TestUnansweredRestore::chunkLeftUnansweredStaysAsSent()
     QVERIFY(g_pMachine->HoldsSysBytes(0, chunk));
     for (int at = chunk; at < kSysSize; at += 64)
         QVERIFY2(!g_pMachine->HoldsSysBytes(at, 1), qPrintable(QString::number(at)));
+}
+
+void TestUnansweredRestore::PutTeachingPlaces()
+{
+    const auto put = [this](int at, qint32 x, qint32 y, qint32 copyX, qint32 copyY) {
+        QVERIFY(m_link.sim->Tables().Write(1, at, SysValueBytes({x, y}, 4)));
+        QVERIFY(PutSysValuesNotHeld(at, {copyX, copyY}));
+    };
+    put(kOriginDevAt, 30000, 20000, 31100, 21100);
+    put(kHead1At, 1500, 200, 2600, 900);
+    put(kPinAt, 300, 400, 700, 800);
+    put(kPcbOriginAt, 10000, 5000, 12000, 6000);
+    for (int n = 1; n <= 29; ++n)
+        put(StationAt(n), 4000 + 10 * n, 25000, 5000 + 10 * n, 26000);
+    put(InhaleAt(kTeachStack), 110, 120, 150, 160);
+}
+
+void TestUnansweredRestore::PressTeachKey(TeachKey key)
+{
+    std::function<void()> answer;
+    answer = [&answer]() {
+        ModalDriver::WhenModal([&answer](QWidget* w) {
+            answer();
+            if (qobject_cast<DlgParamNumSet*>(w)) {
+                ModalDriver::Entry(w)->clear();
+                ModalDriver::Type(w, QString::number(kTeachStack));
+            }
+            ModalDriver::Press(w, QStringLiteral("确定"));
+        }, 5000);
+    };
+    answer();
+    switch (key) {
+    case CoordUpCamera:
+    case CoordHead1:
+    case CoordPcbOrigin: {
+        auto* page = qobject_cast<FormParamSetSysCoord*>(m_link.window->CurrentPageEntry().page);
+        QVERIFY(page);
+        // Below the first three rows: the up camera, head 1, head 2, the
+        // pin, the PCB origin.
+        page->CaptionButton(key == CoordUpCamera ? 0 : key == CoordHead1 ? 1 : 4)->click();
+        break;
+    }
+    case WizardUpCamera:
+    case WizardOneStack:
+    case WizardAllStacks: {
+        auto* page = qobject_cast<FormParamSetSysAdvance*>(m_link.window->CurrentPageEntry().page);
+        QVERIFY(page);
+        (key == WizardUpCamera   ? page->m_pBtnUCameraCalib
+         : key == WizardOneStack ? page->m_pBtnSSTPinOffsCalib
+                                 : page->m_pBtnPinOffsWholeCalib)
+            ->click();
+        break;
+    }
+    case StackPick:
+    case StackTape: {
+        auto* page = qobject_cast<FormParamSetSysST*>(m_link.window->CurrentPageEntry().page);
+        QVERIFY(page);
+        page->CaptionButton(kTeachStack % 6, key == StackPick ? FormParamSetSysST::kPickGroup
+                                                              : FormParamSetSysST::kTapeGroup)
+            ->click();
+        break;
+    }
+    }
+    ModalDriver::CancelAll();
+}
+
+void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QList<int>>("move");    // the motion block's X and Y; empty: none
+    QTest::addColumn<QList<int>>("written"); // place, value, ... as the controller then holds them
+    const QList<int> none;
+    // From the controller's places, never the copy's: the up camera
+    // (300.00, 200.00) mm, head 1 (15.00, 2.00), the pin (3.00, 4.00), the
+    // PCB origin (100.00, 50.00), stack n's pin place (40.00 + n/10,
+    // 250.00) and stack 7's pick offset (1.10, 1.20); taught (0.50, -0.25).
+    const QList<int> camera{kOriginDevAt, 30050, kOriginDevAt + 4, 19975};
+    const int station = StationAt(kTeachStack);
+    const QList<int> stationTaught{station, 4070 + kTaughtX, station + 4, 25000 + kTaughtY};
+    const struct
+    {
+        const char* name;
+        TeachKey key;
+        QList<int> move;
+        QList<int> written;
+    } keys[] = {
+        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera},
+        {"坐标设置 贴头1坐标", CoordHead1, {30000, 20000},
+         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}},
+        {"坐标设置 PCB原点坐标", CoordPcbOrigin, {10000, 5000},
+         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}},
+        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera},
+        // The pin goes to its place by the controller's own command.
+        {"单料栈拉针校正", WizardOneStack, none, stationTaught},
+        {"全部料栈拉针校正", WizardAllStacks, none,
+         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}},
+        // Taught from stack 7's pin place, its pick offset and the pin:
+        // the pick offset written is the taught place less the other two.
+        {"料栈原点设置 取料", StackPick, {4070 + 110 + 300, 25000 + 120 + 400},
+         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}},
+        {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught},
+    };
+    for (const auto& k : keys) {
+        QTest::newRow(k.name) << int(k.key) << true << k.move << k.written;
+        // Nothing read: the tip, and nothing moves or is written.
+        QTest::newRow(qPrintable(QStringLiteral("%1, controller silent").arg(QString::fromUtf8(k.name))))
+            << int(k.key) << false << none << none;
+    }
+}
+
+void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
+{
+    QFETCH(int, key);
+    QFETCH(bool, answers);
+    QFETCH(QList<int>, move);
+    QFETCH(QList<int>, written);
+    QList<int> kinds;
+    OrientDialogRegistry::Register([&kinds](QWidget*, const OrientRequest& r) {
+        kinds << r.kind;
+        return OrientOutcome{1, kTaughtX / 100.0, kTaughtY / 100.0};
+    });
+    // The pages' own reads of whole blocks go unanswered: only a key's
+    // reads can bring the controller's places into the copy.
+    CtrlSim* sim = m_link.sim.get();
+    sim->Responder().On(0x02, 1, [sim](const ReceivedFrame& f) {
+        return f.data.size() >= 4 && (quint8(f.data[2]) | quint8(f.data[3]) << 8) > 16 ? QList<QByteArray>()
+                                                                                      : sim->Tables().AnswerRead(f);
+    });
+    const int pageId = key <= CoordPcbOrigin ? kPageSysCoord : key <= WizardAllStacks ? kPageSysAdvance : kPageSysST;
+    QVERIFY(m_link.window->OpenPage(pageId));
+    if (pageId != kPageSysAdvance)
+        qobject_cast<ParamListPage*>(m_link.window->CurrentPageEntry().page)->m_pBtnPageDown->click();
+    PutTeachingPlaces();
+    if (key == StackPick) {
+        // Stack 7's row held, as the page's reads of its shown stacks
+        // bring it: only the pin's place is left to read.
+        QVERIFY(HoldSysValues(StationAt(kTeachStack), {4070, 25000}));
+        QVERIFY(HoldSysValues(InhaleAt(kTeachStack), {110, 120}));
+    }
+    QVERIFY(sim->WaitForLineRead(5000 * TimeScale()));
+    const QByteArray before = sim->Tables().Table(1);
+    sim->ClearReceived();
+    ShortSendWaits shortWaits(!answers);
+    sim->Faults().silent = !answers;
+    OperatorWatch watch;
+    PressTeachKey(TeachKey(key));
+    sim->Faults().silent = false;
+
+    QList<int> moved;
+    for (const ReceivedFrame& f : Blocks()) {
+        const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
+        moved << FramePacker::GetS32(p) << FramePacker::GetS32(p + 4);
+    }
+    QCOMPARE(moved, move);
+    if (answers) {
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QVERIFY(!kinds.isEmpty());
+        for (int i = 0; i + 1 < written.size(); i += 2)
+            QCOMPARE(ParamPageSupport::SimS32(*sim, written[i]), written[i + 1]);
+        return;
+    }
+    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(kinds, QList<int>());
+    // Only the key's reads went out: no lamp, no move, no write.
+    for (const ReceivedFrame& f : sim->Received())
+        QVERIFY2(f.type == 0x02, qPrintable(QString::number(f.type, 16)));
+    QCOMPARE(sim->Tables().Table(1), before);
 }
 
 QTEST_MAIN(TestUnansweredRestore)

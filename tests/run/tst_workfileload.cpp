@@ -2,21 +2,29 @@
 // controller holds afterwards (exact bytes), resuming the same program at
 // its saved point and starting another one afresh, a load while the
 // machine is offline or the controller does not answer, and a program
-// without components.
+// without components. With the system stack offsets in use, Edit gives
+// the program the offsets the controller holds, not the copy's; from a
+// controller that does not answer it keeps the program's, after one
+// stack's reads.
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "program/ProgramFileEditMgr.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/FormWorkFile.h"
 #include "run/WorkFilePageRegistration.h"
 #include "shell/FormSmt.h"
 #include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/HeldSysCopy.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/ShortSendWaits.h"
 #include "tests/core/LinkFixture.h"
+#include "tools/ctrlsim/SimMachine.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -72,6 +80,8 @@ private slots:
     void unansweredRunDataKeepsTheRunPageClosed();
     void unansweredStartElementGivesUpTheStoredRecord();
     void programWithoutComponentsIsRefused();
+    void editTakesTheControllersStackOffsets_data();
+    void editTakesTheControllersStackOffsets();
 
 private:
     // Opens the work-file page and loads the file shown as `name`.
@@ -323,6 +333,72 @@ void TestWorkFileLoad::programWithoutComponentsIsRefused()
     QVERIFY(!RunPageShown());
     QVERIFY(!m_link.machine->LoadMgr());
     QCOMPARE(m_link.sim->ReceivedCount(), 0);
+}
+
+void TestWorkFileLoad::editTakesTheControllersStackOffsets_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QList<int>>("stacks"); // ID, offset X, offset Y of each stack after Edit
+    // The controller holds stack n's offset (100 + n, 200 + n), the copy
+    // (700 + n, 800 + n) not held; the program has its own.
+    QTest::newRow("controller answers") << true << QList<int>{1, 101, 201, 2, 102, 202, 3, 103, 203};
+    QTest::newRow("controller silent") << false << QList<int>{1, 29, -29, 2, 3, 0, 3, -125, 1250};
+}
+
+void TestWorkFileLoad::editTakesTheControllersStackOffsets()
+{
+    QFETCH(bool, answers);
+    QFETCH(QList<int>, stacks);
+    PageRegistry::Register(kPageFileEditView, [] { return new QWidget; });
+    const auto unregister = qScopeGuard([this] {
+        m_window->GoHome(); // the stand-in page goes before its registration
+        PageRegistry::Unregister(kPageFileEditView);
+    });
+    SimMachine controller(*m_link.sim);
+    controller.SetBits(SimStatus::SysSTBias);
+    QVERIFY(controller.SendStatus());
+    QTRY_VERIFY(m_link.machine->IsSysSTBiasOpen());
+    QList<int> offsetAt;
+    for (int n = 1; n <= 3; ++n) {
+        offsetAt << Addr(qPrintable(QStringLiteral("StationDevX_%1").arg(n)));
+        QVERIFY(m_link.sim->Tables().Write(1, offsetAt.last(), SysValueBytes({100 + n, 200 + n}, 4)));
+        QVERIFY(PutSysValuesNotHeld(offsetAt.last(), {700 + n, 800 + n}));
+    }
+    m_window->OpenWorkFilePage();
+    m_page = qobject_cast<FormWorkFile*>(m_window->CurrentPageEntry().page);
+    QVERIFY(m_page);
+    for (int i = 0; i < m_page->m_vecFiles.size(); ++i) {
+        if (m_page->m_vecFiles[i].name == QLatin1String("single.dpv"))
+            m_page->findChild<QTableWidget*>(QStringLiteral("tableWidget"))->setCurrentCell(i, 0);
+    }
+    QVERIFY(m_link.sim->WaitForLineRead(5000 * TimeScale()));
+    m_link.sim->ClearReceived();
+    ShortSendWaits shortWaits(!answers);
+    m_link.sim->Faults().silent = !answers;
+    m_page->btnEditClicked();
+    m_link.sim->Faults().silent = false;
+    QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageFileEditView));
+    ProgramFileEditMgr* edit = m_link.machine->m_pEditMgr;
+    QVERIFY(edit);
+    QList<int> shown;
+    for (int i = 0; i < edit->GetStackCount(); ++i) {
+        S_Station st;
+        edit->GetStackRecord(st, i);
+        shown << st.ID << st.DeltX << st.DeltY;
+    }
+    QCOMPARE(shown, stacks);
+    // Each stack's offset read once; unanswered, the first stack's tries
+    // and no more: the rest are not waited for one by one.
+    QList<int> reads;
+    for (const ReceivedFrame& f : m_link.Received(0x02, 1)) {
+        const int at = quint8(f.data[0]) | quint8(f.data[1]) << 8;
+        if (offsetAt.contains(at))
+            reads << at;
+    }
+    QList<int> firstOnly;
+    for (int i = 0; i < Machine::kSendTries; ++i)
+        firstOnly << offsetAt[0];
+    QCOMPARE(reads, answers ? offsetAt : firstOnly);
 }
 
 QTEST_MAIN(TestWorkFileLoad)
