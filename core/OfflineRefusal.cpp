@@ -35,11 +35,19 @@ bool RefusedNotWritten(int sendResult)
     return true;
 }
 
+QString UnansweredTipText()
+{
+    return QCoreApplication::translate("Machine", "控制器没有应答读取请求。请再按一次该键；如果仍然失败，请检查控制器。");
+}
+
 bool RefusedUnread(int fetchResult)
 {
     if (fetchResult >= 0)
         return false;
+    // Written and unanswered: with the link up the next press may well be
+    // answered, and nothing needs a restart. A link lost meanwhile is the
+    // offline case.
     if (!RefusedNotWritten(fetchResult))
-        ShowOperatorTip(OfflineTipText());
+        ShowOperatorTip(g_bOnline ? UnansweredTipText() : OfflineTipText());
     return true;
 }

@@ -4,8 +4,10 @@
 // reached the port, the key sends nothing and changes nothing: no icon,
 // question, keypad, copy or waiting dialog. The operator gets one tip, the
 // link loss's own text, that says the machine is offline and that a
-// restart brings it back. GUI thread; the tip goes through the operator
-// dialogs (OperatorDialogs.h).
+// restart brings it back. A read the controller took and did not answer,
+// the link up, is refused the same way with a tip of its own: the key
+// works again once the controller answers. GUI thread; the tip goes
+// through the operator dialogs (OperatorDialogs.h).
 
 #include <QString>
 
@@ -18,9 +20,13 @@ bool RefusedOffline();
 bool RefusedNotWritten(int sendResult);
 // True, after the tip, when the bytes a key acts on could not be read from
 // the controller (Machine::FetchSysBytes failed): never written, as
-// RefusedNotWritten; left unanswered (the read raised alarm 90), the
-// offline tip too. The key then does nothing with the copy's old bytes.
+// RefusedNotWritten; written and left unanswered (the read raised alarm
+// 90) while the link is up, a tip of its own that says the controller did
+// not answer and asks for the key again, not for a restart (with the link
+// lost meanwhile, the offline tip). The key then does nothing with the
+// copy's old bytes.
 bool RefusedUnread(int fetchResult);
 // The tips in the current language.
 QString OfflineTipText();
 QString NotBuiltTipText();
+QString UnansweredTipText();

@@ -4107,6 +4107,10 @@
         <translation>命令无法生成，未发送给控制器。请检查参数字典 smt_param.db。</translation>
     </message>
     <message>
+        <source>控制器没有应答读取请求。请再按一次该键；如果仍然失败，请检查控制器。</source>
+        <translation>控制器没有应答读取请求。请再按一次该键；如果仍然失败，请检查控制器。</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>控制器未应答暂停命令，请检查机器！</translation>
     </message>

@@ -4107,6 +4107,10 @@
         <translation>The command could not be built and was not sent to the controller. Check the parameter dictionary smt_param.db.</translation>
     </message>
     <message>
+        <source>控制器没有应答读取请求。请再按一次该键；如果仍然失败，请检查控制器。</source>
+        <translation>The controller did not answer the read. Press the key again; if it keeps failing, check the controller.</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>The controller did not answer the pause command. Check the machine!</translation>
     </message>

@@ -4107,6 +4107,10 @@
         <translation>命令無法產生，未傳送給控制器。請檢查參數字典 smt_param.db。</translation>
     </message>
     <message>
+        <source>控制器没有应答读取请求。请再按一次该键；如果仍然失败，请检查控制器。</source>
+        <translation>控制器沒有回應讀取要求。請再按一次該鍵；如果仍然失敗，請檢查控制器。</translation>
+    </message>
+    <message>
         <source>控制器未应答暂停命令，请检查机器！</source>
         <translation>控制器未回應暫停命令，請檢查機器！</translation>
     </message>

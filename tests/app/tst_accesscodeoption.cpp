@@ -278,8 +278,9 @@ private slots:
     // nothing made, no window.
     void programRefusesWhatItDoesNotKnow_data();
     void programRefusesWhatItDoesNotKnow();
-    // Qt's own option still reaches Qt: a platform named that does not
-    // exist is Qt's failure, not the usage.
+    // Qt's own option still reaches Qt, in either form: a platform named
+    // that does not exist is Qt's failure, not the usage.
+    void qtsOwnOptionReachesQt_data();
     void qtsOwnOptionReachesQt();
     // `--answer-challenge`: the gate's answer, or the reason there is none;
     // nothing logged.
@@ -1052,8 +1053,16 @@ void TestAccessCodeOption::programRefusesWhatItDoesNotKnow()
     QCOMPARE(Entries(dir.path()), QStringList());
 }
 
+void TestAccessCodeOption::qtsOwnOptionReachesQt_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("-platform") << QStringLiteral("-platform");
+    QTest::newRow("--platform") << QStringLiteral("--platform");
+}
+
 void TestAccessCodeOption::qtsOwnOptionReachesQt()
 {
+    QFETCH(QString, option);
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("qt-XXXXXX")));
     QVERIFY(dir.isValid());
     // Qt ends the program by abort: no core file.
@@ -1061,7 +1070,7 @@ void TestAccessCodeOption::qtsOwnOptionReachesQt()
     QVERIFY(getrlimit(RLIMIT_CORE, &before) == 0);
     const rlimit noCore{0, before.rlim_max};
     QVERIFY(setrlimit(RLIMIT_CORE, &noCore) == 0);
-    const S_Run run = RunProgram(dir.path(), {QStringLiteral("-platform"), QStringLiteral("none-such")}, QByteArray(),
+    const S_Run run = RunProgram(dir.path(), {option, QStringLiteral("none-such")}, QByteArray(),
                                  QStringLiteral("offscreen"));
     setrlimit(RLIMIT_CORE, &before);
     QVERIFY2(run.ended, run.err.constData());

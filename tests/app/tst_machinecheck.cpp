@@ -8,6 +8,7 @@
 #include "shell/MachineCheckThread.h"
 #include "shell/dlgMachineCheck.h"
 #include "tools/ctrlsim/CtrlSim.h"
+#include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,7 @@ private slots:
     void answerToTheThirdFrameGoesOnline();
     void silentControllerLeavesTheMachineOffline();
     void framesWrittenBeforeTheCheckAreNoAnswer();
+    void answerAfterItsWindowStillCounts();
     void checkAfterARestartAsksForTheFirstBlocks();
     void missingParameterDatabaseIsReported_data();
     void missingParameterDatabaseIsReported();
@@ -198,6 +200,40 @@ void TestMachineCheck::framesWrittenBeforeTheCheckAreNoAnswer()
     const QList<S_AlarmInfo> alarms = g_pEventLogInfo->ActiveAlarms();
     QCOMPARE(alarms.size(), 1);
     QCOMPARE(alarms.first().code, 81);
+}
+
+void TestMachineCheck::answerAfterItsWindowStillCounts()
+{
+    // The controller answers the first check only once its window is over,
+    // between that window and the next check: the answer waits in the line
+    // and counts, though it came late. Only what came before the first
+    // check is dropped.
+    m_sim->Responder().On(kSingleCommand, 51, [](const ReceivedFrame& f) {
+        if (quint8(f.data[0]) == 1)
+            return QList<QByteArray>();
+        return FrameResponder::AnswerSingleCommand(f);
+    });
+    CtrlSim* sim = m_sim.get();
+    bool sent = false;
+    dlgMachineCheck dialog(nullptr);
+    // On the check's own thread, after the first window and before the
+    // second check goes out.
+    connect(
+        dialog.CheckThread(), &MachineCheckThread::MachineCheckStep, dialog.CheckThread(),
+        [sim, &sent]() {
+            if (sent || !sim->WaitForReceived(1, 10000 * TimeScale()))
+                return;
+            sent = true;
+            for (const QByteArray& frame : FrameResponder::AnswerSingleCommand(sim->Received().first()))
+                sim->SendFrame(frame);
+        },
+        Qt::DirectConnection);
+    dialog.exec();
+
+    QVERIFY(sent);
+    QVERIFY(g_bOnline);
+    // Found by the second check's window, or a later one on a busy machine.
+    QVERIFY(CountCommand(m_sim->Received(), 1) >= 2);
 }
 
 void TestMachineCheck::checkAfterARestartAsksForTheFirstBlocks()

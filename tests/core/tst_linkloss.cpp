@@ -67,6 +67,17 @@ qint64 VoluntarySwitches(long tid)
     return -1;
 }
 
+// What the far end of a non-blocking pseudo-terminal holds now.
+QByteArray ReadAvailable(int fd)
+{
+    QByteArray bytes;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, int(n));
+    return bytes;
+}
+
 // Notes when each frame reached it and on which thread.
 class TimingHandler : public FrameHandler
 {
@@ -99,6 +110,7 @@ private slots:
     void idleLinkSleepsAndFrameIsHandledAtOnce();
     void writeThatCannotDrainFails();
     void writeCutOffByThePortsLossFails();
+    void dropTakesWhatTheDeviceHolds();
     void machineGoesWhileBufferClearRetries();
 
 private:
@@ -308,6 +320,47 @@ void TestLinkLoss::writeCutOffByThePortsLossFails()
     char byte = 0;
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     QCOMPARE(int(::read(master, &byte, 1)), -1);
+
+    // Opened again (the restart from the settings page), the line writes
+    // and says so: the cut-off write is not held against later ones.
+    QVERIFY(channel.Open(115200));
+    const QByteArray frame = SimFrames::Build(0x11, 50, QByteArray::fromHex("010002"));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(channel.Write(frame), qint64(frame.size()));
+    QByteArray arrived;
+    QTRY_VERIFY((arrived += ReadAvailable(master)).size() >= 2 * frame.size());
+    QCOMPARE(arrived, frame + frame);
+    channel.Close();
+    ::close(outside);
+    ::close(master);
+}
+
+void TestLinkLoss::dropTakesWhatTheDeviceHolds()
+{
+    // Bytes the device holds and the port has not taken yet go with the
+    // channel's own: read afterwards is only what came after the drop. A
+    // terminal in line mode keeps what it received until the line ends, so
+    // here the early bytes wait in the device, not in the channel.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray device(ptsname(master));
+    SerialChannel channel(QString::fromLocal8Bit(device));
+    QVERIFY(channel.Open(115200));
+    const int outside = ::open(device.constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(outside >= 0);
+    termios line{};
+    QVERIFY(tcgetattr(outside, &line) == 0);
+    line.c_lflag |= ICANON;
+    QVERIFY(tcsetattr(outside, TCSANOW, &line) == 0);
+
+    QCOMPARE(int(::write(master, "early", 5)), 5);
+    channel.DropInput();
+    QCOMPARE(int(::write(master, "later\n", 6)), 6);
+    QByteArray read;
+    QTRY_VERIFY((read += channel.ReadAll()).endsWith('\n'));
+    QCOMPARE(read, QByteArray("later\n"));
+    channel.Close();
     ::close(outside);
     ::close(master);
 }

@@ -390,12 +390,15 @@ void TestUnansweredRestore::unreadBytesAreNotActedOn()
     QCOMPARE(vision.m_dFactorUp, 0.045);
     QCOMPARE(watch.dialogs.tips, QStringList());
 
+    // Each key is refused with the tip of a read left unanswered: the link
+    // is up, so the key helps again once the controller answers.
+    const QString unanswered = UnansweredTipText();
     QVERIFY(PickPositionMove().isEmpty());
-    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.dialogs.tips, QStringList{unanswered});
     QVERIFY(CoordOrientMove().isEmpty());
-    QCOMPARE(watch.dialogs.tips, (QStringList{OfflineTipText(), OfflineTipText()}));
+    QCOMPARE(watch.dialogs.tips, (QStringList{unanswered, unanswered}));
     QVERIFY(TapeTeachMove().isEmpty());
-    QCOMPARE(watch.dialogs.tips, (QStringList{OfflineTipText(), OfflineTipText(), OfflineTipText()}));
+    QCOMPARE(watch.dialogs.tips, (QStringList{unanswered, unanswered, unanswered}));
 }
 
 void TestUnansweredRestore::chunkLeftUnansweredStaysAsSent()

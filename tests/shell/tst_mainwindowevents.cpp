@@ -1,18 +1,21 @@
 // What the main window does on its own: the first show (the controller's
 // vision settings with the up camera's repairs, the start event and the
 // camera, once), the removable disks followed into its flags, and the
-// settings gate's challenge.
+// settings gate's challenge (an answer it cannot give logged with why).
 
 #include "../common/EventLogChecks.h"
 #include "../common/QueuedRecorder.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "shell/AccessChallenge.h"
 #include "shell/FormSmt.h"
 #include "tests/common/HeldSysCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -34,6 +37,8 @@ private slots:
     void firstShowRunsOnce();
     void disksFollowedIntoTheFlags();
     void challengeAndAnswer();
+    void noAnswerIsLoggedWithItsReason_data();
+    void noAnswerIsLoggedWithItsReason();
 
 private:
     void Build()
@@ -173,6 +178,42 @@ void TestMainWindowEvents::challengeAndAnswer()
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{6}$")).match(answer).hasMatch());
     QCOMPARE(m_window->AccessAnswer(0), answer); // derived, the same each time
     QVERIFY(FormSmt::MakeAccessChallenge() != challenge);
+}
+
+void TestMainWindowEvents::noAnswerIsLoggedWithItsReason_data()
+{
+    QTest::addColumn<bool>("damaged"); // else a folder at the file's place
+    QTest::addColumn<QString>("logged");
+    const QString path = QFileInfo(AccessChallenge::DefaultSettingsPath()).absoluteFilePath();
+    QTest::newRow("damaged file")
+        << true
+        << QStringLiteral("access settings: %1 is damaged (a line that is no setting) and lacks the challenge's "
+                          "numbers; it is never written")
+               .arg(path);
+    QTest::newRow("a folder at the file's place")
+        << false << QStringLiteral("access settings: cannot read or write %1").arg(path);
+}
+
+void TestMainWindowEvents::noAnswerIsLoggedWithItsReason()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QString, logged);
+    const QString path = AccessChallenge::DefaultSettingsPath();
+    QFile::remove(path);
+    auto removeFile = qScopeGuard([&path] {
+        QFile::remove(path);
+        QDir().rmdir(path);
+    });
+    if (damaged) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("this line is no setting\n") > 0);
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    Build();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    QCOMPARE(m_window->AccessAnswer(0), QString());
 }
 
 QTEST_MAIN(TestMainWindowEvents)
