@@ -576,7 +576,7 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
             QCOMPARE(ParamPageSupport::SimS32(*sim, written[i]), written[i + 1]);
         return;
     }
-    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    QCOMPARE(watch.dialogs.tips, QStringList{UnansweredTipText()});
     QCOMPARE(kinds, QList<int>());
     // Only the key's reads went out: no lamp, no move, no write.
     for (const ReceivedFrame& f : sim->Received())
