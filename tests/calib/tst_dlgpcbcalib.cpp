@@ -3,16 +3,19 @@
 // lies on the board (a known shift from its programmed place): the
 // operator centres each mark with one automatic centring and accepts. The
 // calibration in force, the flag and the program's ".dpv" (read back) hold
-// the programmed and the measured points; the corner picking and the
-// array shift of the reference points.
+// the programmed and the measured points; a point's move from the PCB
+// origin the controller holds; the corner picking and the array shift of
+// the reference points.
 
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
 #include "../common/RecordedDialogs.h"
 #include "calib/DlgOrient.h"
 #include "calib/CalibRegistration.h"
 #include "calib/DlgPCBCalib.h"
+#include "core/FramePacker.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "shell/DialogRegistry.h"
@@ -108,6 +111,8 @@ private slots:
     void calibrationFromTheCamera();
     void pointMoveNeverWrittenOpensNoTeaching_data();
     void pointMoveNeverWrittenOpensNoTeaching();
+    void pointMovesFromTheControllersOrigin_data();
+    void pointMovesFromTheControllersOrigin();
     void referencePointsOfAnArray();
     void programWithoutComponentsCloses();
     void runStartsOnlyOnceCalibrated();
@@ -349,6 +354,64 @@ void TestDlgPcbCalib::pointMoveNeverWrittenOpensNoTeaching()
     QCOMPARE(shown, QStringList());
     QCOMPARE(tips.tips, QStringList{OfflineTipText()});
     QCOMPARE(received, 0);
+}
+
+void TestDlgPcbCalib::pointMovesFromTheControllersOrigin_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("answered") << int(LinkOnline);
+    QTest::newRow("controller silent") << int(LinkSilent);
+}
+
+// The copy holds a PCB origin the controller no longer holds, not as held
+// (as after a restore left unanswered). Answered, the head goes to the
+// point from the controller's origin; with the controller silent the key
+// refuses with the tip and sends no move.
+void TestDlgPcbCalib::pointMovesFromTheControllersOrigin()
+{
+    QFETCH(int, link);
+    g_nCalibType = 2;
+    AddComponents({{1000, 5000, "R1"}, {9000, 1000, "C2"}, {1000, 1000, "U3"}});
+    QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({kOriginX, kOriginY}, 4)));
+    QVERIFY(PutSysValuesNotHeld(944, {kOriginX - 2000, kOriginY + 3000}));
+    const QString unread = UnansweredReadTip();
+    RecordedDialogs tips;
+    SetOperatorDialogs(&tips);
+    const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    DlgPCBCalib dlg(m_link.window);
+    dlg.SetProgramFileEditMgr(m_program.get());
+    QList<ReceivedFrame> moves; // the motion blocks the key sent
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* calib = qobject_cast<DlgPCBCalib*>(w);
+        QVERIFY(calib);
+        {
+            const LinkStateScope linkState(*m_link.sim, link);
+            std::function<void(QWidget*)> leave = [&leave](QWidget* over) {
+                if (auto* orient = qobject_cast<DlgOrient*>(over))
+                    orient->m_pBtnBack->click();
+                else
+                    ModalDriver::WhenModal(leave);
+            };
+            const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
+            calib->m_pBtn1->click();
+            ModalDriver::Cancel(orient);
+            for (const ReceivedFrame& f : m_link.sim->Received())
+                if (f.type == 0x80 && f.id == 7 && f.data.size() >= 8)
+                    moves << f;
+        }
+        calib->m_pBtnClose->click();
+    });
+    QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+    if (link == LinkOnline) {
+        QCOMPARE(tips.tips, QStringList());
+        QCOMPARE(moves.size(), 1);
+        const auto* p = reinterpret_cast<const quint8*>(moves[0].data.constData());
+        QCOMPARE(FramePacker::GetS32(p), kOriginX + 1000);
+        QCOMPARE(FramePacker::GetS32(p + 4), kOriginY + 5000);
+        return;
+    }
+    QCOMPARE(tips.tips, QStringList{unread});
+    QCOMPARE(moves.size(), 0);
 }
 
 void TestDlgPcbCalib::referencePointsOfAnArray()

@@ -1,8 +1,9 @@
 // The X/Y axis calibration dialog, opened as the machine-coordinate page
 // opens it (by its dialog id), against the simulated controller: the four
 // axis points reach the controller, which stores the coefficients; the
-// PCB origin key moves there, and only says so when the move never went
-// out; jogging and the jog speed as in the teaching dialog.
+// PCB origin key moves to the origin the controller holds, and only says
+// so when the move or the origin's read never went through; jogging and
+// the jog speed as in the teaching dialog.
 
 #include "../common/LinkState.h"
 #include "../common/MainWindowOnLink.h"
@@ -202,16 +203,28 @@ void TestDlgXYRateCalib::axisPointNeverWrittenIsTold()
 void TestDlgXYRateCalib::pcbOriginKeyMovesThere_data()
 {
     QTest::addColumn<int>("link");
-    QTest::newRow("online") << int(LinkOnline);
+    QTest::addColumn<bool>("held"); // else the copy's origin is another, not held
+    QTest::newRow("online") << int(LinkOnline) << true;
     // The head stays; the tip is the move's own, and the dialog stays up.
-    QTest::newRow("offline") << int(LinkOffline);
-    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses);
+    QTest::newRow("offline") << int(LinkOffline) << true;
+    QTest::newRow("port refuses the move while online") << int(LinkPortRefuses) << true;
+    // As after a restore left unanswered: the origin is read first.
+    QTest::newRow("origin not held, answered") << int(LinkOnline) << false;
+    QTest::newRow("origin not held, controller silent") << int(LinkSilent) << false;
 }
 
 void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
 {
     QFETCH(int, link);
-    QVERIFY(HoldSysValues(944, {12345, 6789})); // the PCB origin
+    QFETCH(bool, held);
+    // The PCB origin, as the controller holds it.
+    if (held) {
+        QVERIFY(HoldSysValues(944, {12345, 6789}));
+    } else {
+        QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({12345, 6789}, 4)));
+        QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
+    }
+    const QString unread = UnansweredReadTip();
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
     const KeyPress press = PressUnder(link, [](DlgXYRateCalib* dlg) { return dlg->m_pBtnPcb; });
@@ -220,6 +233,17 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
     qint32 x = 0;
     qint32 y = 0;
     m_motion->HeadPosition(&x, &y);
+    if (link == LinkSilent) {
+        // Nothing read, nothing moved: no motion block went out.
+        QCOMPARE(press.tips, QStringList{unread});
+        int moves = 0;
+        for (const ReceivedFrame& f : m_link.sim->Received())
+            moves += f.type == 0x80 && f.id == 7;
+        QCOMPARE(moves, 0);
+        QCOMPARE(x, 1000);
+        QCOMPARE(y, 2000);
+        return;
+    }
     if (LinkStateScope::Reaches(link)) {
         QCOMPARE(press.tips, QStringList());
         QCOMPARE(x, 12345);

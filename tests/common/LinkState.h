@@ -6,7 +6,9 @@
 // refuses every write while the machine stays online; or written and never
 // acknowledged; or the line's output stopped from outside (a second handle
 // on the device, as an operator's terminal could), so that the port cannot
-// hand on the key's bytes, closes under the write and the link is lost.
+// hand on the key's bytes, closes under the write and the link is lost; or
+// written to a controller that sends nothing at all, so that a read gets
+// no bytes either.
 // LinkStateScope puts the link into one of them, forgets what
 // the controller received so far (once it has read everything written
 // before), and puts it back when it goes. In every state but the first
@@ -24,7 +26,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered, LinkLineStopped };
+enum LinkState { LinkOnline, LinkOffline, LinkPortRefuses, LinkUnanswered, LinkLineStopped, LinkSilent };
 
 class LinkStateScope
 {
@@ -44,6 +46,9 @@ public:
             break;
         case LinkUnanswered:
             sim.Faults().dropAcks = true;
+            break;
+        case LinkSilent:
+            sim.Faults().silent = true;
             break;
         default:
             break;
@@ -76,7 +81,7 @@ public:
     LinkStateScope& operator=(const LinkStateScope&) = delete;
 
     // Whether the controller can have taken what was sent.
-    static bool Reaches(int state) { return state == LinkOnline || state == LinkUnanswered; }
+    static bool Reaches(int state) { return state == LinkOnline || state == LinkUnanswered || state == LinkSilent; }
 
 private:
     CtrlSim& m_sim;

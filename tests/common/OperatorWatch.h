@@ -3,10 +3,12 @@
 // of LinkState: for as long as an OperatorWatch lives, the shared tips and
 // questions go to `dialogs` (no window) and each modal dialog shown is
 // noted in `shown`. Press runs a key with the link in one state and keeps
-// how many frames the controller received meanwhile.
+// how many frames the controller received meanwhile. UnansweredReadTip is
+// the tip of a key whose read the controller left unanswered.
 
 #include "LinkState.h"
 #include "RecordedDialogs.h"
+#include "core/OfflineRefusal.h"
 
 #include <functional>
 
@@ -29,3 +31,15 @@ public:
     DialogsShown shown;
     int received = -1;
 };
+
+// The one tip of a key that could not read the bytes it acts on because the
+// controller left the read unanswered (RefusedUnread).
+inline QString UnansweredReadTip()
+{
+    OperatorDialogs* const before = CurrentOperatorDialogs();
+    RecordedDialogs seen;
+    SetOperatorDialogs(&seen);
+    RefusedUnread(Machine::SendNoAnswer);
+    SetOperatorDialogs(before);
+    return seen.tips.value(0);
+}

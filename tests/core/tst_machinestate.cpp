@@ -1,9 +1,15 @@
 // The machine's own state: component record limits, the places of the
-// system table it reads directly, and the run-time clock.
+// system table it reads directly, the PCB origin read from the controller
+// where the copy does not hold it, and the run-time clock.
+
+#include "LinkFixture.h"
 
 #include "core/Machine.h"
 #include "program/ProgramRecords.h"
+#include "tests/common/HeldSysCopy.h"
+#include "tests/common/ShortSendWaits.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,6 +24,8 @@ private slots:
     void componentChecks();
     void fieldLimits();
     void systemTablePlaces();
+    void pcbOriginIsTheControllers_data();
+    void pcbOriginIsTheControllers();
     void runTimeAddsUp();
     void waitingFinishedMeansArrived();
 };
@@ -95,6 +103,39 @@ void TestMachineState::systemTablePlaces()
     QVERIFY(!machine.CheckCoordLimit(-51, 300, 3));
     QVERIFY(machine.CheckCoordLimit(0, 0, 1));
     QVERIFY(!machine.CheckCoordLimit(-1, 0, 4));
+}
+
+void TestMachineState::pcbOriginIsTheControllers_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("controller answers") << true;
+    QTest::newRow("controller silent") << false;
+}
+
+// The copy holds an origin the controller no longer holds, not as held (as
+// after a restore left unanswered): the origin is the controller's, or
+// none when it does not answer.
+void TestMachineState::pcbOriginIsTheControllers()
+{
+    QFETCH(bool, answered);
+    LinkFixture link;
+    const auto close = qScopeGuard([&link] { link.Close(); });
+    QVERIFY(link.Open());
+    QVERIFY(link.sim->Tables().Write(1, 944, SysValueBytes({12345, -678}, 4)));
+    QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
+    const ShortSendWaits waits(!answered);
+    link.sim->Faults().silent = !answered;
+    qint32 xy[2] = {-1, -1};
+    const int result = link.machine->GetPcbOrigin(xy);
+    if (answered) {
+        QCOMPARE(result, 0);
+        QCOMPARE(xy[0], 12345);
+        QCOMPARE(xy[1], -678);
+        return;
+    }
+    QCOMPARE(result, int(Machine::SendNoAnswer));
+    QCOMPARE(xy[0], -1);
+    QCOMPARE(xy[1], -1);
 }
 
 void TestMachineState::runTimeAddsUp()

@@ -3,7 +3,9 @@
 // stores from the taught offset (with a stand-in dialog), the stack's pick
 // offset taught with the system stack offsets in use, and a stack pick
 // offset taught through the real teaching dialog with the offset the
-// controller reports.
+// controller reports; the keys that place by the PCB origin (the component
+// and panel editors' 坐标定位, 添加 on the component table) with an origin
+// the copy does not hold.
 
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
@@ -91,10 +93,14 @@ private slots:
     void teachingMoveNeverWrittenChangesNothing_data();
     void teachingMoveNeverWrittenChangesNothing();
     void componentTeachingFollowsThePcbCalibration();
+    void pcbOriginKeysTakeTheControllersOrigin_data();
+    void pcbOriginKeysTakeTheControllersOrigin();
     void stackTeachingUsesTheSystemOffset();
     void stackPickOffsetThroughTheTeachingDialog();
 
 private:
+    // The edit page on `tab`, its first row selected.
+    FormFileEditView* OpenView(int tab);
     QWidget* OpenEditor(int tab);
     // The editor's teach key, and how to read the point it teaches.
     static AeroButton* TeachKey(QWidget* editor, std::function<QPair<qint32, qint32>()>* stored);
@@ -175,13 +181,21 @@ void TestEditTeaching::cleanup()
     m_link.Close();
 }
 
-QWidget* TestEditTeaching::OpenEditor(int tab)
+FormFileEditView* TestEditTeaching::OpenView(int tab)
 {
     if (!m_link.window->OpenPage(kPageFileEditView))
         return nullptr;
     auto* view = qobject_cast<FormFileEditView*>(m_link.window->CurrentPageEntry().page);
     view->findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(tab);
     view->m_pTables[tab]->selectRow(0);
+    return view;
+}
+
+QWidget* TestEditTeaching::OpenEditor(int tab)
+{
+    FormFileEditView* view = OpenView(tab);
+    if (!view)
+        return nullptr;
     Click(view->m_pBtnEdit);
     return m_link.window->CurrentPageEntry().page;
 }
@@ -341,6 +355,68 @@ void TestEditTeaching::componentTeachingFollowsThePcbCalibration()
     QVERIFY(!LastMove(*m_link.sim).found);
     QCOMPARE(m_requests.size(), 1);
     g_bPcbCalibrated = false;
+}
+
+void TestEditTeaching::pcbOriginKeysTakeTheControllersOrigin_data()
+{
+    QTest::addColumn<int>("key"); // 0 component, 1 panel board, 2 new component
+    QTest::addColumn<int>("link");
+    const char* keys[] = {"component teaching", "panel board teaching", "new component"};
+    for (int key = 0; key < 3; ++key) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, answered").arg(keys[key]))) << key << int(LinkOnline);
+        QTest::newRow(qPrintable(QStringLiteral("%1, controller silent").arg(keys[key]))) << key << int(LinkSilent);
+    }
+}
+
+// The copy holds an origin the controller no longer holds, not as held (as
+// after a restore left unanswered). Answered, the head goes to the
+// record's place from the controller's origin, and a new component takes
+// the head's place less that origin; with the controller silent the key
+// refuses with the tip, moves nothing and adds nothing.
+void TestEditTeaching::pcbOriginKeysTakeTheControllersOrigin()
+{
+    QFETCH(int, key);
+    QFETCH(int, link);
+    UseFakeOrient(0.0, 0.0);
+    AeroButton* button = nullptr;
+    if (key == 2) {
+        FormFileEditView* view = OpenView(0);
+        QVERIFY(view);
+        button = view->m_pBtnNew;
+    } else {
+        std::function<QPair<qint32, qint32>()> stored;
+        button = TeachKey(OpenEditor(key == 1 ? 3 : 0), &stored);
+    }
+    QVERIFY(button && button->isEnabled());
+    QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({5000, 7000}, 4)));
+    QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
+    QVERIFY(m_link.sim->Tables().Write(7, 0, SysValueBytes({9000, 12000}, 4))); // the head's place
+    ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
+    const int components = p->GetEcCount(false);
+    const QString unread = UnansweredReadTip();
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [button] { Click(button); });
+    const Move move = LastMove(*m_link.sim);
+    if (link == LinkOnline) {
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        if (key == 2) {
+            QCOMPARE(p->GetEcCount(false), components + 1);
+            S_EComponent added;
+            p->GetEcRecord(added, components);
+            QCOMPARE(added.X, 9000 - 5000);
+            QCOMPARE(added.Y, 12000 - 7000);
+            return;
+        }
+        QVERIFY(move.found);
+        QCOMPARE(move.x, 5000 + 1000);
+        QCOMPARE(move.y, 7000 + 2000);
+        QCOMPARE(m_requests.size(), 1);
+        return;
+    }
+    QCOMPARE(watch.dialogs.tips, QStringList{unread});
+    QVERIFY(!move.found);
+    QCOMPARE(m_requests.size(), 0);
+    QCOMPARE(p->GetEcCount(false), components);
 }
 
 void TestEditTeaching::stackTeachingUsesTheSystemOffset()
