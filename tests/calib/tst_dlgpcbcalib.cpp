@@ -374,7 +374,7 @@ void TestDlgPcbCalib::pointMovesFromTheControllersOrigin()
     AddComponents({{1000, 5000, "R1"}, {9000, 1000, "C2"}, {1000, 1000, "U3"}});
     QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({kOriginX, kOriginY}, 4)));
     QVERIFY(PutSysValuesNotHeld(944, {kOriginX - 2000, kOriginY + 3000}));
-    const QString unread = UnansweredReadTip();
+    const QString unread = UnansweredTipText();
     RecordedDialogs tips;
     SetOperatorDialogs(&tips);
     const auto noTips = qScopeGuard([] { SetOperatorDialogs(nullptr); });

@@ -224,7 +224,7 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
         QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({12345, 6789}, 4)));
         QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
     }
-    const QString unread = UnansweredReadTip();
+    const QString unread = UnansweredTipText();
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
     const KeyPress press = PressUnder(link, [](DlgXYRateCalib* dlg) { return dlg->m_pBtnPcb; });

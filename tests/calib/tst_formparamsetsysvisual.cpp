@@ -503,7 +503,7 @@ void TestFormParamSetSysVisual::orientKeyGoesToTheControllersOrigin()
     QVERIFY(page);
     QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({3000, 4000}, 4)));
     QVERIFY(PutSysValuesNotHeld(944, {5000, 6000}));
-    const QString unread = UnansweredReadTip();
+    const QString unread = UnansweredTipText();
     m_motion->PlaceHead(1000, 2000);
     QTRY_VERIFY(!m_motion->IsMoving());
     bool taught = false;

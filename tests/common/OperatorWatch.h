@@ -3,8 +3,7 @@
 // of LinkState: for as long as an OperatorWatch lives, the shared tips and
 // questions go to `dialogs` (no window) and each modal dialog shown is
 // noted in `shown`. Press runs a key with the link in one state and keeps
-// how many frames the controller received meanwhile. UnansweredReadTip is
-// the tip of a key whose read the controller left unanswered.
+// how many frames the controller received meanwhile.
 
 #include "LinkState.h"
 #include "RecordedDialogs.h"
@@ -32,14 +31,3 @@ public:
     int received = -1;
 };
 
-// The one tip of a key that could not read the bytes it acts on because the
-// controller left the read unanswered (RefusedUnread).
-inline QString UnansweredReadTip()
-{
-    OperatorDialogs* const before = CurrentOperatorDialogs();
-    RecordedDialogs seen;
-    SetOperatorDialogs(&seen);
-    RefusedUnread(Machine::SendNoAnswer);
-    SetOperatorDialogs(before);
-    return seen.tips.value(0);
-}

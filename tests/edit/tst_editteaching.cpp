@@ -393,7 +393,7 @@ void TestEditTeaching::pcbOriginKeysTakeTheControllersOrigin()
     QVERIFY(m_link.sim->Tables().Write(7, 0, SysValueBytes({9000, 12000}, 4))); // the head's place
     ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
     const int components = p->GetEcCount(false);
-    const QString unread = UnansweredReadTip();
+    const QString unread = UnansweredTipText();
     OperatorWatch watch;
     watch.Press(*m_link.sim, link, [button] { Click(button); });
     const Move move = LastMove(*m_link.sim);
