@@ -11,8 +11,8 @@
 //                         far position, down lamp, PCB calibration
 //   RunComponentTable.cpp the component table and its paging
 
+#include "run/ClickGuard.h"
 #include "run/PlacementRate.h"
-#include "run/RunClickGuard.h"
 
 #include <QString>
 #include <QWidget>
@@ -94,7 +94,7 @@ public:
     QString m_strWorkFile;
     PlacementRate m_rate;
     bool m_bFirstShown = false;
-    RunClickGuard m_tClick;
+    ClickGuard m_tClick;
     // The page has unloaded the program itself, after the operator agreed
     // to leave (closeEvent); the destructor then leaves it alone.
     bool m_bUnloaded = false;

@@ -196,7 +196,7 @@ void TestControllerTable::firstStartLoadAndRunKeepTheControllersValues()
     auto* run = qobject_cast<FormRun*>(g_pFormSmt->CurrentPageEntry().page);
     QVERIFY(run);
     qint64 now = 0;
-    run->m_tClick = RunClickGuard([&now] { return now; });
+    run->m_tClick = ClickGuard([&now] { return now; });
     now += 1000;
     run->btnRunClicked();
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);
