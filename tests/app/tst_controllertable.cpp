@@ -6,7 +6,7 @@
 // backup made right after a first start is the controller's table byte for
 // byte.
 
-#include "../common/SysStackDefaults.h"
+#include "program/ProgramFileMgr.h"
 #include "tests/app/ProgramStart.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -97,7 +97,7 @@ void TestControllerTable::initTestCase()
     CopyIn(QStringLiteral(SMT_TEST_DATA "/programs/") + kProgram);
     QVERIFY(QFile::rename(kProgram, QStringLiteral("Files/") + kProgram));
     QFile::remove(QStringLiteral("workfile.ini"));
-    QVERIFY(WriteDefaultSysStackFiles());
+    QVERIFY(ProgramFileMgr::WriteMissingSysStackFiles());
 }
 
 void TestControllerTable::cleanup()
