@@ -1,5 +1,5 @@
 #pragma once
-// The production run page (page id 3): Run, Step and Stop of the loaded
+// The production run page (kPageRun): Run, Step and Stop of the loaded
 // program, the run counters and the placement rate, the camera picture,
 // the run options and the ten-row table of the program's components.
 //
@@ -32,7 +32,7 @@ public:
     explicit FormRun(QWidget* parent = nullptr);
     ~FormRun() override;
 
-    enum { kPageId = 3, kRows = 10 };
+    enum { kRows = 10 };
 
     // Pre-run check of every component record of one board: 0, -1 without
     // a machine, -2 without a loaded program, -3 with the failing check's
