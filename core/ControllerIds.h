@@ -16,10 +16,14 @@ enum : quint8 {
     kTypePatch = 0x82,    // one patch to a table
 };
 
-// Table ids, and the buffer-clear command of the system command table.
+// Table ids, and the commands of the system command table that go out by
+// number: the self-check's check frame and closing command, and the buffer
+// clear.
 enum : quint16 {
     kSysTableId = 1,           // system parameters
     kSystemCommandTable = 51,  // system commands
+    kCheckNumber = 1,          // command of table 51: the self-check's check frame
+    kClosingNumber = 2,        // command of table 51: the self-check's closing command
     kBufferClearNumber = 7,    // command of table 51 that clears the buffers
 };
 

@@ -493,8 +493,10 @@ public:
     int SendDebugFrame(const S_DebugBlock* block);
     // The buffer-clear command (table 51, number 7); waits for record 4.
     int SendCmdBufClearFrame();
-    // A frame the caller built; waits 1000 ms per send for its answer.
-    // -2 without a link, -14.
+    // A frame the caller built, sent online or not; up to three tries of
+    // 1000 ms each for its answer. The bytes written; -2 without a link,
+    // -14 written and never answered, -15 when the port took none of the
+    // tries.
     int SendFrameWait(const quint8* frame, int len);
     // Writes a frame the caller built without waiting for its answer (the
     // start-up's closing command); it still takes its place among the

@@ -15,7 +15,6 @@
 
 namespace {
 
-const int kRunPageId = 3;
 const int kAlarmNoWorkFile = 85;
 
 void RaiseNoWorkFile()

@@ -17,12 +17,18 @@
 
 #include <QtGlobal>
 
+// The run page's id, the main window's and the core's alike: while the run
+// page is on top of the page history the link thread feeds the controller
+// the components it asks for.
+constexpr int kRunPageId = 3;
+
 class ShellState : public MainWindowValues
 {
 public:
     virtual ~ShellState();
 
-    // Page id of the page on top of the page history (run page 3).
+    // Page id of the page on top of the page history (kRunPageId for the
+    // run page).
     virtual int CurrentPageId() const = 0;
     // The component the controller asks to have measured: its nominal angle
     // in degrees (m_fVisualAngle) and its stack number 0-255

@@ -45,6 +45,11 @@ public:
     void ReadSysFeedTypeInfo();
     bool WriteSysSTOffsetInfo();
     bool WriteSysFeedTypeInfo();
+    // The two files with a new manager's tables (offsets 0, feed types 8),
+    // each only where it is missing: a machine that was set up has both,
+    // and an operator's values are never overwritten. False when a write
+    // failed.
+    static bool WriteMissingSysStackFiles();
     // True when the system stack offsets differ from what was last read
     // from or written to their file.
     bool SysStackOffsetsChanged() const;

@@ -8,6 +8,7 @@
 #include "core/base/MessageSink.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <new>
 
@@ -81,4 +82,15 @@ bool ProgramFileMgr::WriteSysFeedTypeInfo()
     return ProgramFileSave::Save(stackFilePath("sysFeedTypeInfo"),
                                  SysStackText::BuildFeedTypes(m_SysFeedType, QDateTime::currentDateTime()),
                                  QStringLiteral("WriteSysFeedTypeInfo"));
+}
+
+bool ProgramFileMgr::WriteMissingSysStackFiles()
+{
+    ProgramFileMgr defaults;
+    bool ok = true;
+    if (!QFile::exists(stackFilePath("sysSTInfo")))
+        ok = defaults.WriteSysSTOffsetInfo() && ok;
+    if (!QFile::exists(stackFilePath("sysFeedTypeInfo")))
+        ok = defaults.WriteSysFeedTypeInfo() && ok;
+    return ok;
 }

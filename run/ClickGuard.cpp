@@ -2,37 +2,32 @@
 
 #include "run/RunClock.h"
 
-ClickGuard::ClickGuard()
-    : ClickGuard(&ClickGuard::SteadyMs)
-{
-}
-
 ClickGuard::ClickGuard(Clock clock)
-    : m_clock(clock ? std::move(clock) : Clock(&ClickGuard::SteadyMs))
+    : m_clock(std::move(clock))
 {
 }
 
 void ClickGuard::SetClock(Clock clock)
 {
-    m_clock = clock ? std::move(clock) : Clock(&ClickGuard::SteadyMs);
+    m_clock = std::move(clock);
     m_bStarted = false;
     m_nStartMs = 0;
 }
 
-void ClickGuard::Start()
+qint64 ClickGuard::Now() const
 {
-    m_nStartMs = m_clock();
-    m_bStarted = true;
+    return m_clock ? m_clock() : RunClockMs();
 }
 
-qint64 ClickGuard::Elapsed() const
+void ClickGuard::Start()
 {
-    return m_bStarted ? m_clock() - m_nStartMs : 0;
+    m_nStartMs = Now();
+    m_bStarted = true;
 }
 
 bool ClickGuard::HasPassed() const
 {
-    return m_bStarted && Elapsed() > kMinIntervalMs;
+    return !m_bStarted || Now() - m_nStartMs > kMinIntervalMs;
 }
 
 bool ClickGuard::Accept()
@@ -41,9 +36,4 @@ bool ClickGuard::Accept()
         return false;
     Start();
     return true;
-}
-
-qint64 ClickGuard::SteadyMs()
-{
-    return RunClockMs();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The production run page (page id 3): Run, Step and Stop of the loaded
+// The production run page (kPageRun): Run, Step and Stop of the loaded
 // program, the run counters and the placement rate, the camera picture,
 // the run options and the ten-row table of the program's components.
 //
@@ -11,8 +11,8 @@
 //                         far position, down lamp, PCB calibration
 //   RunComponentTable.cpp the component table and its paging
 
+#include "run/ClickGuard.h"
 #include "run/PlacementRate.h"
-#include "run/RunClickGuard.h"
 
 #include <QString>
 #include <QWidget>
@@ -32,7 +32,7 @@ public:
     explicit FormRun(QWidget* parent = nullptr);
     ~FormRun() override;
 
-    enum { kPageId = 3, kRows = 10 };
+    enum { kRows = 10 };
 
     // Pre-run check of every component record of one board: 0, -1 without
     // a machine, -2 without a loaded program, -3 with the failing check's
@@ -94,7 +94,7 @@ public:
     QString m_strWorkFile;
     PlacementRate m_rate;
     bool m_bFirstShown = false;
-    RunClickGuard m_tClick;
+    ClickGuard m_tClick;
     // The page has unloaded the program itself, after the operator agreed
     // to leave (closeEvent); the destructor then leaves it alone.
     bool m_bUnloaded = false;

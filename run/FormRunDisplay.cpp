@@ -246,7 +246,7 @@ void FormRun::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (g_pFormSmt) {
-        g_pFormSmt->SetPageTitle(kPageId, QString());
+        g_pFormSmt->SetPageTitle(kPageRun, QString());
         g_pFormSmt->SelectCamera(0);
     }
     if (!m_bFirstShown) {

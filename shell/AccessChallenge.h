@@ -3,10 +3,10 @@
 // challenge is 10 characters drawn at random from a 17-character alphabet;
 // the answer is a 6-digit number derived from the challenge and one of two
 // 6-digit constants. The constants are kept in the access settings file
-// ("access.ini" in the working directory, readable and writable by its
-// owner only, shell/AccessFile.h) beside the gate's codes; when the file or
-// a constant is missing, new random constants are written, both in one
-// write that is whole or not at all, decided under the file's lock. Nothing
+// ("access.ini" in the working directory, written readable and writable
+// by its owner only, shell/AccessFile.h) beside the gate's codes; when the
+// file or a constant is missing, new random constants are written, both in
+// one write that is whole or not at all, decided under the file's lock. Nothing
 // here logs: neither the constants nor the answers ever reach a log.
 
 #include <QString>
@@ -35,8 +35,9 @@ QString Answer(const QString& challenge, int which,
                const QString& settingsPath = DefaultSettingsPath(), bool* damaged = nullptr);
 
 // The constants of the settings file, creating or repairing it as needed
-// and making it owner-only; false when that fails, and then the file is as
-// it was. Both there, the file is read without its lock. A damaged file
+// (the file written is owner-only); false when that fails, and then the
+// file is as it was. Both there, the file is only read, without its lock,
+// and left as it stands. A damaged file
 // (shell/AccessFile.h) that holds both still gives them; one that lacks one
 // is not written, gives none, and sets `damaged`.
 bool ReadConstants(const QString& settingsPath, QString constants[2], bool* damaged = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // The access codes of the settings gate: the advanced settings, factory
 // settings and threshold codes. They are kept in the access settings file
-// (the owner-only "access.ini" of the challenge, shell/AccessFile.h, group
-// "AccessCodes") as salted PBKDF2-HMAC-SHA256 records
+// ("access.ini" of the challenge, written owner-only, shell/AccessFile.h,
+// group "AccessCodes") as salted PBKDF2-HMAC-SHA256 records
 // "pbkdf2-sha256$<rounds>$<salt>$<hash>" (salt and hash in hex), never in
 // clear. A missing or unreadable record is replaced by the record of the
 // machine's default code. An entry is checked by hashing it with the

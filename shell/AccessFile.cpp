@@ -106,7 +106,7 @@ void SyncFolder(const QString& folder)
 }
 
 // The file at a path, opened (not blocking: a FIFO there is opened, seen
-// and refused) and kept open for its mode to be closed.
+// and refused) for reading only.
 struct S_Loaded
 {
     explicit S_Loaded(const QString& path)
@@ -140,13 +140,6 @@ Outcome Load(const QString& path, S_Loaded* loaded)
     return Outcome::Unchanged;
 }
 
-// Makes the loaded file owner-only when it is not.
-bool CloseToOthers(const S_Loaded& loaded)
-{
-    return loaded.fd.get() < 0 || (loaded.status.st_mode & 07777) == kOwnerOnly
-           || ::fchmod(loaded.fd.get(), kOwnerOnly) == 0;
-}
-
 } // namespace
 
 Outcome Read(const QString& path, Values* values)
@@ -157,8 +150,6 @@ Outcome Read(const QString& path, Values* values)
         return outcome;
     const IniLines lines(loaded.bytes);
     *values = lines.Values();
-    if (!CloseToOthers(loaded))
-        return Outcome::Failed;
     return lines.DamagedLine() > 0 ? Outcome::Damaged : Outcome::Unchanged;
 }
 
@@ -188,7 +179,7 @@ Outcome Update(const QString& path, const Decide& decide)
         }
     }
     if (!changed)
-        return CloseToOthers(loaded) ? Outcome::Unchanged : Outcome::Failed;
+        return Outcome::Unchanged;
 
     // Owned as the file was, or as its folder is.
     const QByteArray name = QFile::encodeName(path);

@@ -1,11 +1,13 @@
 #pragma once
 // The access settings file ("access.ini"): the settings gate's codes
 // (AccessCodes) and the challenge's constants (AccessChallenge) share it.
-// It is readable and writable by its owner only, keeps its owner and group
-// (a new one takes its folder's), and every change to it is decided and
-// written under its lock, whole or not at all, through Update. Since every
-// writer replaces the file whole, a check that only reads (Read) takes no
-// lock: it sees the file before a change or after it.
+// Every change to it is decided and written under its lock, whole or not
+// at all, through Update; what is written is readable and writable by its
+// owner only and keeps the file's owner and group (a new one takes its
+// folder's). Since every writer replaces the file whole, a check that only
+// reads (Read) takes no lock: it sees the file before a change or after it.
+// Only a write sets the mode: a read, and an update that has nothing to
+// change, leave the file as it stands, its mode and times too.
 
 #include <QMap>
 #include <QString>
@@ -33,10 +35,8 @@ enum class Outcome {
 using Decide = std::function<bool(const Values& current, Values* changes)>;
 
 // Without the lock: the values of the file at `path` (none when there is
-// no file) in `values`, and the file made owner-only when it is not.
-// Unchanged, or Damaged when it holds a line of no known form (its values
-// are still given); Unreadable, or Failed when it cannot be made
-// owner-only. Logs nothing.
+// no file) in `values`. Unchanged, or Damaged when it holds a line of no
+// known form (its values are still given); Unreadable. Logs nothing.
 Outcome Read(const QString& path, Values* values);
 
 // Under the file's lock: reads the file at `path` as Read does, asks
@@ -44,9 +44,9 @@ Outcome Read(const QString& path, Values* values);
 // A damaged file is still read and decided on, so a reader goes on with
 // what it holds, but never written. The new content goes to a copy beside
 // the file that is synced, read back, and renamed over it; the folder is
-// synced after. A decision that changes nothing (Declined, Damaged) leaves
-// the file as it was, its mode too; one with nothing to change makes it
-// owner-only. Logs nothing.
+// synced after. A decision that changes nothing (Declined, Damaged) or has
+// nothing to change (Unchanged) leaves the file as it was, its mode too.
+// Logs nothing.
 Outcome Update(const QString& path, const Decide& decide);
 
 } // namespace AccessFile

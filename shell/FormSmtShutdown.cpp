@@ -6,6 +6,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/MachineLifetime.h"
 
 #include <QCloseEvent>
 #include <QThread>
@@ -34,6 +35,8 @@ void FormSmt::ClosePagesForShutDown()
 
 void FormSmt::ShutDown()
 {
+    // Once: a window closed down stays so, and a second close sends,
+    // logs and deletes nothing more.
     if (m_bClosedDown)
         return;
     m_bClosedDown = true;
@@ -50,15 +53,9 @@ void FormSmt::ShutDown()
 
     LogSystemEvent(7); // system closed
 
-    // The receive loop dispatches to the machine: it ends first. The machine
-    // then stops its own link threads before the link they write to goes.
-    if (g_pMachineComm)
-        g_pMachineComm->Stop();
-    if (g_pMachine) {
-        Machine* machine = g_pMachine;
-        g_pMachine = nullptr;
-        delete machine;
-    }
+    // The receive loop ends and the machine goes, its own link threads with
+    // it, before the link they write to.
+    StopLinkAndDeleteMachine();
     if (g_pMachineComm) {
         MachineComm* comm = g_pMachineComm;
         comm->Close();

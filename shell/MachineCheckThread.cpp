@@ -1,6 +1,7 @@
 #include "shell/MachineCheckThread.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 
@@ -24,7 +25,8 @@ void MachineCheckThread::run()
     qCDebug(lcLink) << "MachineCheckThread::start";
     MachineComm* comm = g_pMachineComm;
     quint8 frame[32] = {};
-    const int len = Machine::BuildCmdFrame(51, 1, frame, sizeof frame, 0);
+    const int len = Machine::BuildCmdFrame(ControllerIds::kSystemCommandTable, ControllerIds::kCheckNumber, frame,
+                                           sizeof frame, 0);
     if (len < 1 || !comm) {
         // Nothing to ask: the check ends unanswered, so its dialog closes.
         emit MachineCheckFinish(false);

@@ -1,6 +1,8 @@
 #pragma once
 // One entry of the main window's page history.
 
+#include "core/ShellState.h"
+
 #include <QtGlobal>
 
 class QWidget;
@@ -25,7 +27,7 @@ inline S_PageEntry MakePageEntry(QWidget* page, qint32 pageId)
 enum PageId {
     kPageHome = 1,
     kPageWorkFile = 2,
-    kPageRun = 3,
+    kPageRun = kRunPageId,
     kPageFileEditView = 4,
     kPageFileEditEC = 6,
     kPageDebug = 10,

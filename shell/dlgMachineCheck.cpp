@@ -1,6 +1,7 @@
 #include "shell/dlgMachineCheck.h"
 #include "ui_dlgMachineCheck.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -15,9 +16,12 @@
 
 namespace {
 
+using ControllerIds::kAlarmOffline;
+using ControllerIds::kClosingNumber;
+using ControllerIds::kSysTableId;
+using ControllerIds::kSystemCommandTable;
+
 enum { kCheckBarMax = 100, kInitBarMax = 10000, kInitBarStart = 100 };
-enum { kSystemCommandTable = 51, kClosingCommand = 2 };
-const int kAlarmOffline = 81;
 const qint64 kInitBarStepNs = 80000;
 
 } // namespace
@@ -139,7 +143,7 @@ bool dlgMachineCheck::InitSys()
     QThread::usleep(100);
 
     quint8 frame[32] = {};
-    const int len = Machine::BuildCmdFrame(kSystemCommandTable, kClosingCommand, frame, sizeof frame, 0);
+    const int len = Machine::BuildCmdFrame(kSystemCommandTable, kClosingNumber, frame, sizeof frame, 0);
     if (len < 1)
         return false;
     return g_pMachine->SendNoWait(frame, len) >= 0;
@@ -149,9 +153,9 @@ bool dlgMachineCheck::AskFirstBlocks()
 {
     if (!g_pMachine || !g_bOnline)
         return false;
-    g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 92, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("InhaleX_0"), 800, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("OriginDevX"), 128, false);
-    g_pMachine->SendRMachineParam(1, QStringLiteral("StationType_0"), 2000, false);
+    g_pMachine->SendRMachineParam(kSysTableId, QStringLiteral("VER"), 92, false);
+    g_pMachine->SendRMachineParam(kSysTableId, QStringLiteral("InhaleX_0"), 800, false);
+    g_pMachine->SendRMachineParam(kSysTableId, QStringLiteral("OriginDevX"), 128, false);
+    g_pMachine->SendRMachineParam(kSysTableId, QStringLiteral("StationType_0"), 2000, false);
     return true;
 }

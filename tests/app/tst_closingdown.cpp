@@ -4,7 +4,7 @@
 // leaves them to the shut-down, so the pump close, the motor close and the
 // end of the run status each go out once, whichever page was open. With a
 // silent controller every command takes its three tries once, so the close
-// costs one set of waits, not two.
+// costs one set of waits, not two. A second close does nothing more.
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/CommandFrames.h"
@@ -30,6 +30,9 @@ private slots:
     void closingSendsEachLeaveCommandOnce();
     void leavingByNavigationSendsEachLeaveCommandOnce_data();
     void leavingByNavigationSendsEachLeaveCommandOnce();
+    // The window closed a second time: the shut-down was done, and nothing
+    // of it is done again.
+    void closingTwiceShutsDownOnce();
 
 private:
     // What a page needs before it opens: the record editors a program, the
@@ -209,6 +212,43 @@ void TestClosingDown::leavingByNavigationSendsEachLeaveCommandOnce()
     for (const auto& run : names.Runs(received))
         repeated += run.second - 1;
     QVERIFY(repeated <= MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")));
+}
+
+void TestClosingDown::closingTwiceShutsDownOnce()
+{
+    const QStringList leave{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
+                            QStringLiteral("CmdSendRunStatusEnd")};
+    const CommandNames names(*g_pMachine, leave);
+    m_link.sim->ClearReceived();
+    QVERIFY(m_link.window->close());
+    QVERIFY(!g_pMachine);
+    QCOMPARE(names.Sent(m_link.sim->Received()), leave);
+
+    // The shut-down took the machine, the link and the event log writer
+    // with it, so a second one could only reach the controller through ones
+    // set up after it: they are put back, on the same controller, so that a
+    // second shut-down that sent, logged or deleted anything would show.
+    auto* writer = new EventLogInfo;
+    g_pEventLogInfo = writer;
+    auto* comm = new MachineComm(m_link.sim->PortPath());
+    g_pMachineComm = comm;
+    comm->m_nBaud = 115200;
+    QVERIFY(comm->OpenPort());
+    auto* machine = new Machine;
+    g_pMachine = machine;
+    QCOMPARE(machine->LoadParamInfo(), 0);
+    comm->Start();
+    g_bOnline = true;
+    m_link.sim->ClearReceived();
+
+    QVERIFY(m_link.window);
+    m_link.window->close();
+    // Its commands are waited for: had they gone out, they would be in.
+    QCOMPARE(names.Sent(m_link.sim->Received()), QStringList());
+    QCOMPARE(g_pMachine, machine);
+    QCOMPARE(g_pMachineComm, comm);
+    QCOMPARE(g_pEventLogInfo, writer);
+    QVERIFY(comm->IsOpen());
 }
 
 QTEST_MAIN(TestClosingDown)

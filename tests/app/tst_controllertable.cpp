@@ -6,7 +6,7 @@
 // backup made right after a first start is the controller's table byte for
 // byte.
 
-#include "../common/SysStackDefaults.h"
+#include "program/ProgramFileMgr.h"
 #include "tests/app/ProgramStart.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -97,7 +97,7 @@ void TestControllerTable::initTestCase()
     CopyIn(QStringLiteral(SMT_TEST_DATA "/programs/") + kProgram);
     QVERIFY(QFile::rename(kProgram, QStringLiteral("Files/") + kProgram));
     QFile::remove(QStringLiteral("workfile.ini"));
-    QVERIFY(WriteDefaultSysStackFiles());
+    QVERIFY(ProgramFileMgr::WriteMissingSysStackFiles());
 }
 
 void TestControllerTable::cleanup()
@@ -196,7 +196,7 @@ void TestControllerTable::firstStartLoadAndRunKeepTheControllersValues()
     auto* run = qobject_cast<FormRun*>(g_pFormSmt->CurrentPageEntry().page);
     QVERIFY(run);
     qint64 now = 0;
-    run->m_tClick = RunClickGuard([&now] { return now; });
+    run->m_tClick = ClickGuard([&now] { return now; });
     now += 1000;
     run->btnRunClicked();
     QTRY_COMPARE_WITH_TIMEOUT(m_production->FinishedRuns(), 1, kWait);

@@ -474,7 +474,7 @@ void TestShift::loadAndCalibrateThePcb()
     auto* run = qobject_cast<FormRun*>(Page());
     QVERIFY(run);
     QCOMPARE(run->m_nEcCount, m_componentCount);
-    run->m_tClick = RunClickGuard([this] { return m_now; });
+    run->m_tClick = ClickGuard([this] { return m_now; });
 
     // The stack as the load gave it to the controller.
     int step[2] = {0, 0};

@@ -21,6 +21,7 @@
 #include "params/DlgProgressTip.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/ProgramFileLoadMgr.h"
+#include "program/ProgramFileMgr.h"
 #include "records/DlgAlarmDetail.h"
 #include "records/DlgDBQueryDateTimeSet.h"
 #include "records/DlgHistoryFilter.h"
@@ -46,7 +47,6 @@
 #include "tests/app/ProgramStart.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ScreenTranslator.h"
-#include "tests/common/SysStackDefaults.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tools/ctrlsim/SimSettings.h"
@@ -495,7 +495,7 @@ void TestTextFit::initTestCase()
     CopyIn(QStringLiteral(SMT_SOURCE_DIR "/resources/smt.qss"));
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
     QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
-    QVERIFY(WriteDefaultSysStackFiles());
+    QVERIFY(ProgramFileMgr::WriteMissingSysStackFiles());
     CopyIn(QStringLiteral(SMT_TEST_DATA "/programs/demo.dpv"), QStringLiteral("Files/demo.dpv"));
     CopyIn(QStringLiteral(SMT_TEST_DATA "/programs/trays.dpv"), QStringLiteral("Files/trays.dpv"));
     CopyIn(QStringLiteral(SMT_TEST_DATA "/cad/two_sided.csv"), QStringLiteral("Files/two_sided.csv"));

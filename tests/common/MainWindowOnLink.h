@@ -10,8 +10,8 @@
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
+#include "program/ProgramFileMgr.h"
 #include "shell/FormSmt.h"
-#include "SysStackDefaults.h"
 #include "tools/ctrlsim/CtrlSim.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ public:
         QFile::remove(QStringLiteral("smt_param.db"));
         if (!QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")))
             return false;
-        if (!WriteDefaultSysStackFiles())
+        if (!ProgramFileMgr::WriteMissingSysStackFiles())
             return false;
         Machine::ResetLastSeen();
         sim = std::make_unique<CtrlSim>();

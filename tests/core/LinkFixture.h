@@ -8,8 +8,8 @@
 #include "core/MachineComm.h"
 #include "core/ParamTables.h"
 #include "core/base/SmtMessage.h"
+#include "program/ProgramFileMgr.h"
 #include "tools/ctrlsim/CtrlSim.h"
-#include "tests/common/SysStackDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +96,7 @@ public:
     bool Open()
     {
         MessageLog::Install();
-        if (!WriteDefaultSysStackFiles())
+        if (!ProgramFileMgr::WriteMissingSysStackFiles())
             return false;
         QFile::remove(QStringLiteral("smt_param.db"));
         if (!QFile::copy(QStringLiteral(SMT_BINARY_DIR "/smt_param.db"), QStringLiteral("smt_param.db")))

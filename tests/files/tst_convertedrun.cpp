@@ -139,7 +139,7 @@ void TestConvertedRun::convertedProgramRunsToTheEnd()
     files->btnLoadClicked();
     auto* run = qobject_cast<FormRun*>(window->CurrentPageEntry().page);
     QVERIFY(run);
-    run->m_tClick = RunClickGuard([this] { return m_now; });
+    run->m_tClick = ClickGuard([this] { return m_now; });
     QCOMPARE(run->m_nEcCount, count);
 
     m_now += 1000;

@@ -222,11 +222,11 @@ void TestFormRun::cleanup()
 
 FormRun* TestFormRun::OpenRunPage()
 {
-    if (!m_window->OpenPage(FormRun::kPageId))
+    if (!m_window->OpenPage(kPageRun))
         return nullptr;
     m_page = qobject_cast<FormRun*>(m_window->CurrentPageEntry().page);
     if (m_page)
-        m_page->m_tClick = RunClickGuard([this] { return m_now; });
+        m_page->m_tClick = ClickGuard([this] { return m_now; });
     return m_page;
 }
 
@@ -394,7 +394,7 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     });
     m_window->GoHome();
     QCOMPARE(question, QStringLiteral("退出文件加载将终止贴片机运行"));
-    QCOMPARE(m_window->CurrentPageEntry().pageId, int(FormRun::kPageId));
+    QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageRun));
     QVERIFY(m_page);
     QVERIFY(m_page->isVisible());
     QVERIFY(g_pMachine->LoadMgr());

@@ -190,7 +190,7 @@ FormRun* TestProductionRun::LoadFromWorkFilePage(const QString& file)
     files->btnLoadClicked(); // the waiting dialog closes once the run data is acknowledged
     m_page = qobject_cast<FormRun*>(window->CurrentPageEntry().page);
     if (m_page)
-        m_page->m_tClick = RunClickGuard([this] { return m_now; });
+        m_page->m_tClick = ClickGuard([this] { return m_now; });
     return m_page;
 }
 

@@ -1,8 +1,9 @@
-// The settings gate's challenge and answer: the constants come from an
-// owner-only settings file and never reach the log; writing them keeps the
-// gate's codes that share the file.
+// The settings gate's challenge and answer: the constants come from a
+// settings file written owner-only and never reach the log; writing them
+// keeps the gate's codes that share the file.
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
+#include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QStringList g_logged;
@@ -44,6 +47,10 @@ private slots:
     void constantsAreMadeOwnerOnlyAndNeverLogged();
     void answerFollowsChallengeAndConstant();
     void foreignChallengeHasNoAnswer();
+    // A check that only reads the file leaves it as it stands, readable by
+    // others or not; a write makes it owner-only and keeps its owner.
+    void onlyAWriteSetsTheMode_data();
+    void onlyAWriteSetsTheMode();
     // The constants are written into a file that holds a keeper's code:
     // whole, and the code still holds, or not at all, and the file is byte
     // for byte as it was. Something other than a file at the file's place
@@ -87,14 +94,76 @@ void TestAccessChallenge::constantsAreMadeOwnerOnlyAndNeverLogged()
     QCOMPARE(answer.size(), 6);
     for (const QString& line : g_logged)
         QVERIFY(!line.contains(answer));
+}
 
-    // A file left readable by others is closed again; its constants stay.
-    QVERIFY(QFile(path).setPermissions(kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    QString again[2];
-    QVERIFY(AccessChallenge::ReadConstants(path, again));
-    QCOMPARE(again[0], constants[0]);
-    QCOMPARE(again[1], constants[1]);
-    QCOMPARE(QFile(path).permissions() & 0xF0FF, kOwnerOnly);
+void TestAccessChallenge::onlyAWriteSetsTheMode_data()
+{
+    // What the file holds before: "whole" (the gate's three codes and the
+    // challenge's numbers), "codes" or "numbers" only.
+    QTest::addColumn<QString>("holds");
+    // "gate" (an entry checked), "answer" (the challenge answered, as
+    // `--answer-challenge` does) or "store" (a code stored).
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("the gate's check, the file whole") << "whole" << "gate" << false;
+    QTest::newRow("the challenge's answer, the file whole") << "whole" << "answer" << false;
+    QTest::newRow("the gate's check, its code missing") << "numbers" << "gate" << true;
+    QTest::newRow("the challenge's answer, its numbers missing") << "codes" << "answer" << true;
+    QTest::newRow("a code stored") << "whole" << "store" << true;
+}
+
+void TestAccessChallenge::onlyAWriteSetsTheMode()
+{
+    QFETCH(QString, holds);
+    QFETCH(QString, action);
+    QFETCH(bool, written);
+    const QString path = QStringLiteral("mode.ini");
+    const QByteArray name = QFile::encodeName(path);
+    QFile::remove(path);
+    QString constants[2];
+    if (holds != QLatin1String("numbers")) {
+        QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
+        QVERIFY(AccessCodes::Matches(AccessCodes::Factory, QStringLiteral("61472953"), path));
+        QVERIFY(AccessCodes::Matches(AccessCodes::Threshold, QStringLiteral("39158026"), path));
+    }
+    if (holds != QLatin1String("codes"))
+        QVERIFY(AccessChallenge::ReadConstants(path, constants));
+    // Readable by all, and another user's where this test may give it one.
+    QVERIFY(::chmod(name.constData(), 0644) == 0);
+    if (::geteuid() == 0)
+        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+    const QByteArray content = FileBytes(path);
+    struct stat before = {};
+    QVERIFY(::stat(name.constData(), &before) == 0);
+
+    if (action == QLatin1String("gate")) {
+        QVERIFY(AccessCodes::Matches(AccessCodes::Advanced, QStringLiteral("580317"), path));
+    } else if (action == QLatin1String("answer")) {
+        QCOMPARE(AccessChallenge::Answer(AccessChallenge::Make(), AccessChallenge::kGateConstant, path).size(), 6);
+    } else {
+        QCOMPARE(AccessCodes::Store(AccessCodes::Threshold, QStringLiteral("246813"), path),
+                 AccessCodes::StoreResult::Stored);
+    }
+
+    struct stat after = {};
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    if (written) {
+        QCOMPARE(after.st_mode & 07777, mode_t(0600));
+        QVERIFY(FileBytes(path) != content);
+        return;
+    }
+    // Nothing of the file changed: not its mode, its content, nor any of
+    // its times but the last read.
+    QCOMPARE(after.st_mode & 07777, mode_t(0644));
+    QCOMPARE(FileBytes(path), content);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
 }
 
 void TestAccessChallenge::answerFollowsChallengeAndConstant()

@@ -2,14 +2,12 @@
 // Writes "SysParams/sysSTInfo.dpv" (offsets 0) and
 // "SysParams/sysFeedTypeInfo.dpv" (feed types 8) under DIR (default: the
 // current directory) with the program's own writer, each only where it is
-// missing: a machine that was set up has both, and an operator's values
-// are never overwritten.
+// missing (ProgramFileMgr::WriteMissingSysStackFiles).
 
 #include "program/ProgramFileMgr.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <cstdio>
 
@@ -21,11 +19,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "smt-sysstacks: no directory %s\n", qPrintable(args.at(1)));
         return 2;
     }
-    ProgramFileMgr defaults;
-    bool ok = true;
-    if (!QFile::exists(QStringLiteral("SysParams/sysSTInfo.dpv")))
-        ok = defaults.WriteSysSTOffsetInfo() && ok;
-    if (!QFile::exists(QStringLiteral("SysParams/sysFeedTypeInfo.dpv")))
-        ok = defaults.WriteSysFeedTypeInfo() && ok;
-    return ok ? 0 : 1;
+    return ProgramFileMgr::WriteMissingSysStackFiles() ? 0 : 1;
 }

@@ -1,20 +1,20 @@
-// The run page's shared click guard and its placement rate, on an injected
-// clock: which clicks of a sequence act, and the readings of a sequence of
-// placement reports.
+// The click guard of the run and manual test pages and the run page's
+// placement rate, on an injected clock: which clicks of a sequence act, and
+// the readings of a sequence of placement reports.
 
+#include "run/ClickGuard.h"
 #include "run/PlacementRate.h"
-#include "run/RunClickGuard.h"
 
 #include <QtTest>
 
-class TestRunClickGuard : public QObject
+class TestClickGuard : public QObject
 {
     Q_OBJECT
 
 private slots:
     void clicks_data();
     void clicks();
-    void neverStartedLetsTheClickThrough();
+    void neverStartedLetsTheFirstClickThrough();
     void rate_data();
     void rate();
 };
@@ -23,7 +23,7 @@ Q_DECLARE_METATYPE(QList<qint64>)
 Q_DECLARE_METATYPE(QList<bool>)
 Q_DECLARE_METATYPE(QList<int>)
 
-void TestRunClickGuard::clicks_data()
+void TestClickGuard::clicks_data()
 {
     // The page is shown at 0 ms; each click at its time on the same clock.
     QTest::addColumn<QList<qint64>>("times");
@@ -43,32 +43,44 @@ void TestRunClickGuard::clicks_data()
         << QList<qint64>{1000, 4300, 7700, 11150} << QList<bool>{true, true, true, true};
 }
 
-void TestRunClickGuard::clicks()
+void TestClickGuard::clicks()
 {
     QFETCH(QList<qint64>, times);
     QFETCH(QList<bool>, accepted);
     qint64 now = 0;
-    RunClickGuard guard([&now] { return now; });
+    ClickGuard guard([&now] { return now; });
     guard.Start();
     QList<bool> got;
+    QList<bool> passed;
     for (qint64 t : times) {
         now = t;
+        passed << guard.HasPassed();
         got << guard.Accept();
     }
     QCOMPARE(got, accepted);
+    QCOMPARE(passed, accepted);
 }
 
-void TestRunClickGuard::neverStartedLetsTheClickThrough()
+void TestClickGuard::neverStartedLetsTheFirstClickThrough()
 {
+    // No show yet (or a new clock put in): nothing to be too close to. The
+    // first click acts and starts the guard; the next within 200 ms does
+    // not. The manual page's release asks HasPassed alone.
     qint64 now = 0;
-    RunClickGuard guard([&now] { return now; });
-    // No show yet: the click acts, and starts the guard.
-    QVERIFY(guard.Accept());
-    now = 150;
-    QVERIFY(!guard.Accept());
+    ClickGuard guard([&now] { return now; });
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(!guard.IsStarted());
+        QVERIFY(guard.HasPassed());
+        QVERIFY(guard.Accept());
+        QVERIFY(guard.IsStarted());
+        now += 150;
+        QVERIFY(!guard.HasPassed());
+        QVERIFY(!guard.Accept());
+        guard.SetClock([&now] { return now; });
+    }
 }
 
-void TestRunClickGuard::rate_data()
+void TestClickGuard::rate_data()
 {
     QTest::addColumn<QList<qint64>>("times");
     QTest::addColumn<QList<int>>("cph");
@@ -84,7 +96,7 @@ void TestRunClickGuard::rate_data()
         << QList<qint64>{0, 0, 1000} << QList<int>{0, 0, 7200};
 }
 
-void TestRunClickGuard::rate()
+void TestClickGuard::rate()
 {
     QFETCH(QList<qint64>, times);
     QFETCH(QList<int>, cph);
@@ -102,5 +114,5 @@ void TestRunClickGuard::rate()
     QCOMPARE(rate.Events(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestRunClickGuard)
-#include "tst_runclickguard.moc"
+QTEST_GUILESS_MAIN(TestClickGuard)
+#include "tst_clickguard.moc"
