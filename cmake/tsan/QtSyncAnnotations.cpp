@@ -11,7 +11,9 @@
 // blocking call's end to the thread it held, a thread's finish to those
 // who wait for that thread, a function given to a thread pool to that
 // function, a list's last other copy to the list that changes its data in
-// place. A wait condition's wake the sanitizer sees itself, through the
+// place, a child process's start to the thread that learns of its end
+// (there the wrappers are of the C library's fork() and waitid(), which
+// Qt calls). A wait condition's wake the sanitizer sees itself, through the
 // C library's mutex beneath it, which Qt takes through the C library also
 // from its own code.
 //
@@ -87,6 +89,8 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -1370,4 +1374,77 @@ void QListData::realloc(int alloc)
     SMT_REAL(void (*)(QListData*, int), "_ZN9QListData7reallocEi");
     TakeListCount(this);
     real(this, alloc);
+}
+
+// --- child processes --------------------------------------------------------
+// Qt 5.15 starts a process of a class derived from QProcess (the tests'
+// StartedProgram) with its forkfd() and fork(); a plain QProcess's
+// start() goes through a pidfd instead, which the steps below have no part
+// in. forkfd() makes a pipe, forks, and puts the pipe's writing end and
+// the child's pid into a table of its own with a release store, while the
+// child waits until that is done. The child's end reaches Qt's SIGCHLD handler on
+// whichever thread the kernel gives the signal to (under the sanitizer,
+// at that thread's next safe point): the handler asks waitid() which
+// child ended, without reaping it (WNOWAIT), takes that child's entry
+// with an acquire exchange, reaps it by a system call the sanitizer does
+// not see, and writes to the pipe and closes it. So what the starting
+// thread did until the fork (making the pipe among it) goes to the thread
+// that learns of that child's end, and to no other. The C library's
+// fork() and waitid(), as Qt calls them (the sanitizer's own wrappers
+// beneath, found with RTLD_NEXT), show that: each child forked has a sync
+// point of its own, released in the parent as fork() returns there,
+// before the child goes on; a waitid() that reports that child ended
+// takes it. A pid is given out again only once its child is reaped, so
+// the next child forked under that pid replaces the point, and the
+// earlier one ends with its block; a child started otherwise under a pid
+// that a forked one had before finds that one's point. The reporting
+// side takes no lock and allocates and frees nothing: it runs in the
+// signal handler.
+
+namespace {
+
+// PID_MAX_LIMIT of 64-bit Linux: every pid has a slot (address space only,
+// a page is touched where a pid was used).
+constexpr pid_t kPidSlots = pid_t(1) << 22;
+std::atomic<char*> g_childStarts[kPidSlots];
+
+using WaitidFn = int (*)(idtype_t, id_t, siginfo_t*, int);
+
+// Looked up as the program starts: the signal handler may not look it up.
+const WaitidFn g_realWaitid = [] {
+    auto fn = reinterpret_cast<WaitidFn>(dlsym(RTLD_NEXT, "waitid"));
+    if (!fn)
+        qFatal("tsan shim: waitid not found");
+    return fn;
+}();
+
+} // namespace
+
+extern "C" pid_t fork()
+{
+    SMT_REAL(pid_t (*)(), "fork");
+    const pid_t pid = real();
+    if (pid <= 0 || pid >= kPidSlots)
+        return pid;
+    char* point = nullptr;
+    {
+        Bookkeeping quiet;
+        point = new char;
+    }
+    __tsan_release(point);
+    Bookkeeping quiet;
+    delete g_childStarts[pid].exchange(point, std::memory_order_relaxed);
+    return pid;
+}
+
+extern "C" int waitid(idtype_t type, id_t id, siginfo_t* info, int options)
+{
+    const int result = g_realWaitid(type, id, info, options);
+    if (result != 0 || info->si_pid <= 0 || info->si_pid >= kPidSlots)
+        return result;
+    if (info->si_code != CLD_EXITED && info->si_code != CLD_KILLED && info->si_code != CLD_DUMPED)
+        return result;
+    if (char* point = g_childStarts[info->si_pid].load(std::memory_order_relaxed))
+        __tsan_acquire(point);
+    return result;
 }

@@ -5,9 +5,9 @@
 // plain int; in the cases named "race-..." nothing orders the main
 // thread's access after the worker's, and the checker must report it; in
 // the others a signal, a call, an event, a wait condition's wake, a
-// thread's end or the pool's start of a function carries the value
-// across, and it must not. A case named "fatal-..." must stop the program
-// as Qt stops it without the checker.
+// thread's end, the pool's start of a function or a child process's end
+// carries the value across, and it must not. A case named "fatal-..."
+// must stop the program as Qt stops it without the checker.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
+#include <QProcess>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -22,6 +23,8 @@
 #include <QWaitCondition>
 
 #include <linux/futex.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -142,6 +145,46 @@ class WritesWhenDeleted : public QObject
 public:
     ~WritesWhenDeleted() override { g_shared = 42; }
 };
+
+// Qt 5.15 forks a process of a class derived from QProcess (as the tests'
+// StartedProgram is) and learns of its end in its SIGCHLD handler, on
+// whichever thread the signal reaches.
+class ForkedChild : public QProcess
+{
+};
+
+// Only a thread that does not block SIGCHLD runs Qt's handler. Threads
+// start with the mask of the thread that starts them.
+void BlockChildSignal(int how)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGCHLD);
+    pthread_sigmask(how, &set, nullptr);
+}
+
+// Runs a child that ends at once, until Qt has learnt of its end.
+void RunShortChild()
+{
+    ForkedChild child;
+    child.start(QStringLiteral("true"), QStringList());
+    if (!child.waitForFinished(20000))
+        qFatal("race_probe: the child did not end: %s", qPrintable(child.errorString()));
+}
+
+// On the worker, the one thread that takes SIGCHLD: waits (sleeping,
+// where the checker runs a handler at once) until the main thread says
+// go, runs a child of its own first when asked, and reads.
+void ReadOnceTold(bool ownChild)
+{
+    BlockChildSignal(SIG_UNBLOCK);
+    while (!g_mainDone.load(std::memory_order_relaxed))
+        QThread::msleep(1);
+    if (ownChild)
+        RunShortChild();
+    g_seenElsewhere.store(g_shared, std::memory_order_relaxed);
+    Publish();
+}
 
 } // namespace
 
@@ -450,6 +493,42 @@ int main(int argc, char** argv)
             running->deleteLater();
         };
         worker.work = [] {};
+    } else if (!strcmp(mode, "child-end-elsewhere")) {
+        // The main thread writes and runs a child; Qt's handler learns of
+        // its end on the worker, which reads once the main thread has seen
+        // that end.
+        BlockChildSignal(SIG_BLOCK);
+        worker.work = [] { ReadOnceTold(false); };
+        drive = [&] {
+            g_shared = 42;
+            RunShortChild();
+            g_mainDone.store(true, std::memory_order_relaxed);
+            worker.wait();
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+        };
+    } else if (!strcmp(mode, "race-other-child-end")) {
+        // The main thread writes and starts a child that runs on; the
+        // worker then runs a child of its own, learns of that one's end
+        // and reads: an end carries nothing of another child's start. Qt
+        // sets up its starting of children once (what the thread that does
+        // so did until then goes to every later start, on any thread): a
+        // first child runs here, before the write and the worker.
+        RunShortChild();
+        BlockChildSignal(SIG_BLOCK);
+        worker.work = [] { ReadOnceTold(true); };
+        drive = [&] {
+            g_shared = 42;
+            ForkedChild running;
+            running.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            if (!running.waitForStarted(20000))
+                qFatal("race_probe: the child did not start: %s", qPrintable(running.errorString()));
+            g_mainDone.store(true, std::memory_order_relaxed);
+            worker.wait();
+            reader.seen = g_seenElsewhere.load(std::memory_order_relaxed);
+            running.kill();
+            BlockChildSignal(SIG_UNBLOCK);
+            running.waitForFinished(20000);
+        };
     } else if (!strcmp(mode, "woken-waiter")) {
         // The main thread writes, then wakes the waiting worker without the
         // mutex: only the wake carries the write.
