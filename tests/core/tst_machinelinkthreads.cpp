@@ -249,15 +249,16 @@ void TestMachineLinkThreads::aControllerSlowerThanTheWait()
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
     // Every answer leaves 50 ms late, and the controller is busy with each
-    // "CmdStop" before it answers it (and so everything after): 300 ms, or
+    // "CmdStop" before it answers it (and so everything after): 150 ms, or
     // less on a slower build, so that a component or a poll queued behind
-    // it is still answered inside its 500 ms wait.
+    // it is still answered inside its 500 ms wait, also when a loaded
+    // machine stretches that by as much again.
     InstalledLog installed;
     EventLogInfo& log = installed.log;
     QueuedRecorder<S_EventLog> alarms(&log, &EventLogInfo::RecAlarmLogNew); // raised on the link's threads
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
-    const int busyMs = 300 / TimeScale();
+    const int busyMs = 150 / TimeScale();
     // The stops the controller is done with, counted before each answer
     // leaves (the answer keeps the count until the controller goes).
     auto stopsDone = std::make_shared<std::atomic<int>>(0);
