@@ -41,6 +41,20 @@ bool HasActiveAlarm(int code)
     }
     return false;
 }
+
+// The controller acts on each frame of this type and id as it comes, but
+// sends its acknowledgement only when the next such frame comes (the last
+// one's never).
+void AnswerWhenTheNextComes(CtrlSim& sim, quint8 type, quint16 id)
+{
+    const FrameResponder::Answer answer = sim.Responder().Get(type, id);
+    auto held = std::make_shared<QList<QByteArray>>(); // on the controller's thread only
+    sim.Responder().On(type, id, [answer, held](const ReceivedFrame& frame) {
+        const QList<QByteArray> due = *held;
+        *held = answer(frame);
+        return due;
+    });
+}
 }
 
 class TestMachineLinkThreads : public QObject
@@ -188,11 +202,13 @@ void TestMachineLinkThreads::componentThePortRefuses()
 
 void TestMachineLinkThreads::aControllerSlowerThanTheWait()
 {
-    // Every acknowledgement leaves 550 ms after its frame came, 50 ms after
-    // its sender's 500 ms wait: an answer counts for the frame whose wait it
+    // A write or a buffer clear is acknowledged only when the next one
+    // comes: a try's answer leaves once its sender's 500 ms wait is out (the
+    // next try goes only then), however slow the machine, and comes early in
+    // the next try's wait. An answer counts for the frame whose wait it
     // comes in, so a write goes at most twice, and is never given up.
-    enum { kLateMs = 550 };
-    m_link.sim->Faults().ackDelayMs = kLateMs;
+    AnswerWhenTheNextComes(*m_link.sim, kWritePatches, 1);
+    AnswerWhenTheNextComes(*m_link.sim, kCommand, 51);
     Machine& m = *m_link.machine;
     for (quint16 value = 1; value <= 3; ++value)
         QCOMPARE(m.SendWMachineParam(QStringLiteral("SpeedSet"), 1, boost::any(value), true), 22);
@@ -233,15 +249,16 @@ void TestMachineLinkThreads::aControllerSlowerThanTheWait()
 void TestMachineLinkThreads::everySenderTakesItsOwnAck()
 {
     // Every answer leaves 50 ms late, and the controller is busy with each
-    // "CmdStop" before it answers it (and so everything after): 300 ms, or
+    // "CmdStop" before it answers it (and so everything after): 150 ms, or
     // less on a slower build, so that a component or a poll queued behind
-    // it is still answered inside its 500 ms wait.
+    // it is still answered inside its 500 ms wait, also when a loaded
+    // machine stretches that by as much again.
     InstalledLog installed;
     EventLogInfo& log = installed.log;
     QueuedRecorder<S_EventLog> alarms(&log, &EventLogInfo::RecAlarmLogNew); // raised on the link's threads
     m_link.sim->Faults().ackDelayMs = 50;
     const FrameResponder::Answer commands = m_link.sim->Responder().Get(kCommand, 50);
-    const int busyMs = 300 / TimeScale();
+    const int busyMs = 150 / TimeScale();
     // The stops the controller is done with, counted before each answer
     // leaves (the answer keeps the count until the controller goes).
     auto stopsDone = std::make_shared<std::atomic<int>>(0);

@@ -510,6 +510,9 @@ void TestCtrlSim::aProgramWriteEndsAtItsDeadline()
     QFETCH(int, deadlineMs);
     QFETCH(int, size);
     QFETCH(bool, drained);
+    // Made before anything is timed: on a loaded machine the pages of 16 MB
+    // alone may take longer than the deadline.
+    const QByteArray bytes(size, 'x');
     PtyPort port;
     QVERIFY(port.Open());
     const int line = ControllerHandle(port);
@@ -546,7 +549,7 @@ void TestCtrlSim::aProgramWriteEndsAtItsDeadline()
 
     QElapsedTimer clock;
     clock.start();
-    const bool wrote = port.WriteAsProgram(QByteArray(size, 'x'), deadlineMs);
+    const bool wrote = port.WriteAsProgram(bytes, deadlineMs);
     const qint64 waited = clock.elapsed();
     reader.End();
     QVERIFY2(waited < bound, qPrintable(QStringLiteral("%1 ms for a deadline of %2 ms").arg(waited).arg(deadlineMs)));

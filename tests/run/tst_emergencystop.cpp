@@ -232,7 +232,9 @@ void TestEmergencyStop::arrivalBeforeTheAcknowledgementCountsAsReached()
     ModalDriver::WhenModal([&](QWidget* dlg) {
         SetStop(false);
         QTRY_VERIFY(ModalDriver::FindButton(dlg, QStringLiteral("机器原点"))->isEnabled());
-        m_sim->Faults().ackDelayMs = 700; // the homing report leaves after 300 ms
+        // The homing report leaves after 300 ms, the acknowledgement halfway
+        // through the command's 1000 ms wait.
+        m_sim->Faults().ackDelayMs = 500;
         ModalDriver::WhenModal([&](QWidget* waiting) {
             QCOMPARE(waiting->objectName(), QStringLiteral("DlgWaiting"));
             QElapsedTimer clock;
