@@ -44,7 +44,10 @@ int ParamBkRestoreThread::BackupSysParams()
     const QString path = BackupPath();
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != kFileSize || !file.commit()) {
+    // A write the disk cuts short can still report every byte taken: the
+    // size on disk is checked before the rename.
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != kFileSize || !file.flush()
+        || file.size() != kFileSize || !file.commit()) {
         qWarning() << "system parameter backup not written:" << file.errorString();
         return WriteFailed;
     }

@@ -65,6 +65,12 @@ bool CopyFileReplace(const QString& source, const QString& target)
         out.cancelWriting();
         return false;
     }
+    // A write the disk cuts short can still report every byte taken: the
+    // size on disk is checked before the rename.
+    if (!out.flush() || out.size() != copied) {
+        out.cancelWriting();
+        return false;
+    }
     return out.commit();
 }
 

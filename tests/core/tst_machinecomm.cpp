@@ -80,6 +80,7 @@ private slots:
     void bytesSentWhileStoppedAreReadAfterStart();
     void destructorEndsTheLoop();
     void checkReaderHandsOnOnlyTheFirstFrame();
+    void unregisteringWaitsForTheDispatchInFlight_data();
     void unregisteringWaitsForTheDispatchInFlight();
     void threadsNamedByTheirPort();
 
@@ -257,8 +258,17 @@ void TestMachineComm::checkReaderHandsOnOnlyTheFirstFrame()
     QCOMPARE(partial.size(), 10);
 }
 
+void TestMachineComm::unregisteringWaitsForTheDispatchInFlight_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("another handler set") << false;
+    // As a machine being deleted takes itself off.
+    QTest::newRow("the handler removed") << true;
+}
+
 void TestMachineComm::unregisteringWaitsForTheDispatchInFlight()
 {
+    QFETCH(bool, removed);
     MachineComm* comm = OpenLink();
     QVERIFY(comm);
     BlockingHandler blocking;
@@ -269,7 +279,10 @@ void TestMachineComm::unregisteringWaitsForTheDispatchInFlight()
 
     std::atomic<bool> finishedWhenUnregistered{false};
     std::thread unregister([&]() {
-        comm->SetFrameHandler(nullptr);
+        if (removed)
+            comm->RemoveFrameHandler(&blocking);
+        else
+            comm->SetFrameHandler(nullptr);
         finishedWhenUnregistered = blocking.finished.load();
     });
     QThread::msleep(50);   // give an unguarded unregister the chance to return early

@@ -11,6 +11,7 @@
 #include "core/MachineBufClrThread.h"
 #include "core/MachineEcSendThread.h"
 #include "core/ParamValue.h"
+#include "core/PortWriteTestGate.h"
 #include "program/ProgramRecords.h"
 
 #include <QElapsedTimer>
@@ -73,6 +74,8 @@ private slots:
     void aControllerSlowerThanTheWait();
     void everySenderTakesItsOwnAck();
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
+    void aFrameIsPostedThenWrittenUnderTheWriteOrderLock_data();
+    void aFrameIsPostedThenWrittenUnderTheWriteOrderLock();
     void bufferClear();
     void aComponentTakenBeforeAClearDoesNotFollowIt();
     void tableCopiesAreReadWhole_data();
@@ -348,6 +351,45 @@ void TestMachineLinkThreads::aCommandIsNotReleasedByANoWaitFramesAnswer()
     QCOMPARE(m_link.Received(kCommand, 50).size(), 2);
     QCOMPARE(MessageLog::Count(QStringLiteral("SendMachineSingleCmd :timeout")), 1);
     QTRY_COMPARE(m.Answers().Outstanding(AckWaiters::Command), 0);
+}
+
+void TestMachineLinkThreads::aFrameIsPostedThenWrittenUnderTheWriteOrderLock_data()
+{
+    QTest::addColumn<bool>("waited");
+    QTest::newRow("waited for") << true;
+    // Its answer still takes a place on the line: posted late, the answer
+    // would be left to the next send.
+    QTest::newRow("nobody waits") << false;
+}
+
+void TestMachineLinkThreads::aFrameIsPostedThenWrittenUnderTheWriteOrderLock()
+{
+    QFETCH(bool, waited);
+    // A controller may answer before the write returns: the frame must be on
+    // its record by the time the port sees it, and no other sender's frame
+    // may come between the two (the write-order lock held throughout).
+    AckWaiters& acks = m_link.machine->Answers();
+    QRecursiveMutex& order = m_link.comm->SendLock();
+    QList<int> posted;   // the command record's frames as each command reached the port
+    QList<bool> ordered; // the write-order lock held by the writer then
+    PortWriteTestGate::RefuseFrom([&](const QByteArray& frame) {
+        if (frame.size() > 4 && quint8(frame.at(4)) == kCommand) {
+            posted << acks.Outstanding(AckWaiters::Command);
+            // Tried from another thread: the writer may take it again.
+            bool free = false;
+            std::thread([&order, &free]() {
+                free = order.tryLock();
+                if (free)
+                    order.unlock();
+            }).join();
+            ordered << !free;
+        }
+        return false;
+    });
+    m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), waited);
+    PortWriteTestGate::RefuseFrom({});
+    QCOMPARE(posted, QList<int>{1});
+    QCOMPARE(ordered, QList<bool>{true});
 }
 
 void TestMachineLinkThreads::bufferClear()

@@ -203,6 +203,7 @@ enum class RunEndWay {
     StopFromAPause,            // Run, Stop (pause), Stop
     LastBoardAfterAStep,       // Step, then Run to the last board
     LinkLostWhileStepping,     // Step, then the controller goes away
+    LinkLostWhileRunning,      // Run, then the controller goes away
     StopFromAStepThenLinkLost, // Step, Stop, then the controller goes away
     LeavingWhileStepping,      // Step, then the run page is left
     LeavingWhileRunning,       // Run, then the run page is left
@@ -1034,24 +1035,31 @@ void TestMachineRun::everyWayARunEndsKeepsWhatItShould_data()
     QTest::addColumn<bool>("recordedAtTheEnd"); // else owed until the page is left
     QTest::addColumn<bool>("latchForThePage");  // the run page still has the end to take in
     QTest::addColumn<QStringList>("record");  // numPCB, numEC of the statistics row
+    QTest::addColumn<bool>("timeKept");       // the run time as the end found it, else 0
     // The panel's components 0, 2, 3 on boards 0 to 4: one placed is
     // (component 0, board 0), four are a board and (component 0, board 1).
     const QStringList one{"0", "1"}, four{"0", "4"};
-    QTest::newRow("stop from a step") << RunEndWay::StopFromAStep << QPoint(1, 0) << QPoint(1, 0) << false << true << one;
-    QTest::newRow("stop from a pause") << RunEndWay::StopFromAPause << QPoint(1, 1) << QPoint(1, 1) << false << true << four;
-    QTest::newRow("the last board, after a step")
-        << RunEndWay::LastBoardAfterAStep << QPoint(0, 0) << QPoint(0, 0) << false << true << QStringList{"1", "15"};
+    QTest::newRow("stop from a step")
+        << RunEndWay::StopFromAStep << QPoint(1, 0) << QPoint(1, 0) << false << true << one << false;
+    QTest::newRow("stop from a pause")
+        << RunEndWay::StopFromAPause << QPoint(1, 1) << QPoint(1, 1) << false << true << four << false;
+    QTest::newRow("the last board, after a step") << RunEndWay::LastBoardAfterAStep << QPoint(0, 0) << QPoint(0, 0)
+                                                  << false << true << QStringList{"1", "15"} << false;
     QTest::newRow("the link lost while stepping")
-        << RunEndWay::LinkLostWhileStepping << QPoint(1, 0) << QPoint(1, 0) << true << true << one;
+        << RunEndWay::LinkLostWhileStepping << QPoint(1, 0) << QPoint(1, 0) << true << true << one << false;
+    // The only way that keeps the run time: the counts and the time stay as
+    // the loss found them.
+    QTest::newRow("the link lost while running")
+        << RunEndWay::LinkLostWhileRunning << QPoint(1, 1) << QPoint(1, 1) << true << true << four << true;
     QTest::newRow("stop from a step, then the link lost")
-        << RunEndWay::StopFromAStepThenLinkLost << QPoint(1, 0) << QPoint(1, 0) << true << true << one;
+        << RunEndWay::StopFromAStepThenLinkLost << QPoint(1, 0) << QPoint(1, 0) << true << true << one << false;
     // Leaving clears the place position (ClearRunCount) once it is kept.
     QTest::newRow("leaving while stepping")
-        << RunEndWay::LeavingWhileStepping << QPoint(0, 0) << QPoint(1, 0) << true << false << one;
+        << RunEndWay::LeavingWhileStepping << QPoint(0, 0) << QPoint(1, 0) << true << false << one << false;
     QTest::newRow("leaving while running")
-        << RunEndWay::LeavingWhileRunning << QPoint(0, 0) << QPoint(1, 1) << true << false << four;
+        << RunEndWay::LeavingWhileRunning << QPoint(0, 0) << QPoint(1, 1) << true << false << four << false;
     QTest::newRow("the link lost while leaving waits for the stop")
-        << RunEndWay::LinkLostWhileLeavingWaits << QPoint(0, 0) << QPoint(1, 1) << true << false << four;
+        << RunEndWay::LinkLostWhileLeavingWaits << QPoint(0, 0) << QPoint(1, 1) << true << false << four << false;
 }
 
 void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
@@ -1067,8 +1075,10 @@ void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
     QFETCH(bool, recordedAtTheEnd);
     QFETCH(bool, latchForThePage);
     QFETCH(QStringList, record);
+    QFETCH(bool, timeKept);
     Machine* machine = g_pMachine;
     machine->InstallWorkFile(Panel());
+    int timeAtTheEnd = 0; // the run time just before an end that keeps it
     // The loss's own end is queued to this thread before LinkLost, whose
     // queued call here therefore comes after it.
     int losses = 0;
@@ -1120,6 +1130,12 @@ void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
         stepOnce();
         CutTheLink();
         break;
+    case RunEndWay::LinkLostWhileRunning:
+        runFour();
+        QTRY_VERIFY(machine->m_nRunTime > 0);
+        timeAtTheEnd = machine->m_nRunTime;
+        CutTheLink();
+        break;
     case RunEndWay::LeavingWhileStepping:
     case RunEndWay::LeavingWhileRunning: {
         if (way == RunEndWay::LeavingWhileStepping)
@@ -1156,7 +1172,10 @@ void TestMachineRun::everyWayARunEndsKeepsWhatItShould()
         QTRY_COMPARE(losses, 1);
     QVERIFY(!machine->m_bStepping);
     QTRY_VERIFY(!machine->IsRunTimerActive()); // the last board queues its stop
-    QCOMPARE(int(machine->m_nRunTime), 0);
+    if (timeKept)
+        QVERIFY2(machine->m_nRunTime >= timeAtTheEnd && timeAtTheEnd > 0, qPrintable(QString::number(machine->m_nRunTime)));
+    else
+        QCOMPARE(int(machine->m_nRunTime), 0);
     QCOMPARE(QPoint(machine->m_nNextEc, machine->m_nCurBoard), place);
     QCOMPARE(QPoint(machine->m_nResumeEc, machine->m_nResumeBoard), resume);
     QCOMPARE(int(machine->m_nRunStarted), recordedAtTheEnd ? 0 : 1);

@@ -3,11 +3,14 @@
 // their folder are refused.
 
 #include "shell/FileCopy.h"
+#include "tests/common/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -35,6 +38,7 @@ private slots:
     void copiesAndReplaces();
     void sameFileIsLeftAlone_data();
     void sameFileIsLeftAlone();
+    void failureKeepsTheOldTarget_data();
     void failureKeepsTheOldTarget();
     void missingSourceOrFolder();
     void plainNames_data();
@@ -85,13 +89,29 @@ void TestFileCopy::sameFileIsLeftAlone()
     QCOMPARE(Read(QStringLiteral("d/f.dpv")), QByteArray("program"));
 }
 
+void TestFileCopy::failureKeepsTheOldTarget_data()
+{
+    QTest::addColumn<bool>("diskFull"); // else the disk goes away after the first block
+    QTest::newRow("the disk gone") << false;
+    // The write cut short can still report every byte taken.
+    QTest::newRow("the disk full") << true;
+}
+
 void TestFileCopy::failureKeepsTheOldTarget()
 {
+    QFETCH(bool, diskFull);
     Write(QStringLiteral("d/src"), QByteArray(200 * 1024, 'n'));
     Write(QStringLiteral("d/target"), "the old file");
-    // The disk goes away after the first block.
-    FileCopyTest::SetBlockHook([](qint64 copied) { return copied == 0; });
-    QVERIFY(!CopyFileReplace(QStringLiteral("d/src"), QStringLiteral("d/target")));
+    if (!diskFull)
+        FileCopyTest::SetBlockHook([](qint64 copied) { return copied == 0; });
+    bool copied = true;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull)
+            QVERIFY(limit.emplace(200 * 1024 - 100).IsSet()); // the last bytes
+        copied = CopyFileReplace(QStringLiteral("d/src"), QStringLiteral("d/target"));
+    }
+    QVERIFY(!copied);
     QCOMPARE(Read(QStringLiteral("d/target")), QByteArray("the old file"));
     QCOMPARE(QDir(QStringLiteral("d")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"src", "target"}));

@@ -11,6 +11,7 @@
 // refused offline and with the port refusing.
 
 #include "../common/DictionaryWithout.h"
+#include "../common/FileSizeLimit.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/PortRefusingFrom.h"
 #include "app/PageRegistrations.h"
@@ -95,6 +96,7 @@ private slots:
     void roundTrip();
     void restoreRefused_data();
     void restoreRefused();
+    void backupThatCannotBeWritten_data();
     void backupThatCannotBeWritten();
     void backupWithoutTheController();
     void restoreRefusedAtAChunk_data();
@@ -285,14 +287,39 @@ void TestBackupRestore::restoreRefused()
     QCOMPARE(m_link.window->CurrentPageId(), int(kPageSysBackupRestore));
 }
 
+void TestBackupRestore::backupThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("a directory at its place") << false;
+    // The new backup cut short by the disk: the old one stays whole.
+    QTest::newRow("the disk full") << true;
+}
+
 void TestBackupRestore::backupThatCannotBeWritten()
 {
-    // A directory where the backup file should be.
-    QVERIFY(QDir().mkpath(ParamBkRestoreThread::BackupPath()));
+    QFETCH(bool, diskFull);
+    const QByteArray old = Pattern(12);
+    if (diskFull)
+        QVERIFY(WriteBackup(old));
+    else
+        QVERIFY(QDir().mkpath(ParamBkRestoreThread::BackupPath()));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份失败"));
-    QVERIFY(QFileInfo(ParamBkRestoreThread::BackupPath()).isDir());
+    QStringList texts;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (diskFull)
+            QVERIFY(limit.emplace(kFileSize / 2).IsSet());
+        texts = Run(page->m_pBtnBackupSysSet);
+    }
+    QCOMPARE(texts.value(2), QStringLiteral("系统设置备份失败"));
+    if (!diskFull) {
+        QVERIFY(QFileInfo(ParamBkRestoreThread::BackupPath()).isDir());
+        return;
+    }
+    QFile file(ParamBkRestoreThread::BackupPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old.left(kFileSize));
 }
 
 void TestBackupRestore::backupWithoutTheController()
