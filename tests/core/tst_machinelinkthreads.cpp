@@ -76,6 +76,7 @@ private slots:
     void aCommandIsNotReleasedByANoWaitFramesAnswer();
     void aFrameIsPostedThenWrittenUnderTheWriteOrderLock_data();
     void aFrameIsPostedThenWrittenUnderTheWriteOrderLock();
+    void othersWriteWhileASendWaits();
     void bufferClear();
     void aComponentTakenBeforeAClearDoesNotFollowIt();
     void tableCopiesAreReadWhole_data();
@@ -390,6 +391,26 @@ void TestMachineLinkThreads::aFrameIsPostedThenWrittenUnderTheWriteOrderLock()
     PortWriteTestGate::RefuseFrom({});
     QCOMPARE(posted, QList<int>{1});
     QCOMPARE(ordered, QList<bool>{true});
+}
+
+void TestMachineLinkThreads::othersWriteWhileASendWaits()
+{
+    // The stop's first try brings three components to the queue, and the
+    // stop is answered only once the controller holds them: they go out
+    // while the stop waits, not after it gave up.
+    CtrlSim* sim = m_link.sim.get();
+    MachineEcSendThread* components = m_link.machine->m_pEcSendThread;
+    const FrameResponder::Answer commands = sim->Responder().Get(kCommand, 50);
+    auto tries = std::make_shared<std::atomic<int>>(0);
+    sim->Responder().On(kCommand, 50, [sim, components, commands, tries](const ReceivedFrame& frame) {
+        if ((*tries)++ == 0) {
+            for (quint16 id = 1; id <= 3; ++id)
+                components->AddEc(Component(id));
+        }
+        return sim->Tables().Components().size() < 3 ? QList<QByteArray>() : commands(frame);
+    });
+    QCOMPARE(m_link.machine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true), 21);
+    QCOMPARE(ComponentIds(), (QList<quint16>{1, 2, 3}));
 }
 
 void TestMachineLinkThreads::bufferClear()

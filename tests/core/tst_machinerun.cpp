@@ -172,6 +172,7 @@ enum class PlacedWith {
     ThePause,                // in the block that reports the pause
     ALaterPausedBlock,       // in a later block, still paused; then Stop
     TheStopAfterAPause,      // in the block of the stop taken from the pause
+    TheStopBeforeItsAnswer,  // in the stop's block, sent before the stop's acknowledgement
     LastInALaterPausedBlock, // the program's last, in a later paused block; then Run
     ALaterStoppedBlock,      // in a block after the stop's own one: not counted
 };
@@ -691,6 +692,9 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts_data()
     QTest::newRow("placed with the pause") << PlacedWith::ThePause;
     QTest::newRow("placed in a later paused block, then Stop") << PlacedWith::ALaterPausedBlock;
     QTest::newRow("placed in the block of a stop taken from a pause") << PlacedWith::TheStopAfterAPause;
+    // Counted on the link thread under the run lock while the stop waits:
+    // the stop's answer behind the block still comes inside its wait.
+    QTest::newRow("placed in the stop's block, ahead of its answer") << PlacedWith::TheStopBeforeItsAnswer;
     QTest::newRow("the program's last placed in a later paused block, then Run") << PlacedWith::LastInALaterPausedBlock;
     QTest::newRow("a change in a later block once stopped does not count") << PlacedWith::ALaterStoppedBlock;
 }
@@ -766,8 +770,20 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
         m_controller->SendStatus();
         QTRY_VERIFY(machine->IsPaused());
         m_controller->SetCurEc(reported);
-        if (placedWith != PlacedWith::TheStopAfterAPause)
+        if (placedWith != PlacedWith::TheStopAfterAPause && placedWith != PlacedWith::TheStopBeforeItsAnswer)
             m_controller->SendStatus();
+    }
+    if (placedWith == PlacedWith::TheStopBeforeItsAnswer) {
+        // The controller takes the stop, sends its block, then answers.
+        SimMachine* controller = m_controller.get();
+        const FrameResponder::Answer commands =
+            m_sim.Responder().Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
+        m_sim.Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
+                             [controller, commands](const ReceivedFrame& frame) {
+                                 const QList<QByteArray> answers = commands(frame);
+                                 controller->SendStatus();
+                                 return answers;
+                             });
     }
     if (last) {
         // The run is counted finished, once, while the controller is paused;
@@ -795,7 +811,9 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
         QTRY_COMPARE(int(machine->m_nRunEcDone), before + 1);
         QCOMPARE(stateAtCount.load(), int(SimStatus::Paused));
     }
+    const int stops = CommandsReceived("CmdStop");
     machine->StopRun();
+    QCOMPARE(CommandsReceived("CmdStop"), stops + 1); // answered at its first try
     m_controller->SendStatus(); // stopped, with the placement in the third row
     QTRY_VERIFY(machine->IsStopped());
     if (placedWith == PlacedWith::TheStopAfterAPause) {
