@@ -860,7 +860,13 @@ void TestParamHubs::factorySaveRefusedWithoutTheController()
         QCOMPARE(port->PickedRefused(), int(Machine::kSendTries));
     }
     QCOMPARE(Commands(*m_sim), commands);
-    QCOMPARE(m_sim->ReceivedCount(), commands.size());
+    // Besides the page's polls (read requests), which go on every 500 ms
+    // while the question is up however long that takes, nothing but the
+    // commands reached the controller.
+    int notPolls = 0;
+    for (const ReceivedFrame& f : m_sim->Received())
+        notPolls += f.type == 0x02 ? 0 : 1;
+    QCOMPARE(notPolls, commands.size());
     QCOMPARE(m_store->SysStores(), commands.size());
     QCOMPARE(m_store->FactoryStores(), 0);
     QVERIFY(!QFile::exists(SimStore::FactoryFile()));
