@@ -36,10 +36,26 @@ StatisticMgr::~StatisticMgr()
         ShowConfirmation(m_unsavedReport);
 }
 
+namespace {
+
+// A copy that shares no text data with `text`.
+QString OwnText(const QString& text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
+} // namespace
+
 void StatisticMgr::AddRecord(const S_Statistic& record)
 {
+    // The queue keeps texts of its own: the writer thread then drops its
+    // copies without sharing a reference count with the producer's strings,
+    // which Qt's own code changes where the thread checker cannot see it.
+    S_Statistic own = record;
+    own.workFile = OwnText(record.workFile);
+    own.remark = OwnText(record.remark);
     QMutexLocker lock(&m_mutex);
-    m_queue.append(record);
+    m_queue.append(own);
 }
 
 void StatisticMgr::run()
