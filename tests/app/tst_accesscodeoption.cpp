@@ -278,8 +278,9 @@ private slots:
     // nothing made, no window.
     void programRefusesWhatItDoesNotKnow_data();
     void programRefusesWhatItDoesNotKnow();
-    // Qt's own option still reaches Qt, in either form: a platform named
-    // that does not exist is Qt's failure, not the usage.
+    // Qt's own option still reaches Qt, in either form, and one taking its
+    // value after '=' before it: a platform named that does not exist is
+    // Qt's failure, not the usage.
     void qtsOwnOptionReachesQt_data();
     void qtsOwnOptionReachesQt();
     // `--answer-challenge`: the gate's answer, or the reason there is none;
@@ -1033,6 +1034,7 @@ void TestAccessCodeOption::programRefusesWhatItDoesNotKnow_data()
     QTest::newRow("--bogus") << QStringList{QStringLiteral("--bogus")} << "none-such";
     QTest::newRow("Qt's own option, then --bogus")
         << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--bogus")} << "none-such";
+    QTest::newRow("Qt's own option without its value") << QStringList{QStringLiteral("-platform")} << "none-such";
     QTest::newRow("--answer-challenge without its line") << QStringList{QStringLiteral("--answer-challenge")}
                                                          << "none-such";
     QTest::newRow("--answer-challenge=LINE") << QStringList{QStringLiteral("--answer-challenge=0a1b2c3d4e")}
@@ -1055,14 +1057,16 @@ void TestAccessCodeOption::programRefusesWhatItDoesNotKnow()
 
 void TestAccessCodeOption::qtsOwnOptionReachesQt_data()
 {
-    QTest::addColumn<QString>("option");
-    QTest::newRow("-platform") << QStringLiteral("-platform");
-    QTest::newRow("--platform") << QStringLiteral("--platform");
+    QTest::addColumn<QStringList>("options"); // before the platform named
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform")};
+    QTest::newRow("--platform") << QStringList{QStringLiteral("--platform")};
+    QTest::newRow("-style=Fusion, then -platform")
+        << QStringList{QStringLiteral("-style=Fusion"), QStringLiteral("-platform")};
 }
 
 void TestAccessCodeOption::qtsOwnOptionReachesQt()
 {
-    QFETCH(QString, option);
+    QFETCH(QStringList, options);
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("qt-XXXXXX")));
     QVERIFY(dir.isValid());
     // Qt ends the program by abort: no core file.
@@ -1070,7 +1074,7 @@ void TestAccessCodeOption::qtsOwnOptionReachesQt()
     QVERIFY(getrlimit(RLIMIT_CORE, &before) == 0);
     const rlimit noCore{0, before.rlim_max};
     QVERIFY(setrlimit(RLIMIT_CORE, &noCore) == 0);
-    const S_Run run = RunProgram(dir.path(), {option, QStringLiteral("none-such")}, QByteArray(),
+    const S_Run run = RunProgram(dir.path(), options + QStringList{QStringLiteral("none-such")}, QByteArray(),
                                  QStringLiteral("offscreen"));
     setrlimit(RLIMIT_CORE, &before);
     QVERIFY2(run.ended, run.err.constData());

@@ -17,10 +17,14 @@
 #include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
+#include "shell/PageEntry.h"
+#include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMotion.h"
 #include "tests/common/HeldSysCopy.h"
+#include "tests/common/ShortSendWaits.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -53,6 +57,8 @@ private slots:
     void orientKeyTeachesOnlyOverAMoveThatWentOut();
     void orientKeyGoesToTheControllersOrigin_data();
     void orientKeyGoesToTheControllersOrigin();
+    void shownAgainTakesTheControllersSettings_data();
+    void shownAgainTakesTheControllersSettings();
 
 private:
     FormParamSetSysVisual* Open();
@@ -541,6 +547,58 @@ void TestFormParamSetSysVisual::orientKeyGoesToTheControllersOrigin()
     m_motion->HeadPosition(&x, &y);
     QCOMPARE(x, 1000);
     QCOMPARE(y, 2000);
+}
+
+void TestFormParamSetSysVisual::shownAgainTakesTheControllersSettings_data()
+{
+    QTest::addColumn<bool>("upCamera");
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<QString>("factor");
+    // The controller holds 120 and 110, 0.047 and 0.052; the copy 140 and
+    // 80, 0.06 and 0.07 not held.
+    QTest::newRow("up camera") << true << "120" << "0.047000";
+    QTest::newRow("down camera") << false << "110" << "0.052000";
+}
+
+// The copy holds settings the controller no longer holds, not as held (as
+// after a restore left unanswered). Opened while the controller is silent
+// the page keeps those in use; shown again on the camera it was left on
+// (back from the alarm page), with the controller answering, it shows the
+// controller's, and the vision uses them.
+void TestFormParamSetSysVisual::shownAgainTakesTheControllersSettings()
+{
+    QFETCH(bool, upCamera);
+    QFETCH(QString, threshold);
+    QFETCH(QString, factor);
+    PageRegistry::Register(kPageAlarm, [] { return new QWidget; });
+    const auto unregister = qScopeGuard([this] {
+        m_link.window->GoHome(); // the stand-in page goes before its registration
+        PageRegistry::Unregister(kPageAlarm);
+    });
+    QVERIFY(m_link.sim->Tables().Write(1, 1012, SysValueBytes({120, 110}, 2)));
+    QVERIFY(m_link.sim->Tables().Write(1, 1016, SysValueBytes({47000, 52000}, 4)));
+    QVERIFY(PutSysValuesNotHeld(1012, {140, 80}, 2));
+    QVERIFY(PutSysValuesNotHeld(1016, {60000, 70000}));
+    FormParamSetSysVisual* page = nullptr;
+    {
+        ShortSendWaits silentWaits;
+        m_link.sim->Faults().silent = true;
+        page = Open();
+        m_link.sim->Faults().silent = false;
+    }
+    QVERIFY(page);
+    QCOMPARE(page->m_pBtnThreshold->text(), QStringLiteral("130"));
+    if (!upCamera)
+        page->m_pBtnCamera->click();
+    QCOMPARE(page->m_bUpCamera, upCamera);
+    QVERIFY(m_link.window->OpenPage(kPageAlarm));
+    m_link.window->GoBack();
+    QCOMPARE(m_link.window->CurrentPageEntry().page, page);
+    QCOMPARE(page->m_pBtnThreshold->text(), threshold);
+    QCOMPARE(page->m_pBtnFactor->text(), factor);
+    const VisionProcessor& vision = m_link.window->m_vision;
+    QCOMPARE(int(upCamera ? vision.m_nThresholdUp : vision.m_nThresholdDown), threshold.toInt());
+    QCOMPARE(upCamera ? vision.m_dFactorUp : vision.m_dFactorDown, factor.toDouble());
 }
 
 QTEST_MAIN(TestFormParamSetSysVisual)

@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtTest>
 
@@ -29,6 +31,7 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/syscall.h>
@@ -270,7 +273,9 @@ void TestLinkLoss::writeThatCannotDrainFails()
 {
     // A line whose far end takes nothing (a controller hung with its
     // port open): once the terminal's buffer is full the write fails
-    // within a second or so instead of holding its caller.
+    // within a second or so instead of holding its caller. What of it had
+    // not left is dropped: once the far end reads again, none of it comes
+    // before the next write, which a retry would otherwise follow.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
     QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
@@ -284,10 +289,45 @@ void TestLinkLoss::writeThatCannotDrainFails()
     QElapsedTimer clock;
     clock.start();
     qint64 result = 0;
-    for (int i = 0; i < 64 && result >= 0; ++i)
-        result = channel.Write(QByteArray(4096, 'x'));
+    char failed = 0; // each write's bytes its own
+    for (int i = 0; i < 64 && result >= 0; ++i) {
+        failed = char('A' + i);
+        result = channel.Write(QByteArray(4096, failed));
+    }
     QVERIFY(result < 0);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    QMutex lock;
+    QByteArray arrived;
+    std::atomic<bool> reading{true};
+    std::thread reader([&] {
+        while (reading) {
+            const QByteArray bytes = ReadAvailable(master);
+            if (bytes.isEmpty()) {
+                QThread::msleep(1);
+                continue;
+            }
+            QMutexLocker locked(&lock);
+            arrived += bytes;
+        }
+    });
+    const auto endReader = [&] {
+        reading = false;
+        if (reader.joinable())
+            reader.join();
+    };
+    const auto readerEnds = qScopeGuard(endReader);
+    const auto farEnd = [&] {
+        QMutexLocker locked(&lock);
+        return arrived;
+    };
+    const QByteArray next("next");
+    QCOMPARE(channel.Write(next), qint64(next.size()));
+    QTRY_VERIFY(farEnd().endsWith(next));
+    QVERIFY2(!farEnd().contains(failed), qPrintable(QStringLiteral("%1 bytes of the failed write came")
+                                                       .arg(farEnd().count(failed))));
+    endReader();
     channel.Close();
     ::close(master);
 }

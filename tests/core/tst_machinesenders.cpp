@@ -5,6 +5,7 @@
 
 #include "tests/common/EventLogChecks.h"
 #include "tests/common/QueuedRecorder.h"
+#include "tests/common/TimeScale.h"
 
 #include "core/EventLogInfo.h"
 #include "core/MachineBufClrThread.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 enum : quint8 { kCommand = 0x11, kRead = 0x02, kPatches = 0x81, kPatch = 0x82, kBlock = 0x80 };
@@ -54,7 +56,7 @@ Spans Reads(const QList<ReceivedFrame>& frames)
 
 // Who sends, and what becomes of its frames.
 enum Sender { NamedCommand, FetchBytes, FreshRead };
-enum Line { Unanswered, PortRefuses, AbortedFirst };
+enum Line { Unanswered, PortRefuses, AbortedFirst, AbortedAfterFirst };
 
 QByteArray Pattern()
 {
@@ -534,6 +536,8 @@ void TestMachineSenders::notWrittenIsNotUnanswered_data()
         << int(FetchBytes) << int(PortRefuses) << notWritten << 0 << false;
     QTest::newRow("copy fetch, aborted before its first read")
         << int(FetchBytes) << int(AbortedFirst) << notWritten << 0 << false;
+    QTest::newRow("copy fetch, aborted once its first read went unanswered")
+        << int(FetchBytes) << int(AbortedAfterFirst) << noAnswer << 1 << false;
     QTest::newRow("fresh read, reads unanswered") << int(FreshRead) << int(Unanswered) << noAnswer << 3 << true;
     QTest::newRow("fresh read, port refuses every read")
         << int(FreshRead) << int(PortRefuses) << notWritten << 0 << false;
@@ -543,7 +547,9 @@ void TestMachineSenders::notWrittenIsNotUnanswered()
 {
     // A frame the controller never got cannot have been acted on: its
     // sender says "not written" and raises no "机器无应答" (90), which
-    // stays for a frame that went out and was not answered.
+    // stays for a frame that went out and was not answered. Nor does a
+    // fetch its owner stopped: what went out is unanswered, but no more
+    // reads follow and no alarm is raised for them.
     QFETCH(int, sender);
     QFETCH(int, line);
     QFETCH(int, result);
@@ -553,8 +559,16 @@ void TestMachineSenders::notWrittenIsNotUnanswered()
     QueuedRecorder<S_EventLog> alarms(&installed.log, &EventLogInfo::RecAlarmLogNew);
     Machine& m = *m_link.machine;
     std::atomic<bool> abort{line == AbortedFirst};
-    if (line == Unanswered)
+    if (line == Unanswered || line == AbortedAfterFirst)
         m_link.sim->Faults().silent = true;
+    std::thread stopper;
+    if (line == AbortedAfterFirst) {
+        CtrlSim* sim = m_link.sim.get();
+        stopper = std::thread([sim, &abort] {
+            if (sim->WaitForReceived(1, 10000 * TimeScale()))
+                abort = true;
+        });
+    }
     if (line == PortRefuses) {
         // The port takes no byte while the machine still counts as online:
         // no loss of the line was seen.
@@ -577,6 +591,8 @@ void TestMachineSenders::notWrittenIsNotUnanswered()
     } else {
         got = m.ReadSysBytes(kRecordAt, out.size(), bytes);
     }
+    if (stopper.joinable())
+        stopper.join();
     QCOMPARE(got, result);
     QVERIFY(g_bOnline);
     QVERIFY(!m_link.comm->IsLost());

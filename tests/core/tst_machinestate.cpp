@@ -108,21 +108,27 @@ void TestMachineState::systemTablePlaces()
 void TestMachineState::pcbOriginIsTheControllers_data()
 {
     QTest::addColumn<bool>("answered");
-    QTest::newRow("controller answers") << true;
-    QTest::newRow("controller silent") << false;
+    QTest::addColumn<bool>("xHeld"); // X held as the controller holds it, Y alone not
+    QTest::newRow("controller answers") << true << false;
+    QTest::newRow("controller silent") << false << false;
+    QTest::newRow("only X held, controller answers") << true << true;
 }
 
 // The copy holds an origin the controller no longer holds, not as held (as
-// after a restore left unanswered): the origin is the controller's, or
-// none when it does not answer.
+// after a restore left unanswered), or only its Y so (as after a write of
+// Y alone left unanswered): the origin is the controller's, or none when
+// it does not answer.
 void TestMachineState::pcbOriginIsTheControllers()
 {
     QFETCH(bool, answered);
+    QFETCH(bool, xHeld);
     LinkFixture link;
     const auto close = qScopeGuard([&link] { link.Close(); });
     QVERIFY(link.Open());
     QVERIFY(link.sim->Tables().Write(1, 944, SysValueBytes({12345, -678}, 4)));
     QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
+    if (xHeld)
+        QVERIFY(HoldSysValues(944, {12345}));
     const ShortSendWaits waits(!answered);
     link.sim->Faults().silent = !answered;
     qint32 xy[2] = {-1, -1};

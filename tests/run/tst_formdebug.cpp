@@ -110,6 +110,8 @@ private slots:
     void pinEntry();
     void pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction_data();
     void pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction();
+    void pcbOriginKeyTakesTheControllersOrigin_data();
+    void pcbOriginKeyTakesTheControllersOrigin();
     void headToUpCameraSwitchesLampOff_data();
     void headToUpCameraSwitchesLampOff();
     void fixedMoves();
@@ -547,6 +549,46 @@ void TestFormDebug::pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction()
     QCOMPARE(Commands(), QStringList{});
     QCOMPARE(m_orient.size(), 1);
     QCOMPARE(dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
+}
+
+void TestFormDebug::pcbOriginKeyTakesTheControllersOrigin_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("controller answers") << true;
+    QTest::newRow("controller silent") << false;
+}
+
+void TestFormDebug::pcbOriginKeyTakesTheControllersOrigin()
+{
+    // The copy holds an origin the controller no longer holds, not as held
+    // (as after a restore left unanswered). Answered, the head goes to the
+    // controller's origin; silent, the key refuses with the tip of a read
+    // left unanswered, and nothing moves or opens.
+    QFETCH(bool, answered);
+    OpenPage();
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto dialogsBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({12345, 23456}, 4)));
+    QVERIFY(PutSysValuesNotHeld(944, {3000, 4000}));
+    const ShortSendWaits waits(!answered);
+    m_link.sim->Faults().silent = !answered;
+    m_page->m_pBtnPCBOrigin->click();
+    m_link.sim->Faults().silent = false;
+    const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
+    if (answered) {
+        QCOMPARE(dialogs.tips, QStringList());
+        QCOMPARE(blocks.size(), 1);
+        const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
+        QCOMPARE(FramePacker::GetS32(p), 12345);
+        QCOMPARE(FramePacker::GetS32(p + 4), 23456);
+        QCOMPARE(m_orient.size(), 1);
+        return;
+    }
+    QCOMPARE(dialogs.tips, QStringList{UnansweredTipText()});
+    QCOMPARE(blocks.size(), 0);
+    QCOMPARE(Commands(), QStringList());
+    QCOMPARE(m_orient.size(), 0);
 }
 
 void TestFormDebug::headToUpCameraSwitchesLampOff_data()

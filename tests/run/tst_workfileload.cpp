@@ -338,17 +338,32 @@ void TestWorkFileLoad::programWithoutComponentsIsRefused()
 void TestWorkFileLoad::editTakesTheControllersStackOffsets_data()
 {
     QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("lastId");      // the program's third stack, renumbered from 3
     QTest::addColumn<QList<int>>("stacks"); // ID, offset X, offset Y of each stack after Edit
     // The controller holds stack n's offset (100 + n, 200 + n), the copy
     // (700 + n, 800 + n) not held; the program has its own.
-    QTest::newRow("controller answers") << true << QList<int>{1, 101, 201, 2, 102, 202, 3, 103, 203};
-    QTest::newRow("controller silent") << false << QList<int>{1, 29, -29, 2, 3, 0, 3, -125, 1250};
+    QTest::newRow("controller answers") << true << 3 << QList<int>{1, 101, 201, 2, 102, 202, 3, 103, 203};
+    QTest::newRow("controller silent") << false << 3 << QList<int>{1, 29, -29, 2, 3, 0, 3, -125, 1250};
+    QTest::newRow("controller answers, the last stack numbered 99")
+        << true << 99 << QList<int>{1, 101, 201, 2, 102, 202, 99, 199, 299};
 }
 
 void TestWorkFileLoad::editTakesTheControllersStackOffsets()
 {
     QFETCH(bool, answers);
+    QFETCH(int, lastId);
     QFETCH(QList<int>, stacks);
+    if (lastId != 3) {
+        QFile file(QStringLiteral("Files/single.dpv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("Station,2,3,", "Station,2," + QByteArray::number(lastId) + ',');
+        text.replace("EComponent,3,4,2,3,", "EComponent,3,4,2," + QByteArray::number(lastId) + ',');
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        file.close();
+    }
     PageRegistry::Register(kPageFileEditView, [] { return new QWidget; });
     const auto unregister = qScopeGuard([this] {
         m_window->GoHome(); // the stand-in page goes before its registration
@@ -359,7 +374,7 @@ void TestWorkFileLoad::editTakesTheControllersStackOffsets()
     QVERIFY(controller.SendStatus());
     QTRY_VERIFY(m_link.machine->IsSysSTBiasOpen());
     QList<int> offsetAt;
-    for (int n = 1; n <= 3; ++n) {
+    for (const int n : {1, 2, lastId}) {
         offsetAt << Addr(qPrintable(QStringLiteral("StationDevX_%1").arg(n)));
         QVERIFY(m_link.sim->Tables().Write(1, offsetAt.last(), SysValueBytes({100 + n, 200 + n}, 4)));
         QVERIFY(PutSysValuesNotHeld(offsetAt.last(), {700 + n, 800 + n}));
