@@ -298,6 +298,25 @@ void TestDlgPcbCalib::calibrationFromTheCamera()
     QCOMPARE(stored.Points[1].Note, QStringLiteral("C2"));
 }
 
+namespace {
+
+// Clicks a point's key; the teaching dialog, when one opens, is left with
+// 返回.
+void ClickLeavingTeaching(QAbstractButton* key)
+{
+    std::function<void(QWidget*)> leave = [&leave](QWidget* over) {
+        if (auto* orient = qobject_cast<DlgOrient*>(over))
+            orient->m_pBtnBack->click();
+        else
+            ModalDriver::WhenModal(leave);
+    };
+    const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
+    key->click();
+    ModalDriver::Cancel(orient);
+}
+
+} // namespace
+
 void TestDlgPcbCalib::pointMoveNeverWrittenOpensNoTeaching_data()
 {
     QTest::addColumn<int>("link");
@@ -325,17 +344,8 @@ void TestDlgPcbCalib::pointMoveNeverWrittenOpensNoTeaching()
         auto* calib = qobject_cast<DlgPCBCalib*>(w);
         QVERIFY(calib);
         const LinkStateScope linkState(*m_link.sim, link);
-        // The teaching dialog, when one opens, is left with 返回.
-        std::function<void(QWidget*)> leave = [&leave](QWidget* over) {
-            if (auto* orient = qobject_cast<DlgOrient*>(over))
-                orient->m_pBtnBack->click();
-            else
-                ModalDriver::WhenModal(leave);
-        };
-        const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
         DialogsShown dialogs;
-        calib->m_pBtn1->click();
-        ModalDriver::Cancel(orient);
+        ClickLeavingTeaching(calib->m_pBtn1);
         shown = dialogs.names;
         received = m_link.sim->ReceivedCount();
         stillToTeach = calib->m_pBtn1->isEnabled();
@@ -386,15 +396,7 @@ void TestDlgPcbCalib::pointMovesFromTheControllersOrigin()
         QVERIFY(calib);
         {
             const LinkStateScope linkState(*m_link.sim, link);
-            std::function<void(QWidget*)> leave = [&leave](QWidget* over) {
-                if (auto* orient = qobject_cast<DlgOrient*>(over))
-                    orient->m_pBtnBack->click();
-                else
-                    ModalDriver::WhenModal(leave);
-            };
-            const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
-            calib->m_pBtn1->click();
-            ModalDriver::Cancel(orient);
+            ClickLeavingTeaching(calib->m_pBtn1);
             for (const ReceivedFrame& f : m_link.sim->Received())
                 if (f.type == 0x80 && f.id == 7 && f.data.size() >= 8)
                     moves << f;
