@@ -181,7 +181,7 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
 void DlgPCBCalib::CompleteCalibration()
 {
     // The calibration in force is read and replaced under its lock: the
-    // link thread converts the components it sends with it.
+    // receive loop converts the components it sends with it.
     S_CalibFactor f;
     bool calibrated = false;
     {

@@ -131,7 +131,7 @@ public:
     // Frames kept on a record, for tests of the memory it holds.
     int Kept(int record) const;
 
-    // A frame of the acknowledgement table, on the link thread. -1 for no
+    // A frame of the acknowledgement table, on the receive loop. -1 for no
     // payload; a whole block (at most 20 bytes) is copied and answers
     // nobody; a list of patches is applied record by record, and each record
     // it writes is one answer on that record (once per frame); other

@@ -9,10 +9,10 @@ class FrameHandler
 {
 public:
     virtual ~FrameHandler();
-    // Called on the link thread for every good frame; takes ownership of
+    // Called on the receive loop for every good frame; takes ownership of
     // the message. Must not block: the next frame is read after it returns.
     virtual void DispatchMessage(SmtMessage* msg) = 0;
-    // Called on the link thread, once, when the device went away under an
+    // Called on the receive loop, once, when the device went away under an
     // open port (hang-up or read error); the port is closed by then.
     virtual void OnLinkLost() {}
 };

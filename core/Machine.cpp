@@ -29,7 +29,7 @@ Machine::Machine(QObject* parent)
 
     CreateLinkThreads();
 
-    // Last: from here on the link thread may hand frames to this machine.
+    // Last: from here on the receive loop may hand frames to this machine.
     if (g_pMachineComm)
         g_pMachineComm->SetFrameHandler(this);
 }

@@ -4,7 +4,7 @@
 // of the controller's tables and answers the look-ups and value operations
 // on them under their long-standing names; the dictionary and the copies
 // themselves live in ParamDictionary and ParamTables. It receives every
-// frame the serial link reads (DispatchMessage, on the link thread), keeps
+// frame the serial link reads (DispatchMessage, on the receive loop), keeps
 // the machine state the controller reports, the run position and counters,
 // and the three program managers.
 
@@ -43,7 +43,7 @@ class Machine : public QObject, public FrameHandler
 
 public:
     // Registers itself with the serial link (g_pMachineComm) as the receiver
-    // of its frames; the destructor unregisters first, so the link thread
+    // of its frames; the destructor unregisters first, so the receive loop
     // never reaches a machine being deleted.
     explicit Machine(QObject* parent = nullptr);
     ~Machine() override;
@@ -226,11 +226,11 @@ public:
     // 6 head; 0 when the record passes.
     static int CheckEcInfo(const S_EComponent& rec);
 
-    // --- received frames (serial link thread) -----------------------------
+    // --- received frames (receive loop) -----------------------------------
     // Chooses the handler by the frame's class and id, then deletes the
     // frame whatever the handler did. A null message is ignored.
     void DispatchMessage(SmtMessage* message) override;
-    // The controller went away (link thread): offline, alarm 81, the run
+    // The controller went away (receive loop): offline, alarm 81, the run
     // state stopped; on the GUI thread then the run ends (RunEnd::LinkLost)
     // with its counts kept and, while its record is owed, its resume point
     // kept and its record queued; the operator is told. Nothing the machine
@@ -273,13 +273,13 @@ public:
     void UnloadWorkFile(bool ask = true);
     // Zeroes the run time, the place position and the counters.
     void ClearRunCount();
-    // The resume point becomes the place position and count as the link
-    // thread has counted them, taken together under the run lock.
+    // The resume point becomes the place position and count as the
+    // receive loop has counted them, taken together under the run lock.
     void KeepResumePoint();
     // The place board becomes the program's first usable board.
     void ResetPanelIndex();
     // Installs a freshly loaded program (the previous one is deleted with
-    // the link thread kept off it), takes its calibration into
+    // the receive loop kept off it), takes its calibration into
     // g_CalibFactor and g_bPcbCalibrated, and goes on from the resume point
     // when it is the same file with the same number of components, else
     // starts afresh from the first usable board. True when it resumed;
@@ -292,11 +292,11 @@ public:
     // "hh:mm:ss" of m_nRunTime.
     QString GetRunTimeText() const;
 
-    // Serial link thread, for every status block: queues the next component
+    // Receive loop, for every status block: queues the next component
     // when the controller asks for it (status bit 18) while the run page is
     // shown; 0, or -1 on an inconsistent program.
     int SendNextEc();
-    // Serial link thread: counts the component the controller reports as
+    // Receive loop: counts the component the controller reports as
     // placed, moves to the next board after a board's last one and ends the
     // run after the last board. It counts while the controller is on the run
     // (stepping, running or paused: a pause lets the placement under way
@@ -339,8 +339,8 @@ public:
         SeenStopped, // the run page saw the controller stopped after a run,
                      // whatever stopped it: its own stop, a camera failure,
                      // an emergency stop it obeyed (GUI thread, latch taken)
-        LastBoard,   // the last component of the last board reported (link
-                     // thread, m_runLock held: the timer's stop is queued)
+        LastBoard,   // the last component of the last board reported
+                     // (receive loop, m_runLock held: the timer's stop is queued)
         LinkLost,    // the controller went away (GUI thread, queued)
         Leaving,     // the run page left once the operator agreed (GUI thread)
     };
@@ -355,14 +355,14 @@ public:
     bool IsRunTimerActive() const;
 
     // --- run position, counters and production record -----------------------
-    // Written on the link thread and the GUI thread; no lock.
+    // Written on the receive loop and the GUI thread; no lock.
     std::atomic<qint32> m_nRunStarted{0}; // 1 once a run or step was sent
     std::atomic<bool> m_bStepping{false};
     std::atomic<qint16> m_nSentEc{-1};    // last component queued
     std::atomic<qint16> m_nSendBoard{1};  // board being queued
     std::atomic<qint16> m_nNextEc{0};     // component the run goes on with
     std::atomic<qint16> m_nCurBoard{0};   // board the controller places
-    S_Statistic m_Statistic;              // the link thread counts into it: use the two below
+    S_Statistic m_Statistic;              // the receive loop counts into it: use the two below
     // A copy of the production record, taken under the run lock.
     S_Statistic RunRecord() const;
     // Stamps the record with the time the program was loaded for the run.
@@ -390,7 +390,7 @@ signals:
     void RefreshRunEcInfo(int index);
     void RefreshRunPinBanInfo(int board);
     void EmergencyStop();
-    // The controller went away (emitted on the link thread).
+    // The controller went away (emitted on the receive loop).
     void LinkLost();
 
 public slots:
@@ -415,15 +415,15 @@ private:
     ParamDictionary m_dictionary;
     ParamTables m_tables;
     MachineStatus m_status;
-    bool m_bSysFlagsSeen = false; // link thread: a switch word was decoded
+    bool m_bSysFlagsSeen = false; // receive loop: a switch word was decoded
     QTimer* m_pRunTimer = nullptr; // 200 ms while a continuous run goes on
 
-    // The program loaded for the run (owned). The link thread reads it only
+    // The program loaded for the run (owned). The receive loop reads it only
     // under m_runLock; the GUI thread swaps it under the same lock before
     // deleting the old one.
     ProgramFileLoadMgr* m_pLoadMgr = nullptr;
     // Serialises the run position, the counters and the production record
-    // between the link thread's progress and the GUI's run control. Never
+    // between the receive loop's progress and the GUI's run control. Never
     // held while a frame is awaited.
     mutable QMutex m_runLock;
     // Set when the run has ended, until the next start: the controller may
@@ -524,7 +524,7 @@ public:
     // Asks the controller to store its parameters; true when it acknowledged.
     bool SaveToSysFile();
 
-    // Frames of the acknowledgement table (class 1, id 32), link thread.
+    // Frames of the acknowledgement table (class 1, id 32), receive loop.
     int OnAckTable(int subKind, const quint8* data, int len);
     AckWaiters& Answers() { return m_ackWaiters; }
     bool IsEcAckOk() const { return m_ackWaiters.EcAckOk(); }

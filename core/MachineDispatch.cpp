@@ -1,4 +1,4 @@
-// Frames received from the controller, on the serial link thread: the
+// Frames received from the controller, on the receive loop: the
 // table copies are kept up to date, the status and switch words decoded,
 // machine alarms raised and the controller's vision and motion events
 // turned into signals. Handlers never block: the next frame is read only

@@ -178,7 +178,7 @@ void Machine::UnloadWorkFile(bool ask)
         m_nSentEc = qint16(m_nNextEc - 1);
     }
 
-    // Feeding stops here: from now on the link thread finds no program.
+    // Feeding stops here: from now on the receive loop finds no program.
     ProgramFileLoadMgr* program = nullptr;
     {
         QMutexLocker lock(&m_runLock);

@@ -1,4 +1,4 @@
-// Run control on the serial link thread: feeding the controller with the
+// Run control on the receive loop: feeding the controller with the
 // loaded program's components as it asks for them, and following its
 // progress from component to component and board to board.
 

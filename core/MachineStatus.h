@@ -1,7 +1,7 @@
 #pragma once
 // The machine state as the controller reports it: the status word of table
 // 2 and the switch word 23 of the system table, decoded into flags. The
-// link thread decodes, any thread reads; every read sees one whole decoded
+// receive loop decodes, any thread reads; every read sees one whole decoded
 // word, so exactly one run state holds at a time.
 
 #include <QtGlobal>

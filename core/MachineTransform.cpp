@@ -1,5 +1,5 @@
 // Conversion of component positions from board to machine coordinates,
-// on the serial link thread during a run and on the GUI thread for the
+// on the receive loop during a run and on the GUI thread for the
 // calibration dialog.
 
 #include "core/EventLogInfo.h"

@@ -29,7 +29,7 @@ bool Patch(quint8* copy, int size, int stride, int position, const quint8* bytes
 }
 
 // The copies guarded by the block lock; the alarm and acknowledgement
-// blocks are read on the link thread (the latter under the waiters' lock).
+// blocks are read on the receive loop (the latter under the waiters' lock).
 bool UnderBlockLock(int table)
 {
     return table == 2 || table == 4 || table == 7;

@@ -5,7 +5,7 @@
 // dictionary: whatever does not fit its copy is dropped and logged, never
 // written or read out of bounds.
 //
-// The copies are written on the serial link thread and read on the GUI and
+// The copies are written on the receive loop and read on the GUI and
 // worker threads, each under its lock: the system table (1) under the lock
 // of what its copy holds (HeldBytes, shared through ShareSysLock), the
 // status, table 4 and the position block (2, 4, 7) under BlockLock(). Pages

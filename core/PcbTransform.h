@@ -27,7 +27,7 @@ struct S_TransPoint
 // pages, filled by the PCB calibration dialog.
 extern S_CalibFactor g_CalibFactor;
 // True once the loaded program is calibrated; a run refuses to start while
-// it is false. Read on the serial link thread.
+// it is false. Read on the receive loop.
 extern std::atomic<bool> g_bPcbCalibrated;
 // Working storage of the last conversion: its input and its result.
 extern S_TransPoint g_TransSrc;
@@ -37,7 +37,7 @@ extern int g_nCalibType;
 
 class QRecursiveMutex;
 // Guards g_CalibFactor with g_bPcbCalibrated, and the working storage: the
-// GUI writes them while the link thread converts the components it sends.
+// GUI writes them while the receive loop converts the components it sends.
 QRecursiveMutex& PcbCalibLock();
 // Installs a calibration and its flag together, under PcbCalibLock().
 void SetPcbCalibration(const S_CalibFactor& factor, bool calibrated);

@@ -2,7 +2,7 @@
 // A serial port that any thread may use.
 //
 // QSerialPort belongs to the thread that created it: only that thread may
-// open, read, write or close it. The link thread reads while the GUI and the
+// open, read, write or close it. The receive loop reads while the GUI and the
 // worker threads write, so the port lives on a small thread of its own with
 // an event loop; every operation is carried out there and the caller waits
 // for the result. Received bytes are collected as they arrive and handed

@@ -1,6 +1,6 @@
 #pragma once
 // The program loaded for production. Machine's run control walks it on the
-// serial link thread while a run is active; the walk only reads.
+// receive loop while a run is active; the walk only reads.
 
 #include "program/ProgramFileMgr.h"
 

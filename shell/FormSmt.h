@@ -160,7 +160,7 @@ public:
     bool m_bConvertFlag = false;
     int m_nConvertState = 0;
     // The controller's last vision request: the nominal angle (degrees) and
-    // the stack; written on the link thread.
+    // the stack; written on the receive loop.
     std::atomic<float> m_fVisualValue{0.0f};
     std::atomic<int> m_nVisualStackId{-1};
     S_VisualResult m_visualCorrection; // mm, mm, degrees

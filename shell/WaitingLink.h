@@ -1,8 +1,8 @@
 #pragma once
 // What the waiting dialog needs of the machine and of the main window: the
 // object whose signal MachineAtTargetPos() reports an arrival, the main
-// window's arrival flag (set by the receive path, possibly from the link
-// thread) and the head position. The main window registers its
+// window's arrival flag (set by the receive path, possibly from the
+// receive loop) and the head position. The main window registers its
 // implementation at start-up; without one the waiting dialog ends only by
 // its tick limit.
 

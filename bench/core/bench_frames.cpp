@@ -1,6 +1,6 @@
 // Frames per second through the frame builder and the frame reader: a
 // command frame (4-byte payload) and a status block packed one at a time,
-// and a stream of status blocks cut into frames as the link thread does.
+// and a stream of status blocks cut into frames as the receive loop does.
 #include "core/FramePacker.h"
 #include "core/base/SmtMessage.h"
 

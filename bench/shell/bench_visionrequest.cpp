@@ -1,5 +1,5 @@
 // A controller's measure request answered end to end: the request frame
-// from the simulated controller over a pseudo-terminal, the link thread's
+// from the simulated controller over a pseudo-terminal, the receive loop's
 // dispatch, the main window's handler on the GUI thread taking a fresh
 // frame of the synthetic camera from the capture thread, measuring it and
 // writing the answer, until the controller has received the answer frame.

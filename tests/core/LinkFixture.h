@@ -1,6 +1,6 @@
 #pragma once
 // A machine talking to the simulated controller over a pseudo-terminal:
-// the built parameter dictionary, the link thread running, the machine
+// the built parameter dictionary, the receive loop running, the machine
 // online, the machine receiving the controller's frames. Debug lines are
 // collected for assertions.
 

@@ -183,8 +183,8 @@ void TestLinkLoss::lostControllerWhileIdle()
     machine->m_strResumeFile = QStringLiteral("board.dpv");
     machine->m_nResumeEc = 17;
     machine->m_nResumeBoard = 2;
-    // LinkLost comes on the link thread: counted on this one (a signal spy
-    // would record it on the link thread while this one reads it).
+    // LinkLost comes on the receive loop: counted on this one (a signal spy
+    // would record it on the receive loop while this one reads it).
     int lost = 0;
     QObject counter;
     connect(machine, &Machine::LinkLost, &counter, [&lost]() { ++lost; }, Qt::QueuedConnection);
@@ -233,7 +233,7 @@ void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
     QTRY_COMPARE(handler.frames.load(), 1);
     const long linkThread = handler.tid;
 
-    // Idle, the link thread goes to sleep only now and then (a loop that
+    // Idle, the receive loop goes to sleep only now and then (a loop that
     // polls every millisecond would sleep some 300 times here).
     const qint64 sleepsBefore = VoluntarySwitches(linkThread);
     QVERIFY(sleepsBefore >= 0);
@@ -242,7 +242,7 @@ void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
     QVERIFY2(sleeps < 30, qPrintable(QStringLiteral("%1 sleeps in 300 ms").arg(sleeps)));
 
     // Woken by the bytes, not by the end of its idle sleep: each frame is
-    // written 10 ms after the one before was handled, when the link thread
+    // written 10 ms after the one before was handled, when the receive loop
     // has just begun a sleep of up to 100 ms; a link that only looked when
     // that sleep ran out would take some 90 ms for every frame. Handled in
     // under half of that (the median of twenty, so late wake-ups on a busy

@@ -40,7 +40,7 @@ private:
     QList<QByteArray> m_frames;
 };
 
-// Holds the link thread inside its dispatch until released.
+// Holds the receive loop inside its dispatch until released.
 class BlockingHandler : public FrameHandler
 {
 public:

@@ -179,7 +179,7 @@ void TestMachineLink::machinesComeAndGoWhileFramesArrive()
     stop = true;
     controller.join();
     // The machine goes before its receiver, as in the rounds above, so the
-    // link thread no longer emits into the receiver as it goes: with the
+    // receive loop no longer emits into the receiver as it goes: with the
     // receiver first, the address tree once reported the connection's slot
     // object leaked.
     delete g_pMachine;

@@ -67,7 +67,7 @@ public:
 
 // The values of the alarms of one code, as the GUI hears of them (alarm
 // 90: the ids of the components logged as unanswered): the component
-// sender and the link thread raise their alarms on their own threads, and
+// sender and the receive loop raise their alarms on their own threads, and
 // queued calls hand them to this one.
 class RaisedAlarms
 {
@@ -391,7 +391,7 @@ void TestMachineRun::wholeProgramRunsOverTheLink()
     QVERIFY(g_bPcbCalibrated);
     machine->m_Statistic.loadTime = QDateTime::currentDateTime();
     // The component the run goes on with, as the page may read it when it
-    // hears of a placement (taken on the link thread as it is told): after
+    // hears of a placement (taken on the receive loop as it is told): after
     // a board's last component (3) already the next board's first.
     std::atomic<int> placements{0}, unsettled{0}, unsettledNext{-1};
     QObject seam;
@@ -692,7 +692,7 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts_data()
     QTest::newRow("placed with the pause") << PlacedWith::ThePause;
     QTest::newRow("placed in a later paused block, then Stop") << PlacedWith::ALaterPausedBlock;
     QTest::newRow("placed in the block of a stop taken from a pause") << PlacedWith::TheStopAfterAPause;
-    // Counted on the link thread under the run lock while the stop waits:
+    // Counted on the receive loop under the run lock while the stop waits:
     // the stop's answer behind the block still comes inside its wait.
     QTest::newRow("placed in the stop's block, ahead of its answer") << PlacedWith::TheStopBeforeItsAnswer;
     QTest::newRow("the program's last placed in a later paused block, then Run") << PlacedWith::LastInALaterPausedBlock;
@@ -716,7 +716,7 @@ void TestMachineRun::aPlacementReportedWithThePauseCounts()
     const quint16 reported = expected.at(before).id;
 
     // The run state already published when the placement is counted, taken
-    // on the link thread as it counts.
+    // on the receive loop as it counts.
     std::atomic<int> stateAtCount{-1};
     QObject seam;
     connect(machine, &Machine::RefreshRunEcInfo, &seam, [machine, &stateAtCount](int n) {

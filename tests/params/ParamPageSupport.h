@@ -119,7 +119,7 @@ inline QByteArray S32Bytes(qint32 value)
 inline void SetS32(CtrlSim& sim, int offset, qint32 value)
 {
     sim.Tables().Write(1, offset, S32Bytes(value));
-    // Under the copy's lock: the link thread writes it too.
+    // Under the copy's lock: the receive loop writes it too.
     QMutexLocker lock(g_pMachine->Tables().SysLock());
     qToLittleEndian(value, g_pMachine->Tables().SysTable() + offset);
 }

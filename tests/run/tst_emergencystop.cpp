@@ -34,7 +34,7 @@
 namespace {
 
 // The values of the "emergency stop handled" records (type 2, code 1).
-// The records reach the test's thread as queued calls: the link thread
+// The records reach the test's thread as queued calls: the receive loop
 // writes them.
 using LogRecorder = QueuedRecorder<S_EventLog>;
 

@@ -254,7 +254,7 @@ void TestFormRun::runPagesTheTableAndEndsWithTheRecord()
     QCOMPARE(Table()->item(9, 0)->text(), QStringLiteral("9"));
 
     // The page start after each placement report the page handled, up to
-    // the run's end report (-2). The link thread reports the placements, so
+    // the run's end report (-2). The receive loop reports the placements, so
     // the calls wait in the queue of `watch`, which ends with this function
     // and takes the ones still queued with it.
     QList<int> starts{m_page->m_nPageStart};
@@ -687,7 +687,7 @@ void TestFormRun::pictures()
     bool midrun = false;
     bool camera = false;
     bool endHandled = false;
-    // Queued from the link thread: `shots` ends with this function, and the
+    // Queued from the receive loop: `shots` ends with this function, and the
     // calls still queued with it.
     QObject shots;
     connect(g_pMachine, &Machine::RefreshRunEcInfo, &shots, [&](int n) {

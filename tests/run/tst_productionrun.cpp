@@ -232,7 +232,7 @@ void TestProductionRun::loadRunStopResumeAndRecord()
     m_link.sim->Faults().unacknowledgedVisionAnswers = !visionAcknowledged;
     QVERIFY(LoadFromWorkFilePage());
     QCOMPARE(m_page->m_nEcCount, kCount);
-    QueuedCounter requests(g_pMachine, &Machine::VisualEcCalib); // emitted on the link thread
+    QueuedCounter requests(g_pMachine, &Machine::VisualEcCalib); // emitted on the receive loop
 
     // Paused once the second component's request is answered, then stopped:
     // a component measured but not placed is measured again after the stop.
@@ -503,7 +503,7 @@ void TestProductionRun::controllerLostDuringTheFirstStart()
     QCOMPARE(CommandsReceived("CmdContinue"), 0);
     QCOMPARE(CommandsReceived("CmdStep"), 0);
 
-    // The loss's end, queued on the link thread before its signal, runs.
+    // The loss's end, queued on the receive loop before its signal, runs.
     QTRY_COMPARE(lost.Count(), 1);
     QCoreApplication::sendPostedEvents(g_pMachine, QEvent::MetaCall);
     QCOMPARE(int(g_pMachine->m_nRunStarted), 0);

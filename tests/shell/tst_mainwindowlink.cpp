@@ -183,7 +183,7 @@ void TestMainWindowLink::alarmButtonRefusedOverAPauseBeforeTheTick()
 void TestMainWindowLink::shutDownWithTheLinkRunning()
 {
     qRegisterMetaType<S_EventLog>();
-    // Written on the link thread: taken here as queued calls.
+    // Written on the receive loop: taken here as queued calls.
     QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     // Named byte for byte: an open and its close share a number.
     const QStringList commands{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
@@ -195,7 +195,7 @@ void TestMainWindowLink::shutDownWithTheLinkRunning()
     // pseudo-terminal has no speed of its own: reports sent faster than any
     // line carries them would pile up in front of the acknowledgements in a
     // build that reads them slower. A loaded machine can still hold the
-    // link thread past a command's wait: the command then goes again.
+    // receive loop past a command's wait: the command then goes again.
     const int reportBytes = SimEvents::Status(0).size() + SimEvents::Alarm(0).size();
     const auto linePause = std::chrono::microseconds(reportBytes * 10 * 1000000 / 115200);
     std::atomic<bool> stop{false};

@@ -19,7 +19,7 @@
 
 namespace {
 
-// The main window's part: the request the link thread stores and the
+// The main window's part: the request the receive loop stores and the
 // correction the answer frame reads.
 class Window : public ShellState
 {

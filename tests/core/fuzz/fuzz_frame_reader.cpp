@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the frame reader in pieces, as the link thread
+// Feeds arbitrary bytes to the frame reader in pieces, as the receive loop
 // receives them. The first byte chooses the piece size. Whatever the
 // pieces, the reader must take the same frames and keep the same rest as
 // when it reads the bytes at once; every frame it takes must stand in the
