@@ -16,7 +16,11 @@
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimFaults.h"
 
+#include <QMutex>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 class TestClosingDown : public QObject
 {
@@ -33,6 +37,9 @@ private slots:
     // The window closed a second time: the shut-down was done, and nothing
     // of it is done again.
     void closingTwiceShutsDownOnce();
+    // The leave commands reach the controller, then the receive loop ends
+    // and the machine goes, and only then does the link close.
+    void closingStopsTheMachineBeforeTheLink();
 
 private:
     // What a page needs before it opens: the record editors a program, the
@@ -249,6 +256,69 @@ void TestClosingDown::closingTwiceShutsDownOnce()
     QCOMPARE(g_pMachineComm, comm);
     QCOMPARE(g_pEventLogInfo, writer);
     QVERIFY(comm->IsOpen());
+}
+
+void TestClosingDown::closingStopsTheMachineBeforeTheLink()
+{
+    // Each step of the shut-down as it happens, on the thread it happens
+    // on. The port closing while the receive loop still runs is a step out
+    // of order: the watcher then ends the loop itself, so that the
+    // shut-down, which waits for the loop after closing, finishes and the
+    // row shows the order instead of hanging.
+    const QStringList leave{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
+                            QStringLiteral("CmdSendRunStatusEnd")};
+    const CommandNames names(*g_pMachine, leave);
+    MachineComm* comm = g_pMachineComm;
+    QMutex lock;
+    QStringList steps;
+    bool loopEnded = false;
+    const auto step = [&lock, &steps](const QString& what) {
+        QMutexLocker locked(&lock);
+        if (!steps.contains(what))
+            steps << what;
+    };
+    m_link.sim->SetObserver([&](const ReceivedFrame& frame) {
+        const QString name = names.Sent({frame}).value(0);
+        if (leave.contains(name))
+            step(name);
+    });
+    const auto noObserver = qScopeGuard([this] { m_link.sim->SetObserver(nullptr); });
+    QObject context; // the connections go with the row
+    connect(comm, &QThread::finished, &context, [&] {
+        QMutexLocker locked(&lock);
+        loopEnded = true;
+        steps << QStringLiteral("receive loop ended");
+    }, Qt::DirectConnection);
+    connect(g_pMachine, &QObject::destroyed, &context, [&] { step(QStringLiteral("machine deleted")); },
+            Qt::DirectConnection);
+    connect(comm, &QObject::destroyed, &context, [&] { step(QStringLiteral("link deleted")); }, Qt::DirectConnection);
+    // While the loop runs, the link is there to be looked at: it goes only
+    // after its loop has ended.
+    std::atomic<bool> closed{false};
+    std::thread watcher([&] {
+        while (!closed) {
+            {
+                QMutexLocker locked(&lock);
+                if (loopEnded)
+                    return;
+                if (!comm->IsOpen()) {
+                    steps << QStringLiteral("port closed");
+                    comm->m_bStop = true;
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    const bool closedDown = m_link.window->close();
+    closed = true;
+    watcher.join();
+    QVERIFY(closedDown);
+    QVERIFY(!g_pMachine);
+    const QStringList inOrder = leave + QStringList{QStringLiteral("receive loop ended"),
+                                                    QStringLiteral("machine deleted"), QStringLiteral("link deleted")};
+    QCOMPARE(steps.join(QStringLiteral(", ")), inOrder.join(QStringLiteral(", ")));
 }
 
 QTEST_MAIN(TestClosingDown)

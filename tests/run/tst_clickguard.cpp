@@ -1,11 +1,53 @@
 // The click guard of the run and manual test pages and the run page's
 // placement rate, on an injected clock: which clicks of a sequence act, and
-// the readings of a sequence of placement reports.
+// the readings of a sequence of placement reports. The guard's own clock
+// against a wall clock set back.
 
 #include "run/ClickGuard.h"
 #include "run/PlacementRate.h"
+#include "tests/common/TimeScale.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+// How far this process's wall clock is set back. Every read of the wall
+// time (Qt's and the C++ library's come through the two functions below)
+// is moved by it; the monotonic clock, and the machine's own clock, are
+// left as they are.
+std::atomic<qint64> wallSetBackMs{0};
+
+} // namespace
+
+extern "C" int clock_gettime(clockid_t id, struct timespec* ts) noexcept
+{
+    const int r = int(syscall(SYS_clock_gettime, id, ts));
+    if (r == 0 && (id == CLOCK_REALTIME || id == CLOCK_REALTIME_COARSE)) {
+        const qint64 ns = qint64(ts->tv_sec) * 1000000000 + ts->tv_nsec - wallSetBackMs * 1000000;
+        ts->tv_sec = time_t(ns / 1000000000);
+        ts->tv_nsec = long(ns % 1000000000);
+    }
+    return r;
+}
+
+extern "C" int gettimeofday(struct timeval* tv, void* /*tz*/) noexcept
+{
+    struct timespec ts;
+    const int r = clock_gettime(CLOCK_REALTIME, &ts);
+    if (r == 0) {
+        tv->tv_sec = ts.tv_sec;
+        tv->tv_usec = suseconds_t(ts.tv_nsec / 1000);
+    }
+    return r;
+}
 
 class TestClickGuard : public QObject
 {
@@ -15,6 +57,7 @@ private slots:
     void clicks_data();
     void clicks();
     void neverStartedLetsTheFirstClickThrough();
+    void wallClockSetBackLeavesTheGuardAlone();
     void rate_data();
     void rate();
 };
@@ -78,6 +121,25 @@ void TestClickGuard::neverStartedLetsTheFirstClickThrough()
         QVERIFY(!guard.Accept());
         guard.SetClock([&now] { return now; });
     }
+}
+
+void TestClickGuard::wallClockSetBackLeavesTheGuardAlone()
+{
+    // The guard on its own clock, started as a page shows; the wall clock
+    // is then set back an hour. A key acts once the 200 ms have passed,
+    // not an hour later.
+    const qint64 hourMs = 3600 * 1000;
+    const auto putBack = qScopeGuard([] { wallSetBackMs = 0; });
+    const qint64 wallMs = QDateTime::currentMSecsSinceEpoch();
+    const auto wall = std::chrono::system_clock::now();
+    ClickGuard guard;
+    guard.Start();
+    wallSetBackMs = hourMs;
+    // Both wall clocks a guard could read have gone back.
+    QVERIFY(QDateTime::currentMSecsSinceEpoch() < wallMs - hourMs / 2);
+    QVERIFY(std::chrono::system_clock::now() < wall - std::chrono::minutes(30));
+    QTRY_VERIFY_WITH_TIMEOUT(guard.HasPassed(), 5000 * TimeScale());
+    QVERIFY(guard.Accept());
 }
 
 void TestClickGuard::rate_data()

@@ -31,6 +31,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/PageRegistry.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimFrames.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -139,6 +140,7 @@ private slots:
     void stopFarAndCalibrationKeysNeedTheController();
     void aTouchAfterTheTicksActs_data();
     void aTouchAfterTheTicksActs();
+    void runRefusedRightAfterTheShow();
     void pictureBesideTheTableKeepsEveryColumnInView();
     void pictures_data();
     void pictures();
@@ -539,6 +541,33 @@ void TestFormRun::aTouchAfterTheTicksActs()
     m_now = touched + touchAfter;
     m_page->btnStopClicked();
     QCOMPARE(dialogs.tips.size(), acts ? 2 : 1);
+}
+
+void TestFormRun::runRefusedRightAfterTheShow()
+{
+    // A double tap on the key that opens the page: the second touch lands
+    // on 运行 150 ms after the show and starts nothing; past the guard's
+    // interval the same key runs. The page gets the test's clock as it is
+    // made, so its show starts the guard on that clock.
+    PageRegistry::Register(kPageRun, [this] {
+        auto* page = new FormRun(nullptr);
+        page->m_tClick = ClickGuard([this] { return m_now; });
+        return page;
+    });
+    g_pMachine->InstallWorkFile(Program());
+    m_now = 0;
+    QVERIFY(m_window->OpenPage(kPageRun));
+    m_page = qobject_cast<FormRun*>(m_window->CurrentPageEntry().page);
+    QVERIFY(m_page);
+    QCOMPARE(m_page->m_pBtnRun->text(), QStringLiteral("运行"));
+
+    m_now = 150;
+    m_page->m_pBtnRun->click();
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 0);
+    QVERIFY(g_pMachine->IsStopped());
+    m_now = ClickGuard::kMinIntervalMs + 1;
+    m_page->m_pBtnRun->click();
+    QCOMPARE(int(g_pMachine->m_nRunStarted), 1);
 }
 
 void TestFormRun::stopFarAndCalibrationKeysNeedTheController_data()
