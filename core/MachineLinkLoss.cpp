@@ -8,7 +8,6 @@
 #include "core/EventLogInfo.h"
 #include "core/OfflineRefusal.h"
 #include "core/StatisticMgr.h"
-#include "core/base/MessageSink.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -24,7 +23,7 @@ void Machine::OnLinkLost()
     m_status.MarkLinkLost();
     if (g_pEventLogInfo)
         g_pEventLogInfo->RaiseAlarm(kAlarmOffline);
-    ShowConfirmation(OfflineTipText());
+    ShowLinkLossBox();
     // A run counts as under way from its start until its record is queued,
     // whatever state the controller reported last: the run's end keeps its
     // resume point and queues its record only while the record is owed.

@@ -8,6 +8,15 @@
 // the link up, is refused the same way with a tip of its own: the key
 // works again once the controller answers. GUI thread; the tip goes
 // through the operator dialogs (OperatorDialogs.h).
+//
+// The offline text is before the operator in one box at a time: the link
+// loss's box (ShowLinkLossBox) and the refusals' offline tip both go
+// through here. While a box with it is open, neither opens another: a loss
+// seen under the key's tip adds no box, nor does a refusal under the
+// loss's box. The loss's box is handed to the GUI thread; a refusal that
+// comes before it is shown shows its tip in its place, so the key that met
+// the loss still answers its press at once and the loss's box then stays
+// away. Once the box is closed, each later refusal shows its tip again.
 
 #include <QString>
 
@@ -26,6 +35,11 @@ bool RefusedNotWritten(int sendResult);
 // lost meanwhile, the offline tip). The key then does nothing with the
 // copy's old bytes.
 bool RefusedUnread(int fetchResult);
+// The link loss's box: the "Confirmation" message box (MessageSink.h)
+// with the offline text, unless a box with that text is open or a refusal's
+// tip takes its place before it is shown. Any thread; off the GUI thread
+// it is queued to it and the call returns at once.
+void ShowLinkLossBox();
 // The tips in the current language.
 QString OfflineTipText();
 QString NotBuiltTipText();

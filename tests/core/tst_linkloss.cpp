@@ -1,6 +1,7 @@
 // The serial link when the controller goes away and while it talks: a hung
 // up line is noticed, the machine goes offline with its alarm and keeps
-// everything it holds, the process stays quiet afterwards; an idle link
+// everything it holds, the process stays quiet afterwards, and a key that
+// meets the loss adds no second box with the offline text; an idle link
 // sleeps until bytes arrive and then hands the frame on at once.
 
 #include "FakeShell.h"
@@ -10,6 +11,8 @@
 #include "core/FrameHandler.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/SerialChannel.h"
 #include "core/base/SmtMessage.h"
 #include "program/ProgramFileEditMgr.h"
@@ -18,6 +21,7 @@
 #include "tests/common/StartedProgram.h"
 #include "tests/common/TimeScale.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,8 +34,10 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/syscall.h>
@@ -98,6 +104,48 @@ public:
     std::atomic<int> frames{0};
 };
 
+// Every box with the offline text as it opens: the link loss's box (the
+// message sink) as "loss", a key's tip (the operator dialogs) as "tip",
+// and how many were open at once. `whileOpen` runs inside the first box,
+// as long as the operator leaves it open; each box closes when it returns.
+class OfflineBoxes : public MessageSink, public OperatorDialogs
+{
+public:
+    OfflineBoxes()
+    {
+        SetMessageSink(this);
+        SetOperatorDialogs(this);
+    }
+    ~OfflineBoxes() override
+    {
+        SetOperatorDialogs(nullptr);
+        SetMessageSink(nullptr);
+    }
+    void ShowConfirmation(const QString& text) override { Open(QStringLiteral("loss"), text); }
+    void ShowConfirmationInfo(const QString& text) override { Open(QStringLiteral("info"), text); }
+    void ShowTip(const QString& text) override { Open(QStringLiteral("tip"), text); }
+    bool AskConfirm(const QString&) override { return false; }
+
+    QStringList shown;
+    int mostOpen = 0;
+    std::function<void()> whileOpen;
+
+private:
+    void Open(const QString& kind, const QString& text)
+    {
+        if (text != OfflineTipText())
+            return;
+        shown << kind;
+        mostOpen = std::max(mostOpen, ++m_open);
+        if (const std::function<void()> inside = std::exchange(whileOpen, {}))
+            inside();
+        --m_open;
+    }
+    int m_open = 0;
+};
+
+enum LossOrder { LossBoxQueued, LossUnderTheTip, KeyUnderTheLossBox, LossBoxClosedFirst };
+
 } // namespace
 
 class TestLinkLoss : public QObject
@@ -110,6 +158,8 @@ private slots:
 
     void lostControllerWhileIdle_data();
     void lostControllerWhileIdle();
+    void keyMeetingTheLossAddsNoBox_data();
+    void keyMeetingTheLossAddsNoBox();
     void idleLinkSleepsAndFrameIsHandledAtOnce();
     void writeThatCannotDrainFails();
     void writeCutOffByThePortsLossFails();
@@ -220,6 +270,78 @@ void TestLinkLoss::lostControllerWhileIdle()
     QCOMPARE(machine->m_strResumeFile, QStringLiteral("board.dpv"));
     QCOMPARE(int(machine->m_nResumeEc), 17);
     QCOMPARE(int(machine->m_nResumeBoard), 2);
+}
+
+void TestLinkLoss::keyMeetingTheLossAddsNoBox_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("shown"); // the boxes with the offline text, in order
+    const QString loss = QStringLiteral("loss");
+    const QString tip = QStringLiteral("tip");
+    QTest::newRow("loss seen first, its box not yet shown") << int(LossBoxQueued) << QStringList{tip};
+    QTest::newRow("key refused first, the loss delivered under its tip") << int(LossUnderTheTip) << QStringList{tip};
+    QTest::newRow("key refused under the loss's box") << int(KeyUnderTheLossBox) << QStringList{loss};
+    QTest::newRow("the loss's box closed before the key") << int(LossBoxClosedFirst) << QStringList{loss, tip};
+}
+
+void TestLinkLoss::keyMeetingTheLossAddsNoBox()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, shown);
+    g_pMachine = new Machine;
+    g_bOnline = true;
+    // LinkLost is emitted after the loss's box is handed on: `reported` as
+    // the receive loop emits it, `delivered` once the GUI thread has taken
+    // everything the loss queued before it.
+    std::atomic<bool> reported{false};
+    int delivered = 0;
+    QObject counter;
+    connect(g_pMachine, &Machine::LinkLost, &counter, [&reported]() { reported = true; }, Qt::DirectConnection);
+    connect(g_pMachine, &Machine::LinkLost, &counter, [&delivered]() { ++delivered; }, Qt::QueuedConnection);
+    const auto lossDelivered = [&delivered]() {
+        return QTest::qWaitFor([&delivered]() { return delivered == 1; }, 5000 * TimeScale());
+    };
+    OfflineBoxes boxes;
+
+    switch (order) {
+    case LossBoxQueued: {
+        m_sim.Stop();
+        // Nothing delivered on this thread meanwhile: the box stays queued.
+        QDeadlineTimer deadline(5000 * TimeScale());
+        while (!reported && !deadline.hasExpired())
+            QThread::msleep(1);
+        QVERIFY(reported);
+        // A read left unanswered as the link went.
+        QVERIFY(RefusedUnread(int(Machine::SendNoAnswer)));
+        QVERIFY(lossDelivered());
+        break;
+    }
+    case LossUnderTheTip: {
+        // The port refused the key's write before the loss was seen.
+        bool underTheTip = false;
+        boxes.whileOpen = [&]() {
+            m_sim.Stop();
+            underTheTip = lossDelivered();
+        };
+        QVERIFY(RefusedNotWritten(int(Machine::SendNotWritten)));
+        QVERIFY(underTheTip);
+        break;
+    }
+    case KeyUnderTheLossBox:
+        boxes.whileOpen = []() { QVERIFY(RefusedOffline()); };
+        m_sim.Stop();
+        QVERIFY(lossDelivered());
+        break;
+    case LossBoxClosedFirst:
+        m_sim.Stop();
+        QVERIFY(lossDelivered());
+        QCOMPARE(boxes.shown, QStringList{QStringLiteral("loss")});
+        QVERIFY(RefusedOffline());
+        break;
+    }
+    QCOMPARE(boxes.shown.join(QStringLiteral(", ")), shown.join(QStringLiteral(", ")));
+    QCOMPARE(boxes.mostOpen, 1);
+    QVERIFY(HasAlarm(81));
 }
 
 void TestLinkLoss::idleLinkSleepsAndFrameIsHandledAtOnce()
