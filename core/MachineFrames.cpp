@@ -6,6 +6,7 @@
 #include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
+#include "core/HeadTravel.h"
 #include "core/MainWindowValues.h"
 #include "core/SysCompensation.h"
 #include "core/base/FixedPoint.h"
@@ -26,10 +27,6 @@ using ControllerIds::kSysTableId;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypePatches;
 enum : quint16 { kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
-enum {
-    kMaxX = 40500, // head travel, 0.01 mm
-    kMaxY = 46300,
-};
 
 bool ShortBuffer(const quint8* out, int size)
 {
@@ -163,9 +160,9 @@ int Machine::BuildStationTypeFrame(quint8* out, int size, int stack) const
     const quint32 x = quint32(FramePacker::GetS32(record + 4));
     const quint32 y = quint32(FramePacker::GetS32(record + 8));
     if (g_pEventLogInfo) {
-        if (x > quint32(kMaxX))
+        if (x > quint32(HeadTravel::kMaxX))
             g_pEventLogInfo->RaiseAlarm(200 + stack);
-        if (y > quint32(kMaxY))
+        if (y > quint32(HeadTravel::kMaxY))
             g_pEventLogInfo->RaiseAlarm(300 + stack);
     }
     return FramePacker::PackPatch(kSysTableId, 0, offset, record, kStationRecordBytes, out, size);

@@ -12,6 +12,7 @@
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/ShortSendWaits.h"
 #include "core/FramePacker.h"
+#include "core/HeadTravel.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
@@ -623,8 +624,8 @@ void TestFormDebug::fixedMoves()
     const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
     QCOMPARE(blocks.size(), 1);
     const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
-    QCOMPARE(FramePacker::GetS32(p), 40500);
-    QCOMPARE(FramePacker::GetS32(p + 4), 46300);
+    QCOMPARE(FramePacker::GetS32(p), HeadTravel::kMaxX);
+    QCOMPARE(FramePacker::GetS32(p + 4), HeadTravel::kMaxY);
     QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
 
     // Machine origin: the waiting dialog ends with the reported arrival,
