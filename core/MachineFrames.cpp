@@ -10,6 +10,7 @@
 #include "core/MainWindowValues.h"
 #include "core/SysCompensation.h"
 #include "core/base/FixedPoint.h"
+#include "core/base/Tool.h"
 #include "program/ProgramRecords.h"
 
 #include <QDebug>
@@ -161,9 +162,9 @@ int Machine::BuildStationTypeFrame(quint8* out, int size, int stack) const
     const quint32 y = quint32(FramePacker::GetS32(record + 8));
     if (g_pEventLogInfo) {
         if (x > quint32(HeadTravel::kMaxX))
-            g_pEventLogInfo->RaiseAlarm(200 + stack);
+            g_pEventLogInfo->RaiseAlarm(Tool::kAlarmStackX + stack);
         if (y > quint32(HeadTravel::kMaxY))
-            g_pEventLogInfo->RaiseAlarm(300 + stack);
+            g_pEventLogInfo->RaiseAlarm(Tool::kAlarmStackY + stack);
     }
     return FramePacker::PackPatch(kSysTableId, 0, offset, record, kStationRecordBytes, out, size);
 }

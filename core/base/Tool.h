@@ -46,7 +46,10 @@ public:
     // --- alarm texts (translated) ---
     // Ids 1-18 controller alarms, 81-100 raised by this program, any other id
     // below 200 "machine code-<id>", 200-299 stack X beyond travel (stack =
-    // id - 200), 300 and above stack Y beyond travel (stack = id - 300).
+    // id - kAlarmStackX), 300 and above stack Y beyond travel (stack = id -
+    // kAlarmStackY).
+    static constexpr int kAlarmStackX = 200;
+    static constexpr int kAlarmStackY = 300;
     static QString GetAlarmTitleText(int id);
     // The explanatory text of the same alarm, composed the same way.
     static QString GetAlarmDetailText(int id);
