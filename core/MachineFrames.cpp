@@ -73,7 +73,7 @@ int Machine::BuildEcFrame(S_EComponent* ec, quint8* out, int size)
     if (size <= 56 || !ec)
         return SendNotBuilt;
     std::memset(out, 0, size_t(size));
-    // The compensation is read from "smt.ini" in mm and degrees. A sum the
+    // The compensation is read from SettingsFile in mm and degrees. A sum the
     // record's field cannot hold is refused, never wrapped.
     qint64 x = 0;
     qint64 y = 0;

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QSettings>
 
 FormLanguageSet::FormLanguageSet(QWidget* parent)
     : QWidget(parent)
@@ -71,10 +70,7 @@ void FormLanguageSet::ChangeLanguage(int language)
     // come from the start-up translator or the source texts.
     window->m_translator.load(Tool::GetLanguageFile(language));
     {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Language"));
-        ini.setValue(QStringLiteral("language"), Tool::GetLanguageName(language));
-        ini.endGroup();
+        SettingsFile().setValue(QStringLiteral("Language/language"), Tool::GetLanguageName(language));
         ini.sync();
     }
     // Installed again, it is consulted first.

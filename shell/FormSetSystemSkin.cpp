@@ -1,12 +1,12 @@
 #include "shell/FormSetSystemSkin.h"
 
+#include "core/SystemSettings.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "ui_FormSetSystemSkin.h"
 
 #include <QIcon>
-#include <QSettings>
 
 FormSetSystemSkin::FormSetSystemSkin(QWidget* parent)
     : QWidget(parent)
@@ -64,10 +64,7 @@ void FormSetSystemSkin::ChooseSkin(int skin)
         return;
     window->m_nSkinIndex = skin;
     {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("UIStyle"));
-        ini.setValue(QStringLiteral("style"), Tool::GetUiStyleName(skin));
-        ini.endGroup();
+        SettingsFile().setValue(QStringLiteral("UIStyle/style"), Tool::GetUiStyleName(skin));
         ini.sync();
     }
     SetMarks(skin);

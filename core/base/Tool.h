@@ -26,14 +26,14 @@ public:
     explicit Tool(QObject* parent = nullptr);
     ~Tool() override;
 
-    // Languages as stored under Language/language in "smt.ini".
+    // Languages as stored under Language/language in SettingsFile.
     enum Language {
         LANGUAGE_CHINESE = 0,
         LANGUAGE_ENGLISH = 1,
         LANGUAGE_TAIWAN = 2,
         LANGUAGE_FRENCH = 3,
     };
-    // Colour skins as stored under UIStyle/style in "smt.ini".
+    // Colour skins as stored under UIStyle/style in SettingsFile.
     enum UiStyle {
         UI_STYLE_GREEN = 0,
         UI_STYLE_BLUE = 1,
