@@ -345,7 +345,6 @@ void FormParamSetSysVisual::btnScatterSelect()
     SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/bscatter_up")
                                         : QStringLiteral("VisualFactor/bscatter_down"),
                             m_bMorphologyOn);
-    ini.sync();
 }
 
 void FormParamSetSysVisual::btnScatterClicked()
@@ -365,7 +364,6 @@ void FormParamSetSysVisual::btnScatterClicked()
             SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/scatter_up")
                                                 : QStringLiteral("VisualFactor/scatter_down"),
                                     n);
-            ini.sync();
         } else {
             ShowTip(tr("参数设置不在范围内"));
         }

@@ -100,5 +100,4 @@ void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value
     *value = v;
     RefreshCaptions();
     SettingsFile().setValue(QStringLiteral("SysSet/") + QLatin1String(iniKey), v);
-    ini.sync();
 }

@@ -171,7 +171,6 @@ void FormParamSetSysAdvance::btnUse3PointClicked()
         return;
     g_nCalibType = Machine::IsCalibTypeThree() ? 2 : 3;
     SettingsFile().setValue(QStringLiteral("SysSet/CalibType"), g_nCalibType);
-    ini.sync();
     RefreshStatus();
 }
 

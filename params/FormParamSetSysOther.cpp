@@ -148,5 +148,4 @@ void FormParamSetSysOther::EditParam(int row, int column)
     }
     g_nSysVSDelay = int(units);
     SettingsFile().setValue(QStringLiteral("SysSet/SysVSDelay"), g_nSysVSDelay);
-    ini.sync();
 }
