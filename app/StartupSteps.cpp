@@ -6,6 +6,7 @@
 #include "core/RecordsDbCheck.h"
 #include "core/base/MessageSink.h"
 #include "core/SysCompensation.h"
+#include "core/SystemSettings.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
 #include "shell/AppFont.h"
@@ -55,7 +56,7 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
     RegisterMessageBoxSink();
     RegisterOperatorDialogBoxes();
 
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     const S_SystemSettings settings = ReadSystemSettings(ini);
     translator.load(Tool::GetLanguageFile(settings.language));
     app.installTranslator(&translator);

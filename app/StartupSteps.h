@@ -9,8 +9,8 @@ class QApplication;
 class QTranslator;
 
 // Codec, font "wenquanyi" 12, the style sheet "smt.qss", the message boxes,
-// the translator chosen by "smt.ini" (loaded from the working directory and
-// installed even when it did not load), the system settings of "smt.ini"
+// the translator chosen by SettingsFile (loaded from the working directory and
+// installed even when it did not load), the system settings of SettingsFile
 // into their globals, the help texts and the window icon. Returns the
 // settings read.
 S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator);

@@ -2,6 +2,8 @@
 
 #include "calib/DlgOrient.h"
 
+#include "program/StackIds.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,7 +33,7 @@ K Tool(K k)
 }
 
 // Stacks above this number are IC stacks, numbered from 1 in the title.
-enum { kLastPlainStack = 60 };
+enum { kLastPlainStack = StackIds::kFirstIcTray };
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -18,7 +19,6 @@
 #include "ui_FormParamSetSysVisual.h"
 #include "vision/QImageLabel.h"
 
-#include <QSettings>
 #include <QTimerEvent>
 
 #include <boost/any.hpp>
@@ -342,11 +342,9 @@ void FormParamSetSysVisual::btnScatterSelect()
     m_pBtnKernel->setEnabled(m_bMorphologyOn);
     if (g_pFormSmt)
         (m_bUpCamera ? g_pFormSmt->m_vision.m_bScatterUp : g_pFormSmt->m_vision.m_bScatterDown) = m_bMorphologyOn;
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("VisualFactor"));
-    ini.setValue(m_bUpCamera ? QStringLiteral("bscatter_up") : QStringLiteral("bscatter_down"), m_bMorphologyOn);
-    ini.endGroup();
-    ini.sync();
+    SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/bscatter_up")
+                                        : QStringLiteral("VisualFactor/bscatter_down"),
+                            m_bMorphologyOn);
 }
 
 void FormParamSetSysVisual::btnScatterClicked()
@@ -363,11 +361,9 @@ void FormParamSetSysVisual::btnScatterClicked()
             if (g_pFormSmt)
                 (m_bUpCamera ? g_pFormSmt->m_vision.m_nScatterUp : g_pFormSmt->m_vision.m_nScatterDown) =
                     static_cast<unsigned char>(n);
-            QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-            ini.beginGroup(QStringLiteral("VisualFactor"));
-            ini.setValue(m_bUpCamera ? QStringLiteral("scatter_up") : QStringLiteral("scatter_down"), n);
-            ini.endGroup();
-            ini.sync();
+            SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/scatter_up")
+                                                : QStringLiteral("VisualFactor/scatter_down"),
+                                    n);
         } else {
             ShowTip(tr("参数设置不在范围内"));
         }

@@ -4,7 +4,7 @@
 // and the scale factor, typed or measured from a target of known size in
 // the live image; the moves to the calibration positions and the teaching
 // dialog. Each change goes at once to the vision object and to where it is
-// kept (controller parameters or "smt.ini").
+// kept (controller parameters or SettingsFile).
 
 #include <QImage>
 #include <QWidget>

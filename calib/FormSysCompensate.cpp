@@ -1,6 +1,7 @@
 #include "calib/FormSysCompensate.h"
 
 #include "core/SysCompensation.h"
+#include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -10,7 +11,6 @@
 #include "shell/PageEntry.h"
 #include "ui_FormSysCompensate.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -99,9 +99,5 @@ void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value
     }
     *value = v;
     RefreshCaptions();
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("SysSet"));
-    ini.setValue(QLatin1String(iniKey), v);
-    ini.endGroup();
-    ini.sync();
+    SettingsFile().setValue(QStringLiteral("SysSet/") + QLatin1String(iniKey), v);
 }

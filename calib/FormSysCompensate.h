@@ -1,7 +1,7 @@
 #pragma once
 // Page 42: the system X, Y and angle compensation added to every component
 // sent to the controller. Each key shows its value and opens the keypad; an
-// accepted value (-10 to 10) is in force at once and written to "smt.ini".
+// accepted value (-10 to 10) is in force at once and written to SettingsFile.
 
 #include <QWidget>
 

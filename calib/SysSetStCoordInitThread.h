@@ -19,6 +19,8 @@
 // machine (not after a stop); finished() tells the owner it may collect
 // the result and delete the thread.
 
+#include "program/StackIds.h"
+
 #include <QMutex>
 #include <QThread>
 #include <QVector>
@@ -29,7 +31,7 @@ class SysSetStCoordInitThread : public QThread
 {
     Q_OBJECT
 public:
-    enum { kFirstStack = 2, kLastStack = 29, kTapeStep = 1300 };
+    enum { kFirstStack = StackIds::kFirstFeeder + 1, kLastStack = StackIds::kLastFeeder, kTapeStep = 1300 };
     enum Mode { PickOffsets = 1, TapePositions = 2 };
 
     explicit SysSetStCoordInitThread(QObject* parent = nullptr);

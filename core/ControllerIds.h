@@ -27,9 +27,10 @@ enum : quint16 {
     kBufferClearNumber = 7,    // command of table 51 that clears the buffers
 };
 
-// Machine alarms "机器离线" (the controller cannot be reached) and
-// "机器无应答" (the controller did not answer).
-enum { kAlarmOffline = 81, kAlarmNoAnswer = 90 };
+// Machine alarms "机器离线" (the controller cannot be reached),
+// "机器无应答" (the controller did not answer) and "工作文件没有加载" (a run
+// without a loaded program).
+enum { kAlarmOffline = 81, kAlarmNoWorkFile = 85, kAlarmNoAnswer = 90 };
 
 // The system table copy: byte place of the switch word (word 23), and the
 // stack records: 100 stacks, 8 bytes of inhale place and 20 of station

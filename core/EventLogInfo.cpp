@@ -58,7 +58,7 @@ void EventLogInfo::AddLog(S_EventLog& log)
 {
     log.time = Tool::DateTimeToText(QDateTime::currentDateTime());
     emit RecLogNew(log);
-    if (log.type == 0)
+    if (log.type == EventKind::Alarm)
         emit RecAlarmLogNew(log);
 
     QMutexLocker lock(&m_mutex);
@@ -66,14 +66,25 @@ void EventLogInfo::AddLog(S_EventLog& log)
     m_wake.wakeAll();
 }
 
-void EventLogInfo::AddLogText(int type, const QString& text)
+void EventLogInfo::AddEvent(int kind, int code, double value, const QString& text)
 {
     S_EventLog log;
-    log.type = type;
+    log.type = kind;
+    log.content = code;
+    log.val = value;
     log.text = text;
-    log.content = 10;
-    log.val = S_EventLog::kNoValue;
     AddLog(log);
+}
+
+void EventLogInfo::AddLogText(int type, const QString& text)
+{
+    AddEvent(type, S_EventLog::kOwnText, S_EventLog::kNoValue, text);
+}
+
+void LogEvent(int kind, int code, double value, const QString& text)
+{
+    if (g_pEventLogInfo)
+        g_pEventLogInfo->AddEvent(kind, code, value, text);
 }
 
 void EventLogInfo::RaiseAlarm(int id)
@@ -106,12 +117,7 @@ void EventLogInfo::RaiseAlarm(int id, double value, bool logAlways)
     if (active && !logAlways)
         return;
     // Logged outside the lock: AddLog takes it again.
-    S_EventLog log;
-    log.type = 0;
-    log.content = id;
-    log.val = value;
-    log.time = Tool::DateTimeToText(alarm.time);
-    AddLog(log);
+    AddEvent(EventKind::Alarm, id, value);
 }
 
 bool EventLogInfo::HasActiveAlarms() const

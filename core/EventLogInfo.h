@@ -34,7 +34,11 @@ public:
     // Stamps the caller's record with the current local time, announces it
     // and queues it. Any thread.
     void AddLog(S_EventLog& log);
-    // Logs a record of that type and text, code 10, no value.
+    // Logs a record of that kind, code, value and text.
+    void AddEvent(int kind, int code, double value = S_EventLog::kNoValue,
+                  const QString& text = QString());
+    // Logs a record of that kind and text, code S_EventLog::kOwnText, no
+    // value.
     void AddLogText(int type, const QString& text);
     // Adds the alarm to the active list and logs it, unless the id is
     // already active. Any thread.
@@ -96,3 +100,7 @@ private:
 // The process-wide writer: created by main before the main window, deleted
 // by the main window when it closes. Null outside that span.
 extern EventLogInfo* g_pEventLogInfo;
+
+// AddEvent on g_pEventLogInfo; nothing while there is none.
+void LogEvent(int kind, int code, double value = S_EventLog::kNoValue,
+              const QString& text = QString());

@@ -7,12 +7,26 @@
 #include <QMetaType>
 #include <QString>
 
+// The kind of a record (S_EventLog::type): an alarm, or the class of an
+// event, whose code Tool's text of that class reads.
+namespace EventKind {
+enum : int {
+    Alarm = 0,
+    Run = 1,       // Tool::GetRunEventText
+    RunState = 2,  // Tool::GetRunStateEventText
+    RunSpeed = 3,  // Tool::GetRunSpeedEventText
+    System = 4,    // Tool::GetSysEventText
+    File = 5,      // Tool::GetFileEventText
+    Comm = 6,      // Tool::GetCommEventText
+};
+} // namespace EventKind
+
 struct S_EventLog
 {
     // Local date and time "yyyyMMddhhmmss"; EventLogInfo::AddLog sets it.
     QString time;
-    // 0 alarm; 1 to 6 event classes (4 system events, for example).
-    int type = 5;
+    // An EventKind.
+    int type = EventKind::File;
     // Shown by the live history page only; never stored.
     QString text;
     // The alarm id of an alarm, the event code of an event.
@@ -21,6 +35,8 @@ struct S_EventLog
     double val = kNoValue;
 
     static constexpr double kNoValue = -9999.0;
+    // The code of an event that carries its own text.
+    static constexpr int kOwnText = 10;
 };
 Q_DECLARE_METATYPE(S_EventLog)
 

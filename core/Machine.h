@@ -517,9 +517,10 @@ public:
     // short buffer or a name the dictionary lacks.
     int BuildNamedCmdFrame(int table, const QString& name, quint8* out, int size) const;
 
-    // Moves the down camera to X 405.00, Y 463.00 mm: the motion block, then
-    // "CmdToSetPos" once the block was acknowledged. The block's result when
-    // it was not (no move command then), else the move command's.
+    // Moves the down camera to the far end of the head's travel
+    // (core/HeadTravel.h): the motion block, then "CmdToSetPos" once the
+    // block was acknowledged. The block's result when it was not (no move
+    // command then), else the move command's.
     int MoveToFarPos();
     // Asks the controller to store its parameters; true when it acknowledged.
     bool SaveToSysFile();

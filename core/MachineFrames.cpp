@@ -6,9 +6,11 @@
 #include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
+#include "core/HeadTravel.h"
 #include "core/MainWindowValues.h"
 #include "core/SysCompensation.h"
 #include "core/base/FixedPoint.h"
+#include "core/base/Tool.h"
 #include "program/ProgramRecords.h"
 
 #include <QDebug>
@@ -26,10 +28,6 @@ using ControllerIds::kSysTableId;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypePatches;
 enum : quint16 { kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
-enum {
-    kMaxX = 40500, // head travel, 0.01 mm
-    kMaxY = 46300,
-};
 
 bool ShortBuffer(const quint8* out, int size)
 {
@@ -75,7 +73,7 @@ int Machine::BuildEcFrame(S_EComponent* ec, quint8* out, int size)
     if (size <= 56 || !ec)
         return SendNotBuilt;
     std::memset(out, 0, size_t(size));
-    // The compensation is read from "smt.ini" in mm and degrees. A sum the
+    // The compensation is read from SettingsFile in mm and degrees. A sum the
     // record's field cannot hold is refused, never wrapped.
     qint64 x = 0;
     qint64 y = 0;
@@ -163,10 +161,10 @@ int Machine::BuildStationTypeFrame(quint8* out, int size, int stack) const
     const quint32 x = quint32(FramePacker::GetS32(record + 4));
     const quint32 y = quint32(FramePacker::GetS32(record + 8));
     if (g_pEventLogInfo) {
-        if (x > quint32(kMaxX))
-            g_pEventLogInfo->RaiseAlarm(200 + stack);
-        if (y > quint32(kMaxY))
-            g_pEventLogInfo->RaiseAlarm(300 + stack);
+        if (x > quint32(HeadTravel::kMaxX))
+            g_pEventLogInfo->RaiseAlarm(Tool::kAlarmStackX + stack);
+        if (y > quint32(HeadTravel::kMaxY))
+            g_pEventLogInfo->RaiseAlarm(Tool::kAlarmStackY + stack);
     }
     return FramePacker::PackPatch(kSysTableId, 0, offset, record, kStationRecordBytes, out, size);
 }

@@ -5,6 +5,7 @@
 #include "core/Machine.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/MachineEcSendThread.h"
 #include "core/ShellState.h"
@@ -15,12 +16,10 @@
 
 namespace {
 
-const int kAlarmNoWorkFile = 85;
-
 void RaiseNoWorkFile()
 {
     if (g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmNoWorkFile);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmNoWorkFile);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/FramePacker.h"
+#include "core/HeadTravel.h"
 #include "core/MachineComm.h"
 #include "core/ParamDictionary.h"
 #include "core/SendWaitHook.h"
@@ -267,8 +268,8 @@ int Machine::SendFrameWait(const quint8* frame, int len)
 int Machine::MoveToFarPos()
 {
     S_DebugBlock block;
-    block.nX = 40500;
-    block.nY = 46300;
+    block.nX = HeadTravel::kMaxX;
+    block.nY = HeadTravel::kMaxY;
     block.nTool = 3;
     block.nOption = 1;
     const int blockSent = SendDebugFrame(&block);

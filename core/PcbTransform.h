@@ -32,7 +32,7 @@ extern std::atomic<bool> g_bPcbCalibrated;
 // Working storage of the last conversion: its input and its result.
 extern S_TransPoint g_TransSrc;
 extern S_TransPoint g_TransDst;
-// 2: two-point calibration, 3: three-point; read from "smt.ini" at start.
+// 2: two-point calibration, 3: three-point; read from SettingsFile at start.
 extern int g_nCalibType;
 
 class QRecursiveMutex;

@@ -1,5 +1,5 @@
 #pragma once
-// The system compensation read from "smt.ini" at start-up (X and Y in mm,
+// The system compensation read from SettingsFile at start-up (X and Y in mm,
 // the angle in degrees; -10 to 10, set by the compensation page). Every component sent to the
 // controller has it added.
 

@@ -27,12 +27,22 @@ double Compensation(const QSettings& ini, const char* key)
     if (ok && std::isfinite(value) && FixedPoint::InRange(value, -10.0, 10.0, 3))
         return value;
     if (ini.contains(QLatin1String(key)))
-        qWarning() << "smt.ini:" << key << "=" << ini.value(QLatin1String(key)).toString()
+        qWarning() << qUtf8Printable(SettingsFileName() + QLatin1Char(':')) << key << "=" << ini.value(QLatin1String(key)).toString()
                    << "is beyond the compensation limits; taken as 0";
     return 0.0;
 }
 
 } // namespace
+
+QString SettingsFileName()
+{
+    return QStringLiteral("smt.ini");
+}
+
+SettingsFile::SettingsFile()
+    : QSettings(SettingsFileName(), QSettings::IniFormat)
+{
+}
 
 S_SystemSettings ReadSystemSettings(QSettings& ini)
 {

@@ -1,10 +1,19 @@
 #pragma once
-// The system settings the program reads from "smt.ini" at start-up, with
+// The system settings the program reads from SettingsFile at start-up, with
 // the bounds each one is held to, and the style sheet "smt.qss".
 
+#include <QSettings>
 #include <QString>
 
-class QSettings;
+// The program's settings file, in the working directory: "smt.ini".
+QString SettingsFileName();
+
+// That file, opened as an ini file; what is set is written when it goes.
+class SettingsFile : public QSettings
+{
+public:
+    SettingsFile();
+};
 
 struct S_SystemSettings
 {
@@ -17,7 +26,7 @@ struct S_SystemSettings
     int uiStyle = 1;           // Tool::UiStyle
 };
 
-// Reads the settings from `ini` ("smt.ini"); missing keys read as 0 (an
+// Reads the settings from `ini` (SettingsFile); missing keys read as 0 (an
 // empty text for the names) and every value outside its bounds takes its
 // default: negative compensations 0.0, a vision delay outside 100-500 100,
 // a calibration type other than 2 or 3 2.

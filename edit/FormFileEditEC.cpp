@@ -1,5 +1,6 @@
 #include "edit/FormFileEditEC.h"
 
+#include "core/HeadTravel.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
@@ -13,9 +14,6 @@
 
 namespace {
 enum { kTeachComponent = 109 };
-// The largest X and Y a placement reaches, in machine coordinates (0.01 mm).
-const qint32 kMachineMaxX = 40500;
-const qint32 kMachineMaxY = 46300;
 } // namespace
 
 FormFileEditEC::FormFileEditEC(QWidget* parent)
@@ -187,7 +185,7 @@ void FormFileEditEC::EnterCoordinate(bool y)
     f.name = (y ? ui->label_CoordY : ui->label_CoordX)->text();
     f.limits = ParamLimits(y ? QStringLiteral("ECTargetY") : QStringLiteral("ECTargetX"));
     // The board reaches as far as the machine from its origin on.
-    f.limits.max = FixedPoint::FromUnits(qint64(y ? kMachineMaxY : kMachineMaxX) - (y ? origin[1] : origin[0]), 2);
+    f.limits.max = FixedPoint::FromUnits(qint64(y ? HeadTravel::kMaxY : HeadTravel::kMaxX) - (y ? origin[1] : origin[0]), 2);
     AeroButton* button = y ? m_pBtnCoordY : m_pBtnCoordX;
     qint64 n = 0;
     if (!EnterScaled(button, f, &n))

@@ -1,5 +1,6 @@
 #include "edit/FormFileEditIC.h"
 
+#include "core/HeadTravel.h"
 #include "core/Machine.h"
 #include "core/SystemSettings.h"
 #include "program/ProgramFileEditMgr.h"
@@ -14,9 +15,6 @@
 
 namespace {
 enum { kTeachIcTray = 130, kPageIcTray = 8 };
-// The largest X and Y an element centre may have (0.01 mm).
-const qint32 kMaxX = 40500;
-const qint32 kMaxY = 46300;
 const qint64 kMaxCount = 100;
 } // namespace
 
@@ -130,25 +128,25 @@ void FormFileEditIC::EnterCentre(AeroButton* button, QLabel* label, const QStrin
 
 void FormFileEditIC::btnFECCXClicked()
 {
-    const qint32 hi = std::min(m_record.IntervalX / 100 * 100, kMaxX);
+    const qint32 hi = std::min(m_record.IntervalX / 100 * 100, HeadTravel::kMaxX);
     EnterCentre(m_pBtnFECCX, ui->label_FECCX, QStringLiteral("%1(%2-%3mm)"), 0, hi, &m_record.CenterX);
 }
 
 void FormFileEditIC::btnFECCYClicked()
 {
-    const qint32 hi = std::min(m_record.IntervalY, kMaxY);
+    const qint32 hi = std::min(m_record.IntervalY, HeadTravel::kMaxY);
     EnterCentre(m_pBtnFECCY, ui->label_FECCY, QStringLiteral("%1(%2-%3)"), 0, hi, &m_record.CenterY);
 }
 
 void FormFileEditIC::btnEECCXClicked()
 {
-    EnterCentre(m_pBtnEECCX, ui->label_InterX, QStringLiteral("%1(%2-%3)"), m_record.CenterX, kMaxX,
+    EnterCentre(m_pBtnEECCX, ui->label_InterX, QStringLiteral("%1(%2-%3)"), m_record.CenterX, HeadTravel::kMaxX,
                 &m_record.IntervalX);
 }
 
 void FormFileEditIC::btnEECCYClicked()
 {
-    EnterCentre(m_pBtnEECCY, ui->label_InterY, QStringLiteral("%1(%2-%3)"), m_record.CenterY, kMaxY,
+    EnterCentre(m_pBtnEECCY, ui->label_InterY, QStringLiteral("%1(%2-%3)"), m_record.CenterY, HeadTravel::kMaxY,
                 &m_record.IntervalY);
 }
 

@@ -1,7 +1,9 @@
 #include "edit/FormFileEditMark.h"
 
+#include "core/HeadTravel.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
+#include "core/base/FixedPoint.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "ui_FormFileEditMark.h"
@@ -76,7 +78,7 @@ void FormFileEditMark::EnterCoordinate(bool y)
     Scaled f;
     f.name = (y ? ui->label_CoordY : ui->label_CoordX_2)->text();
     f.format = QStringLiteral("%1(%2-%3 mm)");
-    f.limits = {0.0, y ? 463.0 : 405.0, 2};
+    f.limits = {0.0, FixedPoint::FromUnits(y ? HeadTravel::kMaxY : HeadTravel::kMaxX, 2), 2};
     AeroButton* button = y ? m_pBtnCoordY : m_pBtnCoordX;
     qint64 n = 0;
     if (!EnterScaled(button, f, &n))

@@ -4,6 +4,7 @@
 #include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/OrientDialogRegistry.h"
@@ -127,7 +128,7 @@ void FormFileEditST::ShowFields()
 {
     m_pBtnSTID->setText(QString::number(m_record.ID));
     // An IC tray's position is its tray's, not a feeder's.
-    const bool feeder = !IsIcTrayStack(m_record.ID);
+    const bool feeder = !StackIds::IsIcTray(m_record.ID);
     for (AeroButton* b : {m_pBtnOffsetX, m_pBtnOffsetY, m_pBtnCoordOrient, m_pBtnFeed})
         b->setEnabled(feeder);
     ShowOffsets();

@@ -5,6 +5,7 @@
 
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
 #include "shell/FormSmt.h"
@@ -141,7 +142,7 @@ void FormFileEditView::InitIcTrays()
     for (int i = 0; i < program->GetStackCount(); ++i) {
         S_Station st;
         program->GetStackRecord(st, i);
-        if (IsIcTrayStack(st.ID))
+        if (StackIds::IsIcTray(st.ID))
             program->AddIcTray(st.ID);
     }
 }

@@ -130,7 +130,7 @@ void FormFileEditView::btnDeleteClicked()
     if (kind == TABLE_ST) {
         S_Station st;
         program->GetStackRecord(st, program->GetCurrentIndex(TABLE_ST));
-        text = IsIcTrayStack(st.ID) ? tr("删除该料栈及其对应的器件/托盘记录") : tr("删除该料栈及其对应的器件记录");
+        text = StackIds::IsIcTray(st.ID) ? tr("删除该料栈及其对应的器件/托盘记录") : tr("删除该料栈及其对应的器件记录");
     }
     if (!Confirm(this, text))
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
+#include "core/SystemSettings.h"
 #include "params/HubButtons.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
@@ -169,11 +170,7 @@ void FormParamSetSysAdvance::btnUse3PointClicked()
     if (!g_pMachine)
         return;
     g_nCalibType = Machine::IsCalibTypeThree() ? 2 : 3;
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("SysSet"));
-    ini.setValue(QStringLiteral("CalibType"), g_nCalibType);
-    ini.endGroup();
-    ini.sync();
+    SettingsFile().setValue(QStringLiteral("SysSet/CalibType"), g_nCalibType);
     RefreshStatus();
 }
 

@@ -10,6 +10,7 @@
 #include "params/CoordTeach.h"
 #include "params/ParamEdit.h"
 #include "params/ParamRows.h"
+#include "program/StackIds.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgFileBrows.h"
 #include "shell/DlgParamNumSet.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-enum { kFirstStack = 1, kLastStack = 29, kPinKind = 108, kPinTool = 4 };
+enum { kFirstStack = StackIds::kFirstFeeder, kLastStack = StackIds::kLastFeeder, kPinKind = 108, kPinTool = 4 };
 
 QString StationKey(const char* axis, int stack)
 {

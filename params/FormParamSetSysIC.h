@@ -3,6 +3,7 @@
 // 79, six to a window, each typed or taught; the stack number keys teach.
 
 #include "params/ParamListPage.h"
+#include "program/StackIds.h"
 
 namespace Ui { class FormParamSetSysIC; }
 
@@ -10,7 +11,7 @@ class FormParamSetSysIC : public ParamListPage
 {
     Q_OBJECT
 public:
-    enum { kFirstStack = 60, kStacks = 20 };
+    enum { kFirstStack = StackIds::kFirstIcTray, kStacks = StackIds::kIcTrays };
 
     explicit FormParamSetSysIC(QWidget* parent = nullptr);
     ~FormParamSetSysIC() override;

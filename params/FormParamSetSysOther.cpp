@@ -11,7 +11,6 @@
 #include "ui_FormParamSetSysOther.h"
 
 #include <QLabel>
-#include <QSettings>
 
 namespace {
 
@@ -148,9 +147,5 @@ void FormParamSetSysOther::EditParam(int row, int column)
         return;
     }
     g_nSysVSDelay = int(units);
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("SysSet"));
-    ini.setValue(QStringLiteral("SysVSDelay"), g_nSysVSDelay);
-    ini.endGroup();
-    ini.sync();
+    SettingsFile().setValue(QStringLiteral("SysSet/SysVSDelay"), g_nSysVSDelay);
 }

@@ -2,7 +2,7 @@
 // The process parameter page (page 34): pump speeds, pick and place
 // delays, lead distances, offsets, swing compensations and vacuum-check
 // thresholds of the controller, and the vision switch delay of this
-// program (kept in "smt.ini"), six to a window.
+// program (kept in SettingsFile), six to a window.
 
 #include "params/ParamListPage.h"
 

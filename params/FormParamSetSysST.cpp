@@ -23,7 +23,6 @@
 namespace {
 using StackPages::kStackBlockBytes;
 enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48 };
-enum { kSystemEvent = 4 };
 } // namespace
 
 FormParamSetSysST::FormParamSetSysST(QWidget* parent)
@@ -94,7 +93,7 @@ void FormParamSetSysST::TakeInitResults()
         // Into the event history always, whenever the page goes.
         m_strLeftReport = UnwrittenText(unwritten);
         if (g_pEventLogInfo)
-            g_pEventLogInfo->AddLogText(kSystemEvent, m_strLeftReport);
+            g_pEventLogInfo->AddLogText(EventKind::System, m_strLeftReport);
     }
 }
 

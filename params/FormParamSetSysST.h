@@ -12,6 +12,7 @@
 // about its changes, and reports once it has gone.
 
 #include "params/ParamListPage.h"
+#include "program/StackIds.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ class FormParamSetSysST : public ParamListPage
 {
     Q_OBJECT
 public:
-    enum { kStacks = 30, kPickGroup = 0, kTapeGroup = 1 };
+    enum { kStacks = StackIds::kLastFeeder + 1, kPickGroup = 0, kTapeGroup = 1 };
 
     explicit FormParamSetSysST(QWidget* parent = nullptr);
     ~FormParamSetSysST() override;

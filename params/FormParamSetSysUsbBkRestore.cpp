@@ -1,5 +1,6 @@
 #include "params/FormParamSetSysUsbBkRestore.h"
 
+#include "core/SystemSettings.h"
 #include "params/ParamBkRestoreThread.h"
 #include "params/ParamEdit.h"
 #include "shell/AeroButton.h"
@@ -14,7 +15,11 @@
 #include <QTimerEvent>
 
 namespace {
-const char* const kIniFiles[] = {"smt.ini", "serial.ini"};
+// The settings files a disk takes and gives.
+QStringList IniFiles()
+{
+    return {SettingsFileName(), QStringLiteral("serial.ini")};
+}
 
 QString WorkPath(const QString& name)
 {
@@ -170,8 +175,7 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysINIClicked()
     if (root.isEmpty()) {
         ParamEdit::ShowTip(this, tr("导入失败！") + tr("(未检测到U盘)"));
     } else {
-        for (const char* name : kIniFiles) {
-            const QString file = QString::fromLatin1(name);
+        for (const QString& file : IniFiles()) {
             const QString source = root + QLatin1Char('/') + file;
             if (QFile::exists(source))
                 CopyAndTell(source, WorkPath(file), false, QStringLiteral("(%1)").arg(file));
@@ -191,8 +195,7 @@ void FormParamSetSysUsbBkRestore::btnLoadOutSysINIClicked()
     if (root.isEmpty()) {
         ParamEdit::ShowTip(this, tr("导出失败！") + tr("(未检测到U盘)"));
     } else {
-        for (const char* name : kIniFiles) {
-            const QString file = QString::fromLatin1(name);
+        for (const QString& file : IniFiles()) {
             CopyAndTell(WorkPath(file), root + QLatin1Char('/') + file, true, QStringLiteral("(%1)").arg(file));
         }
     }

@@ -1,6 +1,7 @@
 // Appending, inserting, deleting and overwriting the records of the
 // program being edited.
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ S32 ProgramFileEditMgr::DeleteStackComponents(S32 n)
             CursorUp(TABLE_EC);
         }
     }
-    if (IsIcTrayStack(id)) {
+    if (StackIds::IsIcTray(id)) {
         for (int i = m_vecIC.size() - 1; i >= 0; --i) {
             if (m_vecIC[i].ID == id) {
                 m_vecIC.remove(i);

@@ -2,6 +2,7 @@
 // stack's settings to its components, turning them, and the stack editor's
 // commit into the system stack tables.
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void turnStack(QVector<S_EComponent>& components, const QVector<S_Station>& stac
 
 bool isIcStack(S32 id)
 {
-    return IsIcTrayStack(id);
+    return StackIds::IsIcTray(id);
 }
 
 } // namespace
@@ -91,7 +92,7 @@ void ProgramFileEditMgr::ChangeStackId(S32 oldId, S32 newId)
 
 void ProgramFileEditMgr::ApplyStackFieldToComponents(const S_Station& st, S32 field)
 {
-    if (st.ID < 0 || st.ID > 99)
+    if (st.ID < 0 || st.ID > StackIds::kLastOther)
         return;
     for (S_EComponent& ec : m_vecEC) {
         if (ec.STNo != st.ID)

@@ -100,18 +100,10 @@ struct S_Panel
     S32 NumY = 2;
 };
 
-// Stack numbers 60 to 79 are IC trays: the editor, the IC-stack page and
-// the load agree on it. The other stacks (0 to 59) are feeders.
-enum { IC_TRAY_FIRST = 60, IC_TRAY_LAST = 79 };
-inline bool IsIcTrayStack(S32 id)
-{
-    return id >= IC_TRAY_FIRST && id <= IC_TRAY_LAST;
-}
-
 // One IC tray. IntervalX/IntervalY hold the centre of the last IC.
 struct S_ICTray
 {
-    S32 ID = 0;        // stack id fed by the tray (IC_TRAY_FIRST..IC_TRAY_LAST)
+    S32 ID = 0;        // stack id fed by the tray (StackIds::IsIcTray)
     S32 CenterX = 0;
     S32 CenterY = 0;
     S32 IntervalX = 0;

@@ -9,11 +9,5 @@ constexpr int kAlarmClearedEvent = 4;
 
 void LogAlarmCleared(int code)
 {
-    if (!g_pEventLogInfo)
-        return;
-    S_EventLog log;
-    log.type = 4;
-    log.content = kAlarmClearedEvent;
-    log.val = code;
-    g_pEventLogInfo->AddLog(log);
+    LogEvent(EventKind::System, kAlarmClearedEvent, code);
 }

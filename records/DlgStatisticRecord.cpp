@@ -1,6 +1,7 @@
 #include "records/DlgStatisticRecord.h"
 
 #include "core/base/Tool.h"
+#include "program/StackIds.h"
 #include "records/RecordsReader.h"
 #include "records/StatisticRows.h"
 #include "shell/AeroButton.h"
@@ -43,8 +44,15 @@ DlgStatisticRecord::~DlgStatisticRecord()
 
 const QVector<int>& DlgStatisticRecord::RowTens()
 {
-    // Stacks 30 to 59 are never fitted.
-    static const QVector<int> tens{0, 10, 20, 60, 70, 80, 90};
+    // A row for each ten that holds a feeder's id or another stack's: the
+    // stacks between them are never fitted.
+    static const QVector<int> tens = [] {
+        QVector<int> t;
+        for (int ten = 0; ten <= StackIds::kLastOther; ten += 10)
+            if (ten <= StackIds::kLastFeeder || ten + 9 >= StackIds::kFirstOther)
+                t << ten;
+        return t;
+    }();
     return tens;
 }
 

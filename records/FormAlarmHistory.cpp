@@ -21,9 +21,9 @@ QMutex& AlarmHistoryReadLock()
 
 int FetchAlarms(int count, int offset, QVector<S_AlarmRow>* rows)
 {
-    RecordQuery q{QStringLiteral("select * from log where type == 0 "
+    RecordQuery q{QStringLiteral("select * from log where type == ? "
                                  "order by time DESC, rowid DESC limit ? offset ?;"),
-                  {count, offset}};
+                  {int(EventKind::Alarm), count, offset}};
     QVector<DbRow> cells;
     const int n = RecordsReader::Read(AlarmHistoryReadLock(), q, &cells);
     for (const DbRow& row : cells) {

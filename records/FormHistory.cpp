@@ -37,9 +37,6 @@ const TypeLook kTypes[] = {
 };
 constexpr int kTypeCount = int(sizeof kTypes / sizeof kTypes[0]);
 
-// The content code whose record carries its own text.
-constexpr int kOwnText = 10;
-
 } // namespace
 
 FormHistory::FormHistory(QWidget* parent)
@@ -142,15 +139,15 @@ QColor FormHistory::TypeColor(int type)
 QString FormHistory::EventText(int type, int content, double val)
 {
     switch (type) {
-    case 0: return Tool::GetAlarmTitleText(content);
-    case 1: return Tool::GetRunEventText(content);
-    case 2: return Tool::GetRunStateEventText(content, val);
-    case 3:
+    case EventKind::Alarm: return Tool::GetAlarmTitleText(content);
+    case EventKind::Run: return Tool::GetRunEventText(content);
+    case EventKind::RunState: return Tool::GetRunStateEventText(content, val);
+    case EventKind::RunSpeed:
         return QStringLiteral("%1 %2").arg(Tool::GetRunSpeedEventText(content),
                                            QString::number(val, 'g', 6));
-    case 4: return Tool::GetSysEventText(content, val);
-    case 5: return Tool::GetFileEventText(content);
-    case 6: return Tool::GetCommEventText(content);
+    case EventKind::System: return Tool::GetSysEventText(content, val);
+    case EventKind::File: return Tool::GetFileEventText(content);
+    case EventKind::Comm: return Tool::GetCommEventText(content);
     default: return QString();
     }
 }
@@ -158,7 +155,7 @@ QString FormHistory::EventText(int type, int content, double val)
 QString FormHistory::LineText(const S_EventLog& log)
 {
     const QString text =
-        log.content == kOwnText ? log.text : EventText(log.type, log.content, log.val);
+        log.content == S_EventLog::kOwnText ? log.text : EventText(log.type, log.content, log.val);
     return QStringLiteral("%1 %2    %3")
         .arg(StampToDisplay(log.time), 20)
         .arg(TypeName(log.type), 8)

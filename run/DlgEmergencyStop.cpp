@@ -15,7 +15,7 @@
 
 namespace {
 
-enum { kEventStatus = 2, kEventEmergencyHandled = 1 };
+enum { kEventEmergencyHandled = 1 };
 enum { kPollMs = 500, kOriginReturnTicks = 150 };
 
 void SetEmergencyDlgAllowed(bool allowed)
@@ -59,13 +59,7 @@ DlgEmergencyStop::~DlgEmergencyStop()
 
 void DlgEmergencyStop::LogHandled(double value)
 {
-    if (!g_pEventLogInfo)
-        return;
-    S_EventLog log;
-    log.type = kEventStatus;
-    log.content = kEventEmergencyHandled;
-    log.val = value;
-    g_pEventLogInfo->AddLog(log);
+    LogEvent(EventKind::RunState, kEventEmergencyHandled, value);
 }
 
 void DlgEmergencyStop::timerEvent(QTimerEvent* event)

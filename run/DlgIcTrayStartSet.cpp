@@ -4,6 +4,7 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
@@ -84,7 +85,7 @@ void DlgIcTrayStartSet::ShowTray()
     m_pBtnIcStart->setText(QStringLiteral("%1").arg(m_stTray.Start));
     // A tray numbered outside the IC trays has no start element in the
     // controller.
-    m_pBtnIcStart->setEnabled(IsIcTrayStack(m_stTray.ID));
+    m_pBtnIcStart->setEnabled(StackIds::IsIcTray(m_stTray.ID));
 }
 
 void DlgIcTrayStartSet::TellOutOfRange()
@@ -133,7 +134,7 @@ void DlgIcTrayStartSet::btnSTNoClicked()
 
 void DlgIcTrayStartSet::btnICStartClicked()
 {
-    if (!g_pMachine || !IsIcTrayStack(m_stTray.ID))
+    if (!g_pMachine || !StackIds::IsIcTray(m_stTray.ID))
         return;
     // Offline the element cannot be written: no keypad, and the copy and
     // the key keep what the controller holds.

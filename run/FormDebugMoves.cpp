@@ -7,6 +7,7 @@
 #include "core/OfflineRefusal.h"
 #include "core/ParamTables.h"
 #include "core/base/Tool.h"
+#include "program/StackIds.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
@@ -56,12 +57,12 @@ bool StackPickPosition(int n, qint32* x, qint32* y)
 
 bool FormDebug::IsTeachableStack(int n)
 {
-    return (n >= 1 && n <= 29) || (n >= 60 && n <= 79);
+    return StackIds::IsFeeder(n) || StackIds::IsIcTray(n);
 }
 
 bool FormDebug::IsTeachablePin(int n)
 {
-    return n >= 1 && n <= 29;
+    return StackIds::IsFeeder(n);
 }
 
 bool FormDebug::AskNumber(const QString& prompt, bool (*accept)(int), int* n)
@@ -120,8 +121,12 @@ void FormDebug::btnSTTakePosClicked()
     // Offline no number is asked for a move that cannot be sent.
     if (!g_pMachine || RefusedOffline())
         return;
-    const QString prompt =
-        QStringLiteral("%1(%2-%3,%4-%5)").arg(tr("料栈取料位置")).arg(1).arg(29).arg(60).arg(79);
+    const QString prompt = QStringLiteral("%1(%2-%3,%4-%5)")
+                               .arg(tr("料栈取料位置"))
+                               .arg(StackIds::kFirstFeeder)
+                               .arg(StackIds::kLastFeeder)
+                               .arg(StackIds::kFirstIcTray)
+                               .arg(StackIds::kLastIcTray);
     int n = 0;
     qint32 x = 0;
     qint32 y = 0;
@@ -137,7 +142,10 @@ void FormDebug::btnPBeltPosClicked()
 {
     if (!g_pMachine || RefusedOffline())
         return;
-    const QString prompt = QStringLiteral("%1(%2-%3)").arg(tr("拉针位置")).arg(1).arg(29);
+    const QString prompt = QStringLiteral("%1(%2-%3)")
+                               .arg(tr("拉针位置"))
+                               .arg(StackIds::kFirstFeeder)
+                               .arg(StackIds::kLastFeeder);
     int n = 0;
     if (!AskNumber(prompt, &IsTeachablePin, &n) || !g_pMachine)
         return;

@@ -23,14 +23,7 @@ using MachineMoves::kCommandTable;
 
 void LogFileEvent(int content, const QString& words, const QString& file)
 {
-    if (!g_pEventLogInfo)
-        return;
-    S_EventLog log;
-    log.type = 5;
-    log.content = content;
-    log.val = S_EventLog::kNoValue;
-    log.text = QStringLiteral("%1:%2").arg(words, file);
-    g_pEventLogInfo->AddLog(log);
+    LogEvent(EventKind::File, content, S_EventLog::kNoValue, QStringLiteral("%1:%2").arg(words, file));
 }
 
 bool MachineActive()

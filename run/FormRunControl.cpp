@@ -4,6 +4,7 @@
 
 #include "run/FormRun.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
@@ -11,10 +12,6 @@
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/DlgTip.h"
-
-namespace {
-const int kAlarmNoWorkFile = 85;
-}
 
 int FormRun::CheckProgram(int& check) const
 {
@@ -43,7 +40,7 @@ void FormRun::ReportNoProgram(const QString& text)
 {
     ShowConfirmation(text);
     if (g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmNoWorkFile);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmNoWorkFile);
 }
 
 bool FormRun::PreRunCheckPasses()

@@ -24,7 +24,6 @@
 
 namespace {
 
-const int kAlarmNotCalibrated = 87;
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kYellow(255, 255, 0);

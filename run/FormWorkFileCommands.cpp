@@ -6,6 +6,7 @@
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgTip.h"
@@ -144,7 +145,7 @@ void FormWorkFile::TakeSysStackOffsets()
     for (int i = 0; i < edit->GetStackCount(); ++i) {
         S_Station st;
         edit->GetStackRecord(st, i);
-        if (st.ID < 0 || st.ID > 99)
+        if (st.ID < 0 || st.ID > StackIds::kLastOther)
             continue;
         // Offsets that cannot be read stay as the program has them, and so
         // do the rest: the controller does not answer.

@@ -5,6 +5,7 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
+#include "program/StackIds.h"
 #include "run/FormWorkFile.h"
 
 #include <QDebug>
@@ -81,7 +82,7 @@ void InitRunDataThread::SendIcTrayData(Machine& machine, const ProgramFileLoadMg
         tray.NumY = 1;
         program.GetIcTrayRecord(tray, i);
         const int n = tray.ID;
-        if (!IsIcTrayStack(n)) {
+        if (!StackIds::IsIcTray(n)) {
             qWarning() << "IC tray" << i << "has stack number" << n << "outside the IC trays; not sent";
             continue;
         }
@@ -118,7 +119,7 @@ void InitRunDataThread::SendStackData(Machine& machine, const ProgramFileLoadMgr
         S_Station st;
         program.GetStackRecord(st, i);
         const int n = st.ID;
-        if (n < 0 || n >= ProgramFileMgr::SYS_STACKS || IsIcTrayStack(n))
+        if (n < 0 || n >= ProgramFileMgr::SYS_STACKS || StackIds::IsIcTray(n))
             continue; // IC trays have their own data
         qint32 dx = 0;
         qint32 dy = 0;
@@ -148,7 +149,7 @@ void InitRunDataThread::RequestIcTrayStep(Machine& machine, const ProgramFileLoa
     for (int i = 0; i < program.GetIcTrayCount() && m_nFailures == 0; ++i) {
         S_ICTray tray;
         tray.ID = 80;
-        if (program.GetIcTrayRecord(tray, i) != 0 || !IsIcTrayStack(tray.ID))
+        if (program.GetIcTrayRecord(tray, i) != 0 || !StackIds::IsIcTray(tray.ID))
             continue;
         Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", tray.ID), 2, false));
     }

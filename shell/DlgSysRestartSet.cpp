@@ -1,5 +1,6 @@
 #include "shell/DlgSysRestartSet.h"
 
+#include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
@@ -55,7 +56,7 @@ void DlgSysRestartSet::BtnOkClicked()
     if (g_pMachineComm)
         g_pMachineComm->m_bChecked = false;
 
-    FormSmt::LogSystemEvent(kEventRestart);
+    LogEvent(EventKind::System, kEventRestart);
 
     hide();
     if (g_pFormSmt)

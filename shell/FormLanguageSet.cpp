@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QSettings>
 
 FormLanguageSet::FormLanguageSet(QWidget* parent)
     : QWidget(parent)
@@ -70,13 +69,7 @@ void FormLanguageSet::ChangeLanguage(int language)
     // A file that does not load leaves the translator empty; the texts then
     // come from the start-up translator or the source texts.
     window->m_translator.load(Tool::GetLanguageFile(language));
-    {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Language"));
-        ini.setValue(QStringLiteral("language"), Tool::GetLanguageName(language));
-        ini.endGroup();
-        ini.sync();
-    }
+    SettingsFile().setValue(QStringLiteral("Language/language"), Tool::GetLanguageName(language));
     // Installed again, it is consulted first.
     QCoreApplication::installTranslator(&window->m_translator);
     UpdateLanguageMarks();

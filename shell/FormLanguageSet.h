@@ -2,7 +2,7 @@
 // The language page (page 35): Simplified Chinese, English and Traditional
 // Chinese, the current language marked. A new choice loads its translation
 // file into the main window's translator, installs it, stores the choice in
-// "smt.ini" (Language/language) and returns to the home page; every page
+// SettingsFile (Language/language) and returns to the home page; every page
 // built afterwards takes its texts in the new language.
 
 #include <QWidget>

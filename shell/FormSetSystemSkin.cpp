@@ -1,12 +1,12 @@
 #include "shell/FormSetSystemSkin.h"
 
+#include "core/SystemSettings.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "ui_FormSetSystemSkin.h"
 
 #include <QIcon>
-#include <QSettings>
 
 FormSetSystemSkin::FormSetSystemSkin(QWidget* parent)
     : QWidget(parent)
@@ -63,13 +63,7 @@ void FormSetSystemSkin::ChooseSkin(int skin)
     if (!window || window->m_nSkinIndex == skin)
         return;
     window->m_nSkinIndex = skin;
-    {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("UIStyle"));
-        ini.setValue(QStringLiteral("style"), Tool::GetUiStyleName(skin));
-        ini.endGroup();
-        ini.sync();
-    }
+    SettingsFile().setValue(QStringLiteral("UIStyle/style"), Tool::GetUiStyleName(skin));
     SetMarks(skin);
     window->RefreshTopButtons();
     // GoHome deletes this page once control is back in the event loop;

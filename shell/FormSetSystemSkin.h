@@ -1,6 +1,6 @@
 #pragma once
 // The skin page (page 41): four colour skins, the main window's current one
-// marked. A choice is kept in the main window and stored in "smt.ini"
+// marked. A choice is kept in the main window and stored in SettingsFile
 // (UIStyle/style); the page then returns to the home page and opens a new
 // skin page showing the new mark.
 

@@ -134,7 +134,7 @@ void FormSmt::FirstShow()
     if (g_pMachineComm)
         g_pMachineComm->OpenPort();
 
-    LogSystemEvent(1); // system started
+    LogEvent(EventKind::System, 1); // system started
 
     ui->label_logo->setScaledContents(true);
     ui->label_logo->setPixmap(QPixmap(QStringLiteral("://image/OlvyLogo_main.png")));
@@ -147,17 +147,6 @@ void FormSmt::FirstShow()
     m_pBtnMain->hide();
     m_pBtnBefore->hide();
     m_pBtnAlarm->show();
-}
-
-void FormSmt::LogSystemEvent(int content)
-{
-    if (!g_pEventLogInfo)
-        return;
-    S_EventLog log;
-    log.type = 4;
-    log.content = content;
-    log.val = S_EventLog::kNoValue;
-    g_pEventLogInfo->AddLog(log);
 }
 
 void FormSmt::StartTimer()

@@ -49,8 +49,6 @@ public:
     // machine) and asks it for the status word: at construction and after
     // the restart has built a new machine.
     void AttachMachine();
-    // Logs a system event (type 4) with that code.
-    static void LogSystemEvent(int content);
 
     // --- settings gate ---------------------------------------------------
     // A new challenge; m_strChallenge holds the one made at construction.

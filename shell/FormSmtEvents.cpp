@@ -9,15 +9,10 @@
 #include "shell/AccessChallenge.h"
 #include "shell/DialogRegistry.h"
 #include "shell/DlgTip.h"
+#include "vision/VisionHost.h"
 
 #include <QDebug>
 #include <QFileInfo>
-
-namespace {
-
-enum { kAlarmCameraOpen = 82 };
-
-} // namespace
 
 void FormSmt::OpenCameraOrAlarm()
 {

@@ -30,17 +30,6 @@ QString Number(double value)
     return QString::number(value, 'g', 6);
 }
 
-void LogEvent(int type, int content, double value)
-{
-    if (!g_pEventLogInfo)
-        return;
-    S_EventLog log;
-    log.type = type;
-    log.content = content;
-    log.val = value;
-    g_pEventLogInfo->AddLog(log);
-}
-
 } // namespace
 
 void FormSysSet::ShowTip(const QString& text)
@@ -93,7 +82,7 @@ void FormSysSet::btnRunSpeedClicked()
         return;
     // The record holds the value the controller was given.
     if (written >= 0.0)
-        LogEvent(3, 0, written);
+        LogEvent(EventKind::RunSpeed, 0, written);
     if (g_pMachine)
         g_pMachine->SaveToSysFile();
 }
@@ -145,7 +134,7 @@ void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& quest
     db.Close();
     if (history && g_pFormSmt)
         emit g_pFormSmt->AllRecordCli();
-    LogEvent(4, eventCode, S_EventLog::kNoValue);
+    LogEvent(EventKind::System, eventCode);
 }
 
 void FormSysSet::btnClearStatisticClicked()

@@ -1,8 +1,8 @@
 // Camera and frame operations of the vision object.
+#include "core/SystemSettings.h"
 #include "vision/VisionHost.h"
 #include "vision/VisionProcessor.h"
 
-#include <QSettings>
 
 VisionProcessor::VisionProcessor()
 {
@@ -16,7 +16,7 @@ VisionProcessor::~VisionProcessor()
 
 void VisionProcessor::ReadSettings()
 {
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     m_nScatterUp = static_cast<unsigned char>(ini.value(QStringLiteral("VisualFactor/scatter_up"), 0).toInt());
     m_nScatterDown = static_cast<unsigned char>(ini.value(QStringLiteral("VisualFactor/scatter_down"), 0).toInt());
     m_bScatterUp = ini.value(QStringLiteral("VisualFactor/bscatter_up"), false).toBool();

@@ -26,14 +26,14 @@ public:
     explicit Tool(QObject* parent = nullptr);
     ~Tool() override;
 
-    // Languages as stored under Language/language in "smt.ini".
+    // Languages as stored under Language/language in SettingsFile.
     enum Language {
         LANGUAGE_CHINESE = 0,
         LANGUAGE_ENGLISH = 1,
         LANGUAGE_TAIWAN = 2,
         LANGUAGE_FRENCH = 3,
     };
-    // Colour skins as stored under UIStyle/style in "smt.ini".
+    // Colour skins as stored under UIStyle/style in SettingsFile.
     enum UiStyle {
         UI_STYLE_GREEN = 0,
         UI_STYLE_BLUE = 1,
@@ -46,7 +46,10 @@ public:
     // --- alarm texts (translated) ---
     // Ids 1-18 controller alarms, 81-100 raised by this program, any other id
     // below 200 "machine code-<id>", 200-299 stack X beyond travel (stack =
-    // id - 200), 300 and above stack Y beyond travel (stack = id - 300).
+    // id - kAlarmStackX), 300 and above stack Y beyond travel (stack = id -
+    // kAlarmStackY).
+    static constexpr int kAlarmStackX = 200;
+    static constexpr int kAlarmStackY = 300;
     static QString GetAlarmTitleText(int id);
     // The explanatory text of the same alarm, composed the same way.
     static QString GetAlarmDetailText(int id);

@@ -81,9 +81,9 @@ const AlarmText kAlarms[] = {
 // Bases of the composed texts: machine codes, stack X and Y beyond travel.
 const AlarmText kMachineCode = {0, QT_TRANSLATE_NOOP("Tool", "机器异常代码"),
                                 /*: key */ QT_TRANSLATE_NOOP("Tool", "机器异常代码详情")};
-const AlarmText kStackX = {200, QT_TRANSLATE_NOOP("Tool", "料栈X坐标超出行程"),
+const AlarmText kStackX = {Tool::kAlarmStackX, QT_TRANSLATE_NOOP("Tool", "料栈X坐标超出行程"),
                            /*: key */ QT_TRANSLATE_NOOP("Tool", "料栈X坐标超出行程详情")};
-const AlarmText kStackY = {300, QT_TRANSLATE_NOOP("Tool", "料栈Y坐标超出行程"),
+const AlarmText kStackY = {Tool::kAlarmStackY, QT_TRANSLATE_NOOP("Tool", "料栈Y坐标超出行程"),
                            /*: key */ QT_TRANSLATE_NOOP("Tool", "料栈Y坐标超出行程详情")};
 
 const AlarmText* findAlarm(int id)
@@ -99,11 +99,11 @@ QString alarmText(int id, bool detail)
     auto pick = [detail](const AlarmText& a) { return Tool::tr(detail ? a.detail : a.title); };
     if (const AlarmText* a = findAlarm(id))
         return pick(*a);
-    if (id < 200)
+    if (id < Tool::kAlarmStackX)
         return QStringLiteral("%1-%2").arg(pick(kMachineCode), QString::number(id));
-    if (id < 300)
-        return QStringLiteral("%1(%2)").arg(pick(kStackX), QString::number(id - 200));
-    return QStringLiteral("%1(%2)").arg(pick(kStackY), QString::number(id - 300));
+    if (id < Tool::kAlarmStackY)
+        return QStringLiteral("%1(%2)").arg(pick(kStackX), QString::number(id - Tool::kAlarmStackX));
+    return QStringLiteral("%1(%2)").arg(pick(kStackY), QString::number(id - Tool::kAlarmStackY));
 }
 
 } // namespace

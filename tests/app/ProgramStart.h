@@ -9,6 +9,7 @@
 #include "app/StartupSteps.h"
 #include "core/MachineCommTest.h"
 #include "core/ParamDictionary.h"
+#include "core/SystemSettings.h"
 #include "core/base/Tool.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimSettings.h"
@@ -37,7 +38,7 @@ inline S_SystemSettings StartProgramOnPort(const QString& port, QTranslator& tra
 // The language the next start-up reads from "smt.ini".
 inline void WriteStartLanguage(int languageId)
 {
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     ini.setValue(QStringLiteral("Language/language"), Tool::GetLanguageName(languageId));
 }
 

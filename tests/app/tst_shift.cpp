@@ -63,7 +63,6 @@ const int kWait = 30000 * TimeScale();
 const QString kOk = QStringLiteral("确定");
 const QString kDisk = QStringLiteral("disk");
 const QString kProgram = QStringLiteral("board.dpv");
-const int kAlarmNotCalibrated = 87; // a start refused for want of a calibration
 
 // Eight rows of two kinds, the last two on the bottom side.
 QByteArray CadList()
@@ -500,7 +499,7 @@ void TestShift::loadAndCalibrateThePcb()
     QVERIFY(g_pMachine->IsStopped());
     QVERIFY(m_production->Placed().isEmpty());
     QTRY_VERIFY(g_pEventLogInfo->ActiveAlarms().size() == 1);
-    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, kAlarmNotCalibrated);
+    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, int(FormRun::kAlarmNotCalibrated));
 
     const qint32 originX = g_pMachine->GetPcbOriginPtr()[0];
     const qint32 originY = g_pMachine->GetPcbOriginPtr()[1];
@@ -589,10 +588,10 @@ QList<int> ActiveAlarmCodes()
 // and the rest with Clear all; the controller's condition ends.
 void TestShift::raiseAndClearAnAlarm()
 {
-    QCOMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated}));
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated)}));
     QString reply;
     QVERIFY(RunSimCommand(*m_controller, QStringLiteral("alarm 5"), &reply));
-    QTRY_COMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated, 5}));
+    QTRY_COMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated), 5}));
 
     Window()->GoHome();
     // The alarm key comes back with the window's first tick after the run.
@@ -608,7 +607,7 @@ void TestShift::raiseAndClearAnAlarm()
     });
     Click(alarms->m_pBtnAlarms[1]);
     QVERIFY(detailShown);
-    QCOMPARE(ActiveAlarmCodes(), QList<int>({kAlarmNotCalibrated}));
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated)}));
     ModalDriver::Answer({kOk});
     Click(alarms->m_pBtnClearAll);
     QVERIFY(ActiveAlarmCodes().isEmpty());

@@ -99,7 +99,7 @@ void TestStartup::setUpWithoutSettingsFile()
 void TestStartup::setUpWithSettingsFile()
 {
     {
-        QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+        SettingsFile ini;
         ini.setValue(QStringLiteral("Language/language"), QStringLiteral("LANGUAGE_ENGLISH"));
         ini.setValue(QStringLiteral("SysSet/SysAngleCp"), 0.5);
         ini.setValue(QStringLiteral("SysSet/SysXCp"), -2.5);

@@ -33,7 +33,7 @@ void WriteIni(const QString& name, const QVariantMap& values)
 
 S_SystemSettings ReadIni()
 {
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     return ReadSystemSettings(ini);
 }
 
@@ -118,7 +118,7 @@ void TestStartupSettings::valuesAreHeldToTheirBounds()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(double, expected);
-    WriteIni(QStringLiteral("smt.ini"), {{QStringLiteral("SysSet/") + key, text}});
+    WriteIni(SettingsFileName(), {{QStringLiteral("SysSet/") + key, text}});
 
     const S_SystemSettings s = ReadIni();
     const double got = key == QLatin1String("SysVSDelay") ? s.sysVSDelay
@@ -131,7 +131,7 @@ void TestStartupSettings::valuesAreHeldToTheirBounds()
 
 void TestStartupSettings::namesAreMapped()
 {
-    WriteIni(QStringLiteral("smt.ini"), {{QStringLiteral("Language/language"), QStringLiteral("LANGUAGE_ENGLISH")},
+    WriteIni(SettingsFileName(), {{QStringLiteral("Language/language"), QStringLiteral("LANGUAGE_ENGLISH")},
                                          {QStringLiteral("UIStyle/style"), QStringLiteral("UI_STYLE_SILVER")}});
     const S_SystemSettings s = ReadIni();
     QCOMPARE(s.language, int(Tool::LANGUAGE_ENGLISH));

@@ -15,6 +15,7 @@
 #include "calib/DlgOrient.h"
 #include "calib/FormParamSetSysVisual.h"
 #include "core/OfflineRefusal.h"
+#include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
@@ -413,7 +414,7 @@ void TestFormParamSetSysVisual::morphologyGoesToTheSettingsFile()
     page->m_pBtnKernel->click();
     QVERIFY(tip.contains(QStringLiteral("参数设置不在范围内")));
     QCOMPARE(int(vision.m_nScatterUp), 50);
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     QCOMPARE(ini.value(QStringLiteral("VisualFactor/bscatter_up")).toBool(), true);
     QCOMPARE(ini.value(QStringLiteral("VisualFactor/scatter_up")).toInt(), 50);
     QVERIFY(!ini.contains(QStringLiteral("VisualFactor/scatter_down")));

@@ -109,7 +109,7 @@ void TestFormSysCompensate::keysSetTheirValue()
     QCOMPARE(keys[key]->text(), QStringLiteral("%1:  %2").arg(name, shown));
 
     // Only this key's value went into the file; the next start-up reads it.
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     for (int k = 0; k < 3; ++k)
         QCOMPARE(ini.contains(QLatin1String(iniKeys[k])), accepted && k == key);
     if (accepted) {

@@ -146,7 +146,7 @@ void TestEventLogInfo::storedFields()
     EventLogInfo writer;
     S_EventLog given;
     given.time = QStringLiteral("19990101000000");
-    given.type = 4;
+    given.type = EventKind::System;
     given.content = 3;
     given.val = 1.23456;
     given.text = QStringLiteral("不存");

@@ -13,6 +13,7 @@
 #include "tests/common/ShortSendWaits.h"
 #include "tests/program/ProgramFixture.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -853,7 +854,7 @@ void TestMachineRun::leavingFromAPauseKeepsThePlacementTheStopReports()
     const QList<SimComponentRecord> expected = ExpectedRun();
     const int before = 4;
     const quint16 reported = expected.at(before).id;
-    RaisedAlarms noWorkFile(85);
+    RaisedAlarms noWorkFile(ControllerIds::kAlarmNoWorkFile);
 
     m_production->HoldAfter(before);
     machine->StartRun(1);

@@ -8,6 +8,7 @@
 #include "tests/common/TimeScale.h"
 
 #include "core/EventLogInfo.h"
+#include "core/HeadTravel.h"
 #include "core/MachineBufClrThread.h"
 #include "core/ParamValue.h"
 
@@ -277,7 +278,7 @@ void TestMachineSenders::moveToFarPos()
     QCOMPARE(frames.size(), 2);
     QCOMPARE(frames[0].type, quint8(kBlock));
     QCOMPARE(frames[0].id, quint16(7));
-    QCOMPARE(frames[0].data, Le(40500, 4) + Le(46300, 4) + QByteArray(8, '\0') + QByteArray::fromHex("03010000"));
+    QCOMPARE(frames[0].data, Le(HeadTravel::kMaxX, 4) + Le(HeadTravel::kMaxY, 4) + QByteArray(8, '\0') + QByteArray::fromHex("03010000"));
     QCOMPARE(frames[1].type, quint8(kCommand));
     QCOMPARE(frames[1].data.left(2), Le(quint32(m_link.machine->GetCmdNumber(QStringLiteral("CmdToSetPos"), 50)), 2));
 }

@@ -156,7 +156,7 @@ void TestRecordsDatabase::unwritableAtStopGoesToFallbackFile()
         auto writer = std::make_unique<EventLogInfo>();
         StatisticMgr statistics;
         S_EventLog log;
-        log.type = 4;
+        log.type = EventKind::System;
         log.content = 7;
         writer->AddLog(log);
         S_Statistic run;
@@ -193,7 +193,7 @@ void TestRecordsDatabase::lastingFailureBacksOff()
     DbWarningWatch watch;
     {
         EventLogInfo writer;
-        writer.AddLogText(4, QStringLiteral("kept"));
+        writer.AddLogText(EventKind::System, QStringLiteral("kept"));
         QTRY_VERIFY(watch.Warnings() > 0);
         // Tries every 5 ms would put the writer to sleep some 200 times a
         // second; backing off to a try a second, it sleeps a handful.
@@ -220,7 +220,7 @@ void TestRecordsDatabase::eventLogDoesNotNeedTheStatisticTable()
     sqlite3_close(db);
     {
         EventLogInfo writer;
-        writer.AddLogText(4, QStringLiteral("written"));
+        writer.AddLogText(EventKind::System, QStringLiteral("written"));
     }
     QCOMPARE(CountRows("log"), 1);
 }

@@ -7,6 +7,7 @@
 #include "core/Machine.h"
 #include "core/base/MessageSink.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/StackIds.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
@@ -91,10 +92,10 @@ inline void WriteProgram(const QString& name, int ec, int st, int trays, int pb,
         p.AddRecord(TABLE_ST, -1);
         S_Station s;
         p.GetStackRecord(s, i);
-        s.ID = i < st - trays ? i + 1 : IC_TRAY_FIRST + (i - (st - trays));
+        s.ID = i < st - trays ? i + 1 : StackIds::kFirstIcTray + (i - (st - trays));
         s.Note = QStringLiteral("ST%1").arg(s.ID);
         p.SetStackRecord(s, i);
-        if (IsIcTrayStack(s.ID))
+        if (StackIds::IsIcTray(s.ID))
             p.AddIcTray(s.ID);
     }
     for (int i = 0; i < ec; ++i) {

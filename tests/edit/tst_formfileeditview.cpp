@@ -324,7 +324,7 @@ void TestFormFileEditView::deletingAnIcTrayStackTakesItsTrayAndComponents()
     p->AddRecord(TABLE_EC, -1);
     S_EComponent c;
     p->GetEcRecord(c, 1);
-    c.STNo = IC_TRAY_FIRST;
+    c.STNo = StackIds::kFirstIcTray;
     c.SetExplain(QStringLiteral("U1"));
     c.SetNote(QStringLiteral("QFP"));
     p->SetEcRecord(c, 1);

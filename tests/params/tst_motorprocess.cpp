@@ -196,7 +196,7 @@ void TestMotorProcess::processEdit()
     if (delay) {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(g_nSysVSDelay, accepted ? value : 100);
-        QCOMPARE(QSettings(QStringLiteral("smt.ini"), QSettings::IniFormat).value("SysSet/SysVSDelay").toInt(),
+        QCOMPARE(SettingsFile().value("SysSet/SysVSDelay").toInt(),
                  accepted ? value : 0);
         QVERIFY(m_link.window->m_bInnerParamSaved);
         QTRY_COMPARE(page->ValueButton(line, 0)->text(), QStringLiteral("%1 ms").arg(g_nSysVSDelay));

@@ -231,7 +231,7 @@ void TestParamHubs::threePointCalibrationToggles()
     for (int expected : {3, 2}) {
         page->m_pBtnUse3Point->click();
         QCOMPARE(g_nCalibType, expected);
-        QCOMPARE(QSettings(QStringLiteral("smt.ini"), QSettings::IniFormat).value("SysSet/CalibType").toInt(),
+        QCOMPARE(SettingsFile().value("SysSet/CalibType").toInt(),
                  expected);
         QCOMPARE(FormParamSetSysAdvance::s_bCalibThreeShown, expected == 3);
     }

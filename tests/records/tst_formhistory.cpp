@@ -165,16 +165,16 @@ void TestFormHistory::linesShowEachKind_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("alarm") << 0 << 81 << -9999.0 << "报警" << Tool::GetAlarmTitleText(81) << QColor(255, 0, 0);
-    QTest::newRow("command") << 1 << 1 << -9999.0 << "指令" << "启动机器" << QColor(100, 200, 100);
-    QTest::newRow("status") << 2 << 0 << 1.0 << "状态" << "运行状态: 正在运行" << QColor(0, 0, 255);
-    QTest::newRow("speed") << 3 << 0 << 50.0 << "参数" << "运行速度 50" << QColor(100, 255, 240);
-    QTest::newRow("speed fraction") << 3 << 0 << 12.5 << "参数" << "运行速度 12.5" << QColor(100, 255, 240);
-    QTest::newRow("undefined parameter") << 3 << 1 << 7.0 << "参数" << "未定义 7" << QColor(100, 255, 240);
-    QTest::newRow("system") << 4 << 3 << 5.0 << "系统" << "签收报警--" + Tool::GetAlarmTitleText(5)
+    QTest::newRow("alarm") << int(EventKind::Alarm) << 81 << -9999.0 << "报警" << Tool::GetAlarmTitleText(81) << QColor(255, 0, 0);
+    QTest::newRow("command") << int(EventKind::Run) << 1 << -9999.0 << "指令" << "启动机器" << QColor(100, 200, 100);
+    QTest::newRow("status") << int(EventKind::RunState) << 0 << 1.0 << "状态" << "运行状态: 正在运行" << QColor(0, 0, 255);
+    QTest::newRow("speed") << int(EventKind::RunSpeed) << 0 << 50.0 << "参数" << "运行速度 50" << QColor(100, 255, 240);
+    QTest::newRow("speed fraction") << int(EventKind::RunSpeed) << 0 << 12.5 << "参数" << "运行速度 12.5" << QColor(100, 255, 240);
+    QTest::newRow("undefined parameter") << int(EventKind::RunSpeed) << 1 << 7.0 << "参数" << "未定义 7" << QColor(100, 255, 240);
+    QTest::newRow("system") << int(EventKind::System) << 3 << 5.0 << "系统" << "签收报警--" + Tool::GetAlarmTitleText(5)
                             << QColor(0, 0, 0);
-    QTest::newRow("other") << 5 << 0 << -9999.0 << "其他" << "导入工作文件" << QColor(0, 0, 0);
-    QTest::newRow("debug") << 6 << 3 << -9999.0 << "调试" << "无串口" << QColor(200, 200, 200);
+    QTest::newRow("other") << int(EventKind::File) << 0 << -9999.0 << "其他" << "导入工作文件" << QColor(0, 0, 0);
+    QTest::newRow("debug") << int(EventKind::Comm) << 3 << -9999.0 << "调试" << "无串口" << QColor(200, 200, 200);
     QTest::newRow("stored type out of range") << 9 << 81 << -9999.0 << "报警"
                                               << Tool::GetAlarmTitleText(81) << QColor(255, 0, 0);
 }
@@ -256,7 +256,7 @@ void TestFormHistory::liveRecordsArriveAtTheBottom()
     // Logged while the page is shown: the bottom line at once, the cache
     // keeps its 60 rows.
     S_EventLog log;
-    log.type = 3;
+    log.type = EventKind::RunSpeed;
     log.content = 0;
     log.val = 1000;
     g_pEventLogInfo->AddLog(log);
@@ -289,7 +289,7 @@ void TestFormHistory::allRecordsDeletedEmptiesTheList()
     QCOMPARE(List(page)->count(), 0);
     QCOMPARE(page->m_list.dbEnd, 0);
     S_EventLog log;
-    log.type = 1;
+    log.type = EventKind::Run;
     log.content = 2;
     g_pEventLogInfo->AddLog(log);
     QCOMPARE(List(page)->count(), 1);
@@ -370,7 +370,7 @@ void TestFormHistory::filteredPageReachesItsOldestRowPastLiveRecords()
     QCOMPARE(Numbers(page), Range(9, 0));
 
     S_EventLog log;
-    log.type = 1;
+    log.type = EventKind::Run;
     log.content = 2;
     for (int i = 0; i < 20; ++i)
         g_pEventLogInfo->AddLog(log);
@@ -428,7 +428,7 @@ void TestFormHistory::filterNarrowsByKindAndPeriod()
     // the oldest cached row out, and the next older fetch still starts
     // right behind the cache.
     S_EventLog log;
-    log.type = 1;
+    log.type = EventKind::Run;
     g_pEventLogInfo->AddLog(log);
     QCOMPARE(page->m_list.records.size(), 10);
     QCOMPARE(page->m_list.dbEnd, 9);

@@ -12,6 +12,7 @@
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/ShortSendWaits.h"
 #include "core/FramePacker.h"
+#include "core/HeadTravel.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
@@ -19,6 +20,7 @@
 #include "run/FormDebug.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgParamNumSet.h"
 #include "shell/OperatorDialogBoxes.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
@@ -106,6 +108,8 @@ private slots:
     void lampKeysFollowReportedState();
     void stackEntry_data();
     void stackEntry();
+    void entryPrompts_data();
+    void entryPrompts();
     void pinEntry_data();
     void pinEntry();
     void pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction_data();
@@ -475,6 +479,36 @@ void TestFormDebug::stackEntry()
     QCOMPARE(m_orient[0].tool, 1);
 }
 
+void TestFormDebug::entryPrompts_data()
+{
+    QTest::addColumn<bool>("pin"); // else the stack's pick position
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("stack pick position") << false << QStringLiteral("料栈取料位置(1-29,60-79)");
+    QTest::newRow("pin position") << true << QStringLiteral("拉针位置(1-29)");
+}
+
+void TestFormDebug::entryPrompts()
+{
+    QFETCH(bool, pin);
+    QFETCH(QString, prompt);
+    OpenPage();
+    QString shown;
+    bool tip = false;
+    ModalDriver::WhenModal([&shown, &tip](QWidget* pad) {
+        shown = qobject_cast<DlgParamNumSet*>(pad)->m_strPrompt;
+        ModalDriver::WhenModal(
+            [&tip](QWidget* refusal) {
+                tip = true;
+                ModalDriver::Press(refusal, QStringLiteral("确定"));
+            },
+            1000);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    (pin ? m_page->m_pBtnPBeltPos : m_page->m_pBtnSTTakePos)->click();
+    QTRY_VERIFY(tip);
+    QCOMPARE(shown, prompt);
+}
+
 void TestFormDebug::pinEntry_data()
 {
     QTest::addColumn<QString>("typed");
@@ -623,8 +657,8 @@ void TestFormDebug::fixedMoves()
     const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
     QCOMPARE(blocks.size(), 1);
     const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
-    QCOMPARE(FramePacker::GetS32(p), 40500);
-    QCOMPARE(FramePacker::GetS32(p + 4), 46300);
+    QCOMPARE(FramePacker::GetS32(p), HeadTravel::kMaxX);
+    QCOMPARE(FramePacker::GetS32(p + 4), HeadTravel::kMaxY);
     QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
 
     // Machine origin: the waiting dialog ends with the reported arrival,

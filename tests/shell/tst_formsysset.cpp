@@ -55,7 +55,7 @@ void FillRecords()
     for (int i = 0; i < 3; ++i) {
         S_EventLog log;
         log.time = QStringLiteral("20240305090702");
-        log.type = 1;
+        log.type = EventKind::Run;
         log.content = 77;
         QVERIFY(db.InsertLog(log));
         S_Statistic st;

@@ -7,6 +7,7 @@
 #include "../common/QueuedRecorder.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "vision/VisionHost.h"
 #include "shell/AccessChallenge.h"
 #include "shell/FormSmt.h"
 #include "tests/common/HeldSysCopy.h"
@@ -117,14 +118,14 @@ void TestMainWindowEvents::firstShowRunsOnce()
 {
     if (QFile::exists(QStringLiteral("/dev/video0")))
         QSKIP("a camera is plugged in");
-    qunsetenv("SMT_SIM_CAMERA"); // no camera: alarm 82
+    qunsetenv("SMT_SIM_CAMERA"); // no camera: the camera alarm
     QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     Build();
     QVERIFY(!m_window->IsTimerRunning());
     m_window->show();
     QVERIFY(m_window->m_bShown);
     QVERIFY(m_window->IsTimerRunning());
-    QVERIFY(HasAlarm(82));
+    QVERIFY(HasAlarm(kAlarmCameraOpen));
     QTRY_COMPARE(Count(logged.Values(), 4, 1), 1);
 
     // Shown again after a hide: no second start event, no second alarm.
@@ -136,7 +137,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     QVERIFY(m_window->IsTimerRunning());
     QTest::qWait(50);
     QCOMPARE(Count(logged.Values(), 4, 1), 1);
-    QVERIFY(!HasAlarm(82));
+    QVERIFY(!HasAlarm(kAlarmCameraOpen));
 }
 
 void TestMainWindowEvents::disksFollowedIntoTheFlags()

@@ -19,12 +19,12 @@ namespace {
 
 QString IniValue(const QString& key)
 {
-    return QSettings(QStringLiteral("smt.ini"), QSettings::IniFormat).value(key).toString();
+    return SettingsFile().value(key).toString();
 }
 
 void WriteIni(const QString& key, const QString& value)
 {
-    QSettings ini(QStringLiteral("smt.ini"), QSettings::IniFormat);
+    SettingsFile ini;
     ini.setValue(key, value);
 }
 

@@ -1,6 +1,7 @@
 // Camera selection, grabbing, centre square and zoom.
 #include "FakeVisionHost.h"
 #include "core/EventLogInfo.h"
+#include "core/SystemSettings.h"
 #include "vision/VisionProcessor.h"
 
 #include <QtTest>
@@ -161,7 +162,7 @@ void TestCameraFrames::failedReadRaisesAlarmInEventLog()
 void TestCameraFrames::settings()
 {
     {
-        QSettings ini("smt.ini", QSettings::IniFormat);
+        SettingsFile ini;
         ini.setValue("VisualFactor/scatter_up", 259);
         ini.setValue("VisualFactor/bscatter_down", true);
     }
