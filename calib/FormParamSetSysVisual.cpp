@@ -5,12 +5,12 @@
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
@@ -108,13 +108,6 @@ void FormParamSetSysVisual::CreateButtons()
         k.layout->addWidget(*k.member);
         connect(*k.member, &QAbstractButton::clicked, this, k.slot);
     }
-}
-
-void FormParamSetSysVisual::ShowTip(const QString& text)
-{
-    DlgTip tip(this);
-    tip.m_strText = text;
-    tip.exec();
 }
 
 void FormParamSetSysVisual::showEvent(QShowEvent* event)
@@ -323,7 +316,7 @@ void FormParamSetSysVisual::btnThresholdClicked()
         if (n >= 0 && n <= kMaxThreshold) {
             SetThreshold(n);
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -369,7 +362,7 @@ void FormParamSetSysVisual::btnScatterClicked()
             ini.endGroup();
             ini.sync();
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -388,7 +381,7 @@ void FormParamSetSysVisual::EditRealSize(AeroButton* key, const QString& name, d
             *size = v;
             key->setText(Tool::DoubleToText(v, 2));
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -447,13 +440,13 @@ void FormParamSetSysVisual::btnUpdateClicked()
 {
     if (!m_bTargetFound) {
         m_bLiveView = false;
-        ShowTip(tr("无目标"));
+        ShowOperatorTip(tr("无目标"));
         m_bLiveView = true;
         return;
     }
     if (m_dFactorX < 0.01 || m_dFactorX > 0.08) {
         m_bLiveView = false;
-        ShowTip(tr("因子范围错误"));
+        ShowOperatorTip(tr("因子范围错误"));
         m_bLiveView = true;
         return;
     }

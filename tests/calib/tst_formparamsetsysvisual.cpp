@@ -17,6 +17,7 @@
 #include "core/OfflineRefusal.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -81,6 +82,8 @@ void TestFormParamSetSysVisual::initTestCase()
 void TestFormParamSetSysVisual::init()
 {
     QFile::remove(QStringLiteral("smt.ini"));
+    // The page's tips are the shell's, as the program installs them.
+    RegisterOperatorDialogBoxes();
     QVERIFY(m_link.Open());
     const Machine* machine = g_pMachine;
     m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
@@ -103,6 +106,7 @@ void TestFormParamSetSysVisual::cleanup()
     ModalDriver::CancelAll();
     m_motion.reset();
     m_link.Close();
+    SetOperatorDialogs(nullptr);
 }
 
 FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
@@ -387,13 +391,17 @@ void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()
     camera->SetMarks({});
     QTRY_VERIFY(!page->m_bTargetFound);
     QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* w) {
+    QWidget* tipParent = nullptr;
+    ModalDriver::WhenModal([&tip, &tipParent](QWidget* w) {
         for (const QLabel* label : w->findChildren<QLabel*>())
             tip += label->text();
+        tipParent = w->parentWidget();
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     page->m_pBtnUpdate->click();
     QVERIFY(tip.contains(QStringLiteral("无目标")));
+    // Over the main window, as every tip of the program, not over the page.
+    QCOMPARE(tipParent, static_cast<QWidget*>(m_link.window));
     QCOMPARE(Word(1020, 4), factor);
 }
 
