@@ -5,6 +5,7 @@
 #include "calib/DlgOrient.h"
 
 #include "calib/CalibIds.h"
+#include "calib/PositionReadout.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
@@ -25,13 +26,7 @@ using CalibIds::kDownCamera;
 
 // Offsets of the words of the position block (table 7).
 using CalibIds::kOffsetX;
-using CalibIds::kOffsetY;
 enum { kBaseX = 0, kBaseY = 4, kOffsetWords = 8 };
-
-QString AxisText(const char* axis, double value)
-{
-    return QStringLiteral("%1:%2").arg(QLatin1String(axis)).arg(value, 0, 'f', 2);
-}
 
 } // namespace
 
@@ -108,15 +103,7 @@ DlgOrient::~DlgOrient()
 
 void DlgOrient::ReadPosition()
 {
-    if (!g_pMachine)
-        return;
-    static_assert(kOffsetY == kOffsetX + 4, "the offsets are read as one pair");
-    qint32 offset[2];
-    g_pMachine->Tables().ReadS32s(7, kOffsetX, offset, 2);
-    m_dCurX = offset[0] / 100.0;
-    m_dCurY = offset[1] / 100.0;
-    ui->label_X->setText(AxisText("X", m_dCurX));
-    ui->label_Y->setText(AxisText("Y", m_dCurY));
+    PositionReadout::Read(ui->label_X, ui->label_Y, &m_dCurX, &m_dCurY);
 }
 
 void DlgOrient::ApplyKind()

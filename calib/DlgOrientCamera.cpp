@@ -7,9 +7,9 @@
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
@@ -28,13 +28,6 @@ enum { kCameraImageMs = 50, kCameraWaitTicks = 20 };
 bool UsesUpCamera(int kind)
 {
     return DlgOrient::Kind(kind).upCamera;
-}
-
-void ShowTip(const QString& text)
-{
-    DlgTip tip(nullptr);
-    tip.m_strText = text;
-    tip.exec();
 }
 
 // The command that brings the tool over the point the down camera looks
@@ -101,7 +94,7 @@ void DlgOrient::btnTargetClicked()
 void DlgOrient::btnAutoFindClicked()
 {
     if (!m_bTargetSearch || !m_bTargetFound) {
-        ShowTip(tr("无目标!"));
+        ShowOperatorTip(tr("无目标!"));
         return;
     }
     double fx = 0;
@@ -115,7 +108,7 @@ void DlgOrient::btnAutoFindClicked()
             fx = dx * vision.m_dFactorDown;
             fy = dy * vision.m_dFactorDown;
         } else {
-            ShowTip(tr("图像采集失败"));
+            ShowOperatorTip(tr("图像采集失败"));
         }
     }
     if (!g_pMachine)

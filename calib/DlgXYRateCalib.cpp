@@ -1,6 +1,7 @@
 #include "calib/DlgXYRateCalib.h"
 
 #include "calib/CalibIds.h"
+#include "calib/PositionReadout.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
@@ -17,8 +18,6 @@ namespace {
 
 using CalibIds::kDownCamera;
 using CalibIds::kMoveToXY;
-using CalibIds::kOffsetX;
-using CalibIds::kOffsetY;
 enum { kRatePositionMs = 500, kRateImageMs = 50 };
 
 // An axis point changes nothing here: the controller takes the point and
@@ -83,15 +82,7 @@ DlgXYRateCalib::~DlgXYRateCalib()
 
 void DlgXYRateCalib::ReadPosition()
 {
-    if (!g_pMachine)
-        return;
-    static_assert(kOffsetY == kOffsetX + 4, "the offsets are read as one pair");
-    qint32 offset[2];
-    g_pMachine->Tables().ReadS32s(7, kOffsetX, offset, 2);
-    m_dCurX = offset[0] / 100.0;
-    m_dCurY = offset[1] / 100.0;
-    ui->label_X->setText(QStringLiteral("X:%1").arg(m_dCurX, 0, 'f', 2));
-    ui->label_Y->setText(QStringLiteral("Y:%1").arg(m_dCurY, 0, 'f', 2));
+    PositionReadout::Read(ui->label_X, ui->label_Y, &m_dCurX, &m_dCurY);
 }
 
 void DlgXYRateCalib::RefreshImage()

@@ -2,16 +2,17 @@
 
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
+#include "calib/VisionPageSteps.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/ControllerVisionSettings.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
@@ -32,7 +33,6 @@ using CalibIds::kOrientPcbOriginLook;
 using CalibIds::kToolHead1;
 using CalibIds::kUpCamera;
 using ControllerIds::kSysTableId;
-enum { kSlowMs = 500, kLiveMs = 50 };
 enum { kMaxKernel = 50, kFactorDecimals = 6 };
 const QColor kOn(78, 173, 224, 255);
 const QColor kOff(175, 175, 175, 255);
@@ -63,14 +63,7 @@ FormParamSetSysVisual::FormParamSetSysVisual(QWidget* parent)
 
 FormParamSetSysVisual::~FormParamSetSysVisual()
 {
-    if (m_nTimerSlow > 0)
-        killTimer(m_nTimerSlow);
-    if (m_nTimerLive > 0)
-        killTimer(m_nTimerLive);
-    if (g_pMachine) {
-        MachineMoves::SendWaited("CmdULampOff");
-        MachineMoves::SendLeaveCommand("CmdPumpClose");
-    }
+    VisionPageSteps::Close(this, &m_nTimerSlow, &m_nTimerLive);
     delete m_pImageLabel;
     delete ui;
 }
@@ -110,22 +103,12 @@ void FormParamSetSysVisual::CreateButtons()
     }
 }
 
-void FormParamSetSysVisual::ShowTip(const QString& text)
-{
-    DlgTip tip(this);
-    tip.m_strText = text;
-    tip.exec();
-}
-
 void FormParamSetSysVisual::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (g_pFormSmt)
         g_pFormSmt->SetPageTitle(kPageSysVisual);
-    if (m_nTimerSlow <= 0)
-        m_nTimerSlow = startTimer(kSlowMs);
-    if (m_nTimerLive <= 0)
-        m_nTimerLive = startTimer(kLiveMs);
+    VisionPageSteps::StartTimers(this, &m_nTimerSlow, &m_nTimerLive);
     if (!m_pImageLabel) {
         m_pImageLabel = new QImageLabel;
         ui->verticalLayout_image->addWidget(m_pImageLabel);
@@ -136,7 +119,7 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
     if (!g_pMachine)
         return;
     m_pBtnCamera->setText(m_bUpCamera ? tr("下视") : tr("上视"));
-    MachineMoves::SendWaited("CmdULampOn");
+    VisionPageSteps::LampOn();
     if (g_pFormSmt)
         g_pFormSmt->SelectCamera(m_bUpCamera ? kUpCamera : kDownCamera);
     m_pBtnMinus->setText(QStringLiteral("-%1").arg(m_nThresholdStep));
@@ -147,20 +130,12 @@ void FormParamSetSysVisual::showEvent(QShowEvent* event)
     RefreshThreshold();
     RefreshMorphology();
     RefreshFactor();
-    MachineMoves::SendWaited("CmdPumpOpen");
-    MachineMoves::SendWaited("CmdTst1Vacuu");
+    VisionPageSteps::PumpAndVacuum();
 }
 
 void FormParamSetSysVisual::hideEvent(QHideEvent* event)
 {
-    if (m_nTimerSlow > 0)
-        killTimer(m_nTimerSlow);
-    if (m_nTimerLive > 0)
-        killTimer(m_nTimerLive);
-    m_nTimerSlow = 0;
-    m_nTimerLive = 0;
-    if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+    VisionPageSteps::Hide(this, &m_nTimerSlow, &m_nTimerLive);
     QWidget::hideEvent(event);
 }
 
@@ -323,7 +298,7 @@ void FormParamSetSysVisual::btnThresholdClicked()
         if (n >= 0 && n <= kMaxThreshold) {
             SetThreshold(n);
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -365,7 +340,7 @@ void FormParamSetSysVisual::btnScatterClicked()
                                                 : QStringLiteral("VisualFactor/scatter_down"),
                                     n);
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -384,7 +359,7 @@ void FormParamSetSysVisual::EditRealSize(AeroButton* key, const QString& name, d
             *size = v;
             key->setText(Tool::DoubleToText(v, 2));
         } else {
-            ShowTip(tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
         }
     }
     m_bLiveView = true;
@@ -443,13 +418,13 @@ void FormParamSetSysVisual::btnUpdateClicked()
 {
     if (!m_bTargetFound) {
         m_bLiveView = false;
-        ShowTip(tr("无目标"));
+        ShowOperatorTip(tr("无目标"));
         m_bLiveView = true;
         return;
     }
     if (m_dFactorX < 0.01 || m_dFactorX > 0.08) {
         m_bLiveView = false;
-        ShowTip(tr("因子范围错误"));
+        ShowOperatorTip(tr("因子范围错误"));
         m_bLiveView = true;
         return;
     }

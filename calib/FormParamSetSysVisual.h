@@ -103,5 +103,4 @@ private:
     // tip, when the write never reached the port (ValueKey.h).
     bool TypedValueWritten(const char* upKey, const char* downKey, const boost::any& value);
     void EditRealSize(AeroButton* key, const QString& name, double* size);
-    void ShowTip(const QString& text);
 };

@@ -2,6 +2,7 @@
 
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
+#include "calib/VisionPageSteps.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
@@ -20,12 +21,6 @@
 #include <QTimerEvent>
 
 #include <boost/any.hpp>
-
-namespace {
-
-enum { kThresholdSlowMs = 500, kFastMs = 50 };
-
-} // namespace
 
 FormThresholdRegulate::FormThresholdRegulate(QWidget* parent)
     : QWidget(parent)
@@ -46,14 +41,7 @@ FormThresholdRegulate::FormThresholdRegulate(QWidget* parent)
 
 FormThresholdRegulate::~FormThresholdRegulate()
 {
-    if (m_nSlowTimer > 0)
-        killTimer(m_nSlowTimer);
-    if (m_nFastTimer > 0)
-        killTimer(m_nFastTimer);
-    if (g_pMachine) {
-        MachineMoves::SendWaited("CmdULampOff");
-        MachineMoves::SendLeaveCommand("CmdPumpClose");
-    }
+    VisionPageSteps::Close(this, &m_nSlowTimer, &m_nFastTimer);
     delete m_pBtnThreshold;
     delete m_pBtnOrient;
     delete ui;
@@ -66,17 +54,14 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
         g_pFormSmt->SetPageTitle(kPageThreshold);
     if (!g_pMachine)
         return;
-    if (m_nSlowTimer <= 0)
-        m_nSlowTimer = startTimer(kThresholdSlowMs);
-    if (m_nFastTimer <= 0)
-        m_nFastTimer = startTimer(kFastMs);
+    VisionPageSteps::StartTimers(this, &m_nSlowTimer, &m_nFastTimer);
     ui->horizontalSlider->setRange(0, CalibIds::kMaxThreshold);
     ui->radioBtn_UpV->setChecked(true);
     ui->radioBtn_DownV->setChecked(false);
     if (m_bUpCamera) {
         ui->radioBtn_UpV->setChecked(true);
         ui->radioBtn_DownV->setChecked(false);
-        MachineMoves::SendWaited("CmdULampOn");
+        VisionPageSteps::LampOn();
     } else {
         ui->radioBtn_UpV->setChecked(false);
         ui->radioBtn_DownV->setChecked(true);
@@ -85,21 +70,13 @@ void FormThresholdRegulate::showEvent(QShowEvent* event)
     if (g_pFormSmt)
         TakeControllerVisionSettings(g_pFormSmt->m_vision);
     RefreshThreshold();
-    MachineMoves::SendWaited("CmdULampOn");
-    MachineMoves::SendWaited("CmdPumpOpen");
-    MachineMoves::SendWaited("CmdTst1Vacuu");
+    VisionPageSteps::LampOn();
+    VisionPageSteps::PumpAndVacuum();
 }
 
 void FormThresholdRegulate::hideEvent(QHideEvent* event)
 {
-    if (m_nSlowTimer > 0)
-        killTimer(m_nSlowTimer);
-    if (m_nFastTimer > 0)
-        killTimer(m_nFastTimer);
-    m_nSlowTimer = 0;
-    m_nFastTimer = 0;
-    if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+    VisionPageSteps::Hide(this, &m_nSlowTimer, &m_nFastTimer);
     QWidget::hideEvent(event);
 }
 

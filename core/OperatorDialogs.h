@@ -1,7 +1,9 @@
 #pragma once
-// The two modal dialogs the run control shows over the main window: a tip
-// with one OK button and an OK/Cancel question. The shell registers its
-// implementation at start-up; tests register a fake. GUI thread only.
+// The two modal dialogs shown over the main window: a tip with one OK
+// button and an OK/Cancel question. The run control, the refusals and the
+// pages show theirs through ShowOperatorTip and AskOperatorConfirm. The
+// shell registers its implementation at start-up; tests register it or a
+// fake. GUI thread only.
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "core/HeadTravel.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
@@ -117,7 +118,7 @@ void FormFileEditEC::btnECIDClicked()
     if (!EnterInteger(m_pBtnECID, ui->label_ECID->text(), 1, max, &n))
         return;
     if (Program()->IdExistsIn(QStringLiteral("EC"), S32(n))) {
-        ShowTip(tr("被使用了的ID"));
+        ShowOperatorTip(tr("被使用了的ID"));
         return;
     }
     m_record.ID = quint16(n);
@@ -279,7 +280,7 @@ void FormFileEditEC::btnCoordOrientClicked()
     point.Angle = m_record.Angle;
     if (g_bPcbCalibrated) {
         if (Machine::TransPCBToMachine(point) < 0) {
-            ShowTip(tr("器件坐标超出范围,请重新校准PCB坐标"));
+            ShowOperatorTip(tr("器件坐标超出范围,请重新校准PCB坐标"));
             return;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/HeadTravel.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/SystemSettings.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
@@ -158,7 +159,7 @@ void FormFileEditIC::EnterCount(AeroButton* button, QLabel* label, S32* field)
     // The start element must stay inside the smaller tray.
     const qint64 elements = v * (field == &m_record.NumX ? m_record.NumY : m_record.NumX);
     if (m_record.Start > elements - 1) {
-        ShowTip(tr("起始IC号超出托盘范围,请先修改起始IC号"));
+        ShowOperatorTip(tr("起始IC号超出托盘范围,请先修改起始IC号"));
         return;
     }
     *field = S32(v);

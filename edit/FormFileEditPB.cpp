@@ -1,6 +1,7 @@
 #include "edit/FormFileEditPB.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/OfflineRefusal.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
@@ -92,7 +93,7 @@ void FormFileEditPB::btnPBIDClicked()
     if (!EnterInteger(m_pBtnPBID, ui->label_PBID->text(), 1, kMaxNumber, &n))
         return;
     if (Program()->IdExistsIn(QStringLiteral("PB"), S32(n))) {
-        ShowTip(tr("被使用了的ID"));
+        ShowOperatorTip(tr("被使用了的ID"));
         return;
     }
     m_record.ID = S32(n);

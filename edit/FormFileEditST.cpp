@@ -1,6 +1,7 @@
 #include "edit/FormFileEditST.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
@@ -374,7 +375,7 @@ void FormFileEditST::btnCoordOrientClicked()
     const int n = m_record.ID;
     // The machine's table holds stacks 0 to 99 only.
     if (n < 0 || n >= ProgramFileMgr::SYS_STACKS) {
-        ShowTip(tr("料栈号超出范围,无法定位"));
+        ShowOperatorTip(tr("料栈号超出范围,无法定位"));
         return;
     }
     const bool sys = SysOffsetsInUse();

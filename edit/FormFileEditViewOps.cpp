@@ -6,14 +6,13 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
 #include "ui_FormFileEditView.h"
@@ -22,20 +21,6 @@
 #include <QPoint>
 
 namespace {
-
-void ShowTip(QWidget* parent, const QString& text)
-{
-    DlgTip tip(parent);
-    tip.m_strText = text;
-    tip.exec();
-}
-
-bool Confirm(QWidget* parent, const QString& text)
-{
-    DlgConfirm dlg(parent);
-    dlg.m_strText = text;
-    return dlg.exec() == 1;
-}
 
 // The keypad's entry as a whole number; 0 when it is not one.
 int EnteredInt(const DlgParamNumSet& pad)
@@ -72,7 +57,7 @@ void FormFileEditView::btnNewClicked()
             return;
         const int v = EnteredInt(pad);
         if (v <= 0 || v > boards) {
-            ShowTip(this, tr("参数设置不在范围内"));
+            ShowOperatorTip(tr("参数设置不在范围内"));
             return;
         }
         start = v;
@@ -132,7 +117,7 @@ void FormFileEditView::btnDeleteClicked()
         program->GetStackRecord(st, program->GetCurrentIndex(TABLE_ST));
         text = StackIds::IsIcTray(st.ID) ? tr("删除该料栈及其对应的器件/托盘记录") : tr("删除该料栈及其对应的器件记录");
     }
-    if (!Confirm(this, text))
+    if (!AskOperatorConfirm(text))
         return;
     if (program->DeleteCurrentRecord(kind) >= 0)
         SetWorkFileSaved(false);
@@ -151,7 +136,7 @@ void FormFileEditView::btnEditClicked()
     SyncCursor();
     const int page = EditorPageId(ui->tabWidget->currentIndex());
     if (!PageRegistry::Has(page)) {
-        ShowTip(this, tr("该记录的编辑页面尚不可用"));
+        ShowOperatorTip(tr("该记录的编辑页面尚不可用"));
         return;
     }
     if (g_pFormSmt && Program())
@@ -165,7 +150,7 @@ void FormFileEditView::btnCalibClicked()
         return;
     switch (ui->tabWidget->currentIndex()) {
     case TAB_EC:
-        if (!Confirm(this, tr("请确认贴头1,2是同一型号吸嘴！")))
+        if (!AskOperatorConfirm(tr("请确认贴头1,2是同一型号吸嘴！")))
             return;
         program->AssignDualHeads();
         SetWorkFileSaved(false);
@@ -180,7 +165,7 @@ void FormFileEditView::btnCalibClicked()
         break;
     case TAB_PCB:
         if (!DialogRegistry::Has(kDialogPcbCalibEdit)) {
-            ShowTip(this, tr("PCB校准对话框尚不可用"));
+            ShowOperatorTip(tr("PCB校准对话框尚不可用"));
             return;
         }
         DialogRegistry::Run(kDialogPcbCalibEdit, nullptr);
@@ -205,7 +190,7 @@ void FormFileEditView::ChangeStackNumber()
         return;
     const int v = EnteredInt(pad);
     if (!StackIds::Accepts(v)) {
-        ShowTip(this, tr("参数设置不在范围内"));
+        ShowOperatorTip(tr("参数设置不在范围内"));
         return;
     }
     program->ChangeStackId(old, v);
@@ -226,14 +211,14 @@ void FormFileEditView::MakeSingleBoardCopy()
     const QString name = keyboard.m_strValue.trimmed();
     const QString path = ProgramFileEditMgr::ProgramFilePath(name);
     if (name.isEmpty() || QFileInfo(path).completeBaseName().isEmpty()) {
-        ShowTip(this, tr("文件名不能为空"));
+        ShowOperatorTip(tr("文件名不能为空"));
         return;
     }
     if (path == ProgramFileEditMgr::ProgramFilePath(program->GetProgramFileName())) {
-        ShowTip(this, tr("不能覆盖正在编辑的工作文件"));
+        ShowOperatorTip(tr("不能覆盖正在编辑的工作文件"));
         return;
     }
-    if (QFileInfo::exists(path) && !Confirm(this, tr("文件已存在，是否覆盖？")))
+    if (QFileInfo::exists(path) && !AskOperatorConfirm(tr("文件已存在，是否覆盖？")))
         return;
     program->SaveSingleBoardFile(name);
 }
@@ -245,7 +230,7 @@ void FormFileEditView::btnTypeClicked()
         return;
     switch (ui->tabWidget->currentIndex()) {
     case TAB_PB:
-        if (!Confirm(this, tr("拼板类型切换，数据将丢失！")))
+        if (!AskOperatorConfirm(tr("拼板类型切换，数据将丢失！")))
             return;
         program->SetPanelType(program->GetPanelType() == PANEL_COORD ? PANEL_ARRAY : PANEL_COORD);
         program->ResetView(TABLE_PB);
@@ -282,19 +267,19 @@ bool FormFileEditView::SaveProgram()
     const QString fix = tr("请修改后再保存");
     S32 id = 0;
     if (program->FindDuplicateStackId(&id)) {
-        ShowTip(this, QStringLiteral("%1ID-%2,%3").arg(tr("存在相同的料栈")).arg(id).arg(fix));
+        ShowOperatorTip(QStringLiteral("%1ID-%2,%3").arg(tr("存在相同的料栈")).arg(id).arg(fix));
         return false;
     }
     if (program->FindEcWithoutExplain(&id)) {
-        ShowTip(this, QStringLiteral("%1%2%3,%4").arg(tr("器件")).arg(id).arg(tr("标识为空"), fix));
+        ShowOperatorTip(QStringLiteral("%1%2%3,%4").arg(tr("器件")).arg(id).arg(tr("标识为空"), fix));
         return false;
     }
     if (program->FindEcWithoutNote(&id)) {
-        ShowTip(this, QStringLiteral("%1%2%3,%4").arg(tr("器件")).arg(id).arg(tr("注释为空"), fix));
+        ShowOperatorTip(QStringLiteral("%1%2%3,%4").arg(tr("器件")).arg(id).arg(tr("注释为空"), fix));
         return false;
     }
     if (program->FindStackWithoutName(&id)) {
-        ShowTip(this, QStringLiteral("%1%2%3,%4").arg(tr("料栈")).arg(id).arg(tr("器件名称为空"), fix));
+        ShowOperatorTip(QStringLiteral("%1%2%3,%4").arg(tr("料栈")).arg(id).arg(tr("器件名称为空"), fix));
         return false;
     }
 

@@ -2,13 +2,13 @@
 
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
@@ -167,16 +167,9 @@ QString FormRecordEditor::Hundredths(qint64 units)
     return FixedPoint::FormatUnits(units, 2);
 }
 
-void FormRecordEditor::ShowTip(const QString& text)
-{
-    DlgTip tip(this);
-    tip.m_strText = text;
-    tip.exec();
-}
-
 void FormRecordEditor::ShowOutOfRange()
 {
-    ShowTip(tr("参数设置不在范围内"));
+    ShowOperatorTip(tr("参数设置不在范围内"));
 }
 
 bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint64* units)
@@ -247,7 +240,7 @@ bool FormRecordEditor::Teach(qint32 x, qint32 y, const OrientRequest& request, q
     if (!g_pMachine)
         return false;
     if (!OrientDialogRegistry::Has()) {
-        ShowTip(tr("定位对话框尚不可用"));
+        ShowOperatorTip(tr("定位对话框尚不可用"));
         return false;
     }
     if (!MachineMoves::MoveTo(x, y, 3))

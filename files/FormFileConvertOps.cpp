@@ -5,14 +5,13 @@
 #include "files/FormFileConvertView.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/ConversionWriter.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -33,24 +32,6 @@ int FormFileConvertView::EditorPageOfTab(int tab)
     default: return kPageConvertEditEc;
     }
 }
-
-namespace {
-
-void Tip(QWidget* parent, const QString& text)
-{
-    DlgTip tip(parent);
-    tip.m_strText = text;
-    tip.exec();
-}
-
-bool Confirm(QWidget* parent, const QString& text)
-{
-    DlgConfirm confirm(parent);
-    confirm.m_strText = text;
-    return confirm.exec() == 1;
-}
-
-} // namespace
 
 void FormFileConvertView::AfterChange()
 {
@@ -74,7 +55,7 @@ void FormFileConvertView::btnDelClicked()
     const int tab = CurrentTab();
     const QString question = tab == kTabStacks ? tr("删除该料栈及其对应的器件记录")
                                                : tr("删除当前选中的记录，确认则执行操作！");
-    if (!Confirm(this, question) || !conv)
+    if (!AskOperatorConfirm(question) || !conv)
         return;
     const S32 kind = KindOfTab(tab);
     if (conv->DeleteCurrentRecord(kind) >= 0 && tab != kTabCsv && g_pFormSmt && m_bConverted)
@@ -131,7 +112,7 @@ void FormFileConvertView::btnFun4Clicked()
         // A new run rebuilds stacks, components and panel from the rows:
         // changes made since the last run would be gone.
         if (m_bConverted && g_pFormSmt && g_pFormSmt->m_bConvertFileChanged
-            && !Confirm(this, tr("重新转换将覆盖已修改的记录，是否继续？")))
+            && !AskOperatorConfirm(tr("重新转换将覆盖已修改的记录，是否继续？")))
             return;
         conv->ConvertCsvToProgram(m_convertSet);
         m_bConverted = true;
@@ -200,7 +181,7 @@ bool FormFileConvertView::ConfirmStackTurn(const QString& what)
     S_Station st;
     st.ID = -1;
     conv->GetStackRecord(st, conv->GetCurrentIndex(TABLE_ST));
-    return Confirm(this, QStringLiteral("%1:%2,%3:%4 %5")
+    return AskOperatorConfirm(QStringLiteral("%1:%2,%3:%4 %5")
                              .arg(tr("料栈"), QString::number(st.ID), tr("器件"), st.Note, what));
 }
 
@@ -221,7 +202,7 @@ void FormFileConvertView::ChangeStackNumber()
     bool number = false;
     const int v = pad.GetValueText().toInt(&number);
     if (!number || !StackIds::Accepts(v)) {
-        Tip(this, tr("参数设置不在范围内"));
+        ShowOperatorTip(tr("参数设置不在范围内"));
         return;
     }
     conv->ChangeStackId(old, v);
@@ -239,12 +220,12 @@ void FormFileConvertView::btnSaveClicked()
     // Any id that recurs, 0 and negative ones too, would leave the
     // controller two stacks under one number.
     if (conv->FindDuplicateStackId(&duplicate)) {
-        Tip(this, QStringLiteral("%1ID-%2,%3").arg(tr("存在相同的料栈"), QString::number(duplicate),
+        ShowOperatorTip(QStringLiteral("%1ID-%2,%3").arg(tr("存在相同的料栈"), QString::number(duplicate),
                                                     tr("请修改后再保存")));
         return;
     }
     if (g_pFormSmt->m_bConvertFileSaved) {
-        if (ConversionWriter::Write(this, conv, conv->GetProgramBaseName(), true))
+        if (ConversionWriter::Write(conv, conv->GetProgramBaseName(), true))
             g_pFormSmt->m_bConvertFileChanged = false;
         return;
     }

@@ -1,9 +1,8 @@
 #include "shell/ConversionWriter.h"
 
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
-#include "shell/DlgTip.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,33 +14,24 @@ QString Tr(const char* text)
     return QCoreApplication::translate("ConversionWriter", text);
 }
 
-void Tip(QWidget* parent, const QString& text)
-{
-    DlgTip tip(parent);
-    tip.m_strText = text;
-    tip.exec();
-}
-
 } // namespace
 
-bool ConversionWriter::Write(QWidget* parent, ProgramFileEditMgr* program, const QString& name, bool ownFile)
+bool ConversionWriter::Write(ProgramFileEditMgr* program, const QString& name, bool ownFile)
 {
     if (!program)
         return false;
     const QString path = ProgramFileMgr::ProgramFilePath(name);
     const QString base = QFileInfo(path).completeBaseName();
     if (base.isEmpty()) {
-        Tip(parent, Tr("保存失败，文件名不能为空"));
+        ShowOperatorTip(Tr("保存失败，文件名不能为空"));
         return false;
     }
-    if (!ownFile && QFileInfo::exists(path)) {
-        DlgConfirm confirm(parent);
-        confirm.m_strText = Tr("文件已存在,是否覆盖原文件？") + QStringLiteral("(%1)").arg(QFileInfo(path).fileName());
-        if (confirm.exec() != 1)
-            return false;
-    }
+    if (!ownFile && QFileInfo::exists(path)
+        && !AskOperatorConfirm(Tr("文件已存在,是否覆盖原文件？")
+                               + QStringLiteral("(%1)").arg(QFileInfo(path).fileName())))
+        return false;
     if (!program->WriteProgramFileInfo(name)) {
-        Tip(parent, Tr("保存失败，文件未写入") + QStringLiteral("(%1)").arg(QFileInfo(path).fileName()));
+        ShowOperatorTip(Tr("保存失败，文件未写入") + QStringLiteral("(%1)").arg(QFileInfo(path).fileName()));
         return false;
     }
     program->SetProgramFileName(name);
@@ -57,5 +47,5 @@ bool ConversionWriter::AskNameAndWrite(QWidget* parent, ProgramFileEditMgr* prog
     keyboard.m_strValue = program->GetProgramBaseName();
     if (keyboard.exec() != 1)
         return false;
-    return Write(parent, program, keyboard.m_strValue, false);
+    return Write(program, keyboard.m_strValue, false);
 }

@@ -15,12 +15,11 @@ namespace ConversionWriter {
 // Writes `program` under `name` (its base name with ".dpv"). `ownFile`:
 // the file is the one this conversion was saved to before, replaced
 // without a question. On success the program takes the name. False, with
-// a tip over `parent` where the operator needs one, when nothing was
-// written.
-bool Write(QWidget* parent, ProgramFileEditMgr* program, const QString& name, bool ownFile);
+// a tip where the operator needs one, when nothing was written.
+bool Write(ProgramFileEditMgr* program, const QString& name, bool ownFile);
 
-// Asks for a name on the keyboard, preset to the program's base name, and
-// writes under it. False when cancelled, refused or failed.
+// Asks for a name on the keyboard over `parent`, preset to the program's
+// base name, and writes under it. False when cancelled, refused or failed.
 bool AskNameAndWrite(QWidget* parent, ProgramFileEditMgr* program);
 
 } // namespace ConversionWriter

@@ -85,7 +85,6 @@ private:
     // Asks, then empties the table of "smt.db"; the event record and, for
     // the history, the main window's signal only when the delete held.
     void ClearRecords(RecordsDatabase::Table table, const QString& question, int eventCode);
-    void ShowTip(const QString& text);
     // The page a right code leads to, or a tip when it is not built.
     void OpenGatePage(int pageId);
 };

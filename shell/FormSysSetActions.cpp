@@ -5,14 +5,13 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AccessChallenge.h"
 #include "shell/AccessCodes.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgSysRestartSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
 #include "shell/ValueKey.h"
@@ -32,13 +31,6 @@ QString Number(double value)
 
 } // namespace
 
-void FormSysSet::ShowTip(const QString& text)
-{
-    DlgTip tip(this);
-    tip.m_strText = text;
-    tip.exec();
-}
-
 // --- entries -------------------------------------------------------------------
 
 bool FormSysSet::EnterParam(const QString& key, const QString& prompt, const QString& start, double* written)
@@ -56,7 +48,7 @@ bool FormSysSet::EnterParam(const QString& key, const QString& prompt, const QSt
     qint64 raw = 0;
     if (!pad.ValueInRange(range.fMin, range.fMax, d) || !pad.ValueUnits(d, &raw) || raw < 0
         || raw > 0xFFFF) {
-        ShowTip(tr("参数设置不在范围内"));
+        ShowOperatorTip(tr("参数设置不在范围内"));
         return true;
     }
     const int sent = ValueKey::Write(key, 1, boost::any(quint16(raw)));
@@ -111,9 +103,7 @@ void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& quest
 {
     if (!g_pFormSmt)
         return;
-    DlgConfirm confirm(this);
-    confirm.m_strText = question;
-    if (confirm.exec() != 1)
+    if (!AskOperatorConfirm(question))
         return;
 
     static QMutex statisticLock;
@@ -126,9 +116,7 @@ void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& quest
         qWarning("clearing %s records failed: %s", history ? "history" : "statistics",
                  qPrintable(db.LastError()));
         // The operator sees the records were kept, not a silent return.
-        DlgTip tip(this);
-        tip.m_strText = tr("记录清除失败");
-        tip.exec();
+        ShowOperatorTip(tr("记录清除失败"));
         return;
     }
     db.Close();
@@ -169,14 +157,14 @@ void FormSysSet::OpenGate(const QString& entry)
     if (!g_pFormSmt)
         return;
     if (entry.size() > AccessCodes::kMaxLength) {
-        ShowTip(tr("密码超出10位"));
+        ShowOperatorTip(tr("密码超出10位"));
         return;
     }
     const QString path = AccessChallenge::DefaultSettingsPath();
     // Every code and the answer come from the file: one that cannot be
     // read opens nothing, and is named for the keeper to mend.
     if (!AccessCodes::Readable(path)) {
-        ShowTip(tr("无法读取设置文件：%1").arg(QFileInfo(path).absoluteFilePath()));
+        ShowOperatorTip(tr("无法读取设置文件：%1").arg(QFileInfo(path).absoluteFilePath()));
         return;
     }
     if (AccessCodes::Matches(AccessCodes::Advanced, entry, path)) {
@@ -194,14 +182,14 @@ void FormSysSet::OpenGate(const QString& entry)
         OpenGatePage(kPageThreshold);
         return;
     }
-    ShowTip(tr("密码错误"));
+    ShowOperatorTip(tr("密码错误"));
 }
 
 void FormSysSet::OpenGatePage(int pageId)
 {
     // A right code for a page this build lacks is told, not dropped.
     if (!PageRegistry::Has(pageId)) {
-        ShowTip(tr("该设置页尚未提供"));
+        ShowOperatorTip(tr("该设置页尚未提供"));
         return;
     }
     g_pFormSmt->OpenPage(pageId);

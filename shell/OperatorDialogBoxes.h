@@ -1,6 +1,7 @@
 #pragma once
-// The run control's tip and question as the operator sees them: the tip
-// and confirm dialogs of the shell over the main window.
+// The tip and the question as the operator sees them: the shell's DlgTip
+// and DlgConfirm with the main window as parent (which of the pages asks
+// makes no difference: the dialogs lie over the main window either way).
 
 #include "core/OperatorDialogs.h"
 

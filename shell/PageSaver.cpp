@@ -59,7 +59,7 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
     // A conversion saved before goes back to its own file without a name.
     const bool named = g_pFormSmt && g_pFormSmt->m_bConvertFileSaved;
     if (named || program->GetProgramSuffix() == QLatin1String("dpv"))
-        return ConversionWriter::Write(parent, program, program->GetProgramBaseName(), true);
+        return ConversionWriter::Write(program, program->GetProgramBaseName(), true);
     return ConversionWriter::AskNameAndWrite(parent, program);
 }
 

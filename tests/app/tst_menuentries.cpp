@@ -10,6 +10,7 @@
 #include "shell/DlgTip.h"
 #include "shell/FormMain.h"
 #include "shell/FormSysSet.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
 #include "tests/common/MainWindowOnLink.h"
 #include "tests/common/ModalDriver.h"
@@ -102,12 +103,14 @@ private:
 void TestMenuEntries::initTestCase()
 {
     RegisterPages();
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     QVERIFY(m_link.Open());
 }
 
 void TestMenuEntries::cleanupTestCase()
 {
     m_link.Close();
+    SetOperatorDialogs(nullptr);
 }
 
 void TestMenuEntries::cleanup()

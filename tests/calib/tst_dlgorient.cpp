@@ -9,6 +9,7 @@
 #include "../common/RecordedDialogs.h"
 #include "../common/RefusedPressTip.h"
 #include "../common/ScreenTranslator.h"
+#include "../common/ShellDialogs.h"
 #include "calib/DlgOrient.h"
 #include "calib/JogKeys.h"
 #include "core/DebugBlock.h"
@@ -725,14 +726,20 @@ void TestDlgOrient::automaticCentringWithoutTargetMovesNothing()
     QTest::qWait(200); // a few image refreshes
     QVERIFY(!dlg->m_bTargetFound);
     m_sim->ClearReceived();
+    // The operator's tip: over the main window, as every tip of the program.
+    const ShellDialogs shellDialogs;
     QString tipText;
-    ModalDriver::WhenModal([&tipText](QWidget* w) {
-        if (auto* tip = qobject_cast<DlgTip*>(w))
+    QWidget* tipParent = nullptr;
+    ModalDriver::WhenModal([&tipText, &tipParent](QWidget* w) {
+        if (auto* tip = qobject_cast<DlgTip*>(w)) {
             tipText = tip->m_strText;
+            tipParent = tip->parentWidget();
+        }
         w->close();
     });
     dlg->m_pBtnAuto->click();
     QCOMPARE(tipText, QStringLiteral("无目标!"));
+    QCOMPARE(tipParent, static_cast<QWidget*>(m_link.window));
     QCOMPARE(MotionBlocks().size(), 0);
     QCOMPARE(Commands(), QStringList());
     QCOMPARE(dlg->m_dCorrX, 0.0);

@@ -18,6 +18,7 @@
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "shell/AeroButton.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/SimMotion.h"
@@ -82,6 +83,8 @@ void TestFormParamSetSysVisual::initTestCase()
 void TestFormParamSetSysVisual::init()
 {
     QFile::remove(QStringLiteral("smt.ini"));
+    // The page's tips are the shell's, as the program installs them.
+    RegisterOperatorDialogBoxes();
     QVERIFY(m_link.Open());
     const Machine* machine = g_pMachine;
     m_motion = std::make_unique<SimMotion>(*m_link.sim, [machine](const char* name) {
@@ -104,6 +107,7 @@ void TestFormParamSetSysVisual::cleanup()
     ModalDriver::CancelAll();
     m_motion.reset();
     m_link.Close();
+    SetOperatorDialogs(nullptr);
 }
 
 FormParamSetSysVisual* TestFormParamSetSysVisual::Open()
@@ -388,13 +392,17 @@ void TestFormParamSetSysVisual::measuredFactorOfTheDownCamera()
     camera->SetMarks({});
     QTRY_VERIFY(!page->m_bTargetFound);
     QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* w) {
+    QWidget* tipParent = nullptr;
+    ModalDriver::WhenModal([&tip, &tipParent](QWidget* w) {
         for (const QLabel* label : w->findChildren<QLabel*>())
             tip += label->text();
+        tipParent = w->parentWidget();
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     page->m_pBtnUpdate->click();
     QVERIFY(tip.contains(QStringLiteral("无目标")));
+    // Over the main window, as every tip of the program, not over the page.
+    QCOMPARE(tipParent, static_cast<QWidget*>(m_link.window));
     QCOMPARE(Word(1020, 4), factor);
 }
 

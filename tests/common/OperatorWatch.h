@@ -1,8 +1,8 @@
 #pragma once
 // What the operator is shown while a key's command fares one of the ways
 // of LinkState: for as long as an OperatorWatch lives, the shared tips and
-// questions go to `dialogs` (no window) and each modal dialog shown is
-// noted in `shown`. Press runs a key with the link in one state and keeps
+// questions go to `dialogs` (no window; the dialogs installed before come
+// back after it) and each modal dialog shown is noted in `shown`. Press runs a key with the link in one state and keeps
 // how many frames the controller received meanwhile.
 
 #include "LinkState.h"
@@ -14,8 +14,12 @@
 class OperatorWatch
 {
 public:
-    OperatorWatch() { SetOperatorDialogs(&dialogs); }
-    ~OperatorWatch() { SetOperatorDialogs(nullptr); }
+    OperatorWatch()
+        : m_before(CurrentOperatorDialogs())
+    {
+        SetOperatorDialogs(&dialogs);
+    }
+    ~OperatorWatch() { SetOperatorDialogs(m_before); }
     OperatorWatch(const OperatorWatch&) = delete;
     OperatorWatch& operator=(const OperatorWatch&) = delete;
 
@@ -29,5 +33,8 @@ public:
     RecordedDialogs dialogs;
     DialogsShown shown;
     int received = -1;
+
+private:
+    OperatorDialogs* m_before;
 };
 

@@ -11,6 +11,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tests/common/ModalDriver.h"
 
 #include <QDir>
@@ -145,6 +146,9 @@ public:
         g_pMachine = new Machine;
         if (g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")) != 0)
             return false;
+        // The pages' tips and questions, as the program's start-up installs
+        // them before it builds the window.
+        RegisterOperatorDialogBoxes();
         window = new FormSmt;
         g_pFormSmt = window;
         window->setWindowModality(Qt::NonModal);
@@ -160,6 +164,7 @@ public:
         delete window;
         window = nullptr;
         g_pFormSmt = nullptr;
+        SetOperatorDialogs(nullptr);
         delete g_pMachine;
         g_pMachine = nullptr;
         SetMessageSink(nullptr);

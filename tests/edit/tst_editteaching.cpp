@@ -18,6 +18,7 @@
 #include "edit/FormFileEditST.h"
 #include "edit/FormFileEditView.h"
 #include "shell/AeroButton.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/OrientDialogRegistry.h"
 #include "tests/common/HeldSysCopy.h"
 #include "tests/common/LinkState.h"
@@ -126,6 +127,7 @@ void TestEditTeaching::initTestCase()
 
 void TestEditTeaching::init()
 {
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     QDir(QStringLiteral("Files")).removeRecursively();
     QVERIFY(QDir().mkpath(QStringLiteral("Files")));
     QVERIFY(QDir().mkpath(QStringLiteral("SysParams")));
@@ -176,6 +178,7 @@ void TestEditTeaching::init()
 void TestEditTeaching::cleanup()
 {
     ModalDriver::CancelAll();
+    SetOperatorDialogs(nullptr);
     OrientDialogRegistry::Register({});
     m_controller.reset();
     m_link.Close();

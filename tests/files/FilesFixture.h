@@ -6,6 +6,7 @@
 #include "files/FilesPagesRegistration.h"
 #include "shell/AppFont.h"
 #include "shell/DlgTip.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "tests/common/ModalDriver.h"
@@ -54,6 +55,9 @@ inline FormSmt* OpenWindow()
     QDir(QStringLiteral("Files")).removeRecursively();
     QDir(kDisk).removeRecursively();
     QDir().mkpath(QStringLiteral("Files"));
+    // The pages' tips and questions, as the program's start-up installs
+    // them before it builds the window.
+    RegisterOperatorDialogBoxes();
     auto* window = new FormSmt;
     g_pFormSmt = window;
     // No reset question when the home page is the real one (pictures).
@@ -72,6 +76,7 @@ inline void CloseWindow(FormSmt*& window)
     delete window;
     window = nullptr;
     g_pFormSmt = nullptr;
+    SetOperatorDialogs(nullptr);
 }
 
 // Plugs the disk in or pulls it, as the main window's watcher sees it.

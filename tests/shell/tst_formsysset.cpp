@@ -12,6 +12,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "tests/common/CommandFrames.h"
 #include "tests/common/DictionaryWithout.h"
 #include "tests/common/ModalDriver.h"
@@ -97,6 +98,7 @@ private:
 
 void TestFormSysSet::init()
 {
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     QFile::remove(QStringLiteral("smt.db"));
     g_pEventLogInfo = new EventLogInfo;
     m_logged.clear();
@@ -113,6 +115,7 @@ void TestFormSysSet::init()
 void TestFormSysSet::cleanup()
 {
     ModalDriver::CancelAll();
+    SetOperatorDialogs(nullptr);
     delete m_window;
     m_window = nullptr;
     m_page = nullptr;

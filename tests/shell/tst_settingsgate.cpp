@@ -8,6 +8,7 @@
 #include "shell/AccessCodes.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysSet.h"
+#include "shell/OperatorDialogBoxes.h"
 #include "shell/PageRegistry.h"
 #include "tests/common/FileBytes.h"
 #include "tests/common/FileSizeLimit.h"
@@ -82,6 +83,7 @@ private:
 
 void TestSettingsGate::init()
 {
+    RegisterOperatorDialogBoxes(); // as the program's start-up does
     QFile::remove(AccessChallenge::DefaultSettingsPath());
     for (int id : {25, 29, 38})
         PageRegistry::Register(id, [] { return new QWidget; });
@@ -99,6 +101,7 @@ void TestSettingsGate::init()
 void TestSettingsGate::cleanup()
 {
     ModalDriver::CancelAll();
+    SetOperatorDialogs(nullptr);
     delete m_window;
     m_window = nullptr;
     g_pFormSmt = nullptr;

@@ -1,0 +1,58 @@
+#include "calib/VisionPageSteps.h"
+
+#include "core/Machine.h"
+#include "shell/MachineMoves.h"
+
+#include <QObject>
+
+namespace VisionPageSteps {
+
+namespace {
+enum { kSlowMs = 500, kLiveMs = 50 };
+}
+
+void StartTimers(QObject* page, int* slow, int* live)
+{
+    if (*slow <= 0)
+        *slow = page->startTimer(kSlowMs);
+    if (*live <= 0)
+        *live = page->startTimer(kLiveMs);
+}
+
+void StopTimers(QObject* page, int* slow, int* live)
+{
+    for (int* id : {slow, live}) {
+        if (*id > 0)
+            page->killTimer(*id);
+        *id = 0;
+    }
+}
+
+void LampOn()
+{
+    MachineMoves::SendWaited("CmdULampOn");
+}
+
+void PumpAndVacuum()
+{
+    MachineMoves::SendWaited("CmdPumpOpen");
+    MachineMoves::SendWaited("CmdTst1Vacuu");
+}
+
+void Hide(QObject* page, int* slow, int* live)
+{
+    StopTimers(page, slow, live);
+    if (g_pMachine)
+        g_pMachine->SaveToSysFile();
+}
+
+void Close(QObject* page, int* slow, int* live)
+{
+    StopTimers(page, slow, live);
+    if (!g_pMachine)
+        return;
+    MachineMoves::SendWaited("CmdULampOff");
+    MachineMoves::SendLeaveCommand("CmdPumpClose");
+}
+
+} // namespace VisionPageSteps
