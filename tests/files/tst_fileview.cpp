@@ -6,6 +6,7 @@
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
+#include "tests/common/FolderRefusingChanges.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
@@ -74,6 +75,7 @@ private slots:
     void pagingOverTwentyFiveFiles();
     void deleteTheOnlyFileOfTheLastPage();
     void deleteAsksAndRemovesTheFileOnDisk();
+    void deleteMakesAReadOnlyFileOwnerWritable();
     void copyNamesAndSelectsTheCopy();
     void copyOverAnExistingCopyAsksForAName();
     void copyKeepsCaseAndOddNames();
@@ -214,6 +216,29 @@ void TestFileView::deleteAsksAndRemovesTheFileOnDisk()
     QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"Keep.dpv"}));
     QCOMPARE(Column(page, 1), QStringList({"keep.dpv"}));
     QCOMPARE(page->m_nCursor, 0);
+}
+
+void TestFileView::deleteMakesAReadOnlyFileOwnerWritable()
+{
+    // Where the read-only mark stops a removal (Windows), the delete takes
+    // it off first. Seen here in a folder that refuses the removal: the
+    // file stays, listed again, writable by its owner and as readable as it
+    // was.
+    m_window = OpenWindow();
+    const QString file = QStringLiteral("Files/Locked.DPV");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+    WriteFile(file);
+    QVERIFY(QFile::setPermissions(file, readOnly));
+    FormFileView* page = Open();
+    {
+        FolderRefusingChanges refusing(QStringLiteral("Files"));
+        if (!refusing.IsSet())
+            QSKIP("no way to make a folder refuse a removal here");
+        ModalDriver::Answer({QString::fromUtf8("确定")});
+        page->m_pBtnDel->click();
+    }
+    QCOMPARE(Column(page, 1), QStringList({"locked.dpv"}));
+    QCOMPARE(FolderRefusingChanges::ModeOf(file), readOnly | QFile::WriteOwner);
 }
 
 void TestFileView::copyNamesAndSelectsTheCopy()

@@ -15,6 +15,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/FolderRefusingChanges.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ScreenTranslator.h"
 
@@ -65,6 +66,7 @@ private slots:
     void movingAcrossPages();
     void chosenFileIsRememberedAndRestored();
     void deleteRemovesTheRealFile();
+    void deleteMakesAReadOnlyFileOwnerWritable();
     void deletingTheOnlyFileOfTheLastPage();
     void newProposesTheNextNameAndKeepsAnExistingFile();
     void newKeepsATypedPathInsideFiles();
@@ -216,6 +218,27 @@ void TestWorkFileList::deleteRemovesTheRealFile()
     ModalDriver::Answer({QStringLiteral("取消")});
     page->btnDelClicked();
     QVERIFY(QFile::exists(QStringLiteral("Files/a.dpv")));
+}
+
+void TestWorkFileList::deleteMakesAReadOnlyFileOwnerWritable()
+{
+    // A folder refusing the removal shows what the delete did to the file
+    // before it: writable by its owner, as readable as it was.
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    const QString file = QStringLiteral("Files/B.dpv");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(file, readOnly));
+    Table(page)->setCurrentCell(1, 0);
+    {
+        FolderRefusingChanges refusing(QStringLiteral("Files"));
+        if (!refusing.IsSet())
+            QSKIP("no way to make a folder refuse a removal here");
+        ModalDriver::Answer({QStringLiteral("确定")});
+        page->btnDelClicked();
+    }
+    QCOMPARE(Shown(page).at(1), QStringLiteral("b.dpv"));
+    QCOMPARE(FolderRefusingChanges::ModeOf(file), readOnly | QFile::WriteOwner);
 }
 
 void TestWorkFileList::deletingTheOnlyFileOfTheLastPage()
