@@ -6,8 +6,12 @@
 // The files in it keep their own modes, which may still be changed.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 #include <unistd.h>
 
@@ -52,3 +56,20 @@ private:
     bool m_set = false;
     bool m_immutable = false;
 };
+
+// What a page's delete leaves of `file`, made read-only as `readOnly`, when
+// its folder refuses the removal: `remove` (the confirmed delete) runs in
+// the refusing folder, and the file's mode after it is returned (ModeOf);
+// none where the folder could not be made to refuse.
+inline std::optional<QFile::Permissions> ModeAfterRefusedRemoval(const QString& file,
+                                                                 QFile::Permissions readOnly,
+                                                                 const std::function<void()>& remove)
+{
+    if (!QFile::setPermissions(file, readOnly))
+        return std::nullopt;
+    FolderRefusingChanges refusing(QFileInfo(file).path());
+    if (!refusing.IsSet())
+        return std::nullopt;
+    remove();
+    return FolderRefusingChanges::ModeOf(file);
+}

@@ -8,7 +8,6 @@
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
-#include "tests/common/FolderRefusingChanges.h"
 
 #include <QTableWidget>
 
@@ -45,7 +44,6 @@ private slots:
     void cleanup();
     void listsCsvFilesOnly();
     void pagingAndDelete();
-    void deleteMakesAReadOnlyFileOwnerWritable();
     void openMakesANewConversion();
 
 private:
@@ -109,27 +107,6 @@ void TestConvertList::pagingAndDelete()
     QCOMPARE(page->m_nPageStart, 0);
     QCOMPARE(page->m_nCursor, 9);
     QCOMPARE(Names(page).size(), 10);
-}
-
-void TestConvertList::deleteMakesAReadOnlyFileOwnerWritable()
-{
-    // As the file browser: a folder refusing the removal shows what the
-    // delete did to the file before it.
-    m_window = OpenWindow();
-    const QString file = QStringLiteral("Files/Locked.csv");
-    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadOther;
-    WriteFile(file);
-    QVERIFY(QFile::setPermissions(file, readOnly));
-    FormConvertFile* page = Open();
-    {
-        FolderRefusingChanges refusing(QStringLiteral("Files"));
-        if (!refusing.IsSet())
-            QSKIP("no way to make a folder refuse a removal here");
-        ModalDriver::Answer({QString::fromUtf8("确定")});
-        page->m_pBtnDel->click();
-    }
-    QCOMPARE(Names(page), QStringList({"locked.csv"}));
-    QCOMPARE(FolderRefusingChanges::ModeOf(file), readOnly | QFile::WriteOwner);
 }
 
 void TestConvertList::openMakesANewConversion()

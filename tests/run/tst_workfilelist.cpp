@@ -222,23 +222,20 @@ void TestWorkFileList::deleteRemovesTheRealFile()
 
 void TestWorkFileList::deleteMakesAReadOnlyFileOwnerWritable()
 {
-    // A folder refusing the removal shows what the delete did to the file
-    // before it: writable by its owner, as readable as it was.
+    // As the file browser's row (tests/files): what the delete did to the
+    // file before a folder refused its removal.
     FormWorkFile* page = Open();
     QVERIFY(page);
-    const QString file = QStringLiteral("Files/B.dpv");
+    Table(page)->setCurrentCell(1, 0); // b.dpv
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    QVERIFY(QFile::setPermissions(file, readOnly));
-    Table(page)->setCurrentCell(1, 0);
-    {
-        FolderRefusingChanges refusing(QStringLiteral("Files"));
-        if (!refusing.IsSet())
-            QSKIP("no way to make a folder refuse a removal here");
+    const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/B.dpv"), readOnly, [page] {
         ModalDriver::Answer({QStringLiteral("确定")});
         page->btnDelClicked();
-    }
+    });
+    if (!mode)
+        QSKIP("no way to make a folder refuse a removal here");
     QCOMPARE(Shown(page).at(1), QStringLiteral("b.dpv"));
-    QCOMPARE(FolderRefusingChanges::ModeOf(file), readOnly | QFile::WriteOwner);
+    QCOMPARE(*mode, readOnly | QFile::WriteOwner);
 }
 
 void TestWorkFileList::deletingTheOnlyFileOfTheLastPage()
