@@ -522,8 +522,10 @@ public:
     // block was acknowledged. The block's result when it was not (no move
     // command then), else the move command's.
     int MoveToFarPos();
-    // Asks the controller to store its parameters; true when it acknowledged.
-    bool SaveToSysFile();
+    // Asks the controller to store its parameters ("CmdSaveToSysFile",
+    // waited): the command's result, > 0 when it acknowledged. Every store
+    // goes this way, the restore thread's too.
+    int SaveToSysFile();
 
     // Frames of the acknowledgement table (class 1, id 32), receive loop.
     int OnAckTable(int subKind, const quint8* data, int len);

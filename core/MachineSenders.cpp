@@ -278,9 +278,9 @@ int Machine::MoveToFarPos()
     return SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
 }
 
-bool Machine::SaveToSysFile()
+int Machine::SaveToSysFile()
 {
-    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true) > 0;
+    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
 }
 
 int Machine::OnAckTable(int subKind, const quint8* data, int len)

@@ -1,8 +1,8 @@
 #include "files/FileTablePage.h"
 
 #include "shell/AeroButton.h"
+#include "shell/FilesFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLayout>
@@ -63,7 +63,7 @@ int FileTablePage::LastPageStart() const
 
 QString FileTablePage::FilePath(const QString& fileName)
 {
-    return QDir::currentPath() + QStringLiteral("/Files/") + fileName;
+    return FilesFolder::PathOf(fileName);
 }
 
 int FileTablePage::SelectedIndex() const
@@ -74,20 +74,7 @@ int FileTablePage::SelectedIndex() const
 
 void FileTablePage::LoadFileList(const QString& dir)
 {
-    m_vecFiles.clear();
-    const QString path = QDir::currentPath() + QLatin1Char('/') + dir + QLatin1Char('/');
-    const QFileInfoList entries = QDir(path).entryInfoList();
-    for (const QFileInfo& info : entries) {
-        if (!info.isFile() || !Lists(info))
-            continue;
-        S_FileListItem item;
-        item.name = info.fileName().toLower();
-        item.fileName = info.fileName();
-        item.size = qint32(info.size());
-        item.lastModified = info.lastModified();
-        item.isCsv = m_bMarkCsv && info.suffix().toLower() == QLatin1String("csv");
-        m_vecFiles.append(item);
-    }
+    m_vecFiles = FilesFolder::List(dir, [this](const QFileInfo& file) { return Lists(file); }, m_bMarkCsv);
     m_nFileCount = m_vecFiles.size();
 }
 

@@ -5,12 +5,12 @@
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
+#include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "ui_FormConvertFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -114,8 +114,7 @@ void FormConvertFile::btnDelClicked()
     confirm.m_strText = tr("删除当前工作文件，确认则执行操作");
     if (confirm.exec() != 1)
         return;
-    // The file is removed as it is: its permissions are the operator's.
-    QFile::remove(FilePath(m_vecFiles[k].fileName));
+    FilesFolder::RemoveListed(m_vecFiles[k].fileName);
     LoadFileList(QStringLiteral("Files"));
     KeepSelectionAfterRemoval();
     UpdateButtons();

@@ -6,6 +6,7 @@
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgTip.h"
 #include "shell/FileCopy.h"
+#include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "ui_FormFileView.h"
@@ -116,8 +117,7 @@ void FormFileView::btnDelClicked()
     confirm.m_strText = tr("删除当前文件，确认则执行操作");
     if (confirm.exec() != 1)
         return;
-    // The file is removed as it is: its permissions are the operator's.
-    QFile::remove(FilePath(item->fileName));
+    FilesFolder::RemoveListed(item->fileName);
 
     LoadFileList(QStringLiteral("Files"));
     KeepSelectionAfterRemoval();

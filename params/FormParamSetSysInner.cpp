@@ -182,7 +182,7 @@ void FormParamSetSysInner::btnSaveFactoryClicked()
     // A system save never written (the port refusing it, no machine) gets
     // the refusal's tip, and the factory save is not sent; so does a
     // factory save never written (or not built) after an acknowledged one.
-    const int saved = MachineMoves::SendWaited("CmdSaveToSysFile");
+    const int saved = SysParamsSave::Send();
     if (RefusedNotWritten(saved))
         return;
     const int stored = saved > 0 ? MachineMoves::SendWaited("CmdSaveToFactoryFile") : saved;

@@ -2,12 +2,12 @@
 
 #include "core/Machine.h"
 #include "core/ParamTables.h"
-#include "shell/MachineMoves.h"
+#include "program/ProgramFileSave.h"
+#include "shell/SysParamsSave.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 ParamBkRestoreThread::ParamBkRestoreThread(QObject* parent)
     : QThread(parent)
@@ -43,12 +43,9 @@ int ParamBkRestoreThread::BackupSysParams()
     }
     const QString path = BackupPath();
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    // A write the disk cuts short can still report every byte taken: the
-    // size on disk is checked before the rename.
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != kFileSize || !file.flush()
-        || file.size() != kFileSize || !file.commit()) {
-        qWarning() << "system parameter backup not written:" << file.errorString();
+    QString error;
+    if (ProgramFileSave::WriteWhole(path, image, &error) != ProgramFileSave::Written::Whole) {
+        qWarning() << "system parameter backup not written:" << error;
         return WriteFailed;
     }
     return 0;
@@ -135,7 +132,7 @@ void ParamBkRestoreThread::run()
             } else {
                 // The shared save's send, its result kept: one never
                 // written is not one left unanswered.
-                const int saved = MachineMoves::SendWaited("CmdSaveToSysFile");
+                const int saved = SysParamsSave::Send();
                 if (saved == Machine::SendNotBuilt)
                     failure = NotBuilt;
                 else if (Machine::NothingWritten(saved))

@@ -15,29 +15,45 @@ const qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
 } // namespace
 
+bool CommitWhole(QSaveFile& file, qint64 bytes)
+{
+    if (!file.flush() || file.size() != bytes || !file.commit()) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+Written WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return Written::NotOpened;
+    }
+    if (file.write(bytes) != bytes.size() || !CommitWhole(file, bytes.size())) {
+        *error = file.errorString();
+        return Written::NotWhole;
+    }
+    return Written::Whole;
+}
+
 bool Save(const QString& path, const QByteArray& bytes, const QString& operation)
 {
     if (Tool::MakeFileDir(path) != 0) {
         ShowConfirmationInfo(QStringLiteral("Missing file directory"));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Unable to open file" << path << file.errorString();
-        ShowConfirmationInfo(operation + QStringLiteral(" Failure!"));
-        return false;
-    }
-    // A short write (disk full, size limit) must never be committed: the
-    // file's size on disk is checked before the rename.
-    const bool complete = file.write(bytes) == bytes.size() && file.flush()
-                          && file.size() == bytes.size();
-    if (!complete || !file.commit()) {
-        qWarning() << operation << path << file.errorString();
-        file.cancelWriting();
-        ShowConfirmationInfo(operation + QStringLiteral(" Failure!"));
-        return false;
-    }
-    return true;
+    QString error;
+    const Written written = WriteWhole(path, bytes, &error);
+    if (written == Written::Whole)
+        return true;
+    if (written == Written::NotOpened)
+        qWarning() << "Unable to open file" << path << error;
+    else
+        qWarning() << operation << path << error;
+    ShowConfirmationInfo(operation + QStringLiteral(" Failure!"));
+    return false;
 }
 
 bool Load(const QString& path, QByteArray* bytes, bool* readError)

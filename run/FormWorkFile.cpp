@@ -3,13 +3,12 @@
 #include "run/FormWorkFile.h"
 
 #include "shell/AeroButton.h"
+#include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
 #include "ui_FormWorkFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTableWidgetItem>
@@ -92,28 +91,9 @@ int FormWorkFile::LastPageTop() const
     return std::max(0, kRowsPerPage * (pages - 1));
 }
 
-QString FormWorkFile::WorkFilePath(const S_FileListItem& item)
-{
-    return QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), item.fileName);
-}
-
 void FormWorkFile::ScanWorkFiles(const QString& dir)
 {
-    m_vecFiles.clear();
-    const QString path = QStringLiteral("%1/%2/").arg(QDir::currentPath(), dir);
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : entries) {
-        if (!info.isFile() || info.suffix() != QLatin1String("dpv"))
-            continue;
-        S_FileListItem item;
-        item.name = info.fileName().toLower();
-        item.fileName = info.fileName();
-        item.size = qint32(info.size());
-        item.lastModified = info.lastModified();
-        item.isCsv = info.suffix().toLower() == QLatin1String("csv");
-        m_vecFiles.append(item);
-    }
+    m_vecFiles = FilesFolder::List(dir, FilesFolder::IsProgramFile, false);
     m_nFileCount = m_vecFiles.size();
 }
 

@@ -74,8 +74,6 @@ private:
     int LastPageTop() const;
     // Selects the file shown as `name`; false (nothing changed) when none is.
     bool SelectByName(const QString& name);
-    // The path of a listed file, by its name on disk.
-    static QString WorkFilePath(const S_FileListItem& item);
     // Creates an empty file of that name in "Files" unless one exists.
     // False, with the system's reason in `error`, when it could not be made.
     static bool CreateEmptyFile(const QString& fileName, QString* error = nullptr);

@@ -10,6 +10,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgTip.h"
+#include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -119,9 +120,7 @@ void FormWorkFile::btnDelClicked()
         if (confirm.exec() != 1)
             return;
     }
-    const QString path = WorkFilePath(m_vecFiles[i]);
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-    QFile::remove(path);
+    FilesFolder::RemoveListed(m_vecFiles[i].fileName);
 
     ScanWorkFiles(QStringLiteral("Files"));
     if (m_nPageTop + m_nPageRow == m_nFileCount) {

@@ -2,10 +2,10 @@
 
 #include "core/base/SmtLogging.h"
 #include "shell/AeroButton.h"
+#include "shell/FilesFolder.h"
 #include "ui_DlgFileBrows.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -47,13 +47,9 @@ void DlgFileBrows::CreateButtons()
 
 void DlgFileBrows::ListFiles(const QString& dir, const QString& suffix)
 {
-    const QDir d(QStringLiteral("%1/%2/").arg(QDir::currentPath(), dir));
-    const QFileInfoList entries =
-        d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& fi : entries) {
-        if (fi.isFile() && fi.suffix() == suffix)
-            m_vecNames.push_back(fi.fileName());
-    }
+    const auto exact = [&suffix](const QFileInfo& file) { return file.suffix() == suffix; };
+    for (const S_FileListItem& row : FilesFolder::List(dir, exact, false))
+        m_vecNames.push_back(row.fileName);
 }
 
 QStringList DlgFileBrows::ListPorts()

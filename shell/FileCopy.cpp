@@ -1,5 +1,7 @@
 #include "shell/FileCopy.h"
 
+#include "program/ProgramFileSave.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -65,13 +67,7 @@ bool CopyFileReplace(const QString& source, const QString& target)
         out.cancelWriting();
         return false;
     }
-    // A write the disk cuts short can still report every byte taken: the
-    // size on disk is checked before the rename.
-    if (!out.flush() || out.size() != copied) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return ProgramFileSave::CommitWhole(out, copied);
 }
 
 bool IsPlainFileName(const QString& name)

@@ -1,16 +1,21 @@
 #include "shell/SysParamsSave.h"
 
+#include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "shell/DlgTip.h"
-#include "shell/MachineMoves.h"
 
 #include <QCoreApplication>
 
 namespace SysParamsSave {
 
+int Send()
+{
+    return g_pMachine ? g_pMachine->SaveToSysFile() : Machine::SendOffline;
+}
+
 bool Store(QWidget* parent)
 {
-    const int sent = MachineMoves::SendWaited("CmdSaveToSysFile");
+    const int sent = Send();
     if (sent > 0)
         return true;
     if (RefusedNotWritten(sent))

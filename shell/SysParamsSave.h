@@ -6,11 +6,16 @@
 // dictionary without the command (OfflineRefusal.h); a save written and
 // left unanswered gets the save's failure over `parent`. Only a save the
 // controller acknowledged is stored, so only then may a page mark its
-// changes saved. GUI thread.
+// changes saved. GUI thread, but for Send.
 
 class QWidget;
 
 namespace SysParamsSave {
+
+// The store, sent by Machine::SaveToSysFile: its result, or
+// Machine::SendOffline without a machine. Shows nothing: the factory save
+// and the restore thread read the result themselves. Any thread.
+int Send();
 
 // True when the controller acknowledged the store; otherwise false, after
 // the tip that says why (the shared tip without a machine).

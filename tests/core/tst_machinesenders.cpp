@@ -179,7 +179,7 @@ void TestMachineSenders::offlineSendersWriteNothing()
     QCOMPARE(m.SendWMachineStationType(0), -1);
     QCOMPARE(m.SendWMachineStationTypes(), -1);
     QCOMPARE(m.SendWMachineSysTable(), -1);
-    QVERIFY(!m.SaveToSysFile());
+    QCOMPARE(m.SaveToSysFile(), -1);
     m.RestartBufClrOnline();
     QVERIFY(!m.m_pBufClrThread->isRunning());
     quint8 buffer[21];

@@ -1,11 +1,14 @@
 // The file browser: every file of "Files" ten a page in lower case, the
-// moves across pages, and delete, copy and rename on the file's own name.
+// moves across pages, and delete, copy and rename on the file's own name
+// (with the CSV list's delete, which removes a file the same way).
 
 #include "FilesFixture.h"
+#include "files/FormConvertFile.h"
 #include "files/FormFileView.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
+#include "tests/common/FolderRefusingChanges.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
@@ -74,6 +77,8 @@ private slots:
     void pagingOverTwentyFiveFiles();
     void deleteTheOnlyFileOfTheLastPage();
     void deleteAsksAndRemovesTheFileOnDisk();
+    void deleteMakesAReadOnlyFileOwnerWritable_data();
+    void deleteMakesAReadOnlyFileOwnerWritable();
     void copyNamesAndSelectsTheCopy();
     void copyOverAnExistingCopyAsksForAName();
     void copyKeepsCaseAndOddNames();
@@ -214,6 +219,42 @@ void TestFileView::deleteAsksAndRemovesTheFileOnDisk()
     QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"Keep.dpv"}));
     QCOMPARE(Column(page, 1), QStringList({"keep.dpv"}));
     QCOMPARE(page->m_nCursor, 0);
+}
+
+void TestFileView::deleteMakesAReadOnlyFileOwnerWritable_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("file browser") << int(kPageFileView) << "Locked.DPV";
+    QTest::newRow("CSV list") << int(kPageConvertFile) << "Locked.csv";
+}
+
+void TestFileView::deleteMakesAReadOnlyFileOwnerWritable()
+{
+    // Where the read-only mark stops a removal (Windows), the delete takes
+    // it off first; seen here where the folder refuses the removal: the
+    // file stays, listed again, writable by its owner and as readable as it
+    // was. The CSV list deletes the same way.
+    QFETCH(int, pageId);
+    QFETCH(QString, file);
+    m_window = OpenWindow();
+    WriteFile(QStringLiteral("Files/") + file);
+    QVERIFY(m_window->OpenPage(pageId));
+    QCoreApplication::processEvents();
+    auto* page = qobject_cast<FileTablePage*>(m_window->CurrentPageEntry().page);
+    QVERIFY(page);
+    AeroButton* del = pageId == kPageFileView ? static_cast<FormFileView*>(page)->m_pBtnDel
+                                              : static_cast<FormConvertFile*>(page)->m_pBtnDel;
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
+    const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/") + file, readOnly, [del] {
+        ModalDriver::Answer({QString::fromUtf8("确定")});
+        del->click();
+    });
+    if (!mode)
+        QSKIP("no way to make a folder refuse a removal here");
+    QCOMPARE(page->m_nFileCount, 1);
+    QCOMPARE(page->m_vecFiles[0].name, file.toLower());
+    QCOMPARE(*mode, readOnly | QFile::WriteOwner);
 }
 
 void TestFileView::copyNamesAndSelectsTheCopy()

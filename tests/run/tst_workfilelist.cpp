@@ -15,6 +15,7 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/FolderRefusingChanges.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ScreenTranslator.h"
 
@@ -65,6 +66,7 @@ private slots:
     void movingAcrossPages();
     void chosenFileIsRememberedAndRestored();
     void deleteRemovesTheRealFile();
+    void deleteMakesAReadOnlyFileOwnerWritable();
     void deletingTheOnlyFileOfTheLastPage();
     void newProposesTheNextNameAndKeepsAnExistingFile();
     void newKeepsATypedPathInsideFiles();
@@ -216,6 +218,24 @@ void TestWorkFileList::deleteRemovesTheRealFile()
     ModalDriver::Answer({QStringLiteral("取消")});
     page->btnDelClicked();
     QVERIFY(QFile::exists(QStringLiteral("Files/a.dpv")));
+}
+
+void TestWorkFileList::deleteMakesAReadOnlyFileOwnerWritable()
+{
+    // As the file browser's row (tests/files): what the delete did to the
+    // file before a folder refused its removal.
+    FormWorkFile* page = Open();
+    QVERIFY(page);
+    Table(page)->setCurrentCell(1, 0); // b.dpv
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/B.dpv"), readOnly, [page] {
+        ModalDriver::Answer({QStringLiteral("确定")});
+        page->btnDelClicked();
+    });
+    if (!mode)
+        QSKIP("no way to make a folder refuse a removal here");
+    QCOMPARE(Shown(page).at(1), QStringLiteral("b.dpv"));
+    QCOMPARE(*mode, readOnly | QFile::WriteOwner);
 }
 
 void TestWorkFileList::deletingTheOnlyFileOfTheLastPage()
