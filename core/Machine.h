@@ -61,6 +61,12 @@ public:
     int GetParamUnit(const QString& name, int table) const;
     int GetParamNumber(const QString& name, int table) const;
     int GetParamAddr(const QString& name, int table) const;
+    // The byte place in the system table (table 1) of the parameter `name`
+    // (an X whose Y follows it, say) as the dictionary gives it, for the
+    // reads of the copy by place (FetchSysBytes, FetchSysS32s). -1, with a
+    // warning, when the dictionary lacks it or it lies outside the table:
+    // those reads refuse it (SendNotBuilt).
+    int SysPlaceOf(const QString& name) const;
     void GetCmdCode(const QString& name, int table, quint8& code) const;
     int GetCmdNumber(const QString& name, int table) const;
     int GetTableParamCount(int table) const;
@@ -211,6 +217,9 @@ public:
     // first where the copy does not hold it. FetchSysBytes' result; `xy` is
     // left as it was on a failure.
     int GetPcbOrigin(qint32 xy[2]);
+    // The byte place of the PCB origin's X in the system table (Y follows),
+    // for the keys that move there (MachineMoves::MoveToHeldPlace).
+    int PcbOriginAt() const;
     // x and y lie on or above the reference point of the tool (head 2,
     // down camera 3; (0, 0) for the others).
     bool CheckCoordLimit(qint32 x, qint32 y, int tool) const;

@@ -47,6 +47,11 @@ int Machine::GetPcbOrigin(qint32 xy[2])
     return FetchSysS32s(kPcbOriginAt, xy, 2);
 }
 
+int Machine::PcbOriginAt() const
+{
+    return kPcbOriginAt;
+}
+
 bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
 {
     qint32 ref[2] = {0, 0};
