@@ -514,20 +514,20 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
         QList<int> written;
         QStringList shown;
     } keys[] = {
-        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera},
+        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera, {}},
         {"坐标设置 贴头1坐标", CoordHead1, {30000, 20000},
-         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}},
+         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}, {}},
         {"坐标设置 PCB原点坐标", CoordPcbOrigin, {10000, 5000},
-         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}},
-        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera},
+         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}, {}},
+        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera, {}},
         // The pin goes to its place by the controller's own command.
-        {"单料栈拉针校正", WizardOneStack, none, stationTaught},
+        {"单料栈拉针校正", WizardOneStack, none, stationTaught, {}},
         {"全部料栈拉针校正", WizardAllStacks, none,
-         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}},
+         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}, {}},
         // Taught from stack 7's pin place, its pick offset and the pin:
         // the pick offset written is the taught place less the other two.
         {"料栈原点设置 取料", StackPick, {4070 + 110 + 300, 25000 + 120 + 400},
-         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}},
+         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}, {}},
         {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught, {"40.70", "250.00"}},
         // Stack 67's place (300.00, 120.00); the page showed the copy's
         // (310.00, 130.00).
