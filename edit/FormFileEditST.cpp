@@ -372,14 +372,15 @@ void FormFileEditST::btnCoordOrientClicked()
     const qint32 devX = sys ? m_nSysDevX : m_record.DeltX;
     const qint32 devY = sys ? m_nSysDevY : m_record.DeltY;
     qint32 station[2];
-    if (!MachineMoves::ReadHeldPlace(1036 + 20 * n, station))
+    if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), station))
         return;
     qint32 x = station[0] + devX;
     qint32 y = station[1] + devY;
     if (n >= 1 && n <= 49) {
         qint32 inhale[2];
         qint32 pin[2];
-        if (!MachineMoves::ReadHeldPlace(104 + 8 * n, inhale) || !MachineMoves::ReadHeldPlace(936, pin))
+        if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(n)), inhale)
+            || !MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("PinX")), pin))
             return;
         x += inhale[0] + pin[0];
         y += inhale[1] + pin[1];

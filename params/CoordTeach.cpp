@@ -10,9 +10,14 @@
 
 namespace CoordTeach {
 
+int PlaceOf(const QString& xName)
+{
+    return g_pMachine ? g_pMachine->SysPlaceOf(xName) : -1;
+}
+
 bool ReadStation(int stack, qint32 xy[2])
 {
-    return MachineMoves::ReadHeldPlace(kStationRecords + kStationRecordSize * stack + 4, xy);
+    return MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("StationX_%1").arg(stack)), xy);
 }
 
 qint64 Units(double mm)
@@ -25,8 +30,7 @@ namespace {
 struct ToolFacts
 {
     int kind;
-    int xOffset; // Y follows X
-    const char* xKey;
+    const char* xKey; // the tool's place; Y follows X
     const char* yKey;
 };
 
@@ -34,13 +38,13 @@ ToolFacts Facts(Tool tool)
 {
     switch (tool) {
     case Head1:
-        return {115, kPasteHead0X, "PasteHeadX_0", "PasteHeadY_0"};
+        return {115, "PasteHeadX_0", "PasteHeadY_0"};
     case Head2:
-        return {116, kPasteHead1X, "PasteHeadX_1", "PasteHeadY_1"};
+        return {116, "PasteHeadX_1", "PasteHeadY_1"};
     case Pin:
     default:
         // The pin is taught in the dialog titled like head 2.
-        return {116, kPinX, "PinX", "PinY"};
+        return {116, "PinX", "PinY"};
     }
 }
 
@@ -63,7 +67,8 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     // taught offset corrects, as the controller holds them.
     qint32 camera[2];
     qint32 stored[2];
-    if (!MachineMoves::ReadHeldPlace(kOriginDevX, camera) || !MachineMoves::ReadHeldPlace(f.xOffset, stored))
+    if (!MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("OriginDevX")), camera)
+        || !MachineMoves::ReadHeldPlace(PlaceOf(QString::fromLatin1(f.xKey)), stored))
         return ParamEdit::Refused;
     // The tool is seen over the lit up camera: a lamp the controller never
     // got ends the calibration with its tip, before the instruction and
@@ -92,7 +97,7 @@ ParamEdit::Result TeachUpCamera(QWidget* parent, const QString& firstTip, const 
 {
     // The place the down camera goes to and the taught offset corrects.
     qint32 old[2];
-    if (!MachineMoves::ReadHeldPlace(kOriginDevX, old))
+    if (!MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("OriginDevX")), old))
         return ParamEdit::Refused;
     // Offline there is no lamp and no move: no plate to centre.
     if (RefusedOffline())
@@ -124,7 +129,7 @@ ParamEdit::Result TeachPcbOrigin(QWidget* parent)
     // An origin that cannot be read, or a move never written, has shown
     // its tip.
     qint32 old[2];
-    if (!g_pMachine || !MachineMoves::MoveToHeldPlace(kPcbOriginX, 3, old))
+    if (!g_pMachine || !MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), 3, old))
         return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
     if (taught.result != 1)

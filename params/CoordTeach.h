@@ -14,20 +14,10 @@ class QWidget;
 
 namespace CoordTeach {
 
-// Byte offsets of the system table copy the procedures read.
-enum SysOffset {
-    kOriginDevX = 904,
-    kOriginDevY = 908,
-    kPasteHead0X = 912,
-    kPasteHead0Y = 916,
-    kPasteHead1X = 920,
-    kPasteHead1Y = 924,
-    kPinX = 936,
-    kPinY = 940,
-    kPcbOriginX = 944,
-    kStationRecords = 1032, // 20 bytes per stack; X at +4, Y at +8
-};
-enum { kStationRecordSize = 20 };
+// The place of a pair of the system table whose X is the parameter
+// `xName`, as the dictionary gives it (Machine::SysPlaceOf; -1 without a
+// machine): read and written by the same name, the two cannot part.
+int PlaceOf(const QString& xName);
 
 // StationX_n and StationY_n as the controller holds them
 // (MachineMoves::ReadHeldPlace): false without a machine, and after the

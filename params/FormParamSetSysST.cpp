@@ -214,7 +214,7 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     qint32 pin[2];
     qint32 toolPin[2];
     if (!ReadRowPlace(row, 0, pick) || !ReadRowPlace(row, 2, pin)
-        || !MachineMoves::ReadHeldPlace(CoordTeach::kPinX, toolPin))
+        || !MachineMoves::ReadHeldPlace(CoordTeach::PlaceOf(QStringLiteral("PinX")), toolPin))
         return;
     RefreshValues();
     // The pick point lies off the stack's pin place by the pick offset and
