@@ -3,7 +3,6 @@
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
-#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -155,7 +154,7 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
         return;
     const Point& p = m_programmed[k - 1];
     qint32 origin[2];
-    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+    if (!MachineMoves::ReadHeldPlace(g_pMachine->PcbOriginAt(), origin))
         return;
     const qint32 x = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
     const qint32 y = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));

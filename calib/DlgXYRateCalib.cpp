@@ -3,7 +3,6 @@
 #include "calib/CalibIds.h"
 #include "calib/PositionReadout.h"
 #include "core/Machine.h"
-#include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
@@ -174,8 +173,7 @@ void DlgXYRateCalib::btnPCBOriginClicked()
     qint32 origin[2];
     // Nothing waits for the move or follows it; one never written, or an
     // origin that could not be read, has shown its tip already.
-    if (!RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
-        MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY);
+    MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), kMoveToXY, origin);
 }
 
 void DlgXYRateCalib::btnCloseClicked()

@@ -448,7 +448,7 @@ void FormParamSetSysVisual::btnOrientClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)) || !MachineMoves::MoveTo(origin[0], origin[1], kMoveToXY))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), kMoveToXY, origin))
         return;
     m_bLiveView = false;
     DlgOrient orient(this);

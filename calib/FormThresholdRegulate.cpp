@@ -182,8 +182,7 @@ void FormThresholdRegulate::btnOrientClicked()
         return;
     }
     qint32 origin[2];
-    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin))
-        || !MachineMoves::MoveTo(origin[0], origin[1], CalibIds::kMoveToXY))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), CalibIds::kMoveToXY, origin))
         return;
     m_bLive = false;
     DlgOrient orient(this);

@@ -8,9 +8,7 @@
 #include <QMutexLocker>
 
 namespace {
-// Stack 1's pick offset (X at 112, Y at 116) and tape-pull position (X at
-// 1056, Y at 1060) in the system table.
-enum { kInhaleX1 = 112, kStationX1 = 1056, kPairBytes = 8 };
+enum { kPairBytes = 8 };
 } // namespace
 
 SysSetStCoordInitThread::SysSetStCoordInitThread(QObject* parent)
@@ -46,13 +44,14 @@ bool SysSetStCoordInitThread::Refused(int sendResult)
     return true;
 }
 
-bool SysSetStCoordInitThread::StackOne(int offset, qint32* x, qint32* y)
+bool SysSetStCoordInitThread::StackOne(const char* xName, qint32* x, qint32* y)
 {
     // Stack 1 as the controller holds it: bytes of the copy that are not
     // held (a write left unanswered) are read again, never copied.
     quint8 pair[kPairBytes] = {};
     if (Ended())
         return false;
+    const int offset = g_pMachine->SysPlaceOf(QString::fromLatin1(xName));
     const int read = g_pMachine->FetchSysBytes(offset, kPairBytes, pair, &m_bStop);
     if (read < 0) {
         Refused(read);
@@ -92,7 +91,7 @@ void SysSetStCoordInitThread::run()
     if (mode == PickOffsets || mode == (PickOffsets | TapePositions)) {
         qint32 x = 0;
         qint32 y = 0;
-        const bool read = StackOne(kInhaleX1, &x, &y);
+        const bool read = StackOne("InhaleX_1", &x, &y);
         for (int n = kFirstStack; n <= kLastStack && !m_nRefusal; ++n) {
             if (!read) {
                 NotWritten(n);
@@ -105,7 +104,7 @@ void SysSetStCoordInitThread::run()
     if (mode == TapePositions || mode == (PickOffsets | TapePositions)) {
         qint32 x = 0;
         qint32 y = 0;
-        const bool read = StackOne(kStationX1, &x, &y);
+        const bool read = StackOne("StationX_1", &x, &y);
         for (int n = kFirstStack; n <= kLastStack && !m_nRefusal; ++n) {
             if (!read) {
                 NotWritten(n);

@@ -62,9 +62,10 @@ protected:
     void run() override;
 
 private:
-    // Stack 1's pair (X, Y) at `offset` of the system table, as the
-    // controller holds it; false when it could not be read.
-    bool StackOne(int offset, qint32* x, qint32* y);
+    // Stack 1's pair (X, Y) whose X is the system parameter `xName`
+    // (InhaleX_1, StationX_1), as the controller holds it; false when it
+    // could not be read.
+    bool StackOne(const char* xName, qint32* x, qint32* y);
     void Write(const char* pattern, int stack, qint32 value);
     void NotWritten(int stack);
     // Keeps a result that says nothing reached the port, after which

@@ -177,6 +177,11 @@ int Machine::SysPlace(const QString& name, int width) const
     return offset;
 }
 
+int Machine::SysPlaceOf(const QString& name) const
+{
+    return SysPlace(name, m_dictionary.Size(name, 1));
+}
+
 namespace {
 
 void StoreLE(quint8* at, qint64 raw, int width)

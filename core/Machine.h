@@ -61,6 +61,12 @@ public:
     int GetParamUnit(const QString& name, int table) const;
     int GetParamNumber(const QString& name, int table) const;
     int GetParamAddr(const QString& name, int table) const;
+    // The byte place in the system table (table 1) of the parameter `name`
+    // (an X whose Y follows it, say) as the dictionary gives it, for the
+    // reads of the copy by place (FetchSysBytes, FetchSysS32s). -1, with a
+    // warning, when the dictionary lacks it or it lies outside the table:
+    // those reads refuse it (SendNotBuilt).
+    int SysPlaceOf(const QString& name) const;
     void GetCmdCode(const QString& name, int table, quint8& code) const;
     int GetCmdNumber(const QString& name, int table) const;
     int GetTableParamCount(int table) const;
@@ -204,15 +210,20 @@ public:
     // g_nCalibType is 3.
     static bool IsCalibTypeThree();
     // The PCB origin X, Y in machine coordinates (0.01 mm), two numbers
-    // inside the system table copy. The pointer is for code that writes the
-    // copy under its lock; readers take GetPcbOrigin.
+    // inside the system table copy (null when the dictionary lacks the
+    // origin). The pointer is for code that writes the copy under its lock;
+    // readers take GetPcbOrigin.
     qint32* GetPcbOriginPtr();
     // The PCB origin as FetchSysS32s gives it: read from the controller
     // first where the copy does not hold it. FetchSysBytes' result; `xy` is
     // left as it was on a failure.
     int GetPcbOrigin(qint32 xy[2]);
-    // x and y lie on or above the reference point of the tool (head 2,
-    // down camera 3; (0, 0) for the others).
+    // The byte place of the PCB origin's X in the system table (Y follows;
+    // SysPlaceOf("PCBOriginX")), for the keys that move there
+    // (MachineMoves::MoveToHeldPlace).
+    int PcbOriginAt() const;
+    // x and y lie on or above the reference point of the tool (head 2 at
+    // PasteHeadX_1, down camera 3 at LaserX; (0, 0) for the others).
     bool CheckCoordLimit(qint32 x, qint32 y, int tool) const;
 
     // --- component record limits ------------------------------------------

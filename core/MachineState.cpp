@@ -11,11 +11,7 @@
 
 namespace {
 
-// Byte places in the system table copy.
 using ControllerIds::kSwitchWordAt; // word 23
-constexpr int kPcbOriginAt = 944;   // X, Y
-constexpr int kHead2RefAt = 920;    // X, Y
-constexpr int kCameraRefAt = 928;   // X, Y
 
 } // namespace
 
@@ -38,20 +34,29 @@ bool Machine::IsCalibTypeThree()
 
 qint32* Machine::GetPcbOriginPtr()
 {
-    static_assert(kPcbOriginAt % 4 == 0, "the origin is read in place");
-    return reinterpret_cast<qint32*>(m_tables.SysTable() + kPcbOriginAt);
+    const int at = PcbOriginAt();
+    return at < 0 ? nullptr : reinterpret_cast<qint32*>(m_tables.SysTable() + at);
 }
 
 int Machine::GetPcbOrigin(qint32 xy[2])
 {
-    return FetchSysS32s(kPcbOriginAt, xy, 2);
+    return FetchSysS32s(PcbOriginAt(), xy, 2);
+}
+
+int Machine::PcbOriginAt() const
+{
+    return SysPlaceOf(QStringLiteral("PCBOriginX"));
 }
 
 bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
 {
+    // The reference points: head 2's place and the down camera's.
     qint32 ref[2] = {0, 0};
-    if (tool == 2 || tool == 3)
-        m_tables.ReadS32s(1, tool == 2 ? kHead2RefAt : kCameraRefAt, ref, 2);
+    if (tool == 2 || tool == 3) {
+        const int at = SysPlaceOf(tool == 2 ? QStringLiteral("PasteHeadX_1") : QStringLiteral("LaserX"));
+        if (at >= 0)
+            m_tables.ReadS32s(1, at, ref, 2);
+    }
     return qint64(x) - ref[0] >= 0 && qint64(y) - ref[1] >= 0;
 }
 

@@ -3,12 +3,12 @@
 #include "core/HeadTravel.h"
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
-#include "core/OfflineRefusal.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/PageEntry.h"
 #include "ui_FormFileEditEC.h"
@@ -285,7 +285,7 @@ void FormFileEditEC::btnCoordOrientClicked()
         }
     } else {
         qint32 origin[2];
-        if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+        if (!MachineMoves::ReadHeldPlace(g_pMachine->PcbOriginAt(), origin))
             return;
         point.X = origin[0] + m_record.X;
         point.Y = origin[1] + m_record.Y;

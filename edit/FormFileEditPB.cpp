@@ -2,9 +2,9 @@
 
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
-#include "core/OfflineRefusal.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "ui_FormFileEditPB.h"
 
@@ -152,7 +152,7 @@ void FormFileEditPB::btnCoordOrientClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)))
+    if (!MachineMoves::ReadHeldPlace(g_pMachine->PcbOriginAt(), origin))
         return;
     OrientRequest request;
     request.kind = kTeachPanel;

@@ -2,12 +2,12 @@
 
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
-#include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgConfirm.h"
+#include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "ui_FormFileEditST.h"
 
@@ -15,14 +15,6 @@
 namespace {
 
 enum { kTeachStack = 107, kPageStack = 5 };
-
-// A pair of words (X, Y; 0.01 mm) of system table 1 as the controller holds
-// it, read first where the copy does not hold it; false after the
-// refusal's tip when it could not be read.
-bool SysPair(int offset, qint32 xy[2])
-{
-    return !RefusedUnread(g_pMachine->FetchSysS32s(offset, xy, 2));
-}
 
 } // namespace
 
@@ -382,14 +374,15 @@ void FormFileEditST::btnCoordOrientClicked()
     const qint32 devX = sys ? m_nSysDevX : m_record.DeltX;
     const qint32 devY = sys ? m_nSysDevY : m_record.DeltY;
     qint32 station[2];
-    if (!SysPair(1036 + 20 * n, station))
+    if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), station))
         return;
     qint32 x = station[0] + devX;
     qint32 y = station[1] + devY;
     if (n >= 1 && n <= 49) {
         qint32 inhale[2];
         qint32 pin[2];
-        if (!SysPair(104 + 8 * n, inhale) || !SysPair(936, pin))
+        if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(n)), inhale)
+            || !MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("PinX")), pin))
             return;
         x += inhale[0] + pin[0];
         y += inhale[1] + pin[1];

@@ -10,14 +10,14 @@
 
 namespace CoordTeach {
 
-bool ReadSysS32s(int offset, qint32* out, int count)
+int PlaceOf(const QString& xName)
 {
-    return g_pMachine && !RefusedUnread(g_pMachine->FetchSysS32s(offset, out, count));
+    return g_pMachine ? g_pMachine->SysPlaceOf(xName) : -1;
 }
 
 bool ReadStation(int stack, qint32 xy[2])
 {
-    return ReadSysS32s(kStationRecords + kStationRecordSize * stack + 4, xy, 2);
+    return MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("StationX_%1").arg(stack)), xy);
 }
 
 qint64 Units(double mm)
@@ -30,8 +30,7 @@ namespace {
 struct ToolFacts
 {
     int kind;
-    int xOffset; // Y follows X
-    const char* xKey;
+    const char* xKey; // the tool's place; Y follows X
     const char* yKey;
 };
 
@@ -39,13 +38,13 @@ ToolFacts Facts(Tool tool)
 {
     switch (tool) {
     case Head1:
-        return {115, kPasteHead0X, "PasteHeadX_0", "PasteHeadY_0"};
+        return {115, "PasteHeadX_0", "PasteHeadY_0"};
     case Head2:
-        return {116, kPasteHead1X, "PasteHeadX_1", "PasteHeadY_1"};
+        return {116, "PasteHeadX_1", "PasteHeadY_1"};
     case Pin:
     default:
         // The pin is taught in the dialog titled like head 2.
-        return {116, kPinX, "PinX", "PinY"};
+        return {116, "PinX", "PinY"};
     }
 }
 
@@ -68,7 +67,8 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     // taught offset corrects, as the controller holds them.
     qint32 camera[2];
     qint32 stored[2];
-    if (!ReadSysS32s(kOriginDevX, camera) || !ReadSysS32s(f.xOffset, stored))
+    if (!MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("OriginDevX")), camera)
+        || !MachineMoves::ReadHeldPlace(PlaceOf(QString::fromLatin1(f.xKey)), stored))
         return ParamEdit::Refused;
     // The tool is seen over the lit up camera: a lamp the controller never
     // got ends the calibration with its tip, before the instruction and
@@ -93,11 +93,14 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     return result;
 }
 
-ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
-                                const QString& secondTip)
+ParamEdit::Result TeachUpCamera(QWidget* parent, const QString& firstTip, const QString& secondTip)
 {
+    // The place the down camera goes to and the taught offset corrects.
+    qint32 old[2];
+    if (!MachineMoves::ReadHeldPlace(PlaceOf(QStringLiteral("OriginDevX")), old))
+        return ParamEdit::Refused;
     // Offline there is no lamp and no move: no plate to centre.
-    if (!g_pMachine || RefusedOffline())
+    if (RefusedOffline())
         return ParamEdit::Refused;
     // The first tip speaks of the lit up camera: a lamp the controller
     // never got ends the procedure with its tip, before the tip and the
@@ -112,22 +115,27 @@ ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const
     MachineMoves::SendWaited("CmdULampOff");
     ParamEdit::ShowTip(parent, secondTip);
     // A move never written has shown its tip.
-    if (!MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
+    if (!MachineMoves::MoveTo(old[0], old[1], 3))
         return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
-    return WriteXY(parent, "OriginDevX", Units(taught.x + oldX), "OriginDevY", Units(taught.y + oldY));
+    return WriteXY(parent, "OriginDevX", Units(taught.x + old[0] / 100.0), "OriginDevY",
+                   Units(taught.y + old[1] / 100.0));
 }
 
-ParamEdit::Result TeachPcbOrigin(QWidget* parent, double oldX, double oldY)
+ParamEdit::Result TeachPcbOrigin(QWidget* parent)
 {
-    if (!g_pMachine || !MachineMoves::MoveTo(qint32(Units(oldX)), qint32(Units(oldY)), 3))
+    // An origin that cannot be read, or a move never written, has shown
+    // its tip.
+    qint32 old[2];
+    if (!g_pMachine || !MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), 3, old))
         return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
-    return WriteXY(parent, "PCBOriginX", Units(taught.x + oldX), "PCBOriginY", Units(taught.y + oldY));
+    return WriteXY(parent, "PCBOriginX", Units(taught.x + old[0] / 100.0), "PCBOriginY",
+                   Units(taught.y + old[1] / 100.0));
 }
 
 } // namespace CoordTeach

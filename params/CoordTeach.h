@@ -14,28 +14,14 @@ class QWidget;
 
 namespace CoordTeach {
 
-// Byte offsets of the system table copy the procedures read.
-enum SysOffset {
-    kOriginDevX = 904,
-    kOriginDevY = 908,
-    kPasteHead0X = 912,
-    kPasteHead0Y = 916,
-    kPasteHead1X = 920,
-    kPasteHead1Y = 924,
-    kPinX = 936,
-    kPinY = 940,
-    kPcbOriginX = 944,
-    kStationRecords = 1032, // 20 bytes per stack; X at +4, Y at +8
-};
-enum { kStationRecordSize = 20 };
+// The place of a pair of the system table whose X is the parameter
+// `xName`, as the dictionary gives it (Machine::SysPlaceOf; -1 without a
+// machine): read and written by the same name, the two cannot part.
+int PlaceOf(const QString& xName);
 
-// `count` (1 to 8) signed 32-bit values of the system table from `offset`
-// as the controller holds them: the bytes the copy does not hold are read
-// from it first (Machine::FetchSysS32s). False without a machine, and
-// after the refusal's tip (RefusedUnread) when they could not be read:
-// nothing is moved to or computed from the copy's old bytes.
-bool ReadSysS32s(int offset, qint32* out, int count = 2);
-// StationX_n and StationY_n, likewise.
+// StationX_n and StationY_n as the controller holds them
+// (MachineMoves::ReadHeldPlace): false without a machine, and after the
+// refusal's tip when they could not be read.
 bool ReadStation(int stack, qint32 xy[2]);
 
 // Millimetres to 0.01 mm through the shared fixed-point helper.
@@ -54,24 +40,26 @@ enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
 // teaching dialog, then the tool's X/Y = stored - taught; on going back
 // the abandon message. The lamp is switched off at the end (also when the
 // move was refused). Offline only the offline tip; the up camera's and the
-// tool's stored places that cannot be read (ReadSysS32s) end with the tip,
-// before the lamp; a lamp the port never took ends with its tip, before
+// tool's stored places that cannot be read (MachineMoves::ReadHeldPlace)
+// end with the tip, before the lamp; a lamp the port never took ends with its tip, before
 // the instruction and the move; a move the port never took ends after its
 // tip, with no dialog.
 ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instruction, const QString& abandon);
 
-// The up-camera position with the calibration plate: the lamp on, the
-// first tip, the up-camera dialog, the lamp off, the second tip, the down
-// camera moved to (oldX, oldY) mm, its dialog, then OriginDevX/Y = old +
-// taught. Offline only the offline tip; a lamp the port never took ends
-// with its tip, before the first tip and the dialog; a move the port never
-// took ends after its tip.
-ParamEdit::Result TeachUpCamera(QWidget* parent, double oldX, double oldY, const QString& firstTip,
-                                const QString& secondTip);
+// The up-camera position with the calibration plate: the up camera's
+// stored place read as the controller holds it (MachineMoves::ReadHeldPlace),
+// the lamp on, the first tip, the up-camera dialog, the lamp off, the
+// second tip, the down camera moved to the place read, its dialog, then
+// OriginDevX/Y = read + taught. A place that cannot be read ends with its
+// tip, before anything else; offline only the offline tip; a lamp the port
+// never took ends with its tip, before the first tip and the dialog; a
+// move the port never took ends after its tip.
+ParamEdit::Result TeachUpCamera(QWidget* parent, const QString& firstTip, const QString& secondTip);
 
-// The PCB origin: the down camera moved to (oldX, oldY) mm, the dialog,
-// then PCBOriginX/Y = old + taught; a move never written ends after its
-// tip.
-ParamEdit::Result TeachPcbOrigin(QWidget* parent, double oldX, double oldY);
+// The PCB origin: the down camera moved to the origin as the controller
+// holds it (MachineMoves::MoveToHeldPlace), the dialog, then PCBOriginX/Y =
+// read + taught; an origin that cannot be read, or a move never written,
+// ends after its tip.
+ParamEdit::Result TeachPcbOrigin(QWidget* parent);
 
 } // namespace CoordTeach

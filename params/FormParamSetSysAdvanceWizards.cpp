@@ -48,10 +48,7 @@ bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 
 void FormParamSetSysAdvance::btnUCameraCalibClicked()
 {
-    qint32 old[2];
-    if (!CoordTeach::ReadSysS32s(CoordTeach::kOriginDevX, old))
-        return;
-    CoordTeach::TeachUpCamera(this, old[0] / 100.0, old[1] / 100.0, tr("将标定板放置在上视摄像头上，保证图像和板中心重合"),
+    CoordTeach::TeachUpCamera(this, tr("将标定板放置在上视摄像头上，保证图像和板中心重合"),
                               tr("将下视摄像头移动到指定位置(上视摄像头位置)"));
 }
 

@@ -98,16 +98,6 @@ void FormParamSetSysCoord::CaptionClicked(int row, int)
     TeachRow(row);
 }
 
-bool FormParamSetSysCoord::HeldPair(int offset, double* x, double* y)
-{
-    qint32 xy[2];
-    if (!CoordTeach::ReadSysS32s(offset, xy))
-        return false;
-    *x = xy[0] / 100.0;
-    *y = xy[1] / 100.0;
-    return true;
-}
-
 void FormParamSetSysCoord::TeachRow(int row)
 {
     const int index = m_rows.ItemAt(row, 0);
@@ -156,22 +146,18 @@ ParamEdit::Result FormParamSetSysCoord::CalibPin()
 
 ParamEdit::Result FormParamSetSysCoord::TeachUpCamera(int row)
 {
-    double x = 0;
-    double y = 0;
-    if (!g_pMachine || row < 0 || row >= kRows || !HeldPair(CoordTeach::kOriginDevX, &x, &y))
+    if (!g_pMachine || row < 0 || row >= kRows)
         return ParamEdit::Refused;
-    return CoordTeach::TeachUpCamera(this, x, y,
+    return CoordTeach::TeachUpCamera(this,
                                      tr("上视摄像头打开 放置标定板  使得标定板中心和上视中心重合"),
                                      tr("关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合"));
 }
 
 ParamEdit::Result FormParamSetSysCoord::TeachPcbOrigin(int row)
 {
-    double x = 0;
-    double y = 0;
-    if (!g_pMachine || row < 0 || row >= kRows || !HeldPair(CoordTeach::kPcbOriginX, &x, &y))
+    if (!g_pMachine || row < 0 || row >= kRows)
         return ParamEdit::Refused;
-    return CoordTeach::TeachPcbOrigin(this, x, y);
+    return CoordTeach::TeachPcbOrigin(this);
 }
 
 void FormParamSetSysCoord::OpenXYRateCalib()

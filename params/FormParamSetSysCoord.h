@@ -37,7 +37,4 @@ protected:
 
 private:
     void PlaceButtons();
-    // The X and Y at `offset` of the system table in mm, as the controller
-    // holds them (CoordTeach::ReadSysS32s); false after the refusal's tip.
-    static bool HeldPair(int offset, double* x, double* y);
 };

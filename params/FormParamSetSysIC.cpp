@@ -112,9 +112,17 @@ void FormParamSetSysIC::TeachPosition(int row)
 {
     if (!g_pMachine || row < 0 || row >= kRows || m_rows.ItemAt(row, 1) < 0)
         return;
-    const double x = m_pValue[row][0]->text().toDouble();
-    const double y = m_pValue[row][1]->text().toDouble();
-    if (!MachineMoves::MoveTo(qint32(CoordTeach::Units(x)), qint32(CoordTeach::Units(y)), 3))
+    const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 0));
+    const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 1));
+    // The stack's place as the controller holds it, read first where the
+    // copy does not hold it, and shown; the head goes there, never to the
+    // page's text. One that cannot be read, or a move never written, has
+    // shown its tip.
+    qint32 held[2];
+    if (!MachineMoves::ReadHeldPlace(int(xItem.offset), held))
+        return;
+    RefreshValues();
+    if (!MachineMoves::MoveTo(held[0], held[1], 3))
         return;
     const int index = m_rows.Top() + row;
     m_nLastStack = index;
@@ -123,8 +131,8 @@ void FormParamSetSysIC::TeachPosition(int row)
     if (taught.result != 1)
         return;
     const ParamEdit::Result written =
-        ParamEdit::WriteTaught(this, {{m_rows.Item(m_rows.ItemAt(row, 0)).key, CoordTeach::Units(taught.x + x)},
-                                      {m_rows.Item(m_rows.ItemAt(row, 1)).key, CoordTeach::Units(taught.y + y)}});
+        ParamEdit::WriteTaught(this, {{xItem.key, CoordTeach::Units(taught.x) + held[0]},
+                                      {yItem.key, CoordTeach::Units(taught.y) + held[1]}});
     MarkLastTouched(m_nLastStack);
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))

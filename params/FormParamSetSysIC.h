@@ -20,7 +20,9 @@ public:
     void UpdateRowLabels() override;
     // `index` 0..19 of the IC stack last edited or taught, -1 none.
     void MarkLastTouched(int index);
-    // Teaches shown row `row`; the page is marked changed only when a value
+    // Teaches shown row `row` from the stack's place as the controller holds
+    // it (read first where the copy does not hold it, and shown), never
+    // from the page's text; the page is marked changed only when a value
     // was written (answered or not).
     void TeachPosition(int row);
 

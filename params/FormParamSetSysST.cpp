@@ -206,27 +206,26 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     const int stack = m_rows.Top() + row;
     if (stack >= kStacks || m_rows.ItemAt(row, 2 * group + 1) < 0)
         return;
-    // The row's places as the controller holds them: what the copy does not
-    // hold is read first, and shown, before the head goes there.
-    if (!ReadRowFirst(row))
-        return;
-    const double pinX = m_pValue[row][2]->text().toDouble();
-    const double pinY = m_pValue[row][3]->text().toDouble();
-    double startX = pinX;
-    double startY = pinY;
-    // The pin's place as the controller holds it.
+    // The row's places as the controller holds them, read first where the
+    // copy does not hold them, and shown, before the head goes there; and
+    // the pin's place.
+    qint32 pick[2];
+    qint32 pin[2];
     qint32 toolPin[2];
-    if (!CoordTeach::ReadSysS32s(CoordTeach::kPinX, toolPin))
+    if (!ReadRowPlace(row, 0, pick) || !ReadRowPlace(row, 2, pin)
+        || !MachineMoves::ReadHeldPlace(CoordTeach::PlaceOf(QStringLiteral("PinX")), toolPin))
         return;
-    const qint32 toolPinX = toolPin[0];
-    const qint32 toolPinY = toolPin[1];
+    RefreshValues();
+    // The pick point lies off the stack's pin place by the pick offset and
+    // the pin's own place.
+    qint32 start[2] = {pin[0], pin[1]};
     if (group == kPickGroup) {
-        startX += m_pValue[row][0]->text().toDouble() + toolPinX / 100.0;
-        startY += m_pValue[row][1]->text().toDouble() + toolPinY / 100.0;
+        start[0] += pick[0] + toolPin[0];
+        start[1] += pick[1] + toolPin[1];
     }
     // A move never written has shown its tip and leaves the marks as they
     // were.
-    if (!MachineMoves::MoveTo(qint32(CoordTeach::Units(startX)), qint32(CoordTeach::Units(startY)), 3))
+    if (!MachineMoves::MoveTo(start[0], start[1], 3))
         return;
     m_nLastStack = stack;
     m_nLastGroup = group;
@@ -234,37 +233,23 @@ void FormParamSetSysST::TeachPosition(int group, int row)
                                                      : OrientDialogRegistry::Run(this, kTapeKind, 4, stack);
     if (taught.result != 1)
         return;
-    qint64 x = CoordTeach::Units(taught.x + startX);
-    qint64 y = CoordTeach::Units(taught.y + startY);
-    if (group == kPickGroup) {
-        x -= CoordTeach::Units(pinX) + toolPinX;
-        y -= CoordTeach::Units(pinY) + toolPinY;
-    }
+    // The taught offset moves the group's own place.
+    const qint32* held = group == kPickGroup ? pick : pin;
     const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
     const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
-    const ParamEdit::Result written = ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
+    const ParamEdit::Result written =
+        ParamEdit::WriteTaught(this, {{xItem.key, CoordTeach::Units(taught.x) + held[0]},
+                                      {yItem.key, CoordTeach::Units(taught.y) + held[1]}});
     MarkLastTouched(m_nLastStack, m_nLastGroup);
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))
         ClearSavedFlag();
 }
 
-bool FormParamSetSysST::ReadRowFirst(int row)
+bool FormParamSetSysST::ReadRowPlace(int row, int column, qint32 xy[2])
 {
-    for (int column = 0; column < 4; ++column) {
-        const int index = m_rows.ItemAt(row, column);
-        if (index < 0)
-            continue;
-        const ParamItem& item = m_rows.Item(index);
-        if (item.table != 1)
-            continue;
-        QByteArray bytes(int(item.size), '\0');
-        if (RefusedUnread(g_pMachine->FetchSysBytes(int(item.offset), int(item.size),
-                                                    reinterpret_cast<quint8*>(bytes.data()))))
-            return false;
-    }
-    RefreshValues();
-    return true;
+    // The item's place as the dictionary gives it; Y follows X.
+    return MachineMoves::ReadHeldPlace(int(m_rows.Item(m_rows.ItemAt(row, column)).offset), xy);
 }
 
 // --- initialisation ------------------------------------------------------------

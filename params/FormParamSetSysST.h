@@ -62,10 +62,11 @@ protected:
 private:
     void PlaceButtons();
     void OnInitFinished();
-    // Reads from the controller the bytes of the row's values the copy does
-    // not hold, and shows the row as it holds them. False after the
-    // refusal's tip when they could not be read.
-    bool ReadRowFirst(int row);
+    // The X and Y of shown row `row` from value column `column` (0 the pick
+    // offset, 2 the tape-pull place) as the controller holds them
+    // (MachineMoves::ReadHeldPlace). False after the refusal's tip when
+    // they could not be read.
+    bool ReadRowPlace(int row, int column, qint32 xy[2]);
     // For a page going while the worker runs or before its end was taken:
     // stops the worker and waits for it, marks the page changed when it
     // wrote, logs the stacks it did not write and keeps its report for the

@@ -5,7 +5,6 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
-#include "core/ParamTables.h"
 #include "core/base/Tool.h"
 #include "program/StackIds.h"
 #include "shell/DlgParamNumSet.h"
@@ -28,30 +27,9 @@ enum {
     kToolHead1 = 1,
     kToolHead2 = 2,
     kToolPin = 4,
-    // Stack records of the system table: 20 bytes each from byte 1032, the
-    // pick position X and Y at bytes 4 and 8 of a record.
-    kStackRecordsAt = 1032,
-    kStackRecordBytes = 20,
-    kStackRecords = 100,
     // Machine origin: 150 ticks of 100 ms.
     kOriginTickLimit = 150,
 };
-
-// Pick position of stack record n as the controller holds it (read first
-// where the copy does not hold it); false when the record lies outside the
-// table, and after the refusal's tip when it could not be read.
-bool StackPickPosition(int n, qint32* x, qint32* y)
-{
-    const int at = kStackRecordsAt + kStackRecordBytes * n;
-    if (n < 0 || n >= kStackRecords || at + kStackRecordBytes > ParamTables::kSysTableSize)
-        return false;
-    qint32 xy[2];
-    if (RefusedUnread(g_pMachine->FetchSysS32s(at + 4, xy, 2)))
-        return false;
-    *x = xy[0];
-    *y = xy[1];
-    return true;
-}
 
 } // namespace
 
@@ -111,7 +89,7 @@ void FormDebug::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    if (RefusedUnread(g_pMachine->GetPcbOrigin(origin)) || !MachineMoves::MoveTo(origin[0], origin[1], 3))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), 3, origin))
         return;
     OrientDialogRegistry::Run(this, kOrientPcbOrigin, kToolHead1, 0);
 }
@@ -128,12 +106,8 @@ void FormDebug::btnSTTakePosClicked()
                                .arg(StackIds::kFirstIcTray)
                                .arg(StackIds::kLastIcTray);
     int n = 0;
-    qint32 x = 0;
-    qint32 y = 0;
     // A machine deleted while the keypad was open sends nothing.
-    if (!AskNumber(prompt, &IsTeachableStack, &n) || !g_pMachine || !StackPickPosition(n, &x, &y))
-        return;
-    if (!MachineMoves::MoveToStack(x, y, n))
+    if (!AskNumber(prompt, &IsTeachableStack, &n) || !g_pMachine || !MachineMoves::MoveToStack(n))
         return;
     OrientDialogRegistry::Run(this, kOrientStack, kToolHead1, n);
 }

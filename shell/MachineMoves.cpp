@@ -91,9 +91,21 @@ bool MoveTo(qint32 x, qint32 y, int tool, int option)
     return !RefusedNotWritten(SendMove("CmdToSetPos"));
 }
 
-bool MoveToStack(qint32 x, qint32 y, int stack)
+bool ReadHeldPlace(int at, qint32 xy[2])
 {
-    if (!g_pMachine || !BlockTaken(SendBlock(x, y, 3, 1)))
+    return g_pMachine && !RefusedUnread(g_pMachine->FetchSysS32s(at, xy, 2));
+}
+
+bool MoveToHeldPlace(int at, int tool, qint32 xy[2], int option)
+{
+    return ReadHeldPlace(at, xy) && MoveTo(xy[0], xy[1], tool, option);
+}
+
+bool MoveToStack(int stack)
+{
+    qint32 xy[2];
+    if (!g_pMachine || !ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(stack)), xy)
+        || !BlockTaken(SendBlock(xy[0], xy[1], 3, 1)))
         return false;
     return !RefusedNotWritten(SendMove("CmdToSTPos", quint8(stack)));
 }

@@ -51,9 +51,26 @@ int SendLeaveCommand(const char* command);
 // and left unanswered answers true: the controller may have taken it.
 bool MoveTo(qint32 x, qint32 y, int tool, int option = 1);
 
-// The down camera to the pick position X/Y (0.01 mm) of stack `stack`: the
-// motion block, then "CmdToSTPos" with the stack number; false as MoveTo.
-bool MoveToStack(qint32 x, qint32 y, int stack);
+// A place the controller keeps in its system table: X (0.01 mm) at byte
+// `at`, Y in the four bytes after it. Every move to such a place, and
+// every value computed from one, starts from what the controller holds,
+// never from a page's text or the copy's old bytes: the two numbers are
+// taken through Machine::FetchSysS32s (the bytes the copy does not hold
+// read from the controller first) into `xy`. False without a machine, and
+// after the refusal's tip (RefusedUnread) when they could not be read;
+// `xy` is then left as it was.
+bool ReadHeldPlace(int at, qint32 xy[2]);
+
+// Reads the place at `at` as ReadHeldPlace, then moves `tool` there as
+// MoveTo with `option`; `xy` gets the place read. False, nothing moved,
+// when it could not be read, and false as MoveTo.
+bool MoveToHeldPlace(int at, int tool, qint32 xy[2], int option = 1);
+
+// The down camera to the pick position of stack `stack` as the controller
+// holds it (StationX_n and StationY_n, read as ReadHeldPlace): the motion
+// block, then "CmdToSTPos" with the stack number. False, nothing moved,
+// when it could not be read, and false as MoveTo.
+bool MoveToStack(int stack);
 
 // The far-position keys: the head to the far rest position
 // (Machine::MoveToFarPos: the motion block, then "CmdToSetPos"). A block or

@@ -156,3 +156,64 @@ inline void CheckDownCameraPositioning(CtrlSim& sim, SimMotion& motion, QAbstrac
     QCOMPARE(x, 1000);
     QCOMPARE(y, 2000);
 }
+
+// The rows of a key that moves to the PCB origin while the copy holds an
+// origin the controller no longer holds, not as held (as after a restore
+// left unanswered): the controller answering its read, and silent.
+inline void OriginNotHeldRows()
+{
+    QTest::addColumn<int>("link");
+    QTest::newRow("answered") << int(LinkOnline);
+    QTest::newRow("controller silent") << int(LinkSilent);
+}
+
+// The down camera's positioning key (`key`, the page open and the down
+// camera in use where the page chooses) with the copy's origin (50.00,
+// 60.00) not held and the controller's (30.00, 40.00): answered, the head
+// goes to the controller's origin and the teaching dialog opens there;
+// with the controller silent the key refuses with the tip, sends no move
+// and opens nothing.
+inline void CheckDownCameraGoesToTheControllersOrigin(CtrlSim& sim, SimMotion& motion, QAbstractButton* key,
+                                                      int link)
+{
+    QVERIFY(sim.Tables().Write(1, 944, SysValueBytes({3000, 4000}, 4)));
+    QVERIFY(PutSysValuesNotHeld(944, {5000, 6000}));
+    const QString unread = UnansweredTipText();
+    motion.PlaceHead(1000, 2000);
+    QTRY_VERIFY(!motion.IsMoving());
+    bool taught = false;
+    std::function<void(QWidget*)> leave = [&](QWidget* w) {
+        auto* dlg = qobject_cast<DlgOrient*>(w);
+        if (!dlg) {
+            ModalDriver::WhenModal(leave);
+            return;
+        }
+        taught = true;
+        dlg->m_pBtnBack->click();
+    };
+    const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
+    OperatorWatch watch;
+    watch.Press(sim, link, [key] { key->click(); });
+    ModalDriver::Cancel(orient);
+    int moves = 0;
+    for (const ReceivedFrame& f : sim.Received())
+        moves += f.type == 0x80 && f.id == 7;
+    qint32 x = 0;
+    qint32 y = 0;
+    if (link == LinkOnline) {
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QVERIFY(taught);
+        QCOMPARE(moves, 1);
+        QTRY_VERIFY(!motion.IsMoving());
+        motion.HeadPosition(&x, &y);
+        QCOMPARE(x, 3000);
+        QCOMPARE(y, 4000);
+        return;
+    }
+    QCOMPARE(watch.dialogs.tips, QStringList{unread});
+    QVERIFY(!taught);
+    QCOMPARE(moves, 0);
+    motion.HeadPosition(&x, &y);
+    QCOMPARE(x, 1000);
+    QCOMPARE(y, 2000);
+}

@@ -501,61 +501,15 @@ void TestFormParamSetSysVisual::orientKeyTeachesOnlyOverAMoveThatWentOut()
 
 void TestFormParamSetSysVisual::orientKeyGoesToTheControllersOrigin_data()
 {
-    QTest::addColumn<int>("link");
-    QTest::newRow("answered") << int(LinkOnline);
-    QTest::newRow("controller silent") << int(LinkSilent);
+    OriginNotHeldRows();
 }
 
-// The copy holds a PCB origin the controller no longer holds, not as held
-// (as after a restore left unanswered). Answered, the head goes to the
-// controller's origin and the teaching dialog opens there; with the
-// controller silent the key refuses with the tip, sends no move and opens
-// nothing.
 void TestFormParamSetSysVisual::orientKeyGoesToTheControllersOrigin()
 {
     QFETCH(int, link);
     FormParamSetSysVisual* page = Open();
     QVERIFY(page);
-    QVERIFY(m_link.sim->Tables().Write(1, 944, SysValueBytes({3000, 4000}, 4)));
-    QVERIFY(PutSysValuesNotHeld(944, {5000, 6000}));
-    const QString unread = UnansweredTipText();
-    m_motion->PlaceHead(1000, 2000);
-    QTRY_VERIFY(!m_motion->IsMoving());
-    bool taught = false;
-    std::function<void(QWidget*)> leave = [&](QWidget* w) {
-        auto* dlg = qobject_cast<DlgOrient*>(w);
-        if (!dlg) {
-            ModalDriver::WhenModal(leave);
-            return;
-        }
-        taught = true;
-        dlg->m_pBtnBack->click();
-    };
-    const ModalDriver::Pending orient = ModalDriver::WhenModal(leave);
-    OperatorWatch watch;
-    watch.Press(*m_link.sim, link, [page] { page->m_pBtnOrient->click(); });
-    ModalDriver::Cancel(orient);
-    int moves = 0;
-    for (const ReceivedFrame& f : m_link.sim->Received())
-        moves += f.type == 0x80 && f.id == 7;
-    qint32 x = 0;
-    qint32 y = 0;
-    if (link == LinkOnline) {
-        QCOMPARE(watch.dialogs.tips, QStringList());
-        QVERIFY(taught);
-        QCOMPARE(moves, 1);
-        QTRY_VERIFY(!m_motion->IsMoving());
-        m_motion->HeadPosition(&x, &y);
-        QCOMPARE(x, 3000);
-        QCOMPARE(y, 4000);
-        return;
-    }
-    QCOMPARE(watch.dialogs.tips, QStringList{unread});
-    QVERIFY(!taught);
-    QCOMPARE(moves, 0);
-    m_motion->HeadPosition(&x, &y);
-    QCOMPARE(x, 1000);
-    QCOMPARE(y, 2000);
+    CheckDownCameraGoesToTheControllersOrigin(*m_link.sim, *m_motion, page->m_pBtnOrient, link);
 }
 
 void TestFormParamSetSysVisual::shownAgainTakesTheControllersSettings_data()

@@ -51,6 +51,8 @@ private slots:
     void upCameraPositioningMovesOnlyWhenWritten();
     void downCameraPositioningOpensTheTeachingDialog_data();
     void downCameraPositioningOpensTheTeachingDialog();
+    void downCameraPositioningGoesToTheControllersOrigin_data();
+    void downCameraPositioningGoesToTheControllersOrigin();
 
 private:
     FormThresholdRegulate* Open();
@@ -338,6 +340,20 @@ void TestFormThresholdRegulate::downCameraPositioningOpensTheTeachingDialog()
     QVERIFY(page);
     page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
     CheckDownCameraPositioning(*m_link.sim, *m_motion, page->m_pBtnOrient, [page] { return page->m_bLive; }, link);
+}
+
+void TestFormThresholdRegulate::downCameraPositioningGoesToTheControllersOrigin_data()
+{
+    OriginNotHeldRows();
+}
+
+void TestFormThresholdRegulate::downCameraPositioningGoesToTheControllersOrigin()
+{
+    QFETCH(int, link);
+    FormThresholdRegulate* page = Open();
+    QVERIFY(page);
+    page->findChild<QRadioButton*>(QStringLiteral("radioBtn_DownV"))->click();
+    CheckDownCameraGoesToTheControllersOrigin(*m_link.sim, *m_motion, page->m_pBtnOrient, link);
 }
 
 QTEST_MAIN(TestFormThresholdRegulate)

@@ -84,7 +84,9 @@ void TestMachineState::fieldLimits()
 
 void TestMachineState::systemTablePlaces()
 {
+    // The places come from the dictionary.
     Machine machine;
+    QCOMPARE(machine.LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
     quint8* sys = machine.Tables().SysTable();
     const qint32 origin[2] = {12345, -678};
     std::memcpy(sys + 944, origin, sizeof origin);

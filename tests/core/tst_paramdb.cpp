@@ -236,7 +236,12 @@ void TestParamDb::fixedPlaces()
         QVERIFY2(m.GetParamNumber(p.name, p.table) >= 0, p.name);
         QCOMPARE(m.GetParamAddr(p.name, p.table), p.offset);
         QCOMPARE(m.GetParamType(p.name, p.table), p.type);
+        // The places the program reads the system table copy at, by name.
+        if (p.table == 1)
+            QCOMPARE(m.SysPlaceOf(p.name), p.offset);
     }
+    QCOMPARE(m.PcbOriginAt(), 944);
+    QCOMPARE(m.SysPlaceOf(QStringLiteral("NoSuchPlace")), -1);
     // the switch word: 16 bits at byte 92
     bool found = false;
     for (const S_ParamInfoNumeric& r : m.Dictionary().Numeric()) {

@@ -507,10 +507,13 @@ void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
         const int offset = quint8(f.data[0]) | quint8(f.data[1]) << 8;
         return silent.contains(offset) ? QList<QByteArray>() : usual(f);
     });
+    // The origin the teaching starts from: (100.00, 50.00).
+    SetS32(*m_sim, AddressOf("PCBOriginX"), 10000);
+    SetS32(*m_sim, AddressOf("PCBOriginY"), 5000);
     FakeOrient(1, 0.25, -0.5);
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(int(CoordTeach::TeachPcbOrigin(page, 100.0, 50.0)), result);
+    QCOMPARE(int(CoordTeach::TeachPcbOrigin(page)), result);
     QCOMPARE(m_orients.size(), 1);
     // Both went out (the unanswered ones with their tries).
     const QList<int> written = WrittenOffsets(*m_sim);

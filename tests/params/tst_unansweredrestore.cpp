@@ -32,6 +32,7 @@
 #include "params/FormParamSetSysAdvance.h"
 #include "params/FormParamSetSysBackupRestore.h"
 #include "params/FormParamSetSysCoord.h"
+#include "params/FormParamSetSysIC.h"
 #include "params/FormParamSetSysST.h"
 #include "params/ParamBkRestoreThread.h"
 #include "run/FormDebug.h"
@@ -106,8 +107,9 @@ enum TeachKey {
     WizardAllStacks, // the advanced page's pin of all stacks
     StackPick,       // 料栈原点设置, stack 7's 取料 caption
     StackTape,       // 料栈原点设置, stack 7's 拉带 caption
+    IcStack,         // IC栈原点设置, stack 67's caption
 };
-enum { kTeachStack = 7 };
+enum { kTeachStack = 7, kTeachIcStack = 67 };
 // Places in the system table the teaching keys read.
 enum { kOriginDevAt = 904, kHead1At = 912, kPcbOriginAt = 944 };
 int StationAt(int stack)
@@ -429,6 +431,7 @@ void TestUnansweredRestore::PutTeachingPlaces()
     for (int n = 1; n <= 29; ++n)
         put(StationAt(n), 4000 + 10 * n, 25000, 5000 + 10 * n, 26000);
     put(InhaleAt(kTeachStack), 110, 120, 150, 160);
+    put(StationAt(kTeachIcStack), 30000, 12000, 31000, 13000);
 }
 
 void TestUnansweredRestore::PressTeachKey(TeachKey key)
@@ -476,6 +479,12 @@ void TestUnansweredRestore::PressTeachKey(TeachKey key)
             ->click();
         break;
     }
+    case IcStack: {
+        auto* page = qobject_cast<FormParamSetSysIC*>(m_link.window->CurrentPageEntry().page);
+        QVERIFY(page);
+        page->CaptionButton((kTeachIcStack - FormParamSetSysIC::kFirstStack) % 6)->click();
+        break;
+    }
     }
     ModalDriver::CancelAll();
 }
@@ -486,6 +495,9 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
     QTest::addColumn<bool>("answers");
     QTest::addColumn<QList<int>>("move");    // the motion block's X and Y; empty: none
     QTest::addColumn<QList<int>>("written"); // place, value, ... as the controller then holds them
+    // The taught row's X and Y as its page shows them while the teaching
+    // dialog is open; empty: not looked at.
+    QTest::addColumn<QStringList>("shown");
     const QList<int> none;
     // From the controller's places, never the copy's: the up camera
     // (300.00, 200.00) mm, head 1 (15.00, 2.00), the pin (3.00, 4.00), the
@@ -500,28 +512,34 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
         TeachKey key;
         QList<int> move;
         QList<int> written;
+        QStringList shown;
     } keys[] = {
-        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera},
+        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera, {}},
         {"坐标设置 贴头1坐标", CoordHead1, {30000, 20000},
-         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}},
+         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}, {}},
         {"坐标设置 PCB原点坐标", CoordPcbOrigin, {10000, 5000},
-         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}},
-        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera},
+         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}, {}},
+        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera, {}},
         // The pin goes to its place by the controller's own command.
-        {"单料栈拉针校正", WizardOneStack, none, stationTaught},
+        {"单料栈拉针校正", WizardOneStack, none, stationTaught, {}},
         {"全部料栈拉针校正", WizardAllStacks, none,
-         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}},
+         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}, {}},
         // Taught from stack 7's pin place, its pick offset and the pin:
         // the pick offset written is the taught place less the other two.
         {"料栈原点设置 取料", StackPick, {4070 + 110 + 300, 25000 + 120 + 400},
-         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}},
-        {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught},
+         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}, {}},
+        {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught, {"40.70", "250.00"}},
+        // Stack 67's place (300.00, 120.00); the page showed the copy's
+        // (310.00, 130.00).
+        {"IC栈原点设置 栈号", IcStack, {30000, 12000},
+         {StationAt(kTeachIcStack), 30000 + kTaughtX, StationAt(kTeachIcStack) + 4, 12000 + kTaughtY},
+         {"300.00", "120.00"}},
     };
     for (const auto& k : keys) {
-        QTest::newRow(k.name) << int(k.key) << true << k.move << k.written;
+        QTest::newRow(k.name) << int(k.key) << true << k.move << k.written << k.shown;
         // Nothing read: the tip, and nothing moves or is written.
         QTest::newRow(qPrintable(QStringLiteral("%1, controller silent").arg(QString::fromUtf8(k.name))))
-            << int(k.key) << false << none << none;
+            << int(k.key) << false << none << none << QStringList();
     }
 }
 
@@ -531,9 +549,20 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
     QFETCH(bool, answers);
     QFETCH(QList<int>, move);
     QFETCH(QList<int>, written);
+    QFETCH(QStringList, shown);
     QList<int> kinds;
-    OrientDialogRegistry::Register([&kinds](QWidget*, const OrientRequest& r) {
+    // The taught row's X and Y as its page shows them.
+    const auto rowTexts = [this, key]() {
+        auto* page = qobject_cast<ParamListPage*>(m_link.window->CurrentPageEntry().page);
+        const int row = key == IcStack ? (kTeachIcStack - FormParamSetSysIC::kFirstStack) % 6 : kTeachStack % 6;
+        const int column = key == StackTape ? 2 : 0;
+        return QStringList{page->ValueButton(row, column)->text(), page->ValueButton(row, column + 1)->text()};
+    };
+    QStringList shownInDialog;
+    OrientDialogRegistry::Register([&](QWidget*, const OrientRequest& r) {
         kinds << r.kind;
+        if (!shown.isEmpty())
+            shownInDialog = rowTexts();
         return OrientOutcome{1, kTaughtX / 100.0, kTaughtY / 100.0};
     });
     // The pages' own reads of whole blocks go unanswered: only a key's
@@ -543,7 +572,10 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
         return f.data.size() >= 4 && (quint8(f.data[2]) | quint8(f.data[3]) << 8) > 16 ? QList<QByteArray>()
                                                                                       : sim->Tables().AnswerRead(f);
     });
-    const int pageId = key <= CoordPcbOrigin ? kPageSysCoord : key <= WizardAllStacks ? kPageSysAdvance : kPageSysST;
+    const int pageId = key <= CoordPcbOrigin    ? kPageSysCoord
+                       : key <= WizardAllStacks ? kPageSysAdvance
+                       : key == IcStack         ? kPageSysIC
+                                                : kPageSysST;
     QVERIFY(m_link.window->OpenPage(pageId));
     if (pageId != kPageSysAdvance)
         qobject_cast<ParamListPage*>(m_link.window->CurrentPageEntry().page)->m_pBtnPageDown->click();
@@ -555,6 +587,16 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
         QVERIFY(HoldSysValues(InhaleAt(kTeachStack), {110, 120}));
     }
     QVERIFY(sim->WaitForLineRead(5000 * TimeScale()));
+    if (!shown.isEmpty()) {
+        // Before the key the page shows the copy's values, not the
+        // controller's.
+        const int at = key == IcStack ? StationAt(kTeachIcStack) : StationAt(kTeachStack);
+        qint32 copy[2];
+        g_pMachine->Tables().ReadS32s(1, at, copy, 2);
+        const QStringList copyTexts{QString::number(copy[0] / 100.0, 'f', 2), QString::number(copy[1] / 100.0, 'f', 2)};
+        QVERIFY(copyTexts != shown);
+        QTRY_COMPARE(rowTexts(), copyTexts);
+    }
     const QByteArray before = sim->Tables().Table(1);
     sim->ClearReceived();
     ShortSendWaits shortWaits(!answers);
@@ -572,6 +614,7 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
     if (answers) {
         QCOMPARE(watch.dialogs.tips, QStringList());
         QVERIFY(!kinds.isEmpty());
+        QCOMPARE(shownInDialog, shown);
         for (int i = 0; i + 1 < written.size(); i += 2)
             QCOMPARE(ParamPageSupport::SimS32(*sim, written[i]), written[i + 1]);
         return;

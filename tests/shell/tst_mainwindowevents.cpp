@@ -103,6 +103,8 @@ void TestMainWindowEvents::firstShowTakesTheVisionSettings()
     QFETCH(double, scaleDown);
 
     g_pMachine = new Machine;
+    // The settings' places come from the dictionary.
+    QCOMPARE(g_pMachine->LoadParamInfo(QStringLiteral(SMT_BINARY_DIR "/smt_param.db")), 0);
     QVERIFY(HoldSysValues(1012, {thresholdUp, thresholdDown}, 2));
     QVERIFY(HoldSysValues(1016, {factorUp, factorDown}));
 
