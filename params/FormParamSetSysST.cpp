@@ -233,13 +233,17 @@ void FormParamSetSysST::TeachPosition(int group, int row)
                                                      : OrientDialogRegistry::Run(this, kTapeKind, 4, stack);
     if (taught.result != 1)
         return;
-    // The taught offset moves the group's own place.
-    const qint32* held = group == kPickGroup ? pick : pin;
+    // Where the camera was taught, less what the pick offset is counted
+    // from (the stack's pin place and the pin's own place).
+    qint64 x = CoordTeach::Units(taught.x + start[0] / 100.0);
+    qint64 y = CoordTeach::Units(taught.y + start[1] / 100.0);
+    if (group == kPickGroup) {
+        x -= qint64(pin[0]) + toolPin[0];
+        y -= qint64(pin[1]) + toolPin[1];
+    }
     const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
     const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
-    const ParamEdit::Result written =
-        ParamEdit::WriteTaught(this, {{xItem.key, CoordTeach::Units(taught.x) + held[0]},
-                                      {yItem.key, CoordTeach::Units(taught.y) + held[1]}});
+    const ParamEdit::Result written = ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
     MarkLastTouched(m_nLastStack, m_nLastGroup);
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))
