@@ -3,13 +3,13 @@
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/CornerComponent.h"
 #include "program/ProgramFileMgr.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "ui_DlgPCBCalib.h"
@@ -64,9 +64,7 @@ void DlgPCBCalib::showEvent(QShowEvent* event)
         PickReferenceComponents();
     m_nEcCount = m_pProgram->GetTableCount(0);
     if (m_nEcCount <= 0) {
-        DlgTip tip(nullptr);
-        tip.m_strText = tr("No Ec to calibrate.");
-        tip.exec();
+        ShowOperatorTip(tr("No Ec to calibrate."));
         QTimer::singleShot(0, this, &QDialog::reject);
     } else if (m_nEcCount == 1) {
         m_pBtn2->hide();
@@ -232,9 +230,7 @@ void DlgPCBCalib::CompleteCalibration()
     } else if (!calibrated) {
         calib.Factor.DeltaAngle = 0;
         calib.nFinished = 0;
-        DlgTip tip(nullptr);
-        tip.m_strText = tr("PCB校准失败");
-        tip.exec();
+        ShowOperatorTip(tr("PCB校准失败"));
     }
     if (m_pProgram) {
         m_pProgram->SetPcbCalib(calib);

@@ -1,12 +1,12 @@
 #include "calib/FormSysCompensate.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/SysCompensation.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "ui_FormSysCompensate.h"
@@ -92,9 +92,7 @@ void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value
     if (!ok)
         v = 0.0;
     if (!FixedPoint::InRange(v, -kLimit, kLimit, kCheckDecimals)) {
-        DlgTip tip(this);
-        tip.m_strText = tr("参数设置不在范围内");
-        tip.exec();
+        ShowOperatorTip(tr("参数设置不在范围内"));
         return;
     }
     *value = v;

@@ -6,7 +6,6 @@
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
 #include "ui_FormFileEditST.h"
@@ -163,9 +162,7 @@ void FormFileEditST::StoreRecord()
 
 bool FormFileEditST::ConfirmStackWide()
 {
-    DlgConfirm dlg(this);
-    dlg.m_strText = tr("料栈所有器件对应的参数值均改变");
-    return dlg.exec() == 1;
+    return AskOperatorConfirm(tr("料栈所有器件对应的参数值均改变"));
 }
 
 void FormFileEditST::CommitStackWide(int field)

@@ -1,8 +1,7 @@
 #include "files/FileTransferPage.h"
 
+#include "core/OperatorDialogs.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
-#include "shell/DlgTip.h"
 #include "shell/FileCopy.h"
 #include "shell/FormSmt.h"
 
@@ -174,12 +173,9 @@ FileTransferPage::Outcome FileTransferPage::CopyNamed(const QString& name, const
     const QString programPath = ProgramDir() + QLatin1Char('/') + name;
     const QString& source = m_role.toFiles ? diskPath : programPath;
     const QString& target = m_role.toFiles ? programPath : diskPath;
-    if (QFileInfo::exists(target)) {
-        DlgConfirm confirm(this);
-        confirm.m_strText = m_role.overwrite + QLatin1Char('(') + name + QLatin1Char(')');
-        if (confirm.exec() != 1)
-            return Outcome::Declined;
-    }
+    if (QFileInfo::exists(target)
+        && !AskOperatorConfirm(m_role.overwrite + QLatin1Char('(') + name + QLatin1Char(')')))
+        return Outcome::Declined;
     if (CopyFileReplace(source, target)) {
         qWarning() << "Copy success";
         return Outcome::Copied;
@@ -190,9 +186,7 @@ FileTransferPage::Outcome FileTransferPage::CopyNamed(const QString& name, const
 
 void FileTransferPage::Tell(bool done)
 {
-    DlgTip tip(this);
-    tip.m_strText = done ? m_role.done : m_role.failed;
-    tip.exec();
+    ShowOperatorTip(done ? m_role.done : m_role.failed);
 }
 
 void FileTransferPage::CopyCurrent()

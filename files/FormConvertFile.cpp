@@ -1,10 +1,9 @@
 #include "files/FormConvertFile.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
-#include "shell/DlgTip.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
@@ -105,14 +104,10 @@ void FormConvertFile::btnDelClicked()
     if (k < 0)
         return;
     if (m_vecFiles[k].name.isEmpty()) {
-        DlgTip tip(this);
-        tip.m_strText = tr("没有匹配的可删除的文件!");
-        tip.exec();
+        ShowOperatorTip(tr("没有匹配的可删除的文件!"));
         return;
     }
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("删除当前工作文件，确认则执行操作");
-    if (confirm.exec() != 1)
+    if (!AskOperatorConfirm(tr("删除当前工作文件，确认则执行操作")))
         return;
     FilesFolder::RemoveListed(m_vecFiles[k].fileName);
     LoadFileList(QStringLiteral("Files"));

@@ -1,9 +1,9 @@
 #include "files/FormFileConvertEditSt.h"
 
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
 
 #include <QLabel>
@@ -85,9 +85,7 @@ void FormFileConvertEditSt::CommitStackWide(int field)
 
 bool FormFileConvertEditSt::ConfirmStackWide()
 {
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("料栈所有器件对应的参数值均改变");
-    return confirm.exec() == 1;
+    return AskOperatorConfirm(tr("料栈所有器件对应的参数值均改变"));
 }
 
 void FormFileConvertEditSt::btnStationClicked()

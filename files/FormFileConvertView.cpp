@@ -1,10 +1,10 @@
 #include "files/FormFileConvertView.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
@@ -358,9 +358,7 @@ void FormFileConvertView::OnTcnSelchangeTab1()
         RefreshCurrentTable();
         return;
     }
-    DlgTip tip;
-    tip.m_strText = tr("文件未转换，请先转换CSV文件");
-    tip.exec();
+    ShowOperatorTip(tr("文件未转换，请先转换CSV文件"));
     ui->tabWidget->setCurrentIndex(kTabCsv);
 }
 

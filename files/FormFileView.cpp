@@ -1,10 +1,9 @@
 #include "files/FormFileView.h"
 
+#include "core/OperatorDialogs.h"
 #include "files/FileNames.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FileCopy.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
@@ -108,14 +107,10 @@ void FormFileView::btnDelClicked()
     if (!item)
         return;
     if (item->name.isEmpty()) {
-        DlgTip tip(this);
-        tip.m_strText = tr("没有匹配的可删除的文件!");
-        tip.exec();
+        ShowOperatorTip(tr("没有匹配的可删除的文件!"));
         return;
     }
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("删除当前文件，确认则执行操作");
-    if (confirm.exec() != 1)
+    if (!AskOperatorConfirm(tr("删除当前文件，确认则执行操作")))
         return;
     FilesFolder::RemoveListed(item->fileName);
 
@@ -137,9 +132,7 @@ void FormFileView::btnCopyClicked()
     QString targetName = FileNames::Base(fileName) + QStringLiteral("Copy.") + FileNames::Suffix(fileName);
     bool copy = true;
     if (QFileInfo::exists(FilePath(targetName))) {
-        DlgTip tip(this);
-        tip.m_strText = tr("该文件已存在，请重新命名！");
-        tip.exec();
+        ShowOperatorTip(tr("该文件已存在，请重新命名！"));
         DlgParamAlphaSet keyboard;
         keyboard.m_strPrompt = tr("文件重命名");
         keyboard.m_strValue = FileNames::Base(fileName);
@@ -170,9 +163,7 @@ void FormFileView::btnRenameClicked()
     const QString newName = keyboard.m_strValue + QLatin1Char('.') + FileNames::Suffix(oldName);
     if (!FileNames::IsEnteredName(keyboard.m_strValue, newName)
         || !QFile::rename(FilePath(oldName), FilePath(newName))) {
-        DlgTip tip(this);
-        tip.m_strText = tr("文件重命名失败,是否有同名文件.");
-        tip.exec();
+        ShowOperatorTip(tr("文件重命名失败,是否有同名文件."));
         return;
     }
     ReloadSelecting(newName.toLower());

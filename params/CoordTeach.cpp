@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
 #include "core/base/FixedPoint.h"
 #include "params/ParamEdit.h"
@@ -49,9 +50,9 @@ ToolFacts Facts(Tool tool)
 }
 
 // Writes X and Y as taught (refused only when a field cannot hold one).
-ParamEdit::Result WriteXY(QWidget* parent, const char* xKey, qint64 x, const char* yKey, qint64 y)
+ParamEdit::Result WriteXY(const char* xKey, qint64 x, const char* yKey, qint64 y)
 {
-    return ParamEdit::WriteTaught(parent, {{QString::fromLatin1(xKey), x}, {QString::fromLatin1(yKey), y}});
+    return ParamEdit::WriteTaught({{QString::fromLatin1(xKey), x}, {QString::fromLatin1(yKey), y}});
 }
 
 } // namespace
@@ -75,7 +76,7 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
     // the move.
     if (!MachineMoves::SendKeyCommand("CmdULampOn"))
         return ParamEdit::Refused;
-    ParamEdit::ShowTip(parent, instruction);
+    ShowOperatorTip(instruction);
     // A move never written has shown its tip.
     ParamEdit::Result result = ParamEdit::Refused;
     if (MachineMoves::MoveTo(camera[0], camera[1], tool)) {
@@ -83,9 +84,9 @@ ParamEdit::Result CalibTool(QWidget* parent, Tool tool, const QString& instructi
         if (taught.result == 1) {
             const qint64 x = Units(stored[0] / 100.0 - taught.x);
             const qint64 y = Units(stored[1] / 100.0 - taught.y);
-            result = WriteXY(parent, f.xKey, x, f.yKey, y);
+            result = WriteXY(f.xKey, x, f.yKey, y);
         } else {
-            ParamEdit::ShowTip(parent, abandon);
+            ShowOperatorTip(abandon);
             result = ParamEdit::Cancelled;
         }
     }
@@ -107,20 +108,20 @@ ParamEdit::Result TeachUpCamera(QWidget* parent, const QString& firstTip, const 
     // dialog.
     if (!MachineMoves::SendKeyCommand("CmdULampOn"))
         return ParamEdit::Refused;
-    ParamEdit::ShowTip(parent, firstTip);
+    ShowOperatorTip(firstTip);
     if (OrientDialogRegistry::Run(parent, 129, 1).result != 1) {
         MachineMoves::SendWaited("CmdULampOff");
         return ParamEdit::Cancelled;
     }
     MachineMoves::SendWaited("CmdULampOff");
-    ParamEdit::ShowTip(parent, secondTip);
+    ShowOperatorTip(secondTip);
     // A move never written has shown its tip.
     if (!MachineMoves::MoveTo(old[0], old[1], 3))
         return ParamEdit::Refused;
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
-    return WriteXY(parent, "OriginDevX", Units(taught.x + old[0] / 100.0), "OriginDevY",
+    return WriteXY("OriginDevX", Units(taught.x + old[0] / 100.0), "OriginDevY",
                    Units(taught.y + old[1] / 100.0));
 }
 
@@ -134,7 +135,7 @@ ParamEdit::Result TeachPcbOrigin(QWidget* parent)
     const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
-    return WriteXY(parent, "PCBOriginX", Units(taught.x + old[0] / 100.0), "PCBOriginY",
+    return WriteXY("PCBOriginX", Units(taught.x + old[0] / 100.0), "PCBOriginY",
                    Units(taught.y + old[1] / 100.0));
 }
 

@@ -197,5 +197,5 @@ void FormParamSetSysAdvance::btnBackupRestoreClicked()
 void FormParamSetSysAdvance::btnSaveClicked()
 {
     // The page keeps no saved mark: a save not stored shows only its tip.
-    SysParamsSave::Store(this);
+    SysParamsSave::Store();
 }

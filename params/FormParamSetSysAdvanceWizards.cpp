@@ -5,13 +5,13 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "params/CoordTeach.h"
 #include "params/ParamEdit.h"
 #include "params/ParamRows.h"
 #include "program/StackIds.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgFileBrows.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/MachineMoves.h"
@@ -80,7 +80,7 @@ void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
     bool ok = false;
     const int n = pad.GetValueText().toInt(&ok, 10);
     if (!ok || n < kFirstStack || n > kLastStack) {
-        ParamEdit::ShowRangeTip(this);
+        ParamEdit::ShowRangeTip();
         return;
     }
     // The pin position the taught offset moves, as the controller holds it.
@@ -91,7 +91,7 @@ void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
     double dy = 0;
     if (!TeachPin(this, n, &dx, &dy))
         return;
-    ParamEdit::WriteTaught(this, {{StationKey("X", n), CoordTeach::Units(dx) + station[0]},
+    ParamEdit::WriteTaught({{StationKey("X", n), CoordTeach::Units(dx) + station[0]},
                                   {StationKey("Y", n), CoordTeach::Units(dy) + station[1]}});
 }
 
@@ -122,16 +122,15 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
                << ParamEdit::Taught{StationKey("Y", n), uy + stations[n][1]};
     }
     if (!ParamEdit::FitTheirFields(values)) {
-        ParamEdit::ShowRangeTip(this);
+        ParamEdit::ShowRangeTip();
         return;
     }
 
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作")
-                            .arg(int(kFirstStack))
-                            .arg(int(kLastStack))
-                            .arg(FixedPoint::FormatUnits(ux, 2), FixedPoint::FormatUnits(uy, 2));
-    if (confirm.exec() != 1 || !g_pMachine)
+    const QString question = tr("料栈%1-%2的拉针位置都将移动 X %3 mm, Y %4 mm，确认则执行该操作")
+                                 .arg(int(kFirstStack))
+                                 .arg(int(kLastStack))
+                                 .arg(FixedPoint::FormatUnits(ux, 2), FixedPoint::FormatUnits(uy, 2));
+    if (!AskOperatorConfirm(question) || !g_pMachine)
         return;
 
     // A write left unanswered goes on, and its stack is named after the
@@ -152,7 +151,7 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
             failed << QString::number(kFirstStack + i / 2);
     }
     if (!failed.isEmpty())
-        ParamEdit::ShowTip(this, tr("以下料栈的拉针位置写入失败: %1").arg(failed.join(QStringLiteral(", "))));
+        ShowOperatorTip(tr("以下料栈的拉针位置写入失败: %1").arg(failed.join(QStringLiteral(", "))));
 }
 
 void FormParamSetSysAdvance::btnCommSetClicked()

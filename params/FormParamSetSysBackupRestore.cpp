@@ -2,12 +2,12 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "params/DlgProgressTip.h"
 #include "params/HubButtons.h"
 #include "params/ParamBkRestoreThread.h"
 #include "params/ParamEdit.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysBackupRestore.h"
@@ -50,13 +50,6 @@ void FormParamSetSysBackupRestore::showEvent(QShowEvent* event)
         g_pFormSmt->SetPageTitle(kPageSysBackupRestore, QString());
 }
 
-bool FormParamSetSysBackupRestore::Confirm(const QString& question)
-{
-    DlgConfirm confirm;
-    confirm.m_strText = question;
-    return confirm.exec() == 1;
-}
-
 bool FormParamSetSysBackupRestore::RefusedUnsent(const DlgProgressTip& progress)
 {
     // The worker stopped at a send the controller never got: a read (before
@@ -78,7 +71,7 @@ void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
     // The backup is read from the controller: offline nothing is asked.
     if (RefusedOffline())
         return;
-    if (!Confirm(tr("机器系统参数备份，确认则执行操作")))
+    if (!AskOperatorConfirm(tr("机器系统参数备份，确认则执行操作")))
         return;
     DlgProgressTip progress;
     progress.m_strText = tr("正在备份系统设置，请稍候……");
@@ -87,7 +80,7 @@ void FormParamSetSysBackupRestore::btnBackupSysSetClicked()
     if (RefusedUnsent(progress))
         return;
     // Finished only when the whole image is on disk.
-    ParamEdit::ShowTip(nullptr, done ? tr("系统设置备份已完成") : tr("系统设置备份失败"));
+    ShowOperatorTip(done ? tr("系统设置备份已完成") : tr("系统设置备份失败"));
 }
 
 void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
@@ -97,7 +90,7 @@ void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
     // nothing either, and is said online).
     if (RefusedOffline())
         return;
-    if (!Confirm(tr("恢复用户保存的系统参数设置，确认则执行操作")))
+    if (!AskOperatorConfirm(tr("恢复用户保存的系统参数设置，确认则执行操作")))
         return;
     DlgProgressTip progress;
     progress.m_strText = tr("恢复系统设置，请稍候……");
@@ -110,10 +103,10 @@ void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
             text = tr("没有系统设置备份文件，系统设置未改变");
         else if (progress.Failure() == ParamBkRestoreThread::BadBackup)
             text = tr("系统设置备份文件大小不对，系统设置未改变");
-        ParamEdit::ShowTip(nullptr, text);
+        ShowOperatorTip(text);
         return;
     }
-    ParamEdit::ShowTip(nullptr, tr("系统设置恢复已完成"));
+    ShowOperatorTip(tr("系统设置恢复已完成"));
     if (g_pMachine) {
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
         g_pMachine->ClearCurPos();
@@ -131,7 +124,7 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     // cancelled question leaves it.
     if (!g_pMachine || RefusedOffline())
         return;
-    if (!Confirm(tr("系统参数恢复出厂设置，确认则执行操作"))) {
+    if (!AskOperatorConfirm(tr("系统参数恢复出厂设置，确认则执行操作"))) {
         if (g_pFormSmt)
             g_pFormSmt->GoHome();
         return;
@@ -159,11 +152,11 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     // the copy stays forgotten, and whatever sends from it reads it first.
     if (!RefusedNotWritten(reset) && !ReadSysTableAgainRefused()) {
         if (restore <= 0)
-            ParamEdit::ShowTip(this, tr("控制器未确认恢复出厂设置，请检查机器"));
+            ShowOperatorTip(tr("控制器未确认恢复出厂设置，请检查机器"));
         else if (reset <= 0)
-            ParamEdit::ShowTip(this, tr("控制器未确认机器复位，请检查机器"));
+            ShowOperatorTip(tr("控制器未确认机器复位，请检查机器"));
         else
-            ParamEdit::ShowTip(this, tr("恢复出厂设置已完成"));
+            ShowOperatorTip(tr("恢复出厂设置已完成"));
     }
     QThread::msleep(500);
     if (!g_pFormSmt)

@@ -33,7 +33,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static bool Confirm(const QString& question);
     // True, after the refusal's tip, when the progress dialog's worker
     // stopped at a read, a download chunk or a save that was never written.
     static bool RefusedUnsent(const DlgProgressTip& progress);

@@ -131,7 +131,7 @@ void FormParamSetSysIC::TeachPosition(int row)
     if (taught.result != 1)
         return;
     const ParamEdit::Result written =
-        ParamEdit::WriteTaught(this, {{xItem.key, CoordTeach::Units(taught.x + held[0] / 100.0)},
+        ParamEdit::WriteTaught({{xItem.key, CoordTeach::Units(taught.x + held[0] / 100.0)},
                                       {yItem.key, CoordTeach::Units(taught.y + held[1] / 100.0)}});
     MarkLastTouched(m_nLastStack);
     // A change to save only when a value was written, answered or not.

@@ -2,10 +2,10 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "params/HubButtons.h"
 #include "params/ParamEdit.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/MachineMoves.h"
@@ -166,7 +166,7 @@ void FormParamSetSysInner::btnSaveClicked()
 {
     // The changes count as saved only once the controller has stored them;
     // otherwise the tip says why.
-    if (SysParamsSave::Store(this) && g_pFormSmt)
+    if (SysParamsSave::Store() && g_pFormSmt)
         g_pFormSmt->m_bInnerParamSaved = true;
 }
 
@@ -175,9 +175,7 @@ void FormParamSetSysInner::btnSaveFactoryClicked()
     // Both saves need the controller: offline nothing is asked.
     if (RefusedOffline())
         return;
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("保存出厂默认设置，确认则执行该操作");
-    if (confirm.exec() != 1)
+    if (!AskOperatorConfirm(tr("保存出厂默认设置，确认则执行该操作")))
         return;
     // A system save never written (the port refusing it, no machine) gets
     // the refusal's tip, and the factory save is not sent; so does a
@@ -188,5 +186,5 @@ void FormParamSetSysInner::btnSaveFactoryClicked()
     const int stored = saved > 0 ? MachineMoves::SendWaited("CmdSaveToFactoryFile") : saved;
     if (RefusedNotWritten(stored))
         return;
-    ParamEdit::ShowTip(this, stored > 0 ? tr("保存出厂设置已完成") : tr("控制器未确认保存，出厂设置未保存"));
+    ShowOperatorTip(stored > 0 ? tr("保存出厂设置已完成") : tr("控制器未确认保存，出厂设置未保存"));
 }

@@ -143,7 +143,7 @@ void FormParamSetSysOther::EditParam(int row, int column)
     qint64 units = 0;
     if (!ParamRows::EntryUnits(pad.GetValueText(), 0, &units) || units < kVisualSwitchDelayMin
         || units > kVisualSwitchDelayMax) {
-        ParamEdit::ShowRangeTip(this);
+        ParamEdit::ShowRangeTip();
         return;
     }
     g_nSysVSDelay = int(units);

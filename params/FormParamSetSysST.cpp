@@ -5,6 +5,7 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "params/CoordTeach.h"
 #include "params/StackPages.h"
 #include "params/StackTeachMarks.h"
@@ -57,7 +58,7 @@ FormParamSetSysST::~FormParamSetSysST()
             QTimer::singleShot(0, qApp, [refusal] { RefusedNotWritten(refusal); });
         } else if (!m_strLeftReport.isEmpty()) {
             const QString text = m_strLeftReport;
-            QTimer::singleShot(0, qApp, [text] { ParamEdit::ShowTip(nullptr, text); });
+            QTimer::singleShot(0, qApp, [text] { ShowOperatorTip(text); });
         }
     }
     delete ui;
@@ -243,7 +244,7 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     }
     const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
     const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
-    const ParamEdit::Result written = ParamEdit::WriteTaught(this, {{xItem.key, x}, {yItem.key, y}});
+    const ParamEdit::Result written = ParamEdit::WriteTaught({{xItem.key, x}, {yItem.key, y}});
     MarkLastTouched(m_nLastStack, m_nLastGroup);
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))
@@ -317,6 +318,6 @@ void FormParamSetSysST::OnInitFinished()
     // A send that never reached the port ended it: the shared tip says why,
     // in place of the stacks it kept from being written.
     if (!RefusedNotWritten(refusal) && !failed.isEmpty())
-        ParamEdit::ShowTip(this, UnwrittenText(failed));
+        ShowOperatorTip(UnwrittenText(failed));
     emit InitialisationFinished();
 }

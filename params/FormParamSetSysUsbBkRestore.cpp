@@ -1,10 +1,10 @@
 #include "params/FormParamSetSysUsbBkRestore.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/SystemSettings.h"
 #include "params/ParamBkRestoreThread.h"
 #include "params/ParamEdit.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/FileCopy.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
@@ -116,31 +116,24 @@ QString FormParamSetSysUsbBkRestore::DiskRootNow()
     return !root.isEmpty() && QDir(root).exists() ? root : QString();
 }
 
-bool FormParamSetSysUsbBkRestore::Confirm(const QString& question)
-{
-    DlgConfirm confirm(this);
-    confirm.m_strText = question;
-    return confirm.exec() == 1;
-}
-
 void FormParamSetSysUsbBkRestore::CopyAndTell(const QString& source, const QString& target, bool out,
                                               const QString& suffix)
 {
     const bool copied = CopyFileReplace(source, target);
     const QString word = out ? (copied ? tr("导出完成！") : tr("导出失败！"))
                              : (copied ? tr("导入完成！") : tr("导入失败！"));
-    ParamEdit::ShowTip(this, word + suffix);
+    ShowOperatorTip(word + suffix);
 }
 
 void FormParamSetSysUsbBkRestore::btnLoadOutSysParamClicked()
 {
-    if (!Confirm(tr("导出系统参数到U盘，确认则执行该操作")))
+    if (!AskOperatorConfirm(tr("导出系统参数到U盘，确认则执行该操作")))
         return;
     m_pBtnLoadOutSysParam->setEnabled(false);
     m_pRunningKey = m_pBtnLoadOutSysParam;
     const QString root = DiskRootNow();
     if (root.isEmpty())
-        ParamEdit::ShowTip(this, tr("导出失败！") + tr("(未检测到U盘)"));
+        ShowOperatorTip(tr("导出失败！") + tr("(未检测到U盘)"));
     else
         CopyAndTell(ParamBkRestoreThread::BackupPath(), root + QStringLiteral("/sys_params.smt"), true, QString());
     m_pRunningKey = nullptr;
@@ -149,16 +142,16 @@ void FormParamSetSysUsbBkRestore::btnLoadOutSysParamClicked()
 
 void FormParamSetSysUsbBkRestore::btnLoadInSysParamClicked()
 {
-    if (!Confirm(tr("从U盘导入系统参数，确认则执行该操作")))
+    if (!AskOperatorConfirm(tr("从U盘导入系统参数，确认则执行该操作")))
         return;
     m_pBtnLoadInSysParam->setEnabled(false);
     m_pRunningKey = m_pBtnLoadInSysParam;
     const QString root = DiskRootNow();
     const QString target = ParamBkRestoreThread::BackupPath();
     if (root.isEmpty())
-        ParamEdit::ShowTip(this, tr("导入失败！") + tr("(未检测到U盘)"));
+        ShowOperatorTip(tr("导入失败！") + tr("(未检测到U盘)"));
     else if (!QDir(QFileInfo(target).path()).exists())
-        ParamEdit::ShowTip(this, tr("导入失败！"));
+        ShowOperatorTip(tr("导入失败！"));
     else
         CopyAndTell(root + QStringLiteral("/sys_params.smt"), target, false, QString());
     m_pRunningKey = nullptr;
@@ -167,13 +160,13 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysParamClicked()
 
 void FormParamSetSysUsbBkRestore::btnLoadInSysINIClicked()
 {
-    if (!Confirm(tr("从U盘导入系统配置，确认则执行该操作")))
+    if (!AskOperatorConfirm(tr("从U盘导入系统配置，确认则执行该操作")))
         return;
     m_pBtnLoadInSysINI->setEnabled(false);
     m_pRunningKey = m_pBtnLoadInSysINI;
     const QString root = DiskRootNow();
     if (root.isEmpty()) {
-        ParamEdit::ShowTip(this, tr("导入失败！") + tr("(未检测到U盘)"));
+        ShowOperatorTip(tr("导入失败！") + tr("(未检测到U盘)"));
     } else {
         for (const QString& file : IniFiles()) {
             const QString source = root + QLatin1Char('/') + file;
@@ -187,13 +180,13 @@ void FormParamSetSysUsbBkRestore::btnLoadInSysINIClicked()
 
 void FormParamSetSysUsbBkRestore::btnLoadOutSysINIClicked()
 {
-    if (!Confirm(tr("导出系统配置到U盘，确认则执行该操作")))
+    if (!AskOperatorConfirm(tr("导出系统配置到U盘，确认则执行该操作")))
         return;
     m_pBtnLoadOutSysINI->setEnabled(false);
     m_pRunningKey = m_pBtnLoadOutSysINI;
     const QString root = DiskRootNow();
     if (root.isEmpty()) {
-        ParamEdit::ShowTip(this, tr("导出失败！") + tr("(未检测到U盘)"));
+        ShowOperatorTip(tr("导出失败！") + tr("(未检测到U盘)"));
     } else {
         for (const QString& file : IniFiles()) {
             CopyAndTell(WorkPath(file), root + QLatin1Char('/') + file, true, QStringLiteral("(%1)").arg(file));

@@ -43,7 +43,6 @@ protected:
 
 private:
     void EnableKeys(bool on);
-    bool Confirm(const QString& question);
     // The disk's root as it is now; empty when no disk is present.
     static QString DiskRootNow();
     // Copies and reports; `suffix` follows the tip's word.

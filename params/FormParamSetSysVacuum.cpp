@@ -184,7 +184,7 @@ void FormParamSetSysVacuum::btnVacuum2Clicked()
 void FormParamSetSysVacuum::btnSaveClicked()
 {
     // Not stored: the tip, and the changes stay marked unsaved.
-    if (SysParamsSave::Store(this) && g_pFormSmt)
+    if (SysParamsSave::Store() && g_pFormSmt)
         g_pFormSmt->m_bVacuumParamSaved = true;
 }
 

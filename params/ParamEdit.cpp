@@ -1,26 +1,19 @@
 #include "params/ParamEdit.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "params/ParamRows.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/ValueKey.h"
 
 #include <QCoreApplication>
 
 namespace ParamEdit {
 
-void ShowTip(QWidget* parent, const QString& text)
+void ShowRangeTip()
 {
-    DlgTip tip(parent);
-    tip.m_strText = text;
-    tip.exec();
-}
-
-void ShowRangeTip(QWidget* parent)
-{
-    ShowTip(parent, QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
+    ShowOperatorTip(QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
 }
 
 bool Wrote(Result result)
@@ -64,7 +57,7 @@ Result EditItem(QWidget* page, const ParamItem& item, const QString& shown, bool
     qint64 units = 0;
     if (!ParamRows::EntryUnits(pad.GetValueText(), int(item.decimals), &units)
         || !ParamRows::Accepts(item, units)) {
-        ShowRangeTip(page);
+        ShowRangeTip();
         return OutOfRange;
     }
     return WriteUnits(item, units);
@@ -80,14 +73,14 @@ bool FitTheirFields(const QVector<Taught>& values)
     return true;
 }
 
-Result WriteTaught(QWidget* parent, const QVector<Taught>& values)
+Result WriteTaught(const QVector<Taught>& values)
 {
     if (!g_pMachine)
         return Refused;
     // Taught positions are written as computed: the dictionary's range is
     // for typed values.
     if (!FitTheirFields(values)) {
-        ShowRangeTip(parent);
+        ShowRangeTip();
         return OutOfRange;
     }
     int taken = 0;

@@ -61,18 +61,16 @@ struct Taught
 bool FitTheirFields(const QVector<Taught>& values);
 
 // Writes taught values as computed, without the range check of a typed
-// value. When one does not fit its parameter's field, shows the range tip
-// over `parent`, writes none and answers OutOfRange. Otherwise writes them
+// value. When one does not fit its parameter's field, shows the range tip,
+// writes none and answers OutOfRange. Otherwise writes them
 // in order; the first that never reaches the port gets the refusal's tip
 // (as a typed value's, ValueKey::Write) and ends the writes. Answers
 // Written when the controller took every one, WriteFailed when one at
 // least was written but not every one taken, and Refused when none reached
 // the port (without a machine: no tip).
-Result WriteTaught(QWidget* parent, const QVector<Taught>& values);
+Result WriteTaught(const QVector<Taught>& values);
 
-// The range tip over `parent`.
-void ShowRangeTip(QWidget* parent);
-// A plain tip over `parent`.
-void ShowTip(QWidget* parent, const QString& text);
+// The operator's tip (ShowOperatorTip) saying a value is out of range.
+void ShowRangeTip();
 
 } // namespace ParamEdit

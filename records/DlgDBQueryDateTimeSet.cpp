@@ -1,8 +1,8 @@
 #include "records/DlgDBQueryDateTimeSet.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FieldKeypad.h"
 #include "ui_DlgDBQueryDateTimeSet.h"
 
@@ -114,11 +114,9 @@ void DlgDBQueryDateTimeSet::btnOKClicked()
 {
     // The day may have been keyed before the month or the year changed.
     if (!Tool::IsValidDate(m_nYear, m_nMonth, m_nDay)) {
-        DlgTip tip(this);
-        tip.m_strText = QStringLiteral("%1(%2(1-%3))")
+        ShowOperatorTip(QStringLiteral("%1(%2(1-%3))")
                             .arg(tr("参数设置不在范围内"), tr("日"),
-                                 QString::number(Tool::GetDaysOfMonth(m_nYear, m_nMonth)));
-        tip.exec();
+                                 QString::number(Tool::GetDaysOfMonth(m_nYear, m_nMonth))));
         return;
     }
     m_strResult = QStringLiteral("%1-%2-%3 %4:%5:%6")

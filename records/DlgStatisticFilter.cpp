@@ -1,12 +1,12 @@
 #include "records/DlgStatisticFilter.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgFileBrows.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTimeSet.h"
-#include "shell/DlgTip.h"
 #include "ui_DlgStatisticFilter.h"
 
 #include <QStringList>
@@ -225,9 +225,7 @@ void DlgStatisticFilter::EditBound(AeroButton* key, const QString& name, qint32 
     if (!ok)
         v = 0;
     if (v < low || v > high) {
-        DlgTip tip;
-        tip.m_strText = message.arg(tr("参数设置不在范围内"), QString::number(v));
-        tip.exec();
+        ShowOperatorTip(message.arg(tr("参数设置不在范围内"), QString::number(v)));
         return;
     }
     *member = qint32(v);

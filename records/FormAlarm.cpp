@@ -1,14 +1,13 @@
 #include "records/FormAlarm.h"
 
 #include "core/EventLogInfo.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "core/base/UserRights.h"
 #include "records/AlarmClearLog.h"
 #include "records/DlgAlarmDetail.h"
 #include "records/FormAlarmHistory.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "ui_FormAlarm.h"
@@ -198,14 +197,10 @@ void FormAlarm::btnClearAllAlarnClicked()
     if (!g_pFormSmt || !g_pEventLogInfo)
         return;
     if (!g_UserRights.CanDo(g_UserRights.m_RightsItems[UserRights::AlarmDelItem])) {
-        DlgTip tip(this);
-        tip.m_strText = tr("没有权限");
-        tip.exec();
+        ShowOperatorTip(tr("没有权限"));
         return;
     }
-    DlgConfirm confirm(this);
-    confirm.m_strText = tr("清除所有报警,请确认.");
-    if (confirm.exec() != 1)
+    if (!AskOperatorConfirm(tr("清除所有报警,请确认.")))
         return;
     S_AlarmInfo alarm;
     while (g_pEventLogInfo->TakeFirstAlarm(&alarm))

@@ -1,11 +1,11 @@
 #include "records/FormStatistic.h"
 
+#include "core/OperatorDialogs.h"
 #include "records/DlgStatisticFilter.h"
 #include "records/DlgStatisticRecord.h"
 #include "records/HistoryQuery.h"
 #include "records/StatisticRows.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/TableCell.h"
@@ -189,9 +189,7 @@ void FormStatistic::OpenRecord()
 {
     const int shown = LineCount();
     if (selRow < 0 || selRow >= shown) {
-        DlgTip tip;
-        tip.m_strText = tr("请选择一条有效记录");
-        tip.exec();
+        ShowOperatorTip(tr("请选择一条有效记录"));
         return;
     }
     // The window's rows: the top line is the oldest.

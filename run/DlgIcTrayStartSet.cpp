@@ -1,13 +1,13 @@
 #include "run/DlgIcTrayStartSet.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/ValueKey.h"
 #include "ui_DlgIcTrayStartSet.h"
 
@@ -90,9 +90,7 @@ void DlgIcTrayStartSet::ShowTray()
 
 void DlgIcTrayStartSet::TellOutOfRange()
 {
-    DlgTip tip(this);
-    tip.m_strText = tr("参数设置不在范围内");
-    tip.exec();
+    ShowOperatorTip(tr("参数设置不在范围内"));
 }
 
 void DlgIcTrayStartSet::btnLeftClicked()

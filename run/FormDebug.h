@@ -97,7 +97,6 @@ private:
     // 0) when `accept` takes it; false when the keypad was cancelled, or
     // after the range tip when the number was refused.
     bool AskNumber(const QString& prompt, bool (*accept)(int), int* n);
-    void ShowRangeTip();
     // Up-camera view of a head: move, lamp on, teach, lamp off.
     void HeadToUpCamera(const char* command, int kind, int tool);
 

@@ -5,10 +5,10 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "program/StackIds.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
@@ -53,15 +53,8 @@ bool FormDebug::AskNumber(const QString& prompt, bool (*accept)(int), int* n)
     *n = pad.m_strValue.toInt(nullptr, 10); // 0 when not a number
     if (accept(*n))
         return true;
-    ShowRangeTip();
+    ShowOperatorTip(tr("参数设置不在范围内"));
     return false;
-}
-
-void FormDebug::ShowRangeTip()
-{
-    DlgTip tip(this);
-    tip.m_strText = tr("参数设置不在范围内");
-    tip.exec();
 }
 
 void FormDebug::btnToFarClicked()

@@ -6,10 +6,9 @@
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "ui_FormRun.h"
@@ -51,9 +50,7 @@ FormRun::FormRun(QWidget* parent)
 
     ProgramFileLoadMgr* program = g_pMachine->LoadMgr();
     if (!program) {
-        DlgTip tip(this);
-        tip.m_strText = tr("程序文件未导入");
-        tip.exec();
+        ShowOperatorTip(tr("程序文件未导入"));
         return;
     }
     m_strWorkFile = program->GetProgramFileName();
@@ -98,9 +95,7 @@ void FormRun::closeEvent(QCloseEvent* event)
         return;
     }
     if (MachineActive()) {
-        DlgConfirm ask(this);
-        ask.m_strText = tr("退出文件加载将终止贴片机运行");
-        if (ask.exec() != 1) {
+        if (!AskOperatorConfirm(tr("退出文件加载将终止贴片机运行"))) {
             // The run goes on: the page, its counts and the program stay.
             event->ignore();
             return;

@@ -8,10 +8,10 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/MessageSink.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
-#include "shell/DlgTip.h"
 
 int FormRun::CheckProgram(int& check) const
 {
@@ -48,9 +48,7 @@ bool FormRun::PreRunCheckPasses()
     int check = 0;
     const int r = CheckProgram(check);
     if (check != 0 || r == -4) {
-        DlgTip tip(this);
-        tip.m_strText = check != 0 ? Tool::GetEcCheckText(check) : tr("无可用的拼板");
-        tip.exec();
+        ShowOperatorTip(check != 0 ? Tool::GetEcCheckText(check) : tr("无可用的拼板"));
         return false;
     }
     if (r < 0) {

@@ -6,15 +6,14 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/DlgIcTrayStartSet.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "ui_FormRun.h"
@@ -36,11 +35,9 @@ bool AskIndex(QWidget* parent, const QString& name, int upper, int current, int&
     return true;
 }
 
-void TipOutOfRange(QWidget* parent)
+void TipOutOfRange()
 {
-    DlgTip tip(parent);
-    tip.m_strText = QObject::tr("参数设置不在范围内");
-    tip.exec();
+    ShowOperatorTip(QObject::tr("参数设置不在范围内"));
 }
 
 } // namespace
@@ -58,7 +55,7 @@ void FormRun::btnEcFirstClicked()
     if (!AskIndex(this, tr("元器件开始序号"), n, g_pMachine->m_nNextEc, v))
         return;
     if (v < 0 || v >= n) {
-        TipOutOfRange(this);
+        TipOutOfRange();
         return;
     }
     g_pMachine->m_nResumeEc = qint16(v);
@@ -86,7 +83,7 @@ void FormRun::btnPinBanFirstClicked()
     if (!AskIndex(this, tr("拼板开始序号"), b, g_pMachine->m_nCurBoard, v))
         return;
     if (v < 0 || v >= b) {
-        TipOutOfRange(this);
+        TipOutOfRange();
         return;
     }
     const int g = program->GetNextBoardIndex(qint16(v));
@@ -116,9 +113,7 @@ void FormRun::btnVacuumCheckClicked()
     if (!g_pMachine || RefusedOffline())
         return;
     const bool on = g_pMachine->IsVacuumCheckOpen();
-    DlgConfirm ask(this);
-    ask.m_strText = on ? tr("关闭真空检测开关") : tr("打开真空检测开关");
-    if (ask.exec() != 1)
+    if (!AskOperatorConfirm(on ? tr("关闭真空检测开关") : tr("打开真空检测开关")))
         return;
     // The icon shows the requested state until the status redraws it; a
     // command never written (the link gone while the question was open)

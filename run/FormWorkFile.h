@@ -83,6 +83,4 @@ private:
     static void TakeSysStackOffsets();
     // Load helpers (FormWorkFileLoad.cpp).
     bool SendRunData();
-    // The tip for run data that went out and was not taken.
-    void TellRunDataNotSent();
 };

@@ -4,12 +4,11 @@
 #include "run/FormWorkFile.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgParamAlphaSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
@@ -60,27 +59,19 @@ void FormWorkFile::CreateOrTell(const QString& fileName)
     QString error;
     if (CreateEmptyFile(fileName, &error))
         return;
-    DlgTip tip(this);
-    tip.m_strText = tr("新建文件%1失败：%2").arg(fileName, error);
-    tip.exec();
+    ShowOperatorTip(tr("新建文件%1失败：%2").arg(fileName, error));
 }
 
 void FormWorkFile::btnNewClicked()
 {
-    {
-        DlgConfirm confirm(this);
-        confirm.m_strText = tr("新建工作文件，确认则执行操作");
-        if (confirm.exec() != 1)
-            return;
-    }
+    if (!AskOperatorConfirm(tr("新建工作文件，确认则执行操作")))
+        return;
     QString name = QStringLiteral("new%1.dpv").arg(m_nFileCount + 1);
     const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), name);
     if (!QFile::exists(path)) {
         CreateOrTell(name);
     } else {
-        DlgTip tip(this);
-        tip.m_strText = tr("该文件已存在，请重新命名！");
-        tip.exec();
+        ShowOperatorTip(tr("该文件已存在，请重新命名！"));
         DlgParamAlphaSet keyboard;
         keyboard.m_strPrompt = tr("文件重命名");
         keyboard.m_strValue = name.left(name.size() - 4);
@@ -109,17 +100,11 @@ void FormWorkFile::btnDelClicked()
     if (i < 0)
         return;
     if (m_vecFiles[i].name.isEmpty()) {
-        DlgTip tip(this);
-        tip.m_strText = tr("没有匹配的可删除的文件!");
-        tip.exec();
+        ShowOperatorTip(tr("没有匹配的可删除的文件!"));
         return;
     }
-    {
-        DlgConfirm confirm(this);
-        confirm.m_strText = tr("删除当前工作文件，确认则执行操作");
-        if (confirm.exec() != 1)
-            return;
-    }
+    if (!AskOperatorConfirm(tr("删除当前工作文件，确认则执行操作")))
+        return;
     FilesFolder::RemoveListed(m_vecFiles[i].fileName);
 
     ScanWorkFiles(QStringLiteral("Files"));

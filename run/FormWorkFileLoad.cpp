@@ -5,9 +5,9 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "run/InitRunDataThread.h"
-#include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
@@ -47,13 +47,6 @@ struct ResumePoint
 };
 
 } // namespace
-
-void FormWorkFile::TellRunDataNotSent()
-{
-    DlgTip tip(this);
-    tip.m_strText = tr("运行数据未发送，请检查控制器连接");
-    tip.exec();
-}
 
 bool FormWorkFile::SendRunData()
 {
@@ -97,9 +90,7 @@ void FormWorkFile::btnLoadClicked()
     std::unique_ptr<ProgramFileLoadMgr> program(new ProgramFileLoadMgr(item.fileName));
     if (program->GetEcCount(false) == 0) {
         machine.InstallWorkFile(nullptr);
-        DlgTip tip(this);
-        tip.m_strText = tr("工作文件错误");
-        tip.exec();
+        ShowOperatorTip(tr("工作文件错误"));
         return;
     }
 
@@ -109,7 +100,7 @@ void FormWorkFile::btnLoadClicked()
     if (!SendRunData()) {
         machine.InstallWorkFile(nullptr);
         before.RestoreTo(machine);
-        TellRunDataNotSent();
+        ShowOperatorTip(tr("运行数据未发送，请检查控制器连接"));
         return;
     }
     if (g_pFormSmt)

@@ -1,8 +1,8 @@
 #include "shell/DlgDateSet.h"
 
+#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FieldKeypad.h"
 #include "ui_DlgDateSet.h"
 
@@ -73,10 +73,8 @@ void DlgDateSet::btnOKClicked()
     // The day may have been chosen before the month or the year changed.
     const qint32 days = DaysOfMonth();
     if (m_nDay < 1 || m_nDay > days) {
-        DlgTip tip(this);
-        tip.m_strText = QStringLiteral("%1(%2(1-%3))")
-                            .arg(tr("参数设置不在范围内"), tr("日"), QString::number(days));
-        tip.exec();
+        ShowOperatorTip(QStringLiteral("%1(%2(1-%3))")
+                            .arg(tr("参数设置不在范围内"), tr("日"), QString::number(days)));
         return;
     }
     accept();

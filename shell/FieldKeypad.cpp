@@ -1,9 +1,9 @@
 #include "shell/FieldKeypad.h"
 
 #include "core/base/Tool.h"
+#include "core/OperatorDialogs.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
-#include "shell/DlgTip.h"
 
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
                           qint32 max, const QString& outOfRange, qint32* value,
@@ -17,9 +17,7 @@ bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name,
     qint64 v = 0;
     const bool read = pad.ValueUnits(0, &v) || (emptyIsZero && pad.GetValueText().isEmpty());
     if (!read || v < min || v > max) {
-        DlgTip tip(parent);
-        tip.m_strText = QStringLiteral("%1(%2)").arg(outOfRange, pad.m_strPrompt);
-        tip.exec();
+        ShowOperatorTip(QStringLiteral("%1(%2)").arg(outOfRange, pad.m_strPrompt));
         return false;
     }
     *value = qint32(v);

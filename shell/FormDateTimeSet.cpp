@@ -1,10 +1,10 @@
 #include "shell/FormDateTimeSet.h"
 
+#include "core/OperatorDialogs.h"
 #include "shell/AeroButton.h"
 #include "shell/ClockCommands.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgTimeSet.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/ProgramRunner.h"
 #include "ui_FormDateTimeSet.h"
@@ -95,9 +95,7 @@ bool FormDateTimeSet::SetClock(const QDate& d, const QTime& t)
     for (const auto& c : commands) {
         const S_ProgramResult result = ClockCommands::Run(c.program, c.args);
         if (!result.Succeeded()) {
-            DlgTip tip(this);
-            tip.m_strText = ProgramRunner::FailureText(c.program, result);
-            tip.exec();
+            ShowOperatorTip(ProgramRunner::FailureText(c.program, result));
             return false;
         }
     }

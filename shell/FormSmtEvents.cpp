@@ -6,9 +6,9 @@
 
 #include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
+#include "core/OperatorDialogs.h"
 #include "shell/AccessChallenge.h"
 #include "shell/DialogRegistry.h"
-#include "shell/DlgTip.h"
 #include "vision/VisionHost.h"
 
 #include <QDebug>
@@ -40,9 +40,7 @@ void FormSmt::SetUpVisionRequest()
     };
     hooks.showFrame = [this] { m_vision.CopyFrameToImage(&m_image); };
     hooks.showCameraTip = [this] {
-        DlgTip tip(this);
-        tip.m_strText = tr("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。");
-        tip.exec();
+        ShowOperatorTip(tr("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。"));
     };
     hooks.mmPerPixel = [this] { return m_vision.m_dFactorUp; };
 }

@@ -5,9 +5,9 @@
 #include "shell/FormSmt.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/PageRegistry.h"
 #include "shell/PageSaver.h"
 #include "ui_FormSmt.h"
@@ -131,10 +131,8 @@ bool FormSmt::AskToSave(bool& savedFlag, const QString& question, Save save, boo
 {
     if (savedFlag)
         return true;
-    DlgConfirm dlg(this);
-    dlg.m_strText = question;
     // The save shows its own refusal or failure.
-    if (dlg.exec() == 1 && !save() && keepUnsaved)
+    if (AskOperatorConfirm(question) && !save() && keepUnsaved)
         return false; // still unsaved: the next Back or Main asks again
     savedFlag = true;
     return true;

@@ -4,11 +4,10 @@
 #include "shell/FormSmt.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "core/base/HelpInfo.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgHelpInfo.h"
-#include "shell/DlgTip.h"
 #include "shell/PageTable.h"
 #include "ui_FormSmt.h"
 
@@ -115,9 +114,7 @@ void FormSmt::OnClickedBtnAlarm()
     // paused run would miss the placement the pause lets finish. The key
     // is still enabled between a start and the next tick.
     if (g_pMachine->IsRunning() || g_pMachine->IsPaused()) {
-        DlgTip tip(this);
-        tip.m_strText = tr("请先停止机器运行！");
-        tip.exec();
+        ShowOperatorTip(tr("请先停止机器运行！"));
         return;
     }
     OpenAlarmPage();
@@ -125,9 +122,7 @@ void FormSmt::OnClickedBtnAlarm()
 
 void FormSmt::OnClickedBtnShutDown()
 {
-    DlgConfirm dlg(this);
-    dlg.m_strText = tr("退出程序并关机？");
-    if (dlg.exec() == 1)
+    if (AskOperatorConfirm(tr("退出程序并关机？")))
         QApplication::closeAllWindows();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/FormSysUpdateSet.h"
 
 #include "core/MachineComm.h"
+#include "core/OperatorDialogs.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/ProgramRunner.h"
 #include "ui_FormSysUpdateSet.h"
@@ -41,20 +41,13 @@ void FormSysUpdateSet::RunUpdater(const QString& name)
         g_pMachineComm->Close();
     const QString program = QStringLiteral("./") + name;
     const S_ProgramResult result = ProgramRunner::Run(program, {QStringLiteral("-qws")});
-    if (!result.Succeeded()) {
-        DlgTip tip(this);
-        tip.m_strText = ProgramRunner::FailureText(program, result);
-        tip.exec();
-    }
+    if (!result.Succeeded())
+        ShowOperatorTip(ProgramRunner::FailureText(program, result));
 }
 
 void FormSysUpdateSet::btnSoftUpdateClicked()
 {
-    {
-        DlgTip tip(this);
-        tip.m_strText = tr("将更新文件放置在U盘根目录下，并将U盘连接至机器");
-        tip.exec();
-    }
+    ShowOperatorTip(tr("将更新文件放置在U盘根目录下，并将U盘连接至机器"));
     RunUpdater(QStringLiteral("Teslund"));
 }
 

@@ -1,9 +1,9 @@
 #include "shell/PageSaver.h"
 
 #include "core/Machine.h"
+#include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/ConversionWriter.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/SysParamsSave.h"
 
@@ -11,18 +11,7 @@
 
 PageSaver::~PageSaver() = default;
 
-namespace {
-
-void showTip(QWidget* parent, const QString& text)
-{
-    DlgTip tip(parent);
-    tip.m_strText = text;
-    tip.exec();
-}
-
-} // namespace
-
-bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
+bool MachinePageSaver::SaveWorkFile(QWidget* /*parent*/, bool checked)
 {
     if (!g_pMachine || !g_pMachine->m_pEditMgr)
         return false;
@@ -31,7 +20,7 @@ bool MachinePageSaver::SaveWorkFile(QWidget* parent, bool checked)
     if (checked) {
         if (program->FindDuplicateStackId() || program->FindEcWithoutExplain()
             || program->FindEcWithoutNote() || program->FindStackWithoutName()) {
-            showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，(存在相同的料栈或标识，注释有空值)"));
+            ShowOperatorTip(QCoreApplication::translate("FormSmt", "保存失败，(存在相同的料栈或标识，注释有空值)"));
             return false;
         }
         // A failed write shows its own box; the program is written all
@@ -53,7 +42,7 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
         return false;
     ProgramFileEditMgr* program = g_pMachine->m_pConvertMgr;
     if (program->FindDuplicateStackId()) {
-        showTip(parent, QCoreApplication::translate("FormSmt", "保存失败，存在相同的料栈"));
+        ShowOperatorTip(QCoreApplication::translate("FormSmt", "保存失败，存在相同的料栈"));
         return false;
     }
     // A conversion saved before goes back to its own file without a name.
@@ -63,9 +52,9 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
     return ConversionWriter::AskNameAndWrite(parent, program);
 }
 
-bool MachinePageSaver::SaveSysParams(QWidget* parent)
+bool MachinePageSaver::SaveSysParams(QWidget* /*parent*/)
 {
-    return SysParamsSave::Store(parent);
+    return SysParamsSave::Store();
 }
 
 void MachinePageSaver::OpenMotors()

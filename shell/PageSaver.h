@@ -1,8 +1,9 @@
 #pragma once
 // The saves the main window offers when the operator leaves a page with
 // unsaved changes by Back or Main. Each returns true only when the change
-// is stored; the operator is shown why it was not (a refusal as a tip over
-// `parent`, a failed file write by the writer's own box). The program edit
+// is stored; the operator is shown why it was not (a refusal as the
+// operator's tip, ShowOperatorTip; a failed file write by the writer's own
+// box). `parent` is the window a keyboard the save needs opens over. The program edit
 // and conversion pages then stay; the others are left either way. The
 // files are written whatever the link
 // does; only the controller's own save needs it. The default works on
@@ -15,7 +16,7 @@ class PageSaver
 public:
     virtual ~PageSaver();
     // The program being edited, under its own name. `checked`: refuse (with
-    // a tip over `parent`) a program with duplicate stacks or empty
+    // a tip) a program with duplicate stacks or empty
     // designators, comments or stack names, and write the system stack
     // offsets first while they are in use (the program is written even when
     // they fail; each failure is shown).

@@ -2,7 +2,7 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
-#include "shell/DlgTip.h"
+#include "core/OperatorDialogs.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +13,7 @@ int Send()
     return g_pMachine ? g_pMachine->SaveToSysFile() : Machine::SendOffline;
 }
 
-bool Store(QWidget* parent)
+bool Store()
 {
     const int sent = Send();
     if (sent > 0)
@@ -21,9 +21,7 @@ bool Store(QWidget* parent)
     if (RefusedNotWritten(sent))
         return false;
     // Written, and the controller never said it stored them.
-    DlgTip tip(parent);
-    tip.m_strText = QCoreApplication::translate("FormSmt", "系统文件保存失败");
-    tip.exec();
+    ShowOperatorTip(QCoreApplication::translate("FormSmt", "系统文件保存失败"));
     return false;
 }
 

@@ -4,11 +4,9 @@
 // leave question's save go this one way. A save never written (offline, the
 // port refusing it) gets the shared tip, or the not-built tip for a
 // dictionary without the command (OfflineRefusal.h); a save written and
-// left unanswered gets the save's failure over `parent`. Only a save the
+// left unanswered gets the save's failure tip. Only a save the
 // controller acknowledged is stored, so only then may a page mark its
 // changes saved. GUI thread, but for Send.
-
-class QWidget;
 
 namespace SysParamsSave {
 
@@ -19,6 +17,6 @@ int Send();
 
 // True when the controller acknowledged the store; otherwise false, after
 // the tip that says why (the shared tip without a machine).
-bool Store(QWidget* parent);
+bool Store();
 
 } // namespace SysParamsSave

@@ -457,14 +457,9 @@ void TestDlgPcbCalib::programWithoutComponentsCloses()
 {
     DlgPCBCalib dlg(m_link.window);
     dlg.SetProgramFileEditMgr(m_program.get());
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* w) {
-        for (const QLabel* label : w->findChildren<QLabel*>())
-            tip += label->text();
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    });
+    OperatorWatch watch;
     QCOMPARE(dlg.exec(), int(QDialog::Rejected));
-    QVERIFY2(tip.contains(QStringLiteral("No Ec to calibrate.")), qPrintable(tip));
+    QCOMPARE(watch.dialogs.tips, QStringList({QStringLiteral("No Ec to calibrate.")}));
     QVERIFY(!g_bPcbCalibrated);
 }
 

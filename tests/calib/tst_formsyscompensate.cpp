@@ -4,6 +4,7 @@
 
 #include "../common/MainWindowOnLink.h"
 #include "../common/ModalDriver.h"
+#include "../common/OperatorWatch.h"
 #include "calib/CalibRegistration.h"
 #include "calib/FormSysCompensate.h"
 #include "core/SysCompensation.h"
@@ -13,7 +14,6 @@
 #include "shell/PageEntry.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QSettings>
 #include <QtTest>
 
@@ -87,16 +87,9 @@ void TestFormSysCompensate::keysSetTheirValue()
     const QString name = keys[key]->text().section(QLatin1Char(':'), 0, 0);
 
     QString startValue;
-    bool tipShown = false;
+    OperatorWatch watch;
     ModalDriver::WhenModal([&](QWidget* pad) {
         startValue = ModalDriver::Entry(pad)->text();
-        ModalDriver::WhenModal(
-            [&tipShown](QWidget* tip) {
-                for (const QLabel* label : tip->findChildren<QLabel*>())
-                    tipShown = tipShown || label->text() == QStringLiteral("参数设置不在范围内");
-                ModalDriver::Press(tip, QStringLiteral("确定"));
-            },
-            1000);
         ModalDriver::Entry(pad)->clear();
         ModalDriver::Type(pad, typed);
         ModalDriver::Press(pad, QStringLiteral("确定"));
@@ -104,7 +97,8 @@ void TestFormSysCompensate::keysSetTheirValue()
     const double before = *values[key];
     keys[key]->click();
     QCOMPARE(startValue, Tool::DoubleToText(before, 2));
-    QCOMPARE(tipShown, !accepted);
+    QCOMPARE(watch.dialogs.tips,
+             accepted ? QStringList() : QStringList({QStringLiteral("参数设置不在范围内")}));
     QCOMPARE(*values[key], value);
     QCOMPARE(keys[key]->text(), QStringLiteral("%1:  %2").arg(name, shown));
 

@@ -14,8 +14,10 @@
 class OperatorWatch
 {
 public:
-    OperatorWatch()
-        : m_before(CurrentOperatorDialogs())
+    // Each question is answered with `answer` (OK when true).
+    explicit OperatorWatch(bool answer = false)
+        : dialogs(answer)
+        , m_before(CurrentOperatorDialogs())
     {
         SetOperatorDialogs(&dialogs);
     }

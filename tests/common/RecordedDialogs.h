@@ -3,7 +3,8 @@
 //
 // RecordedDialogs takes the place of the shell's tip and question
 // (SetOperatorDialogs): it keeps every text and answers each question
-// with `answer` (Cancel unless told otherwise).
+// with `answer` (Cancel unless told otherwise, or until SetAnswer), after
+// running `whileAsking` when set: what happens while the question is up.
 //
 // DialogsShown notes the object name of each modal dialog as it is
 // shown, one that closes before a watcher looks included.
@@ -14,6 +15,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QStringList>
+
+#include <functional>
 
 class RecordedDialogs : public OperatorDialogs
 {
@@ -26,10 +29,14 @@ public:
     bool AskConfirm(const QString& text) override
     {
         questions << text;
+        if (whileAsking)
+            whileAsking();
         return m_answer;
     }
+    void SetAnswer(bool answer) { m_answer = answer; }
     QStringList tips;
     QStringList questions;
+    std::function<void()> whileAsking;
 
 private:
     bool m_answer;

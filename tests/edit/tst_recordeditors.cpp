@@ -23,6 +23,7 @@
 #include "tests/common/HeldSysCopy.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/common/SharedDialogsOnly.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -501,27 +502,44 @@ void TestRecordEditors::stackEditsReachTheComponentsOnlyAfterOk()
         return s;
     };
     const QList<int> before = speeds();
+    const QStringList asked{QStringLiteral("料栈所有器件对应的参数值均改变")};
 
-    QCOMPARE(Enter(st->m_pBtnSpeed, QStringLiteral("40"), QStringLiteral("取消")),
-             QStringLiteral("料栈所有器件对应的参数值均改变"));
+    {
+        SharedDialogsOnly cancel(false);
+        QCOMPARE(Enter(st->m_pBtnSpeed, QStringLiteral("40")), QString());
+        QCOMPARE(cancel.dialogs.questions, asked);
+        QCOMPARE(cancel.stray.texts, QStringList());
+    }
     QCOMPARE(speeds(), before);
     S_Station s;
     p->GetStackRecord(s, 0);
     QCOMPARE(s.Speed, 0);
     QVERIFY(m_bench.window->m_bWorkFileSaved);
 
-    Enter(st->m_pBtnSpeed, QStringLiteral("40"));
+    {
+        SharedDialogsOnly ok(true);
+        Enter(st->m_pBtnSpeed, QStringLiteral("40"));
+        QCOMPARE(ok.dialogs.questions, asked);
+        QCOMPARE(ok.stray.texts, QStringList());
+    }
     QCOMPARE(speeds(), (QList<int>{40, 40, 40}));
     p->GetStackRecord(s, 0);
     QCOMPARE(s.Speed, 40);
 
     // A switch declined stays as it was; accepted, every component takes
     // all four flags of the stack.
-    ModalDriver::Answer({QStringLiteral("取消")});
-    Click(st->m_pBtnSingleMount);
+    {
+        SharedDialogsOnly cancel(false);
+        Click(st->m_pBtnSingleMount);
+        QCOMPARE(cancel.dialogs.questions, asked);
+        QCOMPARE(cancel.stray.texts, QStringList());
+    }
     QCOMPARE(st->m_nSingleMount, quint8(0));
-    ModalDriver::Answer({QStringLiteral("确定")});
-    Click(st->m_pBtnSingleMount);
+    {
+        SharedDialogsOnly ok(true);
+        Click(st->m_pBtnSingleMount);
+        QCOMPARE(ok.dialogs.questions, asked);
+    }
     S_EComponent c;
     p->GetEcRecord(c, 2);
     QCOMPARE(int(c.Skip), EC_NO_VACUUM_CHECK | EC_USE_VISION | ST_SINGLE_MOUNT);

@@ -8,6 +8,7 @@
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
+#include "tests/common/OperatorWatch.h"
 
 #include <QTableWidget>
 
@@ -101,8 +102,9 @@ void TestConvertList::pagingAndDelete()
     QVERIFY(!page->m_pBtnPageDown->isEnabled());
 
     // The only entry of the last page: the selection goes to row 9 before.
-    ModalDriver::Answer({QString::fromUtf8("确定")});
+    OperatorWatch confirmed(true);
     page->m_pBtnDel->click();
+    QCOMPARE(confirmed.dialogs.questions, QStringList({QString::fromUtf8("删除当前工作文件，确认则执行操作")}));
     QVERIFY(!QFile::exists(QStringLiteral("Files/l10.csv")));
     QCOMPARE(page->m_nPageStart, 0);
     QCOMPARE(page->m_nCursor, 9);

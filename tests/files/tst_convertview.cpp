@@ -12,6 +12,7 @@
 #include "shell/DlgConfirm.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/TimeScale.h"
 
@@ -138,10 +139,9 @@ void TestConvertView::otherTabsWaitForTheRun()
     QVERIFY(Open(CadList(3)));
     QCOMPARE(m_window->GetTitleText(), QString::fromUtf8("文件转换页board.csv"));
     QVERIFY(m_page->m_pBtnSave->isHidden());
-    QString tip;
-    Reply(kOk, &tip);
+    OperatorWatch watch;
     Tabs()->setCurrentIndex(FormFileConvertView::kTabStacks);
-    QCOMPARE(tip, QString::fromUtf8("文件未转换，请先转换CSV文件"));
+    QCOMPARE(watch.dialogs.tips, QStringList({QString::fromUtf8("文件未转换，请先转换CSV文件")}));
     QCOMPARE(m_page->CurrentTab(), int(FormFileConvertView::kTabCsv));
     QCOMPARE(m_window->m_nConvertState, 0);
 }

@@ -6,9 +6,9 @@
 #include "files/FormConvertFile.h"
 #include "files/FormFileView.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/PageEntry.h"
 #include "tests/common/FolderRefusingChanges.h"
+#include "tests/common/OperatorWatch.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
@@ -187,7 +187,7 @@ void TestFileView::deleteTheOnlyFileOfTheLastPage()
     page->m_pBtnPageDown->click();
     QCOMPARE(page->m_nPageStart, 20);
     QCOMPARE(page->m_nCursor, 0);
-    ModalDriver::Answer({QString::fromUtf8("确定")});
+    OperatorWatch confirmed(true);
     page->m_pBtnDel->click();
     QVERIFY(!QFile::exists(QStringLiteral("Files/f20.dpv")));
     QCOMPARE(page->m_nFileCount, 20);
@@ -205,17 +205,20 @@ void TestFileView::deleteAsksAndRemovesTheFileOnDisk()
     FormFileView* page = Open();
     ClickRow(page, 1);
 
-    QString question;
-    ModalDriver::WhenModal([&question](QWidget* w) {
-        question = qobject_cast<DlgConfirm*>(w)->m_strText;
-        ModalDriver::Press(w, QString::fromUtf8("取消"));
-    });
+    OperatorWatch watch;
+    // A dialog of the page's own would be closed here and seen in `shown`.
+    const ModalDriver::Pending stray = ModalDriver::WhenModal(ModalDriver::CloseDialog);
     page->m_pBtnDel->click();
-    QCOMPARE(question, QString::fromUtf8("删除当前文件，确认则执行操作"));
+    ModalDriver::Cancel(stray);
+    const QStringList asked{QString::fromUtf8("删除当前文件，确认则执行操作")};
+    QCOMPARE(watch.dialogs.questions, asked);
+    QCOMPARE(watch.shown.names, QStringList());
     QVERIFY(QFile::exists(QStringLiteral("Files/Locked.DPV")));
 
-    ModalDriver::Answer({QString::fromUtf8("确定")});
+    watch.dialogs.SetAnswer(true);
     page->m_pBtnDel->click();
+    QCOMPARE(watch.dialogs.questions, asked + asked);
+    QCOMPARE(watch.dialogs.tips, QStringList());
     QCOMPARE(Entries(QStringLiteral("Files")), QStringList({"Keep.dpv"}));
     QCOMPARE(Column(page, 1), QStringList({"keep.dpv"}));
     QCOMPARE(page->m_nCursor, 0);
@@ -247,7 +250,7 @@ void TestFileView::deleteMakesAReadOnlyFileOwnerWritable()
                                               : static_cast<FormConvertFile*>(page)->m_pBtnDel;
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup;
     const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/") + file, readOnly, [del] {
-        ModalDriver::Answer({QString::fromUtf8("确定")});
+        OperatorWatch confirmed(true);
         del->click();
     });
     if (!mode)
@@ -277,14 +280,11 @@ void TestFileView::copyOverAnExistingCopyAsksForAName()
     WriteFile(QStringLiteral("Files/b.dpv"), "program b");
     FormFileView* page = Open();
 
-    QString tip, initial;
-    ModalDriver::WhenModal([&](QWidget* w) {
-        tip = qobject_cast<DlgTip*>(w)->m_strText;
-        Keyboard(QStringLiteral("b"), &initial);
-        ModalDriver::Press(w, QString::fromUtf8("确定"));
-    });
+    QString initial;
+    OperatorWatch watch;
+    Keyboard(QStringLiteral("b"), &initial);
     page->m_pBtnCopy->click();
-    QCOMPARE(tip, QString::fromUtf8("该文件已存在，请重新命名！"));
+    QCOMPARE(watch.dialogs.tips, QStringList({QString::fromUtf8("该文件已存在，请重新命名！")}));
     QCOMPARE(initial, QStringLiteral("a"));
     // b.dpv is replaced without a question; the older copy stays.
     QCOMPARE(ReadFile(QStringLiteral("Files/b.dpv")), QByteArray("program a"));
@@ -346,16 +346,15 @@ void TestFileView::rename()
     FormFileView* page = Open();
     ClickRow(page, file.toLower() < QStringLiteral("other.dpv") ? 0 : 1);
 
-    QString tip;
-    Keyboard(typed, nullptr, [&tip] { TakeTip(&tip); });
+    OperatorWatch watch;
+    Keyboard(typed);
     page->m_pBtnRename->click();
     QCOMPARE(ReadFile(QStringLiteral("Files/other.dpv")), QByteArray("other"));
     if (renamed.isEmpty()) {
-        QCOMPARE(tip, QString::fromUtf8("文件重命名失败,是否有同名文件."));
+        QCOMPARE(watch.dialogs.tips, QStringList({QString::fromUtf8("文件重命名失败,是否有同名文件.")}));
         QCOMPARE(ReadFile(QStringLiteral("Files/") + file), QByteArray("the program"));
     } else {
-        ModalDriver::CancelAll(); // no tip came
-        QVERIFY(tip.isEmpty());
+        QCOMPARE(watch.dialogs.tips, QStringList());
         QCOMPARE(Entries(QStringLiteral("Files")).size(), 2);
         QCOMPARE(ReadFile(QStringLiteral("Files/") + renamed), QByteArray("the program"));
         QCOMPARE(Selected(page), selected);

@@ -77,12 +77,6 @@ int Downloads(const CtrlSim& sim)
     return n;
 }
 
-// The caption `source` of a key of the dialog `w` in the current language.
-QString Key(QWidget* w, const char* source)
-{
-    return QCoreApplication::translate(w->metaObject()->className(), source);
-}
-
 } // namespace
 
 class TestBackupRestore : public QObject
@@ -117,9 +111,12 @@ private:
     FormParamSetSysBackupRestore* OpenPage();
     // Sets both the controller's table and the machine's copy.
     void SetTables(const QByteArray& bytes);
-    // Presses `key` on the page, answers the confirmation with OK and
-    // keeps the texts of every message.
-    QStringList Run(AeroButton* key);
+    // Presses `key` on the page, its question answered as `watch` answers.
+    // What the operator was shown meanwhile, kind by kind: the questions,
+    // the progress dialogs, the tips (the shared refusals among them), each
+    // kind in its order. Any other dialog is answered with 确定 and its text
+    // kept among the progress dialogs.
+    QStringList Run(OperatorWatch& watch, AeroButton* key);
     // 加载 of `name` on the work-file page, up to the run page.
     void Load(const QString& name);
 
@@ -194,8 +191,10 @@ private:
 };
 } // namespace
 
-QStringList TestBackupRestore::Run(AeroButton* key)
+QStringList TestBackupRestore::Run(OperatorWatch& watch, AeroButton* key)
 {
+    const int asked = watch.dialogs.questions.size();
+    const int told = watch.dialogs.tips.size();
     QStringList texts;
     ProgressShown progress(&texts);
     m_answer = [this, &texts]() {
@@ -212,7 +211,7 @@ QStringList TestBackupRestore::Run(AeroButton* key)
     m_answer();
     key->click();
     ModalDriver::CancelAll();
-    return texts;
+    return watch.dialogs.questions.mid(asked) + texts + watch.dialogs.tips.mid(told);
 }
 
 void TestBackupRestore::roundTrip()
@@ -224,7 +223,8 @@ void TestBackupRestore::roundTrip()
     QCOMPARE(m_link.window->GetTitleText(), QStringLiteral("系统参数备份恢复"));
     QVERIFY(page->m_pBtnUSBBackupRestore->isEnabled());
 
-    QCOMPARE(Run(page->m_pBtnBackupSysSet),
+    OperatorWatch watch(true);
+    QCOMPARE(Run(watch, page->m_pBtnBackupSysSet),
              (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份已完成"}));
     QFile file(ParamBkRestoreThread::BackupPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -235,7 +235,7 @@ void TestBackupRestore::roundTrip()
     const QByteArray changed = Pattern(2);
     SetTables(changed);
     m_sim->ClearReceived();
-    QCOMPARE(Run(page->m_pBtnRestoreSysSet),
+    QCOMPARE(Run(watch, page->m_pBtnRestoreSysSet),
              (QStringList{"恢复用户保存的系统参数设置，确认则执行操作", "progress", "系统设置恢复已完成"}));
     const QByteArray table = m_sim->Tables().Table(1);
     QCOMPARE(table.mid(kHead, kFileSize - kHead), backedUp.mid(kHead, kFileSize - kHead));
@@ -278,8 +278,9 @@ void TestBackupRestore::restoreRefused()
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     m_sim->ClearReceived();
-    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
-    QCOMPARE(texts.value(2), tip);
+    OperatorWatch watch(true);
+    QCOMPARE(Run(watch, page->m_pBtnRestoreSysSet),
+             (QStringList{"恢复用户保存的系统参数设置，确认则执行操作", "progress", tip}));
     QCOMPARE(m_sim->Tables().Table(1), before);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize), before);
     QCOMPARE(Downloads(*m_sim), 0);
@@ -305,14 +306,15 @@ void TestBackupRestore::backupThatCannotBeWritten()
         QVERIFY(QDir().mkpath(ParamBkRestoreThread::BackupPath()));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
+    OperatorWatch watch(true);
     QStringList texts;
     {
         std::optional<FileSizeLimit> limit;
         if (diskFull)
             QVERIFY(limit.emplace(kFileSize / 2).IsSet());
-        texts = Run(page->m_pBtnBackupSysSet);
+        texts = Run(watch, page->m_pBtnBackupSysSet);
     }
-    QCOMPARE(texts.value(2), QStringLiteral("系统设置备份失败"));
+    QCOMPARE(texts, (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份失败"}));
     if (!diskFull) {
         QVERIFY(QFileInfo(ParamBkRestoreThread::BackupPath()).isDir());
         return;
@@ -331,9 +333,10 @@ void TestBackupRestore::backupWithoutTheController()
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     m_sim->Faults().silent = true;
-    const QStringList texts = Run(page->m_pBtnBackupSysSet);
+    OperatorWatch watch(true);
+    const QStringList texts = Run(watch, page->m_pBtnBackupSysSet);
     m_sim->Faults().silent = false;
-    QCOMPARE(texts.value(2), QStringLiteral("系统设置备份失败"));
+    QCOMPARE(texts, (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份失败"}));
     QVERIFY(!QFile::exists(ParamBkRestoreThread::BackupPath()));
 }
 
@@ -359,7 +362,9 @@ void TestBackupRestore::restoreRefusedAtAChunk()
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
     m_sim->ClearReceived();
-    QCOMPARE(Run(page->m_pBtnRestoreSysSet).value(2), QStringLiteral("系统设置恢复失败"));
+    OperatorWatch watch(true);
+    QCOMPARE(Run(watch, page->m_pBtnRestoreSysSet),
+             (QStringList{"恢复用户保存的系统参数设置，确认则执行操作", "progress", "系统设置恢复失败"}));
 
     // The chunks taken are restored on both sides; the others are as they
     // were, and the copy no longer counts them as the controller's. The
@@ -385,8 +390,8 @@ void TestBackupRestore::restoreLaterSteps_data()
     QTest::addColumn<int>("refused");          // the first chunk the port refuses; 24: the save after them
     QTest::addColumn<QString>("missing");      // a command the dictionary lacks
     QTest::addColumn<bool>("unanswered");      // the controller leaves the save unanswered
-    QTest::addColumn<QStringList>("tips");     // after the progress
-    QTest::addColumn<QStringList>("refusals"); // the shared tips, through the operator dialogs
+    QTest::addColumn<QStringList>("tips");     // the key's own, after the progress
+    QTest::addColumn<QStringList>("refusals"); // the shared tips, in place of the key's own
     QTest::addColumn<QStringList>("commands"); // as the controller received them
     const QString save = QStringLiteral("CmdSaveToSysFile");
     QTest::newRow("fourth chunk not written")
@@ -440,11 +445,10 @@ void TestBackupRestore::restoreLaterSteps()
     // Nothing answers once the frame before the first refused one, or the
     // last chunk before a save left unanswered, is written.
     const PortRefusingFrom port(chunk(refused >= 0 ? refused - 1 : unanswered ? 23 : -1), first);
-    OperatorWatch watch;
-    QCOMPARE(Run(page->m_pBtnRestoreSysSet),
+    OperatorWatch watch(true);
+    QCOMPARE(Run(watch, page->m_pBtnRestoreSysSet),
              QStringList({QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作"), QStringLiteral("progress")})
-                 + tips);
-    QCOMPARE(watch.dialogs.tips, refusals);
+                 + tips + refusals);
 
     // Nothing after the step: the port refused the step's own tries and no
     // other write (a later chunk, the save, the reset would be refused as
@@ -478,16 +482,18 @@ void TestBackupRestore::slowRestoreIsWaitedFor()
     SetTables(Pattern(7));
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(Run(page->m_pBtnBackupSysSet).value(2), QStringLiteral("系统设置备份已完成"));
+    OperatorWatch watch(true);
+    QCOMPARE(Run(watch, page->m_pBtnBackupSysSet),
+             (QStringList{"机器系统参数备份，确认则执行操作", "progress", "系统设置备份已完成"}));
     SetTables(Pattern(8));
     // Each acknowledgement 350 ms late: the download takes longer than
     // the 7.55 s the dialog used to wait.
     m_sim->Faults().ackDelayMs = 350;
     QElapsedTimer clock;
     clock.start();
-    const QStringList texts = Run(page->m_pBtnRestoreSysSet);
+    const QStringList texts = Run(watch, page->m_pBtnRestoreSysSet);
     QVERIFY2(clock.elapsed() > 7600, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(texts.value(2), QStringLiteral("系统设置恢复已完成"));
+    QCOMPARE(texts, (QStringList{"恢复用户保存的系统参数设置，确认则执行操作", "progress", "系统设置恢复已完成"}));
     const QByteArray table = m_sim->Tables().Table(1);
     QCOMPARE(table.mid(kHead, kFileSize - kHead), Pattern(7).mid(kHead, kFileSize - kHead));
 }
@@ -498,8 +504,8 @@ void TestBackupRestore::factoryRestore_data()
     QTest::addColumn<QString>("unanswered"); // a command the controller does not acknowledge
     QTest::addColumn<QString>("missing");    // a command the dictionary lacks
     QTest::addColumn<QString>("language");   // empty: the texts as built
-    QTest::addColumn<QStringList>("tips");       // after the question
-    QTest::addColumn<QStringList>("refusals");   // the shared tips, through the operator dialogs
+    QTest::addColumn<QStringList>("tips");       // after the question: the progress, the key's own tip
+    QTest::addColumn<QStringList>("refusals");   // the shared tips, in place of the key's own
     QTest::addColumn<QStringList>("commands");   // as the controller received them
     QTest::addColumn<bool>("reset");             // the position copy zeroed, the reset requested
     QTest::addColumn<QString>("refusedFrom");    // after the restore, the port refuses writes from it on
@@ -604,28 +610,11 @@ void TestBackupRestore::factoryRestore()
         port.emplace(PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdRestorFactoryFile"))),
                      PortRefusingFrom::Frame(refusedFrame));
     }
-    OperatorWatch watch;
-    QStringList texts;
-    ProgressShown progress(&texts);
-    m_answer = [this, &texts, confirmed]() {
-        ModalDriver::WhenModal([this, &texts, confirmed](QWidget* w) {
-            if (qobject_cast<DlgProgressTip*>(w)) {
-                m_answer(); // noted when shown
-                return;
-            }
-            texts << TipText(w);
-            m_answer();
-            const bool question = ModalDriver::FindButton(w, Key(w, "取消"));
-            ModalDriver::Press(w, question && !confirmed ? Key(w, "取消") : Key(w, "确定"));
-        }, 10000);
-    };
-    m_answer();
-    page->m_pBtnRestoreFactorySet->click();
-    ModalDriver::CancelAll();
+    OperatorWatch watch(confirmed);
+    const QStringList texts = Run(watch, page->m_pBtnRestoreFactorySet);
     const QString question =
         QCoreApplication::translate("FormParamSetSysBackupRestore", "系统参数恢复出厂设置，确认则执行操作");
-    QCOMPARE(texts, QStringList{question} + tips);
-    QCOMPARE(watch.dialogs.tips, refusals);
+    QCOMPARE(texts, QStringList{question} + tips + refusals);
     QCOMPARE(Commands(*m_sim), commands);
     if (port) {
         // The refused command's own tries, and nothing after it.
@@ -701,7 +690,8 @@ void TestBackupRestore::factoryRestoreReadsTheTableAgain()
         m_sim->Responder().On(0x02, 1, [](const ReceivedFrame&) { return QList<QByteArray>(); });
     FormParamSetSysBackupRestore* page = OpenPage();
     QVERIFY(page);
-    const QStringList texts = Run(page->m_pBtnRestoreFactorySet);
+    OperatorWatch watch(true);
+    const QStringList texts = Run(watch, page->m_pBtnRestoreFactorySet);
     QCOMPARE(m_sim->Tables().Table(1), factory);
     const QByteArray copy(reinterpret_cast<const char*>(g_pMachine->Tables().SysTable()), kSysSize);
     if (readsAnswered) {
@@ -732,7 +722,7 @@ void TestBackupRestore::keysRefusedWithoutTheController_data()
 {
     QTest::addColumn<int>("key");          // RefusedKey
     QTest::addColumn<bool>("online");      // else offline; online the port refuses every write
-    QTest::addColumn<QStringList>("shown"); // the dialogs before the tip, as Run notes them
+    QTest::addColumn<QStringList>("shown"); // before the tip: the question, the progress dialog
     const QString backupQuestion = QStringLiteral("机器系统参数备份，确认则执行操作");
     const QString restoreQuestion = QStringLiteral("恢复用户保存的系统参数设置，确认则执行操作");
     const QString factoryQuestion = QStringLiteral("系统参数恢复出厂设置，确认则执行操作");
@@ -770,8 +760,8 @@ void TestBackupRestore::keysRefusedWithoutTheController()
 
     RefusingLink refusing(*m_sim, online, !online);
     QVERIFY(refusing.PortAsAsked());
-    QCOMPARE(Run(keys[key]), shown);
-    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
+    refusing.dialogs.SetAnswer(true);
+    QCOMPARE(Run(refusing, keys[key]), shown + QStringList{OfflineTipText()});
     QCOMPARE(m_sim->ReceivedCount(), 0);
     // Nothing changed: the backup, both tables, the position copy, the
     // reset request, the page.
@@ -800,8 +790,9 @@ void TestBackupRestore::pictures()
     QVERIFY(page);
     QCOMPARE(Picture(m_link.window, QStringLiteral("FormParamSetSysBackupRestore"), language), QStringList());
 
-    // A backup as the operator runs it: its question answered, the progress
-    // pictured as it opens, the closing message answered.
+    // A backup as the operator runs it: its question answered with OK, the
+    // progress pictured as it opens, the closing tip.
+    OperatorWatch watch(true);
     QStringList chinese{QStringLiteral("no progress dialog")};
     QStringList shown;
     m_answer = [&]() {
@@ -822,8 +813,9 @@ void TestBackupRestore::pictures()
     const auto text = [](const char* source) {
         return QCoreApplication::translate("FormParamSetSysBackupRestore", source);
     };
-    QCOMPARE(shown, (QStringList{text("机器系统参数备份，确认则执行操作"), text("正在备份系统设置，请稍候……"),
-                                 text("系统设置备份已完成")}));
+    QCOMPARE(watch.dialogs.questions + shown + watch.dialogs.tips,
+             (QStringList{text("机器系统参数备份，确认则执行操作"), text("正在备份系统设置，请稍候……"),
+                          text("系统设置备份已完成")}));
     QCOMPARE(chinese, QStringList());
 }
 

@@ -74,10 +74,10 @@ void TestFactoryRestoreCopy::resetNeverWrittenLeavesNothingHeld()
     // The restore goes out and is taken; its reset never leaves the port.
     PortRefusingFrom port(PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdRestorFactoryFile"))),
                           PortRefusingFrom::Frame(PortRefusingFrom::CommandFrame(QStringLiteral("CmdMachineReset"))));
-    OperatorWatch watch;
+    OperatorWatch watch(true);
     m_link.sim->ClearReceived();
-    ModalDriver::WhenModal([](QWidget* question) { ModalDriver::Press(question, QStringLiteral("确定")); });
     page->m_pBtnRestoreFactorySet->click();
+    QCOMPARE(watch.dialogs.questions, QStringList{"系统参数恢复出厂设置，确认则执行操作"});
     QCOMPARE(Commands(*m_link.sim), QStringList{"CmdRestorFactoryFile"});
     QCOMPARE(port.PickedRefused(), int(Machine::kSendTries));
     QCOMPARE(port.OthersRefused(), QStringList());

@@ -36,6 +36,39 @@
 
 using namespace ParamPageSupport;
 
+namespace {
+
+const QString kRangeTip = QStringLiteral("参数设置不在范围内");
+const QString kPlateTip = QStringLiteral("上视摄像头打开 放置标定板  使得标定板中心和上视中心重合");
+const QString kDownCameraTip = QStringLiteral("关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合");
+
+// For its lifetime the shared tips and questions are recorded (as in an
+// OperatorWatch), each tip with the commands the controller had received
+// when it was shown.
+class TipsWithCommands : public RecordedDialogs
+{
+public:
+    explicit TipsWithCommands(const CtrlSim& sim)
+        : m_sim(sim)
+        , m_before(CurrentOperatorDialogs())
+    {
+        SetOperatorDialogs(this);
+    }
+    ~TipsWithCommands() override { SetOperatorDialogs(m_before); }
+    void ShowTip(const QString& text) override
+    {
+        commandsAtTips << Commands(m_sim);
+        RecordedDialogs::ShowTip(text);
+    }
+    QList<QStringList> commandsAtTips;
+
+private:
+    const CtrlSim& m_sim;
+    OperatorDialogs* m_before;
+};
+
+} // namespace
+
 class TestFormParamSetSysCoord : public QObject
 {
     Q_OBJECT
@@ -67,12 +100,14 @@ private slots:
 private:
     FormParamSetSysCoord* OpenPage();
     // The teaching dialog replaced by one that answers `result` with the
-    // offset (x, y) mm; the requests it got are kept.
+    // offset (x, y) mm; the requests it got are kept, and with each the
+    // shared tips recorded so far.
     void FakeOrient(int result, double x, double y);
 
     MainWindowOnLink m_link;
     CtrlSim* m_sim = nullptr;
     QList<OrientRequest> m_orients;
+    QList<QStringList> m_tipsAtOrients;
 };
 
 void TestFormParamSetSysCoord::initTestCase()
@@ -89,6 +124,7 @@ void TestFormParamSetSysCoord::init()
     QVERIFY(m_link.Open());
     m_sim = m_link.sim.get();
     m_orients.clear();
+    m_tipsAtOrients.clear();
     RegisterCalibDialogs();
 }
 
@@ -110,6 +146,8 @@ void TestFormParamSetSysCoord::FakeOrient(int result, double x, double y)
 {
     OrientDialogRegistry::Register([this, result, x, y](QWidget*, const OrientRequest& r) {
         m_orients << r;
+        const auto* recorded = dynamic_cast<RecordedDialogs*>(CurrentOperatorDialogs());
+        m_tipsAtOrients << (recorded ? recorded->tips : QStringList());
         OrientOutcome o;
         o.result = result;
         o.x = x;
@@ -213,13 +251,19 @@ void TestFormParamSetSysCoord::edit()
     if (link == LinkOffline) {
         // Refused before the keypad.
         QCOMPARE(watch.shown.names, QStringList());
-        QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
     } else {
         QVERIFY(prompt.contains(item.label));
-        QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
+        QCOMPARE(watch.shown.names, QStringList{"DlgParamNumSet"});
     }
+    // The refusal's tip when the value reached no port, the range tip when
+    // the controller was there to take it.
+    QStringList tips;
+    if (link == LinkOffline || link == LinkPortRefuses)
+        tips << OfflineTipText();
+    else if (!accepted)
+        tips << kRangeTip;
+    QCOMPARE(watch.dialogs.tips, tips);
     if (accepted) {
-        QCOMPARE(tip, QString());
         QCOMPARE(WrittenOffsets(*m_sim).value(0, -1), at);
         if (link == LinkOnline)
             QCOMPARE(WrittenOffsets(*m_sim), QList<int>{at});
@@ -229,7 +273,6 @@ void TestFormParamSetSysCoord::edit()
         if (link == LinkOnline)
             QTRY_COMPARE(page->ValueButton(row, column)->text(), FixedPoint::FormatUnits(written, int(item.decimals)));
     } else {
-        QCOMPARE(tip, link == LinkOnline ? QStringLiteral("参数设置不在范围内") : QString());
         QTest::qWait(100);
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(Commands(*m_sim), QStringList());
@@ -321,7 +364,7 @@ void TestFormParamSetSysCoord::toolCalibration_data()
     QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << 10500
                                              << QStringList{"移动贴头1到校准位置"};
     QTest::newRow("taught beyond the field") << 1 << 1 << -3.0e7 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
-                                             << QStringList{"移动贴头1到校准位置", "参数设置不在范围内"};
+                                             << QStringList{"移动贴头1到校准位置", kRangeTip};
 }
 
 void TestFormParamSetSysCoord::toolCalibration()
@@ -347,18 +390,11 @@ void TestFormParamSetSysCoord::toolCalibration()
     m_link.window->m_bInnerParamSaved = true;
     m_sim->ClearReceived();
 
-    QStringList shown;
-    std::function<void()> answerTips = [&]() {
-        ModalDriver::WhenModal([&](QWidget* w) {
-            shown << TipText(w);
-            answerTips();
-            ModalDriver::Press(w, QStringLiteral("确定"));
-        }, 2000);
-    };
-    answerTips();
+    TipsWithCommands dialogs(*m_sim);
     page->TeachRow(row);
-    ModalDriver::CancelAll();
-    QCOMPARE(shown, tips);
+    QCOMPARE(dialogs.tips, tips);
+    // The instruction before the teaching dialog.
+    QCOMPARE(m_tipsAtOrients, QList<QStringList>{tips.mid(0, 1)});
     QCOMPARE(m_orients.size(), 1);
     QCOMPARE(m_orients[0].kind, kind);
     QCOMPARE(m_orients[0].tool, tool);
@@ -390,24 +426,15 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     page->m_pBtnPageDown->click();
     QCOMPARE(page->ValueButton(0, 0)->text(), QStringLiteral("100.25"));
     m_link.window->m_bInnerParamSaved = true;
-    QStringList shown;
-    QList<QStringList> commandsAtTips;
-    std::function<void()> answerTips = [&]() {
-        ModalDriver::WhenModal([&](QWidget* w) {
-            shown << TipText(w);
-            commandsAtTips << Commands(*m_sim);
-            answerTips();
-            ModalDriver::Press(w, QStringLiteral("确定"));
-        }, 2000);
-    };
-    answerTips();
     m_sim->ClearReceived();
+    TipsWithCommands dialogs(*m_sim);
     page->TeachRow(0);
-    ModalDriver::CancelAll();
-    QCOMPARE(shown.size(), 2);
-    // The plate is placed over the lit up camera: the lamp went out
-    // before the first tip.
-    QCOMPARE(commandsAtTips.value(0), QStringList{"CmdULampOn"});
+    QCOMPARE(dialogs.tips, (QStringList{kPlateTip, kDownCameraTip}));
+    // The plate is placed over the lit up camera: the lamp went on before
+    // the first tip, and out before the second, which comes before the
+    // down camera's dialog.
+    QCOMPARE(dialogs.commandsAtTips, (QList<QStringList>{{"CmdULampOn"}, {"CmdULampOn", "CmdULampOff"}}));
+    QCOMPARE(m_tipsAtOrients, (QList<QStringList>{{kPlateTip}, {kPlateTip, kDownCameraTip}}));
     QVERIFY(!m_link.window->m_bInnerParamSaved);
     QCOMPARE(m_orients.size(), 2);
     QCOMPARE(m_orients[0].kind, 129);
@@ -530,6 +557,7 @@ void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote_data()
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QStringList>("keys"); // the values written, answered or not
     QTest::addColumn<bool>("marked");
+    QTest::addColumn<QStringList>("tips"); // the shared tips, in order
     const int online = LinkOnline;
     const int silent = LinkUnanswered;
     const int lost = LinkPortRefuses;
@@ -537,21 +565,34 @@ void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote_data()
     const QStringList camera{"OriginDevX", "OriginDevY"};
     const QStringList origin{"PCBOriginX", "PCBOriginY"};
     const QStringList head{"PasteHeadX_0", "PasteHeadY_0"};
+    const QStringList upCamera{kPlateTip, kDownCameraTip};
+    const QStringList head1{"移动贴头1到校准位置"};
+    const QString offline = OfflineTipText();
     // Written, answered or left unanswered: the controller may hold the
     // values, so the page has a change to save.
-    QTest::newRow("up camera, answered") << 0 << 0 << online << QList<int>{129, 113} << camera << true;
-    QTest::newRow("up camera, left unanswered") << 0 << 0 << silent << QList<int>{129, 113} << camera << true;
-    QTest::newRow("PCB origin, left unanswered") << 4 << 0 << silent << QList<int>{106} << origin << true;
-    QTest::newRow("head 1, left unanswered") << 1 << 0 << silent << QList<int>{115} << head << true;
+    QTest::newRow("up camera, answered") << 0 << 0 << online << QList<int>{129, 113} << camera << true
+        << upCamera;
+    QTest::newRow("up camera, left unanswered") << 0 << 0 << silent << QList<int>{129, 113} << camera << true
+        << upCamera;
+    QTest::newRow("PCB origin, left unanswered") << 4 << 0 << silent << QList<int>{106} << origin << true
+        << none;
+    QTest::newRow("head 1, left unanswered") << 1 << 0 << silent << QList<int>{115} << head << true
+        << head1;
     // Gone back from, or written nowhere (the port lost while the dialog
     // was open): nothing changed.
-    QTest::newRow("up camera, plate dialog gone back from") << 0 << 129 << online << QList<int>{129} << none << false;
+    QTest::newRow("up camera, plate dialog gone back from") << 0 << 129 << online << QList<int>{129} << none << false
+        << QStringList{kPlateTip};
     QTest::newRow("up camera, down camera dialog gone back from")
-        << 0 << 113 << online << QList<int>{129, 113} << none << false;
-    QTest::newRow("PCB origin, gone back from") << 4 << 106 << online << QList<int>{106} << none << false;
-    QTest::newRow("up camera, port lost in the dialog") << 0 << 0 << lost << QList<int>{129, 113} << none << false;
-    QTest::newRow("PCB origin, port lost in the dialog") << 4 << 0 << lost << QList<int>{106} << none << false;
-    QTest::newRow("head 1, port lost in the dialog") << 1 << 0 << lost << QList<int>{115} << none << false;
+        << 0 << 113 << online << QList<int>{129, 113} << none << false
+        << upCamera;
+    QTest::newRow("PCB origin, gone back from") << 4 << 106 << online << QList<int>{106} << none << false
+        << none;
+    QTest::newRow("up camera, port lost in the dialog") << 0 << 0 << lost << QList<int>{129, 113} << none << false
+        << (upCamera + QStringList{offline});
+    QTest::newRow("PCB origin, port lost in the dialog") << 4 << 0 << lost << QList<int>{106} << none << false
+        << QStringList{offline};
+    QTest::newRow("head 1, port lost in the dialog") << 1 << 0 << lost << QList<int>{115} << none << false
+        << (head1 + QStringList{offline});
 }
 
 void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote()
@@ -562,6 +603,7 @@ void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote()
     QFETCH(QList<int>, kinds);
     QFETCH(QStringList, keys);
     QFETCH(bool, marked);
+    QFETCH(QStringList, tips);
     SetS32(*m_sim, AddressOf("OriginDevX"), 30000);
     SetS32(*m_sim, AddressOf("OriginDevY"), 20000);
     FormParamSetSysCoord* page = OpenPage();
@@ -596,8 +638,8 @@ void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote()
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(opened, kinds);
-    // Values written nowhere say so, once.
-    QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
+    // The procedure's own tips; values written nowhere say so, once.
+    QCOMPARE(watch.dialogs.tips, tips);
     const QList<int> offsets = WrittenOffsets(*m_sim);
     QSet<int> written(offsets.begin(), offsets.end());
     QSet<int> expected;

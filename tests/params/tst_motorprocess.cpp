@@ -21,6 +21,8 @@ using namespace ParamPageSupport;
 
 namespace {
 
+const QString kRangeTip = QStringLiteral("参数设置不在范围内");
+
 int U16At(const CtrlSim& sim, int offset)
 {
     const QByteArray b = const_cast<CtrlSim&>(sim).Tables().Bytes(1, offset, 2);
@@ -121,14 +123,21 @@ void TestMotorProcess::motorEdit()
     AnswerKeypad(entry, &tip, &shownPrompt);
     watch.Press(*m_sim, link, [page, button] { page->Button(button)->click(); });
     QCOMPARE(shownPrompt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), prompt);
-    QCOMPARE(watch.dialogs.tips, link == LinkOnline ? QStringList() : QStringList{OfflineTipText()});
+    QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
+    // The refusal's tip when the value reached no port, the range tip when
+    // the controller was there to take it.
+    QStringList tips;
+    if (link != LinkOnline)
+        tips << OfflineTipText();
+    else if (written < 0)
+        tips << kRangeTip;
+    QCOMPARE(watch.dialogs.tips, tips);
     if (written >= 0) {
         QCOMPARE(U16At(*m_sim, at), written);
         QTRY_COMPARE(page->Button(button)->text(), QString::number(written));
     } else {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(U16At(*m_sim, at), 16);
-        QCOMPARE(tip, link == LinkOnline ? QStringLiteral("参数设置不在范围内") : QString());
     }
     QCOMPARE(m_link.window->m_bInnerParamSaved, written < 0);
 }
@@ -189,10 +198,12 @@ void TestMotorProcess::processEdit()
     m_sim->ClearReceived();
     QString tip;
     QString shownPrompt;
+    OperatorWatch watch;
     AnswerKeypad(entry, &tip, &shownPrompt);
     page->ValueButton(line, 0)->click();
     QCOMPARE(shownPrompt.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), prompt);
-    QCOMPARE(tip, accepted ? QString() : QStringLiteral("参数设置不在范围内"));
+    QCOMPARE(watch.shown.names, QStringList{"DlgParamNumSet"});
+    QCOMPARE(watch.dialogs.tips, accepted ? QStringList() : QStringList{kRangeTip});
     if (delay) {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(g_nSysVSDelay, accepted ? value : 100);

@@ -85,8 +85,9 @@ private:
     void FakeOrient(int result, double x, double y);
     // The kinds of the teaching dialogs the fake was asked for.
     QList<int> m_orientKinds;
-    // Answers every message and confirmation with `key` and keeps its text.
-    // Each waits `timeoutMs` for its dialog.
+    // Answers every modal dialog with `key` and keeps its text: a keypad,
+    // or a tip or question a page would show of its own in place of the
+    // operator's shared ones. Each waits `timeoutMs` for its dialog.
     void AnswerDialogs(QStringList* texts, const QString& confirmKey = QStringLiteral("确定"),
                        int timeoutMs = 4000);
 
@@ -270,10 +271,13 @@ void TestParamHubs::pinOfOneStack()
     auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
     QVERIFY(page);
     m_sim->ClearReceived();
+    OperatorWatch watch;
     QString tip;
     AnswerKeypad(entry, &tip);
     page->m_pBtnSSTPinOffsCalib->click();
-    QCOMPARE(tip.isEmpty() ? QStringList() : QStringList{tip}, tips);
+    // The range tip is the operator's; the page shows none of its own.
+    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(tip, QString());
     if (stack > 0) {
         QCOMPARE(Commands(*m_sim), QStringList{"CmdToPinPos"});
         QCOMPARE(SimS32(*m_sim, 1032 + 20 * stack + 4), 1000 + qRound(taughtX * 100));
@@ -318,20 +322,27 @@ void TestParamHubs::pinOfAllStacks()
     auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
     QVERIFY(page);
     m_sim->ClearReceived();
+    OperatorWatch watch(confirmed);
     QStringList texts;
-    AnswerDialogs(&texts, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
+    AnswerDialogs(&texts);
     page->m_pBtnPinOffsWholeCalib->click();
     ModalDriver::CancelAll();
 
-    // Only a shift the 32-bit fields cannot hold is refused; one that takes
-    // stack 12 beyond the travel is written as computed.
+    // The question and the tips are the operator's; the page shows none of
+    // its own. Only a shift the 32-bit fields cannot hold is refused, before
+    // the question; one that takes stack 12 beyond the travel is written as
+    // computed.
+    QCOMPARE(texts, QStringList());
     const bool outside = taughtX > 1e6;
-    if (outside) {
-        QCOMPARE(texts, QStringList{QStringLiteral("参数设置不在范围内")});
-    } else {
-        QCOMPARE(texts.size(), refusedStack > 0 ? 2 : 1);
-        QVERIFY(texts[0].contains(QStringLiteral("0.50")));
-    }
+    const QString question = QStringLiteral("料栈1-29的拉针位置都将移动 X %1 mm, Y -0.50 mm，确认则执行该操作")
+                                 .arg(taughtX, 0, 'f', 2);
+    QCOMPARE(watch.dialogs.questions, outside ? QStringList() : QStringList{question});
+    QStringList tips;
+    if (outside)
+        tips << QStringLiteral("参数设置不在范围内");
+    else if (confirmed && refusedStack > 0)
+        tips << QStringLiteral("以下料栈的拉针位置写入失败: 7");
+    QCOMPARE(watch.dialogs.tips, tips);
     if (!confirmed || outside) {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         return;
@@ -351,8 +362,6 @@ void TestParamHubs::pinOfAllStacks()
         QCOMPARE(x, n == refusedStack ? before : before + qRound(taughtX * 100));
         QCOMPARE(SimS32(*m_sim, 1032 + 20 * n + 8), 1950);
     }
-    if (refusedStack > 0)
-        QCOMPARE(texts[1], QStringLiteral("以下料栈的拉针位置写入失败: 7"));
 }
 
 void TestParamHubs::pinOfAllStacksAndTheLink_data()
@@ -413,29 +422,31 @@ void TestParamHubs::pinOfAllStacksAndTheLink()
     QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
     m_sim->ClearReceived();
 
-    // Every dialog answered with its text kept; the link lost as the
-    // question is answered.
+    // The question answered with 确定, the link lost while it is up; any
+    // dialog of the page's own answered with its text kept.
     std::optional<LinkStateScope> linkState;
     QStringList texts;
-    std::function<void()> answer = [&] {
-        ModalDriver::WhenModal([&](QWidget* w) {
-            texts << TipText(w);
-            answer();
-            if (texts.size() == 1 && atQuestion != LinkOnline)
-                linkState.emplace(*m_sim, atQuestion);
-            ModalDriver::Press(w, QStringLiteral("确定"));
-        });
+    AnswerDialogs(&texts);
+    OperatorWatch watch(true);
+    watch.dialogs.whileAsking = [&] {
+        if (atQuestion != LinkOnline)
+            linkState.emplace(*m_sim, atQuestion);
     };
-    answer();
-    OperatorWatch watch;
     const RefusedSendCount refused(&RefusedSendCount::OnTheGuiThread);
     page->m_pBtnPinOffsWholeCalib->click();
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(m_orientKinds, QList<int>{108});
-    QCOMPARE(texts.value(0), QStringLiteral("料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作"));
-    QCOMPARE(texts.mid(1), report.isEmpty() ? QStringList() : QStringList{report});
-    QCOMPARE(watch.dialogs.tips, tip ? QStringList{OfflineTipText()} : QStringList());
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(watch.dialogs.questions,
+             QStringList{QStringLiteral("料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作")});
+    // The list of stacks not written, or the shared tip in its place.
+    QStringList tips;
+    if (!report.isEmpty())
+        tips << report;
+    if (tip)
+        tips << OfflineTipText();
+    QCOMPARE(watch.dialogs.tips, tips);
     QCOMPARE(refused.Count(), refusedSends);
     QCOMPARE(g_bOnline, offlineAfter == 0 && atQuestion != LinkOffline);
 
@@ -466,36 +477,46 @@ void TestParamHubs::wizardsAndTheLink_data()
     QTest::addColumn<QList<int>>("kinds");    // the teaching dialogs opened
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<int>("writes");
+    QTest::addColumn<QStringList>("tips");      // the shared tips, in order
+    QTest::addColumn<QStringList>("questions"); // the shared questions, answered 确定
     const QStringList none;
-    const QStringList tip{"DlgTip"};
+    const QStringList pad{"DlgParamNumSet"};
+    const QStringList refusal{OfflineTipText()};
     const QStringList headMove{"CmdULampOn", "CmdToSetPos", "CmdULampOff"};
-    QTest::newRow("one stack") << "one stack" << true << true << QStringList{"DlgParamNumSet"}
-                               << QList<int>{108} << QStringList{"CmdToPinPos"} << 2;
-    QTest::newRow("all stacks") << "all stacks" << true << true << QStringList{"DlgConfirm"}
-                                << QList<int>{108} << QStringList{"CmdToPinPos"} << 58;
-    QTest::newRow("head 1") << "head 1" << true << true << tip << QList<int>{115} << headMove << 2;
-    QTest::newRow("head 2") << "head 2" << true << true << tip << QList<int>{116} << headMove << 2;
-    QTest::newRow("up camera") << "up camera" << true << true << QStringList{"DlgTip", "DlgTip"}
-                               << QList<int>{129, 113}
-                               << QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"} << 2;
+    QTest::newRow("one stack") << "one stack" << true << true << pad << QList<int>{108}
+                               << QStringList{"CmdToPinPos"} << 2 << none << none;
+    QTest::newRow("all stacks") << "all stacks" << true << true << none << QList<int>{108}
+                                << QStringList{"CmdToPinPos"} << 58 << none
+                                << QStringList{"料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作"};
+    QTest::newRow("head 1") << "head 1" << true << true << none << QList<int>{115} << headMove << 2
+                            << QStringList{"移动贴头1到校准位置"} << none;
+    QTest::newRow("head 2") << "head 2" << true << true << none << QList<int>{116} << headMove << 2
+                            << QStringList{"移动贴头2到校准位置"} << none;
+    QTest::newRow("up camera") << "up camera" << true << true << none << QList<int>{129, 113}
+                               << QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"} << 2
+                               << QStringList{"将标定板放置在上视摄像头上，保证图像和板中心重合",
+                                              "将下视摄像头移动到指定位置(上视摄像头位置)"}
+                               << none;
     // Offline each refuses with the one tip before its keypad, its first
     // tip, its lamp or its move.
     for (const char* wizard : {"one stack", "all stacks", "head 1", "head 2", "up camera"})
         QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(QLatin1String(wizard))))
-            << wizard << false << true << none << QList<int>() << none << 0;
+            << wizard << false << true << none << QList<int>() << none << 0 << refusal << none;
     // Online with the port taking nothing: what comes before the move still
     // shows (it cannot know), the move's refusal ends the wizard with the
     // tip, and no dialog waits for a pin that never moved. A head's and the
     // up camera's lamp is refused before the first tip: the tip alone, no
     // instruction, no dialog.
-    QTest::newRow("one stack, port refusing") << "one stack" << true << false << QStringList{"DlgParamNumSet"}
-                                              << QList<int>() << none << 0;
+    QTest::newRow("one stack, port refusing") << "one stack" << true << false << pad << QList<int>() << none << 0
+                                              << refusal << none;
     QTest::newRow("all stacks, port refusing") << "all stacks" << true << false << none << QList<int>() << none
-                                               << 0;
-    QTest::newRow("head 1, port refusing") << "head 1" << true << false << none << QList<int>() << none << 0;
-    QTest::newRow("head 2, port refusing") << "head 2" << true << false << none << QList<int>() << none << 0;
+                                               << 0 << refusal << none;
+    QTest::newRow("head 1, port refusing") << "head 1" << true << false << none << QList<int>() << none << 0
+                                           << refusal << none;
+    QTest::newRow("head 2, port refusing") << "head 2" << true << false << none << QList<int>() << none << 0
+                                           << refusal << none;
     QTest::newRow("up camera, port refusing") << "up camera" << true << false << none << QList<int>() << none
-                                              << 0;
+                                              << 0 << refusal << none;
 }
 
 void TestParamHubs::wizardsAndTheLink()
@@ -507,6 +528,8 @@ void TestParamHubs::wizardsAndTheLink()
     QFETCH(QList<int>, kinds);
     QFETCH(QStringList, commands);
     QFETCH(int, writes);
+    QFETCH(QStringList, tips);
+    QFETCH(QStringList, questions);
     FakeOrient(1, 0.5, -0.5);
     auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
     QVERIFY(page);
@@ -519,13 +542,17 @@ void TestParamHubs::wizardsAndTheLink()
     QVERIFY(keys.contains(wizard));
     RefusingLink refusing(*m_sim, online, portOpen);
     QVERIFY(refusing.PortAsAsked());
+    refusing.dialogs.SetAnswer(true);
     QStringList texts;
-    // A refused lamp command waits out its tries before the tip shows.
+    // The keypad takes the stack offered. A refused lamp command waits out
+    // its tries before the tip shows.
     AnswerDialogs(&texts, QStringLiteral("确定"), 15000);
     keys[wizard]->click();
     ModalDriver::CancelAll();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(refusing.shown.names, dialogs);
+    QCOMPARE(refusing.dialogs.tips, tips);
+    QCOMPARE(refusing.dialogs.questions, questions);
     QCOMPARE(m_orientKinds, kinds);
     QCOMPARE(g_bOnline, online); // the refusal took nothing offline
     int blocks = 0;
@@ -533,13 +560,11 @@ void TestParamHubs::wizardsAndTheLink()
         blocks += f.type == 0x80 && f.id == 7 ? 1 : 0;
     QCOMPARE(WrittenOffsets(*m_sim).size(), writes);
     if (online && portOpen) {
-        QCOMPARE(refusing.dialogs.tips, QStringList());
         QCOMPARE(Commands(*m_sim), commands);
         QCOMPARE(blocks, commands.contains(QStringLiteral("CmdToSetPos")) ? 1 : 0);
         return;
     }
-    // Refused: the one tip, and nothing of the key reached the controller.
-    QCOMPARE(refusing.dialogs.tips, QStringList{OfflineTipText()});
+    // Refused: nothing of the key reached the controller.
     QCOMPARE(Commands(*m_sim), QStringList());
     QCOMPARE(blocks, 0);
 }
@@ -551,10 +576,15 @@ void TestParamHubs::wizardsWithThePortLostInTheDialog_data()
     QTest::addColumn<int>("lostIn");       // the teaching dialog's kind
     QTest::addColumn<QList<int>>("kinds"); // the teaching dialogs opened
     QTest::addColumn<QString>("xKey");     // the first value the wizard writes
-    QTest::newRow("one stack") << "one stack" << 108 << QList<int>{108} << "StationX_1";
-    QTest::newRow("head 1") << "head 1" << 115 << QList<int>{115} << "PasteHeadX_0";
-    QTest::newRow("head 2") << "head 2" << 116 << QList<int>{116} << "PasteHeadX_1";
-    QTest::newRow("up camera") << "up camera" << 113 << QList<int>{129, 113} << "OriginDevX";
+    QTest::addColumn<QStringList>("instructions"); // the tips before the refusal's
+    QTest::newRow("one stack") << "one stack" << 108 << QList<int>{108} << "StationX_1" << QStringList();
+    QTest::newRow("head 1") << "head 1" << 115 << QList<int>{115} << "PasteHeadX_0"
+                            << QStringList{"移动贴头1到校准位置"};
+    QTest::newRow("head 2") << "head 2" << 116 << QList<int>{116} << "PasteHeadX_1"
+                            << QStringList{"移动贴头2到校准位置"};
+    QTest::newRow("up camera") << "up camera" << 113 << QList<int>{129, 113} << "OriginDevX"
+                               << QStringList{"将标定板放置在上视摄像头上，保证图像和板中心重合",
+                                              "将下视摄像头移动到指定位置(上视摄像头位置)"};
 }
 
 void TestParamHubs::wizardsWithThePortLostInTheDialog()
@@ -563,6 +593,7 @@ void TestParamHubs::wizardsWithThePortLostInTheDialog()
     QFETCH(int, lostIn);
     QFETCH(QList<int>, kinds);
     QFETCH(QString, xKey);
+    QFETCH(QStringList, instructions);
     const int xAt = g_pMachine->GetParamAddr(xKey, 1);
     SetS32(*m_sim, xAt, 1500);
     SetS32(*m_sim, xAt + 4, 200);
@@ -585,7 +616,8 @@ void TestParamHubs::wizardsWithThePortLostInTheDialog()
         o.y = -0.5;
         return o;
     });
-    // The keypad's stack 1 taken as offered, the tips answered.
+    // The keypad's stack 1 taken as offered; the keypad is the one modal
+    // dialog, the tips are the operator's.
     QStringList texts;
     AnswerDialogs(&texts);
     OperatorWatch watch;
@@ -594,8 +626,11 @@ void TestParamHubs::wizardsWithThePortLostInTheDialog()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(m_orientKinds, kinds);
     QVERIFY(linkState.has_value());
-    // The values written nowhere say so, once; nothing changed.
-    QCOMPARE(watch.dialogs.tips, QStringList{OfflineTipText()});
+    // The values written nowhere say so, once, after the instructions;
+    // nothing changed.
+    QCOMPARE(watch.shown.names,
+             wizard == QLatin1String("one stack") ? QStringList{"DlgParamNumSet"} : QStringList());
+    QCOMPARE(watch.dialogs.tips, instructions + QStringList{OfflineTipText()});
     QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
     QCOMPARE(SimS32(*m_sim, xAt), 1500);
     QCOMPARE(SimS32(*m_sim, xAt + 4), 200);
@@ -723,9 +758,14 @@ void TestParamHubs::save()
     const bool saved = online && portOpen && !refused;
     const bool written = online && portOpen;
     // Never written: the one tip, and nothing reached the controller. Left
-    // unanswered: the save's failure.
-    QCOMPARE(refusing.dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
-    QCOMPARE(texts, refused ? QStringList{QStringLiteral("系统文件保存失败")} : QStringList());
+    // unanswered: the save's failure. Both are the operator's tips.
+    QCOMPARE(texts, QStringList());
+    QStringList tips;
+    if (!written)
+        tips << OfflineTipText();
+    else if (refused)
+        tips << QStringLiteral("系统文件保存失败");
+    QCOMPARE(refusing.dialogs.tips, tips);
     QStringList sent; // a store left unanswered goes with all its tries
     for (int n = written ? (refused ? int(Machine::kSendTries) : 1) : 0; n > 0; --n)
         sent << QStringLiteral("CmdSaveToSysFile");
@@ -749,7 +789,7 @@ void TestParamHubs::factorySave_data()
 {
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("texts"); // the question, then the tips
     const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
     QTest::newRow("acknowledged") << true << false << QStringList{question, "保存出厂设置已完成"};
     QTest::newRow("refused") << true << true << QStringList{question, "控制器未确认保存，出厂设置未保存"};
@@ -767,11 +807,15 @@ void TestParamHubs::factorySave()
     m_link.window->m_bInnerParamSaved = false;
     m_store->refuse = refused;
     m_sim->ClearReceived();
+    OperatorWatch watch(confirmed);
     QStringList shown;
-    AnswerDialogs(&shown, confirmed ? QStringLiteral("确定") : QStringLiteral("取消"));
+    AnswerDialogs(&shown);
     page->m_pBtnSaveFactory->click();
     ModalDriver::CancelAll();
-    QCOMPARE(shown, texts);
+    // The operator's question and tips; no dialog of the page's own.
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(watch.dialogs.questions, texts.mid(0, 1));
+    QCOMPARE(watch.dialogs.tips, texts.mid(1));
     const bool stored = confirmed && !refused;
     QCOMPARE(m_store->FactoryStores(), stored ? 1 : 0);
     QCOMPARE(QFile::exists(SimStore::FactoryFile()), stored);
@@ -787,7 +831,7 @@ void TestParamHubs::factorySaveRefusedWithoutTheController_data()
     QTest::addColumn<bool>("portOpen");     // else the port refuses every write
     QTest::addColumn<QString>("refusedFrom"); // the port refuses writes from this command on
     QTest::addColumn<QString>("missing");   // a command the dictionary lacks
-    QTest::addColumn<QStringList>("shown"); // the dialogs before the tip
+    QTest::addColumn<QStringList>("shown"); // the questions before the tip, answered 确定
     QTest::addColumn<bool>("notBuilt");     // the tip is the dictionary's
     QTest::addColumn<QStringList>("commands"); // as the controller received them
     const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
@@ -831,6 +875,7 @@ void TestParamHubs::factorySaveRefusedWithoutTheController()
     m_link.window->m_bInnerParamSaved = false;
     RefusingLink refusing(*m_sim, online, portOpen);
     QVERIFY(refusing.PortAsAsked());
+    refusing.dialogs.SetAnswer(true);
     // Refused from the system save, nothing answers from the start; from
     // the factory save, once the system save before it is written.
     const QByteArray sysSave = PortRefusingFrom::CommandFrame(QStringLiteral("CmdSaveToSysFile"));
@@ -848,7 +893,8 @@ void TestParamHubs::factorySaveRefusedWithoutTheController()
     AnswerDialogs(&texts);
     page->m_pBtnSaveFactory->click();
     ModalDriver::CancelAll();
-    QCOMPARE(texts, shown);
+    QCOMPARE(texts, QStringList());
+    QCOMPARE(refusing.dialogs.questions, shown);
     QCOMPARE(refusing.dialogs.tips, QStringList{notBuilt ? NotBuiltTipText() : OfflineTipText()});
     // Nothing after the step: one send never written where the port
     // refuses, and no other (the factory save after a system save never

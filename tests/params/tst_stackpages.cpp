@@ -26,7 +26,6 @@
 #include "params/ParamPagesRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
-#include "shell/DlgConfirm.h"
 #include "shell/DlgTip.h"
 #include "shell/DlgWaiting.h"
 #include "shell/OrientDialogRegistry.h"
@@ -151,19 +150,18 @@ void AcceptInitialisation(bool pick, bool tape)
 // Answers every modal dialog that opens, from a row's start until cleanup
 // drops the watcher, so none waits for an answer the row does not give,
 // one that comes late included: the initialisation's question with both
-// boxes ticked and 确定, its waiting dialog ended as at its limit, each save
-// question with 取消 (`atQuestion` run first) and each tip with 确定, the
-// last two noted in `met` in order. Any other dialog is noted there and
-// closed (another waiting dialog ends by itself).
-void AnswerEveryDialog(QStringList* met, const std::function<void()>& atQuestion)
+// boxes ticked and 确定, its waiting dialog ended as at its limit. Any
+// other dialog is noted in `other` and closed (another waiting dialog ends
+// by itself).
+void AnswerEveryDialog(QStringList* other)
 {
     auto* looks = new QTimer(&ModalDriver::Watchers());
     looks->setInterval(ModalDriver::kLookMs);
-    QObject::connect(looks, &QTimer::timeout, [met, atQuestion]() {
+    QObject::connect(looks, &QTimer::timeout, [other]() {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible())
             return;
-        ModalDriver::RunAction(w, [met, atQuestion, w]() {
+        ModalDriver::RunAction(w, [other, w]() {
             if (auto* init = qobject_cast<DlgStOriInit*>(w)) {
                 init->findChild<QCheckBox*>(QStringLiteral("checkBox_InitOffset"))->setChecked(true);
                 init->findChild<QCheckBox*>(QStringLiteral("checkBox_InitFilmPos"))->setChecked(true);
@@ -171,21 +169,41 @@ void AnswerEveryDialog(QStringList* met, const std::function<void()>& atQuestion
             } else if (auto* waiting = qobject_cast<DlgWaiting*>(w)) {
                 if (waiting->m_strText == QStringLiteral("正在初始化料栈坐标..."))
                     waiting->reject();
-            } else if (auto* question = qobject_cast<DlgConfirm*>(w)) {
-                atQuestion();
-                *met << QStringLiteral("question: ") + question->m_strText;
-                ModalDriver::Press(question, QStringLiteral("取消"));
-            } else if (auto* tip = qobject_cast<DlgTip*>(w)) {
-                *met << QStringLiteral("list: ") + TipText(tip);
-                ModalDriver::Press(tip, QStringLiteral("确定"));
             } else {
-                *met << QStringLiteral("other: ") + QLatin1String(w->metaObject()->className());
+                *other << QLatin1String(w->metaObject()->className());
                 ModalDriver::CloseDialog(w);
             }
         });
     });
     looks->start();
 }
+
+// The operator's tips and questions while it lives, in one list in order
+// ("tip: ", "question: "); each question is answered with Cancel, after
+// `atQuestion` ran.
+class MetDialogs : public OperatorDialogs
+{
+public:
+    explicit MetDialogs(std::function<void()> atQuestion)
+        : m_atQuestion(std::move(atQuestion))
+        , m_before(CurrentOperatorDialogs())
+    {
+        SetOperatorDialogs(this);
+    }
+    ~MetDialogs() override { SetOperatorDialogs(m_before); }
+    void ShowTip(const QString& text) override { met << QStringLiteral("tip: ") + text; }
+    bool AskConfirm(const QString& text) override
+    {
+        m_atQuestion();
+        met << QStringLiteral("question: ") + text;
+        return false;
+    }
+    QStringList met;
+
+private:
+    std::function<void()> m_atQuestion;
+    OperatorDialogs* m_before;
+};
 
 // Sees every waiting dialog that shows (its text) and hides, however briefly.
 class WaitingWatch : public QObject
@@ -368,10 +386,16 @@ void TestStackPages::feederEdit()
     watch.Press(*m_sim, link, [page, row, code] { page->EditParam(row, code); });
     const bool refused = link != LinkOnline;
     QCOMPARE(watch.shown.names.contains(QStringLiteral("DlgParamNumSet")), link != LinkOffline);
-    QCOMPARE(watch.dialogs.tips, refused ? QStringList{OfflineTipText()} : QStringList());
+    // The refusal's or the range's tip, the operator's; none of the page's own.
+    QStringList tips;
+    if (refused)
+        tips << OfflineTipText();
+    else if (!accepted)
+        tips << QStringLiteral("参数设置不在范围内");
+    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(tip, QString());
     QCOMPARE(WrittenOffsets(*m_sim), accepted ? QList<int>{at} : QList<int>());
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 99);
-    QCOMPARE(tip, accepted || refused ? QString() : QStringLiteral("参数设置不在范围内"));
     QCOMPARE(m_link.window->m_bInnerParamSaved, !accepted);
     // The stack's key of that group is marked, also after paging away and
     // back: it was touched, whatever came of it.
@@ -417,6 +441,9 @@ void TestStackPages::feederTeach()
     QVERIFY(page);
     m_link.window->m_bInnerParamSaved = true;
     m_sim->ClearReceived();
+    // The range tip is the operator's; a tip of the page's own is answered
+    // and kept.
+    OperatorWatch watch;
     QString tip;
     ModalDriver::WhenModal([&tip](QWidget* w) {
         tip = TipText(w);
@@ -434,12 +461,13 @@ void TestStackPages::feederTeach()
     QCOMPARE(m_orients[0].tool, group == 0 ? 1 : 4);
     QCOMPARE(m_orients[0].stationNo, 5);
     const int at = group == 0 ? InhaleX(5) : StationX(5);
+    QCOMPARE(tip, QString());
     if (accepted) {
-        QCOMPARE(tip, QString());
+        QCOMPARE(watch.dialogs.tips, QStringList());
         QTEST(SimS32(*m_sim, at), "x");
         QTEST(SimS32(*m_sim, at + 4), "y");
     } else {
-        QCOMPARE(tip, QStringLiteral("参数设置不在范围内"));
+        QCOMPARE(watch.dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内")});
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
     }
     QCOMPARE(page->CaptionButton(5, group)->m_colorFill, QColor(0, 0, 255));
@@ -456,6 +484,7 @@ void TestStackPages::feederTeach()
     AnswerKeypad(QStringLiteral("-2.50"), &tip);
     page->EditParam(5, 1);
     QCOMPARE(tip, QString());
+    QCOMPARE(watch.dialogs.tips, QStringList());
     QCOMPARE(WrittenOffsets(*m_sim), QList<int>{InhaleX(5) + 4});
     QCOMPARE(SimS32(*m_sim, InhaleX(5) + 4), -250);
 }
@@ -573,9 +602,15 @@ void TestStackPages::teachMarksThePageOnlyWhenItWrote()
     list->CaptionButton(row, group)->click();
     ModalDriver::CancelAll();
     QCOMPARE(m_orients.size(), 1);
-    QCOMPARE(tip, dy < -1.0e6 ? QStringLiteral("参数设置不在范围内") : QString());
-    // Values written nowhere say so, once.
-    QCOMPARE(watch.dialogs.tips, link == LinkPortRefuses ? QStringList{OfflineTipText()} : QStringList());
+    // A value its field cannot hold gets the range tip; values written
+    // nowhere say so, once. Both are the operator's tips.
+    QCOMPARE(tip, QString());
+    QStringList tips;
+    if (dy < -1.0e6)
+        tips << QStringLiteral("参数设置不在范围内");
+    if (link == LinkPortRefuses)
+        tips << OfflineTipText();
+    QCOMPARE(watch.dialogs.tips, tips);
     const int at = page == kPageSysIC ? StationX(63) : group == 0 ? InhaleX(5) : StationX(5);
     const QList<int> offsets = WrittenOffsets(*m_sim);
     const QSet<int> expected = written ? QSet<int>{at, at + 4} : QSet<int>();
@@ -727,12 +762,15 @@ void TestStackPages::initialisationAfterATypedStackOne()
         });
     }
     ShortSendWaits writeWaits(!writeAnswered);
+    // The operator's tips from the entry on; none of the page's own.
+    OperatorWatch watch;
     QString tip;
     AnswerKeypad(entry, &tip);
     page->EditParam(1, code);
     writeWaits.End();
     ModalDriver::CancelAll(); // the watch for a tip that did not come
     QCOMPARE(tip, QString());
+    QCOMPARE(watch.dialogs.tips, QStringList());
     QCOMPARE(SimS32(*m_sim, at), typed);
     m_sim->Responder().On(kTypeWrite, 1, usualWrite);
     // Paged past stack 1 at once: no poll reads it again. The copy holds
@@ -780,12 +818,14 @@ void TestStackPages::initialisationAfterATypedStackOne()
         if (f.type == kTypeRead && f.id == 1 && offset >= at && offset < at + 8)
             stackOneReads << offset << (quint8(f.data[2]) | quint8(f.data[3]) << 8);
     }
+    // The list of stacks not initialised is the operator's tip.
+    QCOMPARE(report, QString());
     if (writeAnswered) {
         QCOMPARE(stackOneReads, QList<int>());
-        QCOMPARE(report, QString());
+        QCOMPARE(watch.dialogs.tips, QStringList());
     } else if (readAnswered) {
         QCOMPARE(stackOneReads, (QList<int>{at, 4}));
-        QCOMPARE(report, QString());
+        QCOMPARE(watch.dialogs.tips, QStringList());
     } else {
         // The reader's three tries; then nothing of the group is written.
         QCOMPARE(stackOneReads, (QList<int>{at, 4, at, 4, at, 4}));
@@ -793,7 +833,7 @@ void TestStackPages::initialisationAfterATypedStackOne()
         QStringList all;
         for (int n = 2; n < 30; ++n)
             all << QString::number(n);
-        QCOMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
+        QCOMPARE(watch.dialogs.tips, QStringList{QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", "))});
     }
 }
 
@@ -807,7 +847,7 @@ void TestStackPages::initialisationAndTheLink_data()
     QTest::addColumn<int>("stackSevenY"); // StackSevenY
     QTest::addColumn<QStringList>("shown"); // the modal dialogs, in order
     QTest::addColumn<QString>("tip");     // the shared tip
-    QTest::addColumn<QString>("report");  // the list of stacks not initialised
+    QTest::addColumn<QString>("report");  // the list of stacks not initialised, the operator's tip too
     QTest::addColumn<int>("refusedSends"); // the worker's sends the port never took
     QTest::addColumn<bool>("marked");     // the factory parameters marked changed
     const QStringList run{QStringLiteral("DlgStOriInit"), QStringLiteral("DlgWaiting")};
@@ -828,7 +868,7 @@ void TestStackPages::initialisationAndTheLink_data()
     // Written and never acknowledged: it goes on, and the stack is named;
     // the controller may hold every value, that one too.
     QTest::newRow("a write unanswered") << int(LinkOnline) << true << int(SevenYUnanswered)
-                                        << (run + QStringList{QStringLiteral("DlgTip")}) << QString()
+                                        << run << QString()
                                         << QStringLiteral("以下料栈未能初始化: 7") << 0 << true;
 }
 
@@ -870,8 +910,9 @@ void TestStackPages::initialisationAndTheLink()
         busyWhileWaiting = page->IsInitialising() && !page->m_pBtnStOriInit->isEnabled();
         page->btnStOriInitClicked();
     });
-    // The list's watcher stays until the row has ended (cleanup drops it):
-    // a list that comes however late is answered, never left open.
+    // A list the page would show of its own: the watcher stays until the
+    // row has ended (cleanup drops it), so one that comes however late is
+    // answered, never left open.
     QString listed;
     WhenDialog<DlgTip>(
         [&](DlgTip* w) {
@@ -891,8 +932,13 @@ void TestStackPages::initialisationAndTheLink()
     if (link != LinkOffline)
         QVERIFY(finished.count() == 1 || finished.wait(kRunMs * TimeScale()));
     QCOMPARE(refusing.shown.names, shown);
-    QCOMPARE(refusing.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
-    QCOMPARE(listed, report);
+    QStringList tips;
+    if (!tip.isEmpty())
+        tips << tip;
+    if (!report.isEmpty())
+        tips << report;
+    QCOMPARE(refusing.dialogs.tips, tips);
+    QCOMPARE(listed, QString());
     QCOMPARE(refusals.Count(), refusedSends);
     if (stackSevenY == SevenYUnanswered)
         QVERIFY(busyWhileWaiting);
@@ -939,6 +985,8 @@ void TestStackPages::initialisationWritesBeyondTheTravel()
     auto* page = Open<FormParamSetSysST>(kPageSysST);
     QVERIFY(page);
     QSignalSpy finished(page, &FormParamSetSysST::InitialisationFinished);
+    // No list of stacks not initialised, the operator's or the page's own.
+    OperatorWatch watch;
     QString report;
     ModalDriver::WhenModal([&](QWidget* w) {
         auto* dlg = qobject_cast<DlgStOriInit*>(w);
@@ -953,6 +1001,7 @@ void TestStackPages::initialisationWritesBeyondTheTravel()
     page->m_pBtnStOriInit->click();
     QVERIFY(finished.count() == 1 || finished.wait(15000 * TimeScale()));
     QCOMPARE(report, QString());
+    QCOMPARE(watch.dialogs.tips, QStringList());
     for (int n = 2; n < 30; ++n)
         QCOMPARE(SimS32(*m_sim, StationX(n) + 4), 30000 + 1300 * (n - 1));
     QCOMPARE(SimS32(*m_sim, StationX(29) + 4), 66400);
@@ -969,6 +1018,9 @@ void TestStackPages::leavingStopsTheInitialisation()
     WhenDialog<DlgWaiting>([](DlgWaiting* w) { w->reject(); });
     page->m_pBtnStOriInit->click();
     QVERIFY(page->IsInitialising());
+    // The list of stacks not initialised is the operator's tip; a list of
+    // the page's own is answered and kept.
+    OperatorWatch watch;
     QString report;
     WhenDialog<DlgTip>([&](DlgTip* w) {
         report = TipText(w);
@@ -987,7 +1039,8 @@ void TestStackPages::leavingStopsTheInitialisation()
     QStringList all;
     for (int n = 2; n < 30; ++n)
         all << QString::number(n);
-    QTRY_COMPARE(report, QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", ")));
+    QTRY_COMPARE(watch.dialogs.tips, QStringList{QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", "))});
+    QCOMPARE(report, QString());
     // The abandoned write went out: the controller may hold it, a change
     // the factory page's save has to keep.
     QVERIFY(!m_link.window->m_bInnerParamSaved);
@@ -1003,39 +1056,34 @@ void TestStackPages::mainWhileTheInitialisationWrites_data()
     // every write unanswered and the waiting dialog has gone, as at its
     // limit, while the worker still writes. Then Main.
     QTest::addColumn<bool>("portRefusing"); // the port refuses after the first write went out
-    QTest::addColumn<QStringList>("seen");  // the question and the list of stacks not initialised, in order
-    QTest::addColumn<QString>("tip");       // the shared tip, after the question
+    // The question, then the list of stacks not initialised or the shared
+    // tip, in order.
+    QTest::addColumn<QStringList>("seen");
     const QString question = QStringLiteral("question: 是否保存系统内部参数的改动？");
     QStringList all;
     for (int n = 2; n < 30; ++n)
         all << QString::number(n);
-    // Stopped by the leaving: every stack is named.
+    // Stopped by the leaving: every stack is named, in the shared tip.
     QTest::newRow("worker writing")
-        << false << QStringList{question, QStringLiteral("list: 以下料栈未能初始化: ") + all.join(QStringLiteral(", "))}
-        << QString();
+        << false << QStringList{question, QStringLiteral("tip: 以下料栈未能初始化: ") + all.join(QStringLiteral(", "))};
     // Ended by the refused write before the page was left, its end not yet
     // taken: the shared tip in place of the list.
     QTest::newRow("worker ended by the port, its end not taken")
-        << true << QStringList{question} << OfflineTipText();
+        << true << QStringList{question, QStringLiteral("tip: ") + OfflineTipText()};
 }
 
 void TestStackPages::mainWhileTheInitialisationWrites()
 {
     QFETCH(bool, portRefusing);
     QFETCH(QStringList, seen);
-    QFETCH(QString, tip);
     const int waitMs = 5000 * TimeScale();
     // What the operator meets from the row's start, in order; the question
     // asked with the page still there, its worker stopped by then.
     QPointer<FormParamSetSysST> leaving;
-    OperatorWatch watch;
-    QStringList met;
     bool stoppedAtQuestion = false;
-    int tipsAtQuestion = -1;
-    AnswerEveryDialog(&met, [&]() {
-        stoppedAtQuestion = leaving && !leaving->IsInitialising();
-        tipsAtQuestion = watch.dialogs.tips.size();
-    });
+    MetDialogs dialogs([&]() { stoppedAtQuestion = leaving && !leaving->IsInitialising(); });
+    QStringList other;
+    AnswerEveryDialog(&other);
     // With the port to refuse, the unanswered write waits a tenth, so the
     // refused one comes soon.
     const ShortSendWaits waits(portRefusing);
@@ -1067,19 +1115,16 @@ void TestStackPages::mainWhileTheInitialisationWrites()
         QVERIFY(page->IsInitialising());
     }
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(met, QStringList());
+    QCOMPARE(dialogs.met, QStringList());
     QVERIFY(!m_link.window->m_pBtnMain->isHidden());
     PressAsDelivered(m_link.window->m_pBtnMain);
     QTRY_VERIFY_WITH_TIMEOUT(leaving.isNull(), waitMs);
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageHome));
-    // The report, once the page has gone.
-    const int tips = tip.isEmpty() ? 0 : 1;
-    QTRY_VERIFY_WITH_TIMEOUT(met.size() >= seen.size() && watch.dialogs.tips.size() >= tips, waitMs);
-    QCOMPARE(met, seen);
+    // The report, once the page has gone, after the question.
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs.met.size() >= seen.size(), waitMs);
+    QCOMPARE(dialogs.met, seen);
     QVERIFY(stoppedAtQuestion);
-    // The report came once the page had gone, after the question.
-    QCOMPARE(tipsAtQuestion, 0);
-    QCOMPARE(watch.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(other, QStringList());
     // The late end of the worker did nothing; answered, the question left
     // the factory parameters unmarked, and nothing marked them again.
     QCOMPARE(finished.count(), 0);

@@ -145,8 +145,9 @@ private:
     // vision as at a start; the restore's table (factory or backup) holds
     // `fresh`.
     void Prepare(Restore restore);
-    // Presses the key of `restore` on the backup page, answering every
-    // question with its first key, the controller carrying it out unanswered.
+    // Presses the key of `restore` on the backup page, its question
+    // answered with OK and the home page's reset question closed, the
+    // controller carrying it out unanswered.
     void RestoreUnanswered(Restore restore);
     // 料栈取料位置 with stack 15; the motion blocks received meanwhile.
     QList<ReceivedFrame> PickPositionMove();
@@ -159,8 +160,8 @@ private:
     // The controller holds one value of each place the teaching keys read,
     // the copy another, not held.
     void PutTeachingPlaces();
-    // Opens the key's page and presses the key, every dialog answered with
-    // 确定 (the stack's keypad with kTeachStack first).
+    // Presses the key on its open page, every dialog answered with 确定
+    // (the stack's keypad with kTeachStack first).
     void PressTeachKey(TeachKey key);
     int ShownThreshold();
 
@@ -239,8 +240,8 @@ void TestUnansweredRestore::RestoreUnanswered(Restore restore)
             return f.wordA == kVisionChunk ? QList<QByteArray>() : answer;
         });
     }
-    // Every question and tip answered with 确定 (the home page's reset
-    // question closed); the progress dialogs close by themselves.
+    // The home page's reset question closed; the progress dialogs close by
+    // themselves.
     std::function<void()> answer;
     answer = [&answer]() {
         ModalDriver::WhenModal([&answer](QWidget* w) {
@@ -250,8 +251,17 @@ void TestUnansweredRestore::RestoreUnanswered(Restore restore)
         }, 20000);
     };
     answer();
+    OperatorWatch watch(true);
     (restore == Factory ? page->m_pBtnRestoreFactorySet : page->m_pBtnRestoreSysSet)->click();
     ModalDriver::CancelAll();
+    // Asked, carried out, and not said to be done.
+    if (restore == Factory) {
+        QCOMPARE(watch.dialogs.questions, QStringList{"系统参数恢复出厂设置，确认则执行操作"});
+        QCOMPARE(watch.dialogs.tips, QStringList{"控制器未确认恢复出厂设置，请检查机器"});
+    } else {
+        QCOMPARE(watch.dialogs.questions, QStringList{"恢复用户保存的系统参数设置，确认则执行操作"});
+        QCOMPARE(watch.dialogs.tips, QStringList{"系统设置恢复失败"});
+    }
     sim->Faults().silent = false;
     QCOMPARE(sim->Tables().Table(1).mid(kThresholdUpAt, 8), m_new.mid(kThresholdUpAt, 8));
 }
@@ -498,6 +508,10 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
     // The taught row's X and Y as its page shows them while the teaching
     // dialog is open; empty: not looked at.
     QTest::addColumn<QStringList>("shown");
+    // The key's own questions and tips, each in order, when the controller
+    // answers.
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("tips");
     const QList<int> none;
     // From the controller's places, never the copy's: the up camera
     // (300.00, 200.00) mm, head 1 (15.00, 2.00), the pin (3.00, 4.00), the
@@ -513,33 +527,42 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds_data()
         QList<int> move;
         QList<int> written;
         QStringList shown;
+        QStringList questions;
+        QStringList tips;
     } keys[] = {
-        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera, {}},
+        {"坐标设置 上视摄像头坐标", CoordUpCamera, {30000, 20000}, camera, {}, {},
+         {"上视摄像头打开 放置标定板  使得标定板中心和上视中心重合",
+          "关闭上视灯 将下视摄像头移动至标定板上方  使得标定板中心和图像中心重合"}},
         {"坐标设置 贴头1坐标", CoordHead1, {30000, 20000},
-         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}, {}},
+         {kHead1At, 1500 - kTaughtX, kHead1At + 4, 200 - kTaughtY}, {}, {}, {"移动贴头1到校准位置"}},
         {"坐标设置 PCB原点坐标", CoordPcbOrigin, {10000, 5000},
-         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}, {}},
-        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera, {}},
+         {kPcbOriginAt, 10000 + kTaughtX, kPcbOriginAt + 4, 5000 + kTaughtY}, {}, {}, {}},
+        {"上视摄像头校正", WizardUpCamera, {30000, 20000}, camera, {}, {},
+         {"将标定板放置在上视摄像头上，保证图像和板中心重合", "将下视摄像头移动到指定位置(上视摄像头位置)"}},
         // The pin goes to its place by the controller's own command.
-        {"单料栈拉针校正", WizardOneStack, none, stationTaught, {}},
+        {"单料栈拉针校正", WizardOneStack, none, stationTaught, {}, {}, {}},
+        // The question names the move taught from the controller's places.
         {"全部料栈拉针校正", WizardAllStacks, none,
-         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}, {}},
+         {StationAt(1), 4010 + kTaughtX, StationAt(29), 4290 + kTaughtX, StationAt(29) + 4, 25000 + kTaughtY}, {},
+         {"料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.25 mm，确认则执行该操作"}, {}},
         // Taught from stack 7's pin place, its pick offset and the pin:
         // the pick offset written is the taught place less the other two.
         {"料栈原点设置 取料", StackPick, {4070 + 110 + 300, 25000 + 120 + 400},
-         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}, {}},
-        {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught, {"40.70", "250.00"}},
+         {InhaleAt(kTeachStack), 110 + kTaughtX, InhaleAt(kTeachStack) + 4, 120 + kTaughtY}, {}, {}, {}},
+        {"料栈原点设置 拉带", StackTape, {4070, 25000}, stationTaught, {"40.70", "250.00"}, {}, {}},
         // Stack 67's place (300.00, 120.00); the page showed the copy's
         // (310.00, 130.00).
         {"IC栈原点设置 栈号", IcStack, {30000, 12000},
          {StationAt(kTeachIcStack), 30000 + kTaughtX, StationAt(kTeachIcStack) + 4, 12000 + kTaughtY},
-         {"300.00", "120.00"}},
+         {"300.00", "120.00"}, {}, {}},
     };
     for (const auto& k : keys) {
-        QTest::newRow(k.name) << int(k.key) << true << k.move << k.written << k.shown;
-        // Nothing read: the tip, and nothing moves or is written.
+        QTest::newRow(k.name) << int(k.key) << true << k.move << k.written << k.shown << k.questions << k.tips;
+        // Nothing read: only the tip of the read, and nothing is asked,
+        // moves or is written.
         QTest::newRow(qPrintable(QStringLiteral("%1, controller silent").arg(QString::fromUtf8(k.name))))
-            << int(k.key) << false << none << none << QStringList();
+            << int(k.key) << false << none << none << QStringList() << QStringList()
+            << QStringList{UnansweredTipText()};
     }
 }
 
@@ -550,6 +573,8 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
     QFETCH(QList<int>, move);
     QFETCH(QList<int>, written);
     QFETCH(QStringList, shown);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, tips);
     QList<int> kinds;
     // The taught row's X and Y as its page shows them.
     const auto rowTexts = [this, key]() {
@@ -601,7 +626,7 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
     sim->ClearReceived();
     ShortSendWaits shortWaits(!answers);
     sim->Faults().silent = !answers;
-    OperatorWatch watch;
+    OperatorWatch watch(true);
     PressTeachKey(TeachKey(key));
     sim->Faults().silent = false;
 
@@ -611,15 +636,15 @@ void TestUnansweredRestore::teachingStartsFromWhatTheControllerHolds()
         moved << FramePacker::GetS32(p) << FramePacker::GetS32(p + 4);
     }
     QCOMPARE(moved, move);
+    QCOMPARE(watch.dialogs.questions, questions);
+    QCOMPARE(watch.dialogs.tips, tips);
     if (answers) {
-        QCOMPARE(watch.dialogs.tips, QStringList());
         QVERIFY(!kinds.isEmpty());
         QCOMPARE(shownInDialog, shown);
         for (int i = 0; i + 1 < written.size(); i += 2)
             QCOMPARE(ParamPageSupport::SimS32(*sim, written[i]), written[i + 1]);
         return;
     }
-    QCOMPARE(watch.dialogs.tips, QStringList{UnansweredTipText()});
     QCOMPARE(kinds, QList<int>());
     // Only the key's reads went out: no lamp, no move, no write.
     for (const ReceivedFrame& f : sim->Received())

@@ -4,6 +4,7 @@
 // which leaves the old target as it was.
 
 #include "../common/MainWindowOnLink.h"
+#include "../common/ShellDialogs.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
 #include "core/SystemSettings.h"
@@ -56,6 +57,9 @@ private slots:
 
 private:
     FormParamSetSysUsbBkRestore* OpenPage();
+    // Presses `key` over the shell's dialogs, each answered with 确定 once
+    // a disk tick fell while it was up; their texts in order ("key
+    // enabled" after a tip shown with the key on).
     QStringList Press(AeroButton* key);
 
     MainWindowOnLink m_link;
@@ -99,6 +103,8 @@ FormParamSetSysUsbBkRestore* TestUsbBackup::OpenPage()
 
 QStringList TestUsbBackup::Press(AeroButton* key)
 {
+    // The real dialogs: a tip is up, modal, while the disk ticks.
+    const ShellDialogs shellDialogs;
     QStringList texts;
     m_answer = [this, &texts, key]() {
         ModalDriver::WhenModal([this, &texts, key](QWidget* w) {
@@ -200,8 +206,8 @@ void TestUsbBackup::diskGoneAtThePress()
     QVERIFY(page->m_pBtnLoadOutSysParam->isEnabled());
     // Pulled after the last tick, before the press.
     QVERIFY(QDir(DiskDir()).removeRecursively());
-    const QStringList texts = Press(page->m_pBtnLoadOutSysParam);
-    QCOMPARE(texts.value(1), QStringLiteral("导出失败！(未检测到U盘)"));
+    QCOMPARE(Press(page->m_pBtnLoadOutSysParam),
+             (QStringList{"导出系统参数到U盘，确认则执行该操作", "导出失败！(未检测到U盘)"}));
     QVERIFY(!QFile::exists(QStringLiteral("/sys_params.smt")));
     QVERIFY(!QDir(DiskDir()).exists());
     QCOMPARE(ReadFile(QStringLiteral("SysParams/sys_params.smt")), QByteArray("work"));
@@ -216,7 +222,7 @@ void TestUsbBackup::copyFailingPartWayKeepsTheTarget()
     FileCopyTest::SetBlockHook([](qint64 copied) { return copied == 0; });
     FormParamSetSysUsbBkRestore* page = OpenPage();
     QVERIFY(page);
-    QCOMPARE(Press(page->m_pBtnLoadInSysParam).value(1), QStringLiteral("导入失败！"));
+    QCOMPARE(Press(page->m_pBtnLoadInSysParam), (QStringList{"从U盘导入系统参数，确认则执行该操作", "导入失败！"}));
     QCOMPARE(ReadFile(QStringLiteral("SysParams/sys_params.smt")), old);
 }
 

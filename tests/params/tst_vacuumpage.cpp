@@ -213,13 +213,19 @@ void TestVacuumPage::thresholdEdit()
     OperatorWatch watch;
     AnswerKeypad(entry, &tip, &prompt);
     watch.Press(*m_sim, link, [page] { page->m_pBtnPH1TD2->click(); });
-    QCOMPARE(watch.shown.names.contains(QStringLiteral("DlgParamNumSet")), link != LinkOffline);
+    QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
     if (link != LinkOffline)
         QCOMPARE(prompt.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')),
                  QStringLiteral("真空检测阈值1/2(0.00-100.00)"));
+    // The refusal's tip when the value reached no port, the range tip when
+    // the controller was there to take it.
     const bool refused = !LinkStateScope::Reaches(link);
-    QCOMPARE(watch.dialogs.tips, refused ? QStringList{OfflineTipText()} : QStringList());
-    QCOMPARE(tip, accepted || refused ? QString() : QStringLiteral("参数设置不在范围内"));
+    QStringList tips;
+    if (refused)
+        tips << OfflineTipText();
+    else if (!accepted)
+        tips << QStringLiteral("参数设置不在范围内");
+    QCOMPARE(watch.dialogs.tips, tips);
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 12);
     if (refused) {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
@@ -284,17 +290,18 @@ void TestVacuumPage::save()
     RefusingLink refusing(*m_sim, online, portOpen);
     QVERIFY(refusing.PortAsAsked());
     const ShortSendWaits unanswered(refused);
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* w) {
-        tip = TipText(w);
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    }, 5000);
     page->m_pBtnSave->click();
-    ModalDriver::CancelAll();
     const bool written = online && portOpen;
     const bool saved = written && !refused;
-    QCOMPARE(refusing.dialogs.tips, written ? QStringList() : QStringList{OfflineTipText()});
-    QCOMPARE(tip, refused ? QStringLiteral("系统文件保存失败") : QString());
+    // Never written: the refusal's tip; written and not stored: the save's
+    // failure.
+    QStringList tips;
+    if (!written)
+        tips << OfflineTipText();
+    else if (refused)
+        tips << QStringLiteral("系统文件保存失败");
+    QCOMPARE(refusing.dialogs.tips, tips);
+    QCOMPARE(refusing.shown.names, QStringList());
     if (!written)
         QCOMPARE(m_sim->ReceivedCount(), 0);
     QCOMPARE(m_link.window->m_bVacuumParamSaved, saved);

@@ -17,6 +17,7 @@
 #include "tests/common/QueuedRecorder.h"
 #include "tests/common/MainWindowOnLink.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/records/RecordsDb.h"
 #include "tests/records/ScreenSupport.h"
@@ -153,8 +154,12 @@ void TestAlarmPages::controllerAlarmsShownClearedAndRecorded()
     QCOMPARE(EventLogChecks::Values(logged.Values(), 4, 4), QList<double>({7}));
 
     // Clear all, confirmed: one record per alarm, in list order.
-    ModalDriver::Answer({QStringLiteral("确定")});
-    QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
+    {
+        OperatorWatch confirmed(true);
+        QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
+        QCOMPARE(confirmed.dialogs.questions, QStringList({QStringLiteral("清除所有报警,请确认.")}));
+        QCOMPARE(confirmed.dialogs.tips, QStringList());
+    }
     QVERIFY(ActiveCodes().isEmpty());
     QCOMPARE(EventLogChecks::Values(logged.Values(), 4, 4), QList<double>({7, 5, 9}));
     QCOMPARE(ButtonTexts(page), Titles({}));
@@ -251,21 +256,22 @@ void TestAlarmPages::clearAllNeedsTheRight()
     const int level = g_UserRights.GetLevel();
     g_UserRights.m_RightsItems[UserRights::AlarmDelItem].level = 2;
     g_UserRights.SetLevel(1);
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* box) {
-        tip = box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        ModalDriver::Press(box, QStringLiteral("确定"));
-    });
+    // Not allowed: the tip and no question. Were the question asked, the
+    // watch's OK would clear the alarm.
+    OperatorWatch watch(true);
     QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
     g_UserRights.m_RightsItems[UserRights::AlarmDelItem] = before;
     g_UserRights.SetLevel(level);
-    QCOMPARE(tip, QStringLiteral("没有权限"));
+    QCOMPARE(watch.dialogs.tips, QStringList({QStringLiteral("没有权限")}));
+    QCOMPARE(watch.dialogs.questions, QStringList());
     QCOMPARE(ActiveCodes(), QList<int>({12}));
     QCOMPARE(logged.Values().size(), 0);
 
     // Allowed but cancelled: nothing either.
-    ModalDriver::Answer({QStringLiteral("取消")});
+    watch.dialogs.SetAnswer(false);
     QTest::mouseClick(page->m_pBtnClearAll, Qt::LeftButton);
+    QCOMPARE(watch.dialogs.tips, QStringList({QStringLiteral("没有权限")}));
+    QCOMPARE(watch.dialogs.questions, QStringList({QStringLiteral("清除所有报警,请确认.")}));
     QCOMPARE(ActiveCodes(), QList<int>({12}));
     QCOMPARE(logged.Values().size(), 0);
 }

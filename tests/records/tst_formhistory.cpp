@@ -16,12 +16,14 @@
 #include "shell/PageEntry.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/records/RecordsDb.h"
 #include "tests/records/ScreenSupport.h"
 
 #include <QLabel>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,15 +60,16 @@ QList<int> Range(int top, int bottom)
     return r;
 }
 
-// Types `digits` into the keypad that the field key opens; a refusal tip
-// is answered and its text kept in *tip.
-void EnterField(AeroButton* key, const QString& digits, QString* tip = nullptr)
+// Types `digits` into the keypad that the field key opens. A refusal is
+// the operator's tip (ShowOperatorTip); a dialog that opens after the
+// keypad all the same is closed and its text kept in *after.
+void EnterField(AeroButton* key, const QString& digits, QString* after = nullptr)
 {
     auto refusal = std::make_shared<ModalDriver::Pending>();
     ModalDriver::WhenModal([=](QWidget* pad) {
         *refusal = ModalDriver::WhenModal([=](QWidget* box) {
-            if (tip)
-                *tip = box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
+            if (after)
+                *after = box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
             ModalDriver::Press(box, QStringLiteral("确定"));
         });
         ModalDriver::Press(pad, QStringLiteral("退格"));
@@ -493,29 +496,33 @@ void TestFormHistory::pickerRefusesImpossibleDates()
 {
     DlgDBQueryDateTimeSet picker;
     picker.m_strTitle = QStringLiteral("查询起始时间");
-    QString yearTip, dayTip, okTip;
+    QString yearAfter, dayAfter;
+    QStringList entered; // the tips of the entries
+    OperatorWatch watch;
     ModalDriver::WhenModal([&](QWidget* w) {
-        EnterField(picker.m_pBtnYear, QStringLiteral("2009"), &yearTip);
+        EnterField(picker.m_pBtnYear, QStringLiteral("2009"), &yearAfter);
         EnterField(picker.m_pBtnYear, QStringLiteral("2024"));
         EnterField(picker.m_pBtnMonth, QStringLiteral("1"));
         EnterField(picker.m_pBtnDay, QStringLiteral("31"));
         EnterField(picker.m_pBtnMonth, QStringLiteral("2"));
         // The day range follows the month at the day key's press.
-        EnterField(picker.m_pBtnDay, QStringLiteral("30"), &dayTip);
+        EnterField(picker.m_pBtnDay, QStringLiteral("30"), &dayAfter);
+        entered = watch.dialogs.tips;
         // 31 February stands from before: OK refuses it and stays open.
-        ModalDriver::WhenModal([&okTip](QWidget* box) {
-            okTip = box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-            ModalDriver::Press(box, QStringLiteral("确定"));
-        });
         ModalDriver::Press(w, QStringLiteral("确定"));
         QVERIFY(w->isVisible());
         EnterField(picker.m_pBtnDay, QStringLiteral("29"));
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     QCOMPARE(picker.exec(), 1);
-    QCOMPARE(yearTip, QStringLiteral("参数设置不在范围内(年(2010-2099))"));
-    QCOMPARE(dayTip, QStringLiteral("参数设置不在范围内(日(1-29))"));
-    QCOMPARE(okTip, QStringLiteral("参数设置不在范围内(日(1-29))"));
+    QCOMPARE(entered, (QStringList{QStringLiteral("参数设置不在范围内(年(2010-2099))"),
+                                   QStringLiteral("参数设置不在范围内(日(1-29))")}));
+    // No dialog of the keypad's own after a refused entry.
+    QCOMPARE(yearAfter, QString());
+    QCOMPARE(dayAfter, QString());
+    QCOMPARE(watch.dialogs.tips, (QStringList{QStringLiteral("参数设置不在范围内(年(2010-2099))"),
+                                              QStringLiteral("参数设置不在范围内(日(1-29))"),
+                                              QStringLiteral("参数设置不在范围内(日(1-29))")}));
     QCOMPARE(picker.m_dtResult.date(), QDate(2024, 2, 29));
     QVERIFY(picker.m_strResult.startsWith(QStringLiteral("2024-02-29 ")));
 
@@ -548,20 +555,22 @@ void TestFormHistory::pickerTakesAnEmptyEntryAsZero()
                                 picker.m_pBtnHour, picker.m_pBtnMinute, picker.m_pBtnSecond};
     qint32* const values[] = {&picker.m_nYear, &picker.m_nMonth, &picker.m_nDay,
                               &picker.m_nHour, &picker.m_nMinute, &picker.m_nSecond};
+    OperatorWatch watch;
     qint32 before = -1;
-    QString captionBefore, tipSeen;
+    QString captionBefore, after;
     ModalDriver::WhenModal([&](QWidget* w) {
         before = *values[field];
         captionBefore = keys[field]->text();
-        EnterField(keys[field], QString(), &tipSeen);
+        EnterField(keys[field], QString(), &after);
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     QCOMPARE(picker.exec(), 1);
     const bool refused = field <= 2;
     if (field == 2) // day
-        QVERIFY(tipSeen.startsWith(QStringLiteral("参数设置不在范围内(日(1-")));
-    else
-        QCOMPARE(tipSeen, tip);
+        tip = QStringLiteral("参数设置不在范围内(日(1-%1))")
+                  .arg(QDate(picker.m_nYear, picker.m_nMonth, 1).daysInMonth());
+    QCOMPARE(watch.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(after, QString());
     QCOMPARE(*values[field], refused ? before : 0);
     QCOMPARE(keys[field]->text(), refused ? captionBefore : QStringLiteral("0"));
     const QTime time = picker.m_dtResult.time();

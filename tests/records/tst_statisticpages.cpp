@@ -15,6 +15,7 @@
 #include "shell/PageEntry.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/OperatorWatch.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/records/RecordsDb.h"
 #include "tests/records/ScreenSupport.h"
@@ -264,13 +265,13 @@ void TestStatisticPages::recordNeedsASelectedRow()
     FormStatistic* page = OpenPage();
     QVERIFY(page);
     QCOMPARE(Table(page)->rowCount(), 0);
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* box) {
-        tip = box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        ModalDriver::Press(box, QStringLiteral("确定"));
-    });
+    OperatorWatch watch;
+    // A dialog of the page's own would be closed here and seen in `shown`.
+    const ModalDriver::Pending stray = ModalDriver::WhenModal(ModalDriver::CloseDialog);
     page->btnRecordClicked();
-    QCOMPARE(tip, QStringLiteral("请选择一条有效记录"));
+    ModalDriver::Cancel(stray);
+    QCOMPARE(watch.dialogs.tips, QStringList({QStringLiteral("请选择一条有效记录")}));
+    QCOMPARE(watch.shown.names, QStringList());
     QVERIFY(!page->StepDown());
 }
 
@@ -345,20 +346,14 @@ void TestStatisticPages::filterConditionsAreBound()
 void TestStatisticPages::filterKeypadLimits()
 {
     DlgStatisticFilter filter;
-    QStringList tips;
-    const auto key = [&tips](AeroButton* button, const QString& digits) {
-        auto refusal = std::make_shared<ModalDriver::Pending>();
-        ModalDriver::WhenModal([=, &tips](QWidget* pad) {
-            *refusal = ModalDriver::WhenModal([&tips](QWidget* box) {
-                tips << box->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-                ModalDriver::Press(box, QStringLiteral("确定"));
-            });
+    OperatorWatch watch;
+    const auto key = [](AeroButton* button, const QString& digits) {
+        ModalDriver::WhenModal([=](QWidget* pad) {
             ModalDriver::Press(pad, QStringLiteral("退格"));
             ModalDriver::Type(pad, digits);
             ModalDriver::Press(pad, QStringLiteral("确定"));
         });
         QTest::mouseClick(button, Qt::LeftButton);
-        ModalDriver::Cancel(*refusal);
     };
     ModalDriver::WhenModal([&](QWidget* w) {
         QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("cBx_MSTCnt")), Qt::LeftButton);
@@ -372,8 +367,8 @@ void TestStatisticPages::filterKeypadLimits()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     QCOMPARE(filter.exec(), 1);
-    QCOMPARE(tips, QStringList({"参数设置不在范围内(100)", "参数设置不在范围内(150)",
-                                "参数设置不在范围内((41)"}));
+    QCOMPARE(watch.dialogs.tips, QStringList({"参数设置不在范围内(100)", "参数设置不在范围内(150)",
+                                              "参数设置不在范围内((41)"}));
     QCOMPARE(filter.m_nStNo, 5);
     QCOMPARE(filter.m_nPcbMin, 0);
     QCOMPARE(filter.m_nPcbMax, 150);

@@ -14,6 +14,7 @@
 #include "shell/AeroButton.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "tests/common/ScreenTranslator.h"
 #include "tests/common/TimeScale.h"
 
@@ -26,23 +27,21 @@
 
 namespace {
 
-// Answers the keypad with `value`; when `refused`, also the range tip that
-// follows it. The keypad's prompt lands in `prompt`.
-void AnswerKeypad(const QString& value, bool refused, QString* prompt, bool* tipped)
+// Answers the keypad with `value`. The keypad's prompt lands in `prompt`.
+void AnswerKeypad(const QString& value, QString* prompt)
 {
     ModalDriver::WhenModal([=](QWidget* pad) {
         for (QLabel* l : pad->findChildren<QLabel*>())
             *prompt += l->text().remove(QStringLiteral("\r\n"));
-        if (refused) {
-            ModalDriver::WhenModal([=](QWidget* tip) {
-                for (QLabel* l : tip->findChildren<QLabel*>())
-                    *tipped = *tipped || l->text() == QStringLiteral("参数设置不在范围内");
-                ModalDriver::Press(tip, QStringLiteral("确定"));
-            });
-        }
         ModalDriver::Entry(pad)->setText(value);
         ModalDriver::Press(pad, QStringLiteral("确定"));
     });
+}
+
+// The range tip's text, once when `refused`.
+QStringList RangeTips(bool refused)
+{
+    return refused ? QStringList{QStringLiteral("参数设置不在范围内")} : QStringList();
 }
 
 // The link when the start element's key is pressed.
@@ -166,11 +165,12 @@ void TestDlgIcTrayStartSet::trayChoice()
     QFETCH(QString, shown);
     DlgIcTrayStartSet dlg;
     QString prompt;
-    bool tipped = false;
-    AnswerKeypad(typed, refused, &prompt, &tipped);
+    SharedDialogsOnly watch;
+    AnswerKeypad(typed, &prompt);
     dlg.btnSTNoClicked();
     QVERIFY2(prompt.contains(QStringLiteral("料栈号(0-1)")), qPrintable(prompt));
-    QTRY_COMPARE(tipped, refused);
+    QCOMPARE(watch.dialogs.tips, RangeTips(refused));
+    QCOMPARE(watch.stray.texts, QStringList());
     QCOMPARE(dlg.m_pBtnStNo->text(), shown);
     QCOMPARE(StepWrites(), 0);
 }
@@ -203,12 +203,13 @@ void TestDlgIcTrayStartSet::startElement()
     QVERIFY(m_link.sim->Tables().Write(1, addr, QByteArray("\x63\x00", 2))); // 99
 
     QString prompt;
-    bool tipped = false;
-    AnswerKeypad(typed, written < 0, &prompt, &tipped);
+    SharedDialogsOnly watch;
+    AnswerKeypad(typed, &prompt);
     dlg.btnICStartClicked();
     QVERIFY2(prompt.contains(range), qPrintable(prompt));
+    QCOMPARE(watch.dialogs.tips, RangeTips(written < 0));
+    QCOMPARE(watch.stray.texts, QStringList());
     if (written < 0) {
-        QTRY_VERIFY(tipped);
         QCOMPARE(dlg.m_pBtnIcStart->text(), before);
         QCOMPARE(StepWrites(), 0);
         QCOMPARE(m_link.sim->Tables().Bytes(1, addr, 2), QByteArray("\x63\x00", 2));

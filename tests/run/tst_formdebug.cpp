@@ -28,6 +28,7 @@
 #include "shell/WaitingLink.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/core/LinkFixture.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "tools/ctrlsim/SimManual.h"
 #include "tests/common/TimeScale.h"
@@ -138,7 +139,7 @@ private:
     // Waits until `count` frames have come since the last clear.
     void WaitFrames(int count) { QVERIFY(m_link.sim->WaitForReceived(count, 3000 * TimeScale())); }
     // Answers the keypad with `typed`, then the range tip when it comes.
-    void AnswerKeypad(const QString& typed, bool* tipShown);
+    void AnswerKeypad(const QString& typed);
     // Takes the link as `link` has it (the port closed, or offline);
     // LostInKeypad stays online until the keypad is confirmed.
     void TakeLink(KeyLink link);
@@ -251,18 +252,9 @@ QStringList TestFormDebug::Commands() const
     return names;
 }
 
-void TestFormDebug::AnswerKeypad(const QString& typed, bool* tipShown)
+void TestFormDebug::AnswerKeypad(const QString& typed)
 {
-    *tipShown = false;
-    ModalDriver::WhenModal([typed, tipShown](QWidget* pad) {
-        // The tip, when the number is refused, opens after the keypad closed.
-        ModalDriver::WhenModal(
-            [tipShown](QWidget* tip) {
-                for (const QLabel* label : tip->findChildren<QLabel*>())
-                    *tipShown = *tipShown || label->text() == QStringLiteral("参数设置不在范围内");
-                ModalDriver::Press(tip, QStringLiteral("确定"));
-            },
-            1000);
+    ModalDriver::WhenModal([typed](QWidget* pad) {
         ModalDriver::Type(pad, typed);
         ModalDriver::Press(pad, QStringLiteral("确定"));
     });
@@ -452,17 +444,19 @@ void TestFormDebug::stackEntry()
     // Pick positions of every stack record: X = 1000 + n, Y = 2000 + n.
     for (int n = 0; n < 100; ++n)
         QVERIFY(HoldSysValues(1032 + 20 * n + 4, {1000 + n, 2000 + n}));
-    bool tip = false;
-    AnswerKeypad(typed, &tip);
+    SharedDialogsOnly shown;
+    AnswerKeypad(typed);
     m_page->m_pBtnSTTakePos->click();
+    QCOMPARE(shown.stray.texts, QStringList());
     if (stack == 0) {
-        QTRY_VERIFY(tip);
+        // The tip comes once the keypad has closed.
+        QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内")});
         QTest::qWait(50);
         QCOMPARE(m_link.sim->ReceivedCount(), 0);
         QVERIFY(m_orient.isEmpty());
         return;
     }
-    QVERIFY(!tip);
+    QCOMPARE(shown.dialogs.tips, QStringList());
     const QList<ReceivedFrame> blocks = Frames(kTypeBlock, kMotionBlock);
     QCOMPARE(blocks.size(), 1);
     const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
@@ -493,19 +487,15 @@ void TestFormDebug::entryPrompts()
     QFETCH(QString, prompt);
     OpenPage();
     QString shown;
-    bool tip = false;
-    ModalDriver::WhenModal([&shown, &tip](QWidget* pad) {
+    SharedDialogsOnly refusal;
+    ModalDriver::WhenModal([&shown](QWidget* pad) {
         shown = qobject_cast<DlgParamNumSet*>(pad)->m_strPrompt;
-        ModalDriver::WhenModal(
-            [&tip](QWidget* refusal) {
-                tip = true;
-                ModalDriver::Press(refusal, QStringLiteral("确定"));
-            },
-            1000);
         ModalDriver::Press(pad, QStringLiteral("确定"));
     });
     (pin ? m_page->m_pBtnPBeltPos : m_page->m_pBtnSTTakePos)->click();
-    QTRY_VERIFY(tip);
+    // The empty entry is refused.
+    QCOMPARE(refusal.dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内")});
+    QCOMPARE(refusal.stray.texts, QStringList());
     QCOMPARE(shown, prompt);
 }
 
@@ -524,15 +514,17 @@ void TestFormDebug::pinEntry()
     QFETCH(QString, typed);
     QFETCH(int, pin);
     OpenPage();
-    bool tip = false;
-    AnswerKeypad(typed, &tip);
+    SharedDialogsOnly shown;
+    AnswerKeypad(typed);
     m_page->m_pBtnPBeltPos->click();
+    QCOMPARE(shown.stray.texts, QStringList());
     if (pin == 0) {
-        QTRY_VERIFY(tip);
+        QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内")});
         QTest::qWait(50);
         QCOMPARE(m_link.sim->ReceivedCount(), 0);
         return;
     }
+    QCOMPARE(shown.dialogs.tips, QStringList());
     QCOMPARE(Commands(), QStringList{"CmdToPinPos"});
     QCOMPARE(int(quint8(Frames(kTypeCommand, kCommandTable).first().data.at(3))), pin);
     QCOMPARE(m_orient.size(), 1);

@@ -13,6 +13,7 @@
 #include "tests/common/RecordedDialogs.h"
 #include "tests/common/ShortSendWaits.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "tests/core/RecordsTestSupport.h"
 #include "tests/program/ProgramFixture.h"
 
@@ -28,8 +29,6 @@
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
-#include "shell/DlgConfirm.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
 #include "tools/ctrlsim/CtrlSim.h"
@@ -134,6 +133,8 @@ private slots:
     void invalidRecordIsNeverSent_data();
     void invalidRecordIsNeverSent();
     void leavingWhileRunningAsksFirst();
+    void startIndexOutsideTheProgramIsRefused_data();
+    void startIndexOutsideTheProgramIsRefused();
     void lampAndVacuumKeysNeedTheController_data();
     void lampAndVacuumKeysNeedTheController();
     void stopFarAndCalibrationKeysNeedTheController_data();
@@ -363,14 +364,10 @@ void TestFormRun::invalidRecordIsNeverSent()
         QCOMPARE(Table()->item(2, 2)->foreground().color(), QColor(255, 0, 0));
     }
 
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget* w) {
-        if (auto* dlg = qobject_cast<DlgTip*>(w))
-            tip = dlg->m_strText;
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    });
+    SharedDialogsOnly shown;
     Click(step ? &FormRun::btnStepClicked : &FormRun::btnRunClicked);
-    QCOMPARE(tip, expectedTip);
+    QCOMPARE(shown.dialogs.tips, QStringList{expectedTip});
+    QCOMPARE(shown.stray.texts, QStringList());
     QCOMPARE(RunCommandsSent(), 0);
     QVERIFY(g_pMachine->IsStopped());
     QVERIFY(m_production->Placed().isEmpty());
@@ -388,14 +385,14 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QTRY_VERIFY(g_pMachine->m_nRunEcDone >= 3); // the page has had the reports
 
     // Main while running: the operator declines, nothing is lost.
-    QString question;
-    ModalDriver::WhenModal([&question](QWidget* w) {
-        if (auto* dlg = qobject_cast<DlgConfirm*>(w))
-            question = dlg->m_strText;
-        ModalDriver::Press(w, QStringLiteral("取消"));
-    });
-    m_window->GoHome();
-    QCOMPARE(question, QStringLiteral("退出文件加载将终止贴片机运行"));
+    const QStringList asked{QStringLiteral("退出文件加载将终止贴片机运行")};
+    {
+        SharedDialogsOnly cancel(false);
+        m_window->GoHome();
+        QCOMPARE(cancel.dialogs.questions, asked);
+        QCOMPARE(cancel.dialogs.tips, QStringList());
+        QCOMPARE(cancel.stray.texts, QStringList());
+    }
     QCOMPARE(m_window->CurrentPageEntry().pageId, int(kPageRun));
     QVERIFY(m_page);
     QVERIFY(m_page->isVisible());
@@ -405,8 +402,12 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QVERIFY(placedSoFar >= 3);
 
     // Agreed: the machine stops, the run's record is kept, the page goes.
-    ModalDriver::WhenModal([](QWidget* w) { ModalDriver::Press(w, QStringLiteral("确定")); });
-    m_window->GoHome();
+    {
+        SharedDialogsOnly ok(true);
+        m_window->GoHome();
+        QCOMPARE(ok.dialogs.questions, asked);
+        QCOMPARE(ok.stray.texts, QStringList());
+    }
     QCOMPARE(m_window->CurrentPageEntry().pageId, 1);
     QVERIFY(!g_pMachine->LoadMgr());
     QTRY_VERIFY(g_pMachine->IsStopped());
@@ -414,6 +415,39 @@ void TestFormRun::leavingWhileRunningAsksFirst()
     QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);
     QVERIFY(QueryRows("SELECT numEC FROM statistic;").first().first().toInt() >= placedSoFar);
     QVERIFY(int(g_pMachine->m_nResumeEc) >= placedSoFar);
+}
+
+void TestFormRun::startIndexOutsideTheProgramIsRefused_data()
+{
+    QTest::addColumn<bool>("board"); // else the component
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the last component") << false << "24" << false;
+    QTest::newRow("a component past the last") << false << "25" << true;
+    QTest::newRow("a board past the last") << true << "1" << true;
+}
+
+void TestFormRun::startIndexOutsideTheProgramIsRefused()
+{
+    // The start component or board typed on the keypad: one outside the
+    // program gets the range tip and changes nothing.
+    QFETCH(bool, board);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    const int ec = g_pMachine->m_nNextEc;
+    const int boardBefore = g_pMachine->m_nCurBoard;
+    SharedDialogsOnly shown;
+    ModalDriver::WhenModal([typed](QWidget* pad) {
+        ModalDriver::Entry(pad)->setText(typed);
+        ModalDriver::Press(pad, QStringLiteral("确定"));
+    });
+    Click(board ? &FormRun::btnPinBanFirstClicked : &FormRun::btnEcFirstClicked);
+    QCOMPARE(shown.dialogs.tips, refused ? QStringList{QStringLiteral("参数设置不在范围内")} : QStringList());
+    QCOMPARE(shown.stray.texts, QStringList());
+    QCOMPARE(int(g_pMachine->m_nNextEc), refused || board ? ec : typed.toInt());
+    QCOMPARE(int(g_pMachine->m_nCurBoard), boardBefore);
 }
 
 void TestFormRun::lampAndVacuumKeysNeedTheController_data()
@@ -453,9 +487,6 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
         translator = std::make_unique<ScreenTranslator>(QStringLiteral("English"));
         QVERIFY(translator->Loaded());
     }
-    RecordedDialogs dialogs;
-    SetOperatorDialogs(&dialogs);
-    const auto putBack = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     g_pMachine->InstallWorkFile(Program());
     QVERIFY(OpenRunPage());
     QVERIFY(!g_pMachine->IsDLampOn() && !g_pMachine->IsVacuumCheckOpen());
@@ -472,28 +503,19 @@ void TestFormRun::lampAndVacuumKeysNeedTheController()
     }
     const QImage icon = IconImage(button);
 
-    // A question is answered with OK online (the link going first when it
-    // is lost while asking); offline none may come.
-    QStringList asked;
-    const ModalDriver::Pending question = ModalDriver::WhenModal([&asked, online, link](QWidget* w) {
-        auto* ask = qobject_cast<DlgConfirm*>(w);
-        asked << (ask ? ask->m_strText : QString::fromLatin1(w->metaObject()->className()));
-        if (link == KeyLink::LostWhileQuestion)
-            g_bOnline = false;
-        if (online && ask)
-            ModalDriver::Press(w, QStringLiteral("确定"));
-        else
-            ModalDriver::CloseDialog(w);
-    });
+    // A question is answered with OK (the link going first when it is
+    // lost while asking); offline none may come.
+    SharedDialogsOnly dialogs(true);
+    if (link == KeyLink::LostWhileQuestion)
+        dialogs.dialogs.whileAsking = [] { g_bOnline = false; };
     Click(lamp ? &FormRun::btnDLampClicked : &FormRun::btnVacuumCheckClicked);
-    ModalDriver::Cancel(question);
 
     const bool sent = link == KeyLink::Up;
     const QStringList expectedQuestions =
         online && !lamp ? QStringList{QStringLiteral("打开真空检测开关")} : QStringList();
-    QCOMPARE(asked, expectedQuestions);
-    QCOMPARE(dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
-    QCOMPARE(dialogs.questions, QStringList());
+    QCOMPARE(dialogs.dialogs.questions, expectedQuestions);
+    QCOMPARE(dialogs.dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(dialogs.stray.texts, QStringList());
     QCOMPARE(CommandsReceived(on), sent ? 1 : 0);
     QCOMPARE(CommandsReceived(off), 0);
     QCOMPARE(IconImage(button) != icon, sent);

@@ -745,13 +745,13 @@ void TestProductionRun::aStepRunTheControllerEndsIsOver()
     } else {
         m_controller->SetBits(SimStatus::VisuCalib); // a failed capture stops the machine
         QTRY_VERIFY(g_pMachine->IsVisuCalibOpen());
-        ModalDriver::WhenModal(takeDialog, kWait);
         m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(true);
         Click(&FormRun::btnStepClicked);
-        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWait);
-        QVERIFY(shown.first().contains(QStringLiteral("图像获取失败")));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.tips,
+                                  QStringList{QStringLiteral("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。")},
+                                  kWait);
         m_link.window->m_vision.m_pCamera->Sim()->SetReadFails(false);
-        shown.clear();
+        dialogs.tips.clear();
     }
     QTRY_VERIFY_WITH_TIMEOUT(g_pMachine->IsStopped(), kWait);
     QVERIFY(g_pMachine->m_nRunStarted == 1); // the record is owed until leaving
@@ -766,6 +766,7 @@ void TestProductionRun::aStepRunTheControllerEndsIsOver()
     m_link.window->GoBack();
     ModalDriver::Cancel(question);
     QCOMPARE(shown, QStringList());
+    QCOMPARE(dialogs.questions, QStringList());
     QCOMPARE(m_link.window->CurrentPageEntry().pageId, int(kPageWorkFile));
     QCOMPARE(CommandsReceived("CmdStop"), stops);
     QTRY_COMPARE_WITH_TIMEOUT(CountRows("statistic"), 1, kWait);

@@ -11,13 +11,13 @@
 #include "run/WorkFilePageRegistration.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageRegistry.h"
 #include "tests/common/FolderRefusingChanges.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ScreenTranslator.h"
+#include "tests/common/SharedDialogsOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,17 +207,28 @@ void TestWorkFileList::deleteRemovesTheRealFile()
     QVERIFY(page);
     Table(page)->setCurrentCell(1, 0); // "b.dpv", on disk "B.dpv"
     QFile::setPermissions(QStringLiteral("Files/B.dpv"), QFileDevice::ReadOwner);
-    ModalDriver::Answer({QStringLiteral("确定")});
-    page->btnDelClicked();
+    const QStringList asked{QStringLiteral("删除当前工作文件，确认则执行操作")};
+    {
+        SharedDialogsOnly ok(true);
+        page->btnDelClicked();
+        QCOMPARE(ok.dialogs.questions, asked);
+        QCOMPARE(ok.dialogs.tips, QStringList());
+        QCOMPARE(ok.stray.texts, QStringList());
+    }
     QVERIFY(!QFile::exists(QStringLiteral("Files/B.dpv")));
     QCOMPARE(page->m_nFileCount, 10);
     QCOMPARE(Shown(page).at(1), QStringLiteral("e.dpv"));
 
     // Cancel keeps the file.
     Table(page)->setCurrentCell(0, 0);
-    ModalDriver::Answer({QStringLiteral("取消")});
-    page->btnDelClicked();
+    {
+        SharedDialogsOnly cancel(false);
+        page->btnDelClicked();
+        QCOMPARE(cancel.dialogs.questions, asked);
+        QCOMPARE(cancel.stray.texts, QStringList());
+    }
     QVERIFY(QFile::exists(QStringLiteral("Files/a.dpv")));
+    QCOMPARE(page->m_nFileCount, 10);
 }
 
 void TestWorkFileList::deleteMakesAReadOnlyFileOwnerWritable()
@@ -228,10 +239,8 @@ void TestWorkFileList::deleteMakesAReadOnlyFileOwnerWritable()
     QVERIFY(page);
     Table(page)->setCurrentCell(1, 0); // b.dpv
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/B.dpv"), readOnly, [page] {
-        ModalDriver::Answer({QStringLiteral("确定")});
-        page->btnDelClicked();
-    });
+    SharedDialogsOnly ok(true);
+    const auto mode = ModeAfterRefusedRemoval(QStringLiteral("Files/B.dpv"), readOnly, [page] { page->btnDelClicked(); });
     if (!mode)
         QSKIP("no way to make a folder refuse a removal here");
     QCOMPARE(Shown(page).at(1), QStringLiteral("b.dpv"));
@@ -246,8 +255,10 @@ void TestWorkFileList::deletingTheOnlyFileOfTheLastPage()
     page->btnPageDownClicked();
     QCOMPARE(Shown(page), QStringList({"mixed.dpv"}));
     Table(page)->setCurrentCell(0, 0);
-    ModalDriver::Answer({QStringLiteral("确定")});
-    page->btnDelClicked();
+    {
+        SharedDialogsOnly ok(true);
+        page->btnDelClicked();
+    }
     QVERIFY(!QFile::exists(QStringLiteral("Files/Mixed.dpv")));
     QCOMPARE(page->m_nPageTop, 0);
     QCOMPARE(page->m_nPageRow, 8);
@@ -261,20 +272,24 @@ void TestWorkFileList::newProposesTheNextNameAndKeepsAnExistingFile()
     QVERIFY(page);
     QCOMPARE(page->m_nFileCount, 12);
 
-    // new13.dpv exists: the tip, then the keyboard with "new13"; a typed
-    // name is created empty and the old file keeps its content.
-    ModalDriver::WhenModal([](QWidget* confirm) {
-        ModalDriver::WhenModal([](QWidget* tip) {
-            ModalDriver::WhenModal([](QWidget* keyboard) {
-                QCOMPARE(ModalDriver::Entry(keyboard)->text(), QStringLiteral("new13"));
-                ModalDriver::Entry(keyboard)->setText(QStringLiteral("new139"));
-                ModalDriver::Press(keyboard, QStringLiteral("确定"));
-            });
-            ModalDriver::Press(tip, QStringLiteral("确定"));
+    // new13.dpv exists: the question, the tip, then the keyboard with
+    // "new13"; a typed name is created empty and the old file keeps its
+    // content.
+    const QStringList asked{QStringLiteral("新建工作文件，确认则执行操作")};
+    {
+        SharedDialogsOnly ok(true);
+        ModalDriver::WhenModal([&ok, asked](QWidget* keyboard) {
+            QCOMPARE(ok.dialogs.questions, asked);
+            QCOMPARE(ok.dialogs.tips, QStringList{QStringLiteral("该文件已存在，请重新命名！")});
+            QCOMPARE(ModalDriver::Entry(keyboard)->text(), QStringLiteral("new13"));
+            ModalDriver::Entry(keyboard)->setText(QStringLiteral("new139"));
+            ModalDriver::Press(keyboard, QStringLiteral("确定"));
         });
-        ModalDriver::Press(confirm, QStringLiteral("确定"));
-    });
-    page->btnNewClicked();
+        page->btnNewClicked();
+        QCOMPARE(ok.dialogs.questions, asked);
+        QCOMPARE(ok.dialogs.tips, QStringList{QStringLiteral("该文件已存在，请重新命名！")});
+        QCOMPARE(ok.stray.texts, QStringList());
+    }
     QTRY_VERIFY(QFile::exists(QStringLiteral("Files/new139.dpv")));
     QCOMPARE(QFileInfo(QStringLiteral("Files/new139.dpv")).size(), 0);
     QFile kept(QStringLiteral("Files/new13.dpv"));
@@ -282,9 +297,22 @@ void TestWorkFileList::newProposesTheNextNameAndKeepsAnExistingFile()
     QCOMPARE(kept.readAll(), QByteArray("keep"));
     QCOMPARE(page->m_vecFiles[page->m_nPageTop + page->m_nPageRow].name, QStringLiteral("new139.dpv"));
 
-    // Fourteen files now: the proposal new14.dpv is free and is created.
-    ModalDriver::Answer({QStringLiteral("确定")});
-    page->btnNewClicked();
+    // Fourteen files now: the proposal new14.dpv is free and is created,
+    // with no tip; unless the operator cancels the question.
+    {
+        SharedDialogsOnly cancel(false);
+        page->btnNewClicked();
+        QCOMPARE(cancel.dialogs.questions, asked);
+        QCOMPARE(cancel.stray.texts, QStringList());
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("Files/new14.dpv")));
+    {
+        SharedDialogsOnly ok(true);
+        page->btnNewClicked();
+        QCOMPARE(ok.dialogs.questions, asked);
+        QCOMPARE(ok.dialogs.tips, QStringList());
+        QCOMPARE(ok.stray.texts, QStringList());
+    }
     QVERIFY(QFile::exists(QStringLiteral("Files/new14.dpv")));
     QCOMPARE(m_window->m_strLastWorkFile, QStringLiteral("new14.dpv"));
 }
@@ -294,17 +322,13 @@ void TestWorkFileList::newKeepsATypedPathInsideFiles()
     FormWorkFile* page = Open();
     QVERIFY(page);
     WriteFile(QStringLiteral("new%1.dpv").arg(page->m_nFileCount + 1), "keep");
-    ModalDriver::WhenModal([](QWidget* confirm) {
-        ModalDriver::WhenModal([](QWidget* tip) {
-            ModalDriver::WhenModal([](QWidget* keyboard) {
-                ModalDriver::Entry(keyboard)->setText(QStringLiteral("../escaped"));
-                ModalDriver::Press(keyboard, QStringLiteral("确定"));
-            });
-            ModalDriver::Press(tip, QStringLiteral("确定"));
-        });
-        ModalDriver::Press(confirm, QStringLiteral("确定"));
+    SharedDialogsOnly ok(true);
+    ModalDriver::WhenModal([](QWidget* keyboard) {
+        ModalDriver::Entry(keyboard)->setText(QStringLiteral("../escaped"));
+        ModalDriver::Press(keyboard, QStringLiteral("确定"));
     });
     page->btnNewClicked();
+    QCOMPARE(ok.stray.texts, QStringList());
     QTRY_VERIFY(QFile::exists(QStringLiteral("Files/escaped.dpv")));
     QVERIFY(!QFile::exists(QStringLiteral("escaped.dpv")));
 }
@@ -329,18 +353,15 @@ void TestWorkFileList::newInAReadOnlyDirectorySaysWhy()
         QSKIP("no way to make a directory read-only for root here");
     }
 
-    QString told;
-    ModalDriver::WhenModal([&told](QWidget* confirm) {
-        ModalDriver::WhenModal([&told](QWidget* tip) {
-            if (auto* dlg = qobject_cast<DlgTip*>(tip))
-                told = dlg->m_strText;
-            ModalDriver::Press(tip, QStringLiteral("确定"));
-        });
-        ModalDriver::Press(confirm, QStringLiteral("确定"));
-    });
+    SharedDialogsOnly ok(true);
     page->btnNewClicked();
     restore();
-    QVERIFY2(told.contains(name) && told.size() > name.size() + 6, qPrintable(told));
+    QCOMPARE(ok.dialogs.questions, QStringList{QStringLiteral("新建工作文件，确认则执行操作")});
+    QCOMPARE(ok.dialogs.tips.size(), 1);
+    const QString told = ok.dialogs.tips.first();
+    QVERIFY2(told.startsWith(QStringLiteral("新建文件%1失败：").arg(name)) && told.size() > name.size() + 6,
+             qPrintable(told));
+    QCOMPARE(ok.stray.texts, QStringList());
     QVERIFY(!QFile::exists(QStringLiteral("Files/") + name));
 }
 
@@ -374,8 +395,10 @@ void TestWorkFileList::newThenEditOpensTheEmptyProgram()
     PageRegistry::Register(kPageFileEditView, [] { return new QWidget; });
     FormWorkFile* page = Open();
     QVERIFY(page);
-    ModalDriver::Answer({QStringLiteral("确定")});
-    page->btnNewClicked();
+    {
+        SharedDialogsOnly ok(true);
+        page->btnNewClicked();
+    }
     const QString created = m_window->m_strLastWorkFile;
     QCOMPARE(QFileInfo(QStringLiteral("Files/") + created).size(), 0);
 

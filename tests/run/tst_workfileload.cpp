@@ -20,6 +20,7 @@
 #include "tests/common/ModalDriver.h"
 #include "tests/common/ShortSendWaits.h"
 #include "tests/core/LinkFixture.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "tools/ctrlsim/SimMachine.h"
 
 #include <QDir>
@@ -285,10 +286,10 @@ void TestWorkFileLoad::unansweredRunDataKeepsTheRunPageClosed()
     m_link.machine->m_nResumeEc = 3;
     m_link.sim->Faults().dropAcks = true;
     // The waiting dialog comes first; the tip follows it.
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget*) { AnswerTip(&tip, 30000); });
+    SharedDialogsOnly shown;
     Load(QStringLiteral("trays.dpv"));
-    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("运行数据未发送，请检查控制器连接")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QVERIFY(!RunPageShown());
     QVERIFY(!m_link.machine->LoadMgr());
     QCOMPARE(m_link.machine->m_strResumeFile, QStringLiteral("single.dpv"));
@@ -310,10 +311,10 @@ void TestWorkFileLoad::unansweredStartElementGivesUpTheStoredRecord()
         return (quint8(f.data[0]) | quint8(f.data[1]) << 8) == stepAt ? QList<QByteArray>() : usual(f);
     });
     m_link.sim->ClearReceived();
-    QString tip;
-    ModalDriver::WhenModal([&tip](QWidget*) { AnswerTip(&tip, 30000); });
+    SharedDialogsOnly shown;
     Load(QStringLiteral("trays.dpv"));
-    QVERIFY2(tip.contains(QStringLiteral("运行数据未发送，请检查控制器连接")), qPrintable(tip));
+    QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("运行数据未发送，请检查控制器连接")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QVERIFY(!RunPageShown());
     QVERIFY(m_link.sim->Received().size() > 0);
     for (const ReceivedFrame& f : m_link.sim->Received())
@@ -326,10 +327,10 @@ void TestWorkFileLoad::unansweredStartElementGivesUpTheStoredRecord()
 
 void TestWorkFileLoad::programWithoutComponentsIsRefused()
 {
-    QString tip;
-    AnswerTip(&tip);
+    SharedDialogsOnly shown;
     Load(QStringLiteral("empty.dpv"));
-    QVERIFY2(tip.contains(QStringLiteral("工作文件错误")), qPrintable(tip));
+    QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("工作文件错误")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QVERIFY(!RunPageShown());
     QVERIFY(!m_link.machine->LoadMgr());
     QCOMPARE(m_link.sim->ReceivedCount(), 0);

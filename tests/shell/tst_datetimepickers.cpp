@@ -1,7 +1,9 @@
+#include "tests/common/StrayTipDialogs.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgTimeSet.h"
 #include "shell/AeroButton.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/RecordedDialogs.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -9,25 +11,18 @@
 namespace {
 
 // One field entry: press the field key on the picker, type `digits` on the
-// keypad (after clearing it) and confirm; when the entry is refused, the tip
-// text is stored in *tip and the tip closed.
-void EnterField(AeroButton* key, const QString& digits, QString* prompt, QString* tip)
+// keypad (after clearing it) and confirm. The refusal, if any, is the
+// operator's tip (recorded by the test's RecordedDialogs).
+void EnterField(AeroButton* key, const QString& digits, QString* prompt = nullptr)
 {
-    auto refusal = std::make_shared<ModalDriver::Pending>();
     ModalDriver::WhenModal([=](QWidget* pad) {
         if (prompt)
             *prompt = pad->findChild<QLabel*>("label_text")->text().remove("\r\n");
-        // The tip, if any, opens once the keypad has closed.
-        *refusal = ModalDriver::WhenModal([=](QWidget* box) {
-            *tip = box->findChild<QLabel*>("label_context")->text();
-            ModalDriver::Press(box, "确定");
-        });
         ModalDriver::Press(pad, "退格");
         ModalDriver::Type(pad, digits);
         ModalDriver::Press(pad, "确定");
     });
     QTest::mouseClick(key, Qt::LeftButton); // returns when the field is done
-    ModalDriver::Cancel(*refusal);
 }
 
 } // namespace
@@ -36,13 +31,27 @@ class TestDateTimePickers : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { ModalDriver::CancelAll(); }
+    void init()
+    {
+        m_dialogs.tips.clear();
+        m_stray.texts.clear();
+        SetOperatorDialogs(&m_dialogs);
+    }
+    void cleanup()
+    {
+        SetOperatorDialogs(nullptr);
+        ModalDriver::CancelAll();
+    }
     void startsAtTheClock();
     void fieldRanges_data();
     void fieldRanges();
     void dayFollowsTheMonth_data();
     void dayFollowsTheMonth();
     void impossibleDateRefusedAtOk();
+
+private:
+    RecordedDialogs m_dialogs;
+    StrayTipDialogs m_stray; // no tip of the pickers' own: none is shown
 };
 
 void TestDateTimePickers::startsAtTheClock()
@@ -100,13 +109,13 @@ void TestDateTimePickers::fieldRanges()
                                         : &time.m_nMinute;
     const qint32 before = *member;
     const QString captionBefore = key->text();
-    QString tipSeen;
     ModalDriver::WhenModal([&](QWidget* w) {
-        EnterField(key, typed, nullptr, &tipSeen);
+        EnterField(key, typed);
         ModalDriver::Press(w, "确定");
     });
     QCOMPARE(picker->exec(), 1);
-    QCOMPARE(tipSeen, tip);
+    QCOMPARE(m_dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(m_stray.texts, QStringList());
     if (stored < 0) {
         QCOMPARE(*member, before);
         QCOMPARE(key->text(), captionBefore);
@@ -138,17 +147,19 @@ void TestDateTimePickers::dayFollowsTheMonth()
     QFETCH(QString, day);
     QFETCH(bool, accepted);
     DlgDateSet date;
-    QString promptSeen, tip;
+    QString promptSeen;
     ModalDriver::WhenModal([&](QWidget* w) {
-        QString none;
-        EnterField(date.m_pBtns[DlgDateSet::BtnYear], year, nullptr, &none);
-        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], month, nullptr, &none);
-        EnterField(date.m_pBtns[DlgDateSet::BtnDay], day, &promptSeen, &tip);
+        EnterField(date.m_pBtns[DlgDateSet::BtnYear], year);
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], month);
+        EnterField(date.m_pBtns[DlgDateSet::BtnDay], day, &promptSeen);
         ModalDriver::Press(w, "确定");
     });
     QCOMPARE(date.exec(), 1);
     QCOMPARE(promptSeen, prompt);
-    QCOMPARE(tip.isEmpty(), accepted);
+    // Only the day is refused, with the range of the month chosen.
+    QCOMPARE(m_dialogs.tips,
+             accepted ? QStringList() : QStringList{QStringLiteral("参数设置不在范围内(%1)").arg(prompt)});
+    QCOMPARE(m_stray.texts, QStringList());
     if (accepted) {
         QCOMPARE(date.m_nYear, year.toInt());
         QCOMPARE(date.m_nMonth, month.toInt());
@@ -160,22 +171,23 @@ void TestDateTimePickers::impossibleDateRefusedAtOk()
 {
     // 31 chosen in a long month, then the month changed to February.
     DlgDateSet date;
-    QString tip;
+    QStringList entered; // the tips while the fields were entered
+    bool openAfterOk = false;
     ModalDriver::WhenModal([&](QWidget* w) {
-        QString none;
-        EnterField(date.m_pBtns[DlgDateSet::BtnYear], "2024", nullptr, &none);
-        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "1", nullptr, &none);
-        EnterField(date.m_pBtns[DlgDateSet::BtnDay], "31", nullptr, &none);
-        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "2", nullptr, &none);
-        ModalDriver::WhenModal([&tip](QWidget* box) {
-            tip = box->findChild<QLabel*>("label_context")->text();
-            ModalDriver::Press(box, "确定");
-        });
+        EnterField(date.m_pBtns[DlgDateSet::BtnYear], "2024");
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "1");
+        EnterField(date.m_pBtns[DlgDateSet::BtnDay], "31");
+        EnterField(date.m_pBtns[DlgDateSet::BtnMonth], "2");
+        entered = m_dialogs.tips;
         ModalDriver::Press(w, "确定"); // refused: the picker stays open
+        openAfterOk = w->isVisible();
         ModalDriver::Press(w, "取消");
     });
     QCOMPARE(date.exec(), 0);
-    QCOMPARE(tip, QStringLiteral("参数设置不在范围内(日(1-29))"));
+    QCOMPARE(entered, QStringList());
+    QVERIFY(openAfterOk);
+    QCOMPARE(m_dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内(日(1-29))")});
+    QCOMPARE(m_stray.texts, QStringList());
 }
 
 QTEST_MAIN(TestDateTimePickers)

@@ -1,17 +1,20 @@
 // The programs handed work by the update page, the worker thread and the
 // touch-calibration window: each is started with an argument list, and one
 // that is missing or fails gives a clear message (and no restart).
+#include "tests/common/StrayTipDialogs.h"
 #include "shell/DlgTouchCalib.h"
 #include "shell/ExternProcessThread.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysUpdateSet.h"
 #include "shell/ProgramRunner.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/RecordedDialogs.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TestExternPrograms : public QObject
@@ -157,18 +160,14 @@ void TestExternPrograms::updatePage()
     }
     FormSysUpdateSet page;
     page.show();
-    QStringList tips;
-    std::function<void(QWidget*)> answer = [&tips, &answer](QWidget* w) {
-        tips << w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        ModalDriver::WhenModal(answer, 2000); // a tip may follow the tip
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    };
-    ModalDriver::WhenModal(answer, 2000);
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    StrayTipDialogs stray;
     if (software)
         page.btnSoftUpdateClicked();
     else
         page.btnFirmwareUpdateClicked();
-    ModalDriver::CancelAll();
 
     QCOMPARE(m_runs, QStringList{program + QStringLiteral(" -qws")});
     QStringList expected;
@@ -176,7 +175,8 @@ void TestExternPrograms::updatePage()
         expected << QStringLiteral("将更新文件放置在U盘根目录下，并将U盘连接至机器");
     if (missing)
         expected << QStringLiteral("程序%1未安装或无法启动").arg(program);
-    QCOMPARE(tips, expected);
+    QCOMPARE(dialogs.tips, expected);
+    QCOMPARE(stray.texts, QStringList());
 }
 
 void TestExternPrograms::touchCalibrationNeedsThreePresses()

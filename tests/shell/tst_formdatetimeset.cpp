@@ -1,6 +1,7 @@
 // The date and time page: the keys follow the clock while the page is
 // shown; a choice sets the clock with "date -s" and "hwclock -w" as
 // argument lists, and a command that fails is shown and stops the setting.
+#include "tests/common/StrayTipDialogs.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgTimeSet.h"
@@ -8,9 +9,9 @@
 #include "shell/FormSmt.h"
 #include "shell/ProgramRunner.h"
 #include "tests/common/ModalDriver.h"
+#include "tests/common/RecordedDialogs.h"
 #include "tests/common/TimeScale.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private:
     bool m_missing = false;   // ...by not being installed
     FormSmt* m_window = nullptr;
     FormDateTimeSet* m_page = nullptr;
+    RecordedDialogs m_dialogs;
+    StrayTipDialogs m_stray; // no tip of the page's own: none is shown
 };
 
 void TestFormDateTimeSet::init()
@@ -50,6 +53,9 @@ void TestFormDateTimeSet::init()
     m_calls.clear();
     m_failing.clear();
     m_missing = false;
+    m_dialogs.tips.clear();
+    m_stray.texts.clear();
+    SetOperatorDialogs(&m_dialogs);
     ProgramRunner::SetRunner([this](const QString& program, const QStringList& args) {
         m_calls << Call{program, args};
         S_ProgramResult r;
@@ -71,6 +77,7 @@ void TestFormDateTimeSet::cleanup()
 {
     qunsetenv("SMT_SIM_CLOCK");
     ModalDriver::CancelAll();
+    SetOperatorDialogs(nullptr);
     ProgramRunner::SetRunner(nullptr);
     delete m_window;
     m_window = nullptr;
@@ -117,16 +124,11 @@ void TestFormDateTimeSet::setClock()
     QFETCH(QString, tip);
     m_failing = failing;
     m_missing = missing;
-    QString shown;
-    const auto pending = ModalDriver::WhenModal([&shown](QWidget* w) {
-        shown = w->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        ModalDriver::Press(w, QStringLiteral("确定"));
-    });
     const bool ok = m_page->SetClock(QDate(2025, 6, 1), QTime(14, 30, 45));
-    ModalDriver::Cancel(pending);
 
     QCOMPARE(ok, tip.isEmpty());
-    QCOMPARE(shown, tip);
+    QCOMPARE(m_dialogs.tips, tip.isEmpty() ? QStringList() : QStringList{tip});
+    QCOMPARE(m_stray.texts, QStringList());
     QCOMPARE(m_calls.size(), runs);
     QCOMPARE(m_calls[0].program, QStringLiteral("date"));
     QCOMPARE(m_calls[0].args, (QStringList{"-s", "2025-6-1 14:30:45"}));
@@ -186,13 +188,9 @@ void TestFormDateTimeSet::simulatedClockOnlyRecordsTheCommands()
 
     // A record that cannot be written is a command that cannot run.
     qputenv("SMT_SIM_CLOCK", dir.path().toLocal8Bit()); // a directory
-    QString tip;
-    ModalDriver::WhenModal([&](QWidget* dlg) {
-        tip = dlg->findChild<QLabel*>(QStringLiteral("label_context"))->text();
-        dlg->close();
-    });
     QVERIFY(!m_page->SetClock(QDate(2027, 3, 4), QTime(5, 6, 7)));
-    QCOMPARE(tip, QStringLiteral("程序date未安装或无法启动"));
+    QCOMPARE(m_dialogs.tips, QStringList{QStringLiteral("程序date未安装或无法启动")});
+    QCOMPARE(m_stray.texts, QStringList());
     QVERIFY(m_calls.isEmpty());
 }
 

@@ -7,12 +7,11 @@
 #include "../common/CommandFrames.h"
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
-#include "../common/ModalDriver.h"
 #include "../common/OperatorWatch.h"
+#include "tests/common/StrayTipDialogs.h"
 #include "core/OfflineRefusal.h"
 #include "core/base/MessageSink.h"
 #include "program/ProgramFileEditMgr.h"
-#include "shell/DlgTip.h"
 #include "shell/PageSaver.h"
 #include "tools/ctrlsim/SimMachine.h"
 
@@ -58,7 +57,6 @@ void TestMachinePageSaver::init()
 
 void TestMachinePageSaver::cleanup()
 {
-    ModalDriver::CancelAll();
     SetMessageSink(nullptr);
     delete g_pMachine->m_pEditMgr;
     g_pMachine->m_pEditMgr = nullptr;
@@ -100,40 +98,33 @@ void TestMachinePageSaver::failedControllerSaveIsShown_data()
 {
     QTest::addColumn<int>("link"); // LinkState
     QTest::addColumn<bool>("built"); // false: "CmdSaveToSysFile" missing from the dictionary
-    QTest::addColumn<QString>("refusal"); // the shared tip
-    QTest::addColumn<QString>("failure"); // the save's own tip over the window
-    const QString failed = QStringLiteral("系统文件保存失败");
-    QTest::newRow("offline") << int(LinkOffline) << true << OfflineTipText() << QString();
-    QTest::newRow("port refusing") << int(LinkPortRefuses) << true << OfflineTipText() << QString();
-    QTest::newRow("not built") << int(LinkOnline) << false << NotBuiltTipText() << QString();
-    QTest::newRow("unanswered") << int(LinkUnanswered) << true << QString() << failed;
+    // The one tip: the shared refusal for a save never written, the save's
+    // own failure for one left unanswered.
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("offline") << int(LinkOffline) << true << OfflineTipText();
+    QTest::newRow("port refusing") << int(LinkPortRefuses) << true << OfflineTipText();
+    QTest::newRow("not built") << int(LinkOnline) << false << NotBuiltTipText();
+    QTest::newRow("unanswered") << int(LinkUnanswered) << true << QStringLiteral("系统文件保存失败");
 }
 
 void TestMachinePageSaver::failedControllerSaveIsShown()
 {
     QFETCH(int, link);
     QFETCH(bool, built);
-    QFETCH(QString, refusal);
-    QFETCH(QString, failure);
+    QFETCH(QString, tip);
     if (!built) {
         const QString path = QStringLiteral("no_save.db");
         QVERIFY(DictionaryWithout(QStringLiteral("CmdSaveToSysFile"), path));
         QVERIFY(RebuildMachineOn(path));
     }
-    QString tip;
-    ModalDriver::WhenModal([&](QWidget* dlg) {
-        if (auto* d = qobject_cast<DlgTip*>(dlg))
-            tip = d->m_strText;
-        dlg->close();
-    });
     MachinePageSaver saver;
     bool stored = true;
+    StrayTipDialogs stray;
     OperatorWatch watch;
     watch.Press(*m_link.sim, link, [&] { stored = saver.SaveSysParams(m_link.window); });
-    ModalDriver::CancelAll();
     QVERIFY(!stored);
-    QCOMPARE(watch.dialogs.tips, refusal.isEmpty() ? QStringList() : QStringList{refusal});
-    QCOMPARE(tip, failure);
+    QCOMPARE(watch.dialogs.tips, QStringList{tip});
+    QCOMPARE(stray.texts, QStringList());
     // A save never written reached nothing; one left unanswered went with
     // all its tries.
     if (link == LinkUnanswered)

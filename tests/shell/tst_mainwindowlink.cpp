@@ -1,15 +1,16 @@
 // The main window against the simulated controller: the parameter blocks
-// asked for by page, the Alarm button, and shut-down while the link runs.
+// asked for by page, the Alarm button, the shut-down question, and
+// shut-down while the link runs.
 
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "tests/common/StrayTipDialogs.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgTip.h"
 #include "shell/FormSmt.h"
 #include "tests/common/CommandFrames.h"
-#include "tests/common/ModalDriver.h"
 #include "tests/common/QueuedRecorder.h"
+#include "tests/common/RecordedDialogs.h"
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -42,6 +43,8 @@ private slots:
     void asksForTheBlocksOfThePageOnScreen();
     void alarmButtonBlinksWhileAlarmsAreActive();
     void alarmButtonRefusedOverAPauseBeforeTheTick();
+    void shutDownKeyAsksFirst_data();
+    void shutDownKeyAsksFirst();
     void shutDownWithTheLinkRunning();
 
 private:
@@ -164,20 +167,40 @@ void TestMainWindowLink::alarmButtonRefusedOverAPauseBeforeTheTick()
     QVERIFY(alarm->isEnabled());
 
     const int page = m_window->CurrentPageEntry().pageId;
-    QStringList tips;
-    const ModalDriver::Pending tip = ModalDriver::WhenModal([&tips](QWidget* dialog) {
-        if (auto* shown = qobject_cast<DlgTip*>(dialog))
-            tips << shown->m_strText;
-        ModalDriver::CloseDialog(dialog);
-    });
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    StrayTipDialogs stray;
     QTest::mouseClick(alarm, Qt::LeftButton);
-    ModalDriver::Cancel(tip);
-    QCOMPARE(tips, QStringList{QStringLiteral("请先停止机器运行！")});
+    QCOMPARE(dialogs.tips, QStringList{QStringLiteral("请先停止机器运行！")});
+    QCOMPARE(stray.texts, QStringList());
     QCOMPARE(m_window->CurrentPageEntry().pageId, page);
 
     // The tick disables it, as it does for a run.
     m_window->Tick();
     QVERIFY(!alarm->isEnabled());
+}
+
+void TestMainWindowLink::shutDownKeyAsksFirst_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("ok") << true;
+}
+
+void TestMainWindowLink::shutDownKeyAsksFirst()
+{
+    // Only OK closes the windows, and with them the machine.
+    QFETCH(bool, ok);
+    RecordedDialogs dialogs(ok);
+    SetOperatorDialogs(&dialogs);
+    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    StrayTipDialogs stray;
+    m_window->OnClickedBtnShutDown();
+    QCOMPARE(dialogs.questions, QStringList{QStringLiteral("退出程序并关机？")});
+    QCOMPARE(stray.texts, QStringList());
+    QCOMPARE(m_window->isVisible(), !ok);
+    QCOMPARE(g_pMachine == nullptr, ok);
 }
 
 void TestMainWindowLink::shutDownWithTheLinkRunning()

@@ -3,17 +3,14 @@
 // keeps the program edit and conversion pages on screen, unsaved; other
 // pages, and GoHome from elsewhere, are left all the same.
 
+#include "tests/common/StrayTipDialogs.h"
 #include "shell/AeroButton.h"
-#include "shell/DlgConfirm.h"
 #include "shell/FormSmt.h"
 #include "shell/PageSaver.h"
+#include "tests/common/RecordedDialogs.h"
 
-#include <QApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -39,32 +36,6 @@ public:
     QList<bool> checked;
     int saves = 0;
     int motors = 0;
-};
-
-// Answers every confirmation that opens, in order, and keeps its question.
-class Answerer : public QObject
-{
-public:
-    explicit Answerer(const QList<bool>& answers)
-        : m_answers(answers)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this]() {
-            auto* dlg = qobject_cast<DlgConfirm*>(QApplication::activeModalWidget());
-            if (!dlg || !dlg->isVisible() || dlg == m_last)
-                return;
-            m_last = dlg;
-            questions << dlg->m_strText;
-            const bool yes = m_answers.isEmpty() ? false : m_answers.takeFirst();
-            QTest::mouseClick(yes ? dlg->m_pBtnOk : dlg->m_pBtnCancel, Qt::LeftButton);
-        });
-        m_timer.start(5);
-    }
-    QStringList questions;
-
-private:
-    QList<bool> m_answers;
-    QPointer<DlgConfirm> m_last;
-    QTimer m_timer;
 };
 
 bool& FlagOf(FormSmt* w, int pageId)
@@ -99,11 +70,17 @@ private slots:
 private:
     FormSmt* m_window = nullptr;
     FakeSaver m_saver;
+    RecordedDialogs m_dialogs; // the questions, each answered with its row's answer
+    StrayTipDialogs m_stray;   // no question of the window's own: none is shown
 };
 
 void TestPageSave::init()
 {
     m_saver = FakeSaver();
+    m_dialogs.questions.clear();
+    m_dialogs.SetAnswer(false);
+    m_stray.texts.clear();
+    SetOperatorDialogs(&m_dialogs);
     m_window = new FormSmt;
     g_pFormSmt = m_window;
     m_window->setWindowModality(Qt::NonModal);
@@ -116,6 +93,7 @@ void TestPageSave::cleanup()
 {
     delete m_window;
     g_pFormSmt = nullptr;
+    SetOperatorDialogs(nullptr);
 }
 
 void TestPageSave::leavingAsks_data()
@@ -124,7 +102,7 @@ void TestPageSave::leavingAsks_data()
     // from elsewhere: the restart, a language or skin change).
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("answer"); // OK to each question
     QTest::addColumn<QList<bool>>("results");
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("questions");
@@ -138,29 +116,29 @@ void TestPageSave::leavingAsks_data()
     const QString convert = QStringLiteral("转换文件未保存,是否保存？");
     using L = QList<bool>;
 
-    QTest::newRow("back 4 yes") << 4 << "back" << L{true} << L{true} << back4 << 1 << 1 << false;
-    QTest::newRow("back 4 no") << 4 << "back" << L{false} << L{} << back4 << 1 << 0 << false;
-    QTest::newRow("back 4 refused: stays") << 4 << "back" << L{true} << L{false} << back4 << 1 << 1 << true;
-    QTest::newRow("main 4 yes") << 4 << "main" << L{true} << L{true} << main4 << 1 << 1 << false;
-    QTest::newRow("main 4 failed: stays") << 4 << "main" << L{true} << L{false} << main4 << 1 << 1 << true;
-    QTest::newRow("home 4 failed: leaves") << 4 << "home" << L{true, true} << L{false} << main4 << 1 << 1 << false;
-    QTest::newRow("back 29 yes") << 29 << "back" << L{true} << L{true} << inner << 1 << 1 << false;
-    QTest::newRow("main 29 no") << 29 << "main" << L{false} << L{} << inner << 1 << 0 << false;
+    QTest::newRow("back 4 yes") << 4 << "back" << true << L{true} << back4 << 1 << 1 << false;
+    QTest::newRow("back 4 no") << 4 << "back" << false << L{} << back4 << 1 << 0 << false;
+    QTest::newRow("back 4 refused: stays") << 4 << "back" << true << L{false} << back4 << 1 << 1 << true;
+    QTest::newRow("main 4 yes") << 4 << "main" << true << L{true} << main4 << 1 << 1 << false;
+    QTest::newRow("main 4 failed: stays") << 4 << "main" << true << L{false} << main4 << 1 << 1 << true;
+    QTest::newRow("home 4 failed: leaves") << 4 << "home" << true << L{false} << main4 << 1 << 1 << false;
+    QTest::newRow("back 29 yes") << 29 << "back" << true << L{true} << inner << 1 << 1 << false;
+    QTest::newRow("main 29 no") << 29 << "main" << false << L{} << inner << 1 << 0 << false;
     QTest::newRow("main 29 failed: asked once")
-        << 29 << "main" << L{true, true} << L{false, true} << inner << 1 << 1 << false;
+        << 29 << "main" << true << L{false, true} << inner << 1 << 1 << false;
     QTest::newRow("back 26 failed: asked once")
-        << 26 << "back" << L{true, false} << L{false} << vacuum << 1 << 1 << false;
-    QTest::newRow("back 15 failed: stays") << 15 << "back" << L{true} << L{false} << convert << 1 << 1 << true;
-    QTest::newRow("main 15 refused: stays") << 15 << "main" << L{true} << L{false} << convert << 1 << 1 << true;
-    QTest::newRow("back 15 yes") << 15 << "back" << L{true} << L{true} << convert << 1 << 1 << false;
-    QTest::newRow("main 15 no") << 15 << "main" << L{false} << L{} << convert << 1 << 0 << false;
+        << 26 << "back" << true << L{false} << vacuum << 1 << 1 << false;
+    QTest::newRow("back 15 failed: stays") << 15 << "back" << true << L{false} << convert << 1 << 1 << true;
+    QTest::newRow("main 15 refused: stays") << 15 << "main" << true << L{false} << convert << 1 << 1 << true;
+    QTest::newRow("back 15 yes") << 15 << "back" << true << L{true} << convert << 1 << 1 << false;
+    QTest::newRow("main 15 no") << 15 << "main" << false << L{} << convert << 1 << 0 << false;
 }
 
 void TestPageSave::leavingAsks()
 {
     QFETCH(int, pageId);
     QFETCH(QString, how);
-    QFETCH(QList<bool>, answers);
+    QFETCH(bool, answer);
     QFETCH(QList<bool>, results);
     QFETCH(QString, question);
     QFETCH(int, questions);
@@ -190,14 +168,14 @@ void TestPageSave::leavingAsks()
     };
     const int leftTo = how == QLatin1String("back") ? 2 : 1;
 
-    auto answerer = std::make_unique<Answerer>(answers);
+    m_dialogs.SetAnswer(answer);
     leave();
-    const QStringList asked = answerer->questions;
-    answerer.reset();
 
-    QCOMPARE(asked.size(), questions);
-    for (const QString& q : asked)
-        QCOMPARE(q, question);
+    QStringList asked;
+    for (int i = 0; i < questions; ++i)
+        asked << question;
+    QCOMPARE(m_dialogs.questions, asked);
+    QCOMPARE(m_stray.texts, QStringList());
     QCOMPARE(m_saver.saves, saves);
     if (pageId == 4 && saves > 0)
         QCOMPARE(m_saver.checked.first(), how == QLatin1String("back")); // Back checks the program, Main does not
@@ -209,9 +187,10 @@ void TestPageSave::leavingAsks()
         QCOMPARE(m_window->CurrentPageEntry().page, page.data());
         QVERIFY(page->isVisible());
         QCOMPARE(m_window->History().size(), 2);
-        Answerer again({false});
+        m_dialogs.questions.clear();
+        m_dialogs.SetAnswer(false);
         leave();
-        QCOMPARE(again.questions, QStringList({question}));
+        QCOMPARE(m_dialogs.questions, QStringList({question}));
         QCOMPARE(m_saver.saves, saves);
     }
     // Saved or declined: the change counts as handled and the page is gone.
@@ -228,9 +207,10 @@ void TestPageSave::savedPageIsNotAsked()
     e.pageId = 29;
     m_window->HideCurrentPage();
     m_window->ShowPage(e);
-    Answerer answerer({true});
+    m_dialogs.SetAnswer(true);
     m_window->GoBack();
-    QVERIFY(answerer.questions.isEmpty());
+    QVERIFY(m_dialogs.questions.isEmpty());
+    QCOMPARE(m_stray.texts, QStringList());
     QCOMPARE(m_saver.saves, 0);
     QCOMPARE(m_window->CurrentPageId(), 1);
 }

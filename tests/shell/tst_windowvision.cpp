@@ -5,13 +5,14 @@
 // once and leaves no earlier target on the picture.
 
 #include "../common/MainWindowOnLink.h"
-#include "../common/ModalDriver.h"
+#include "../common/RecordedDialogs.h"
+#include "tests/common/StrayTipDialogs.h"
 #include "program/ProgramFileLoadMgr.h"
-#include "shell/DlgTip.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "vision/CameraCaptureThread.h"
 #include "tests/common/TimeScale.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -158,6 +159,9 @@ void TestWindowVision::timedOutWaitMeasuresTheBufferWithoutStopping()
 {
     // No capture thread: the wait times out and the buffer, already
     // measured or empty, yields no target. That is no camera fault.
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
     SetSwitches(false, true);
     QElapsedTimer clock;
     clock.start();
@@ -168,12 +172,14 @@ void TestWindowVision::timedOutWaitMeasuresTheBufferWithoutStopping()
     QVERIFY(answer.x == 0 && answer.y == 0 && answer.angle == 0);
     QCOMPARE(StopCommands(), 0);
     QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(dialogs.tips, QStringList());
 
     // With detection on the same request is answered as failed.
     SetSwitches(true, true);
     answer = Request(0, 1);
     QVERIFY(answer.failed);
     QCOMPARE(StopCommands(), 0);
+    QCOMPARE(dialogs.tips, QStringList());
 }
 
 void TestWindowVision::failedCaptureStopsAndForgetsTheTarget()
@@ -189,19 +195,17 @@ void TestWindowVision::failedCaptureStopsAndForgetsTheTarget()
     // told, the controller gets no correction and the picture shows no
     // target of an earlier frame.
     window->m_vision.m_pCamera->Sim()->SetReadFails(true);
-    QString tip;
-    ModalDriver::WhenModal([&](QWidget* dlg) {
-        if (auto* d = qobject_cast<DlgTip*>(dlg))
-            tip = d->m_strText;
-        dlg->close();
-    });
+    RecordedDialogs dialogs;
+    SetOperatorDialogs(&dialogs);
+    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    StrayTipDialogs stray;
     answer = Request(0, 1);
     QVERIFY(!answer.bytes.isEmpty());
     QVERIFY(!answer.failed);
     QVERIFY(answer.x == 0 && answer.y == 0 && answer.angle == 0);
     QTRY_COMPARE(StopCommands(), 1);
-    QTRY_VERIFY(!tip.isEmpty());
-    QVERIFY(tip.contains(QStringLiteral("图像获取失败")));
+    QTRY_COMPARE(dialogs.tips, QStringList{QStringLiteral("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。")});
+    QCOMPARE(stray.texts, QStringList());
     QCOMPARE(TargetPixels(window->m_image), 0);
     QCOMPARE(window->m_visualMeasured.x, 0.f);
 }
