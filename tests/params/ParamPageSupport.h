@@ -10,6 +10,7 @@
 #include "../common/ScreenTranslator.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
+#include "core/OfflineRefusal.h"
 #include "core/ParamDictionary.h"
 #include "core/base/FixedPoint.h"
 #include "params/ParamListPage.h"
@@ -127,6 +128,25 @@ inline void SetS32(CtrlSim& sim, int offset, qint32 value)
 inline int AddressOf(const char* key)
 {
     return g_pMachine->GetParamAddr(QString::fromLatin1(key), 1);
+}
+
+// The operator's tips after a typed value: the refusal's when the value
+// reached no port, the range tip when it did and was out of range.
+inline QStringList EntryTips(bool refused, bool accepted)
+{
+    if (refused)
+        return {OfflineTipText()};
+    return accepted ? QStringList() : QStringList{QStringLiteral("参数设置不在范围内")};
+}
+
+// The operator's tips after a save of the system parameters: the refusal's
+// when it was never written, the save's failure when written and not
+// stored.
+inline QStringList SaveTips(bool written, bool stored)
+{
+    if (!written)
+        return {OfflineTipText()};
+    return stored ? QStringList() : QStringList{QStringLiteral("系统文件保存失败")};
 }
 
 inline QString TipText(QWidget* w)

@@ -760,12 +760,7 @@ void TestParamHubs::save()
     // Never written: the one tip, and nothing reached the controller. Left
     // unanswered: the save's failure. Both are the operator's tips.
     QCOMPARE(texts, QStringList());
-    QStringList tips;
-    if (!written)
-        tips << OfflineTipText();
-    else if (refused)
-        tips << QStringLiteral("系统文件保存失败");
-    QCOMPARE(refusing.dialogs.tips, tips);
+    QCOMPARE(refusing.dialogs.tips, SaveTips(written, saved));
     QStringList sent; // a store left unanswered goes with all its tries
     for (int n = written ? (refused ? int(Machine::kSendTries) : 1) : 0; n > 0; --n)
         sent << QStringLiteral("CmdSaveToSysFile");

@@ -387,12 +387,7 @@ void TestStackPages::feederEdit()
     const bool refused = link != LinkOnline;
     QCOMPARE(watch.shown.names.contains(QStringLiteral("DlgParamNumSet")), link != LinkOffline);
     // The refusal's or the range's tip, the operator's; none of the page's own.
-    QStringList tips;
-    if (refused)
-        tips << OfflineTipText();
-    else if (!accepted)
-        tips << QStringLiteral("参数设置不在范围内");
-    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(watch.dialogs.tips, EntryTips(refused, accepted));
     QCOMPARE(tip, QString());
     QCOMPARE(WrittenOffsets(*m_sim), accepted ? QList<int>{at} : QList<int>());
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 99);

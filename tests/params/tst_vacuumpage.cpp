@@ -220,12 +220,7 @@ void TestVacuumPage::thresholdEdit()
     // The refusal's tip when the value reached no port, the range tip when
     // the controller was there to take it.
     const bool refused = !LinkStateScope::Reaches(link);
-    QStringList tips;
-    if (refused)
-        tips << OfflineTipText();
-    else if (!accepted)
-        tips << QStringLiteral("参数设置不在范围内");
-    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(watch.dialogs.tips, EntryTips(refused, accepted));
     QCOMPARE(SimS32(*m_sim, at), accepted ? written : 12);
     if (refused) {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
@@ -295,12 +290,7 @@ void TestVacuumPage::save()
     const bool saved = written && !refused;
     // Never written: the refusal's tip; written and not stored: the save's
     // failure.
-    QStringList tips;
-    if (!written)
-        tips << OfflineTipText();
-    else if (refused)
-        tips << QStringLiteral("系统文件保存失败");
-    QCOMPARE(refusing.dialogs.tips, tips);
+    QCOMPARE(refusing.dialogs.tips, SaveTips(written, saved));
     QCOMPARE(refusing.shown.names, QStringList());
     if (!written)
         QCOMPARE(m_sim->ReceivedCount(), 0);
