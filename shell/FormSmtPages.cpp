@@ -145,9 +145,9 @@ bool FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back, bool keepUnsave
     case kPageFileEditView:
         if (back)
             return AskToSave(m_bWorkFileSaved, tr("工作文件未保存,是否保存？"),
-                             [&] { return saver.SaveWorkFile(this, true); }, keepUnsaved);
+                             [&] { return saver.SaveWorkFile(true); }, keepUnsaved);
         return AskToSave(m_bWorkFileSaved, tr("是否保存工作文件的改动？"),
-                         [&] { return saver.SaveWorkFile(this, false); }, keepUnsaved);
+                         [&] { return saver.SaveWorkFile(false); }, keepUnsaved);
     case kPageFileEditEC:
         saver.OpenMotors();
         return true;
@@ -164,10 +164,10 @@ bool FormSmt::SaveOnLeaving(const S_PageEntry& entry, bool back, bool keepUnsave
     }
     case kPageSysVacuum:
         return AskToSave(m_bVacuumParamSaved, tr("是否保存真空检测参数的改动？"),
-                         [&] { return saver.SaveSysParams(this); }, false);
+                         [&] { return saver.SaveSysParams(); }, false);
     case kPageSysInner:
         return AskToSave(m_bInnerParamSaved, tr("是否保存系统内部参数的改动？"),
-                         [&] { return saver.SaveSysParams(this); }, false);
+                         [&] { return saver.SaveSysParams(); }, false);
     default:
         return true;
     }

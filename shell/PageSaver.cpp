@@ -11,7 +11,7 @@
 
 PageSaver::~PageSaver() = default;
 
-bool MachinePageSaver::SaveWorkFile(QWidget* /*parent*/, bool checked)
+bool MachinePageSaver::SaveWorkFile(bool checked)
 {
     if (!g_pMachine || !g_pMachine->m_pEditMgr)
         return false;
@@ -52,7 +52,7 @@ bool MachinePageSaver::SaveConvertFile(QWidget* parent)
     return ConversionWriter::AskNameAndWrite(parent, program);
 }
 
-bool MachinePageSaver::SaveSysParams(QWidget* /*parent*/)
+bool MachinePageSaver::SaveSysParams()
 {
     return SysParamsSave::Store();
 }

@@ -81,14 +81,14 @@ void TestMachinePageSaver::programWrittenOfflineAndDespiteStackOffsets()
     QVERIFY(QDir().mkpath(QStringLiteral("SysParams/sysSTInfo.dpv")));
 
     MachinePageSaver saver;
-    QVERIFY(!saver.SaveWorkFile(m_link.window, true));
+    QVERIFY(!saver.SaveWorkFile(true));
     QVERIFY(QFile::exists(QStringLiteral("Files/saved.dpv")));
     QCOMPARE(m_sink.texts, QStringList{QStringLiteral("WriteSysSTOffsetInfo Failure!")});
 
     // The program cannot be written either: both are shown.
     QVERIFY(QFile::remove(QStringLiteral("Files/saved.dpv")));
     QVERIFY(QDir().mkpath(QStringLiteral("Files/saved.dpv")));
-    QVERIFY(!saver.SaveWorkFile(m_link.window, true));
+    QVERIFY(!saver.SaveWorkFile(true));
     QCOMPARE(m_sink.texts.size(), 3);
     QCOMPARE(m_sink.texts.last(), QStringLiteral("WriteProgramFileInfo Failure!"));
     QVERIFY(QDir(QStringLiteral("Files/saved.dpv")).removeRecursively());
@@ -121,7 +121,7 @@ void TestMachinePageSaver::failedControllerSaveIsShown()
     bool stored = true;
     StrayTipDialogs stray;
     OperatorWatch watch;
-    watch.Press(*m_link.sim, link, [&] { stored = saver.SaveSysParams(m_link.window); });
+    watch.Press(*m_link.sim, link, [&] { stored = saver.SaveSysParams(); });
     QVERIFY(!stored);
     QCOMPARE(watch.dialogs.tips, QStringList{tip});
     QCOMPARE(stray.texts, QStringList());

@@ -23,13 +23,13 @@ public:
         ++saves;
         return results.isEmpty() ? true : results.takeFirst();
     }
-    bool SaveWorkFile(QWidget*, bool isChecked) override
+    bool SaveWorkFile(bool isChecked) override
     {
         checked << isChecked;
         return Next();
     }
     bool SaveConvertFile(QWidget*) override { return Next(); }
-    bool SaveSysParams(QWidget*) override { return Next(); }
+    bool SaveSysParams() override { return Next(); }
     void OpenMotors() override { ++motors; }
 
     QList<bool> results;
