@@ -1,14 +1,13 @@
 // The programs handed work by the update page, the worker thread and the
 // touch-calibration window: each is started with an argument list, and one
 // that is missing or fails gives a clear message (and no restart).
-#include "tests/common/StrayTipDialogs.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "shell/DlgTouchCalib.h"
 #include "shell/ExternProcessThread.h"
 #include "shell/FormSmt.h"
 #include "shell/FormSysUpdateSet.h"
 #include "shell/ProgramRunner.h"
 #include "tests/common/ModalDriver.h"
-#include "tests/common/RecordedDialogs.h"
 #include "tests/common/TimeScale.h"
 
 #include <QDir>
@@ -160,10 +159,7 @@ void TestExternPrograms::updatePage()
     }
     FormSysUpdateSet page;
     page.show();
-    RecordedDialogs dialogs;
-    SetOperatorDialogs(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    StrayTipDialogs stray;
+    SharedDialogsOnly shown;
     if (software)
         page.btnSoftUpdateClicked();
     else
@@ -175,8 +171,8 @@ void TestExternPrograms::updatePage()
         expected << QStringLiteral("将更新文件放置在U盘根目录下，并将U盘连接至机器");
     if (missing)
         expected << QStringLiteral("程序%1未安装或无法启动").arg(program);
-    QCOMPARE(dialogs.tips, expected);
-    QCOMPARE(stray.texts, QStringList());
+    QCOMPARE(shown.dialogs.tips, expected);
+    QCOMPARE(shown.stray.texts, QStringList());
 }
 
 void TestExternPrograms::touchCalibrationNeedsThreePresses()

@@ -5,12 +5,11 @@
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
-#include "tests/common/StrayTipDialogs.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "tests/common/CommandFrames.h"
 #include "tests/common/QueuedRecorder.h"
-#include "tests/common/RecordedDialogs.h"
 #include "tests/core/LinkFixture.h"
 #include "tools/ctrlsim/CtrlSim.h"
 #include "tools/ctrlsim/SimMachine.h"
@@ -167,13 +166,10 @@ void TestMainWindowLink::alarmButtonRefusedOverAPauseBeforeTheTick()
     QVERIFY(alarm->isEnabled());
 
     const int page = m_window->CurrentPageEntry().pageId;
-    RecordedDialogs dialogs;
-    SetOperatorDialogs(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    StrayTipDialogs stray;
+    SharedDialogsOnly shown;
     QTest::mouseClick(alarm, Qt::LeftButton);
-    QCOMPARE(dialogs.tips, QStringList{QStringLiteral("请先停止机器运行！")});
-    QCOMPARE(stray.texts, QStringList());
+    QCOMPARE(shown.dialogs.tips, QStringList{QStringLiteral("请先停止机器运行！")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QCOMPARE(m_window->CurrentPageEntry().pageId, page);
 
     // The tick disables it, as it does for a run.
@@ -192,13 +188,10 @@ void TestMainWindowLink::shutDownKeyAsksFirst()
 {
     // Only OK closes the windows, and with them the machine.
     QFETCH(bool, ok);
-    RecordedDialogs dialogs(ok);
-    SetOperatorDialogs(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    StrayTipDialogs stray;
+    SharedDialogsOnly shown(ok);
     m_window->OnClickedBtnShutDown();
-    QCOMPARE(dialogs.questions, QStringList{QStringLiteral("退出程序并关机？")});
-    QCOMPARE(stray.texts, QStringList());
+    QCOMPARE(shown.dialogs.questions, QStringList{QStringLiteral("退出程序并关机？")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QCOMPARE(m_window->isVisible(), !ok);
     QCOMPARE(g_pMachine == nullptr, ok);
 }

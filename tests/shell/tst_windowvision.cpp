@@ -5,8 +5,7 @@
 // once and leaves no earlier target on the picture.
 
 #include "../common/MainWindowOnLink.h"
-#include "../common/RecordedDialogs.h"
-#include "tests/common/StrayTipDialogs.h"
+#include "tests/common/SharedDialogsOnly.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "tools/ctrlsim/SimMachine.h"
 #include "vision/CameraCaptureThread.h"
@@ -159,9 +158,7 @@ void TestWindowVision::timedOutWaitMeasuresTheBufferWithoutStopping()
 {
     // No capture thread: the wait times out and the buffer, already
     // measured or empty, yields no target. That is no camera fault.
-    RecordedDialogs dialogs;
-    SetOperatorDialogs(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
+    SharedDialogsOnly shown;
     SetSwitches(false, true);
     QElapsedTimer clock;
     clock.start();
@@ -172,14 +169,14 @@ void TestWindowVision::timedOutWaitMeasuresTheBufferWithoutStopping()
     QVERIFY(answer.x == 0 && answer.y == 0 && answer.angle == 0);
     QCOMPARE(StopCommands(), 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(dialogs.tips, QStringList());
+    QCOMPARE(shown.dialogs.tips, QStringList());
 
     // With detection on the same request is answered as failed.
     SetSwitches(true, true);
     answer = Request(0, 1);
     QVERIFY(answer.failed);
     QCOMPARE(StopCommands(), 0);
-    QCOMPARE(dialogs.tips, QStringList());
+    QCOMPARE(shown.dialogs.tips, QStringList());
 }
 
 void TestWindowVision::failedCaptureStopsAndForgetsTheTarget()
@@ -195,17 +192,14 @@ void TestWindowVision::failedCaptureStopsAndForgetsTheTarget()
     // told, the controller gets no correction and the picture shows no
     // target of an earlier frame.
     window->m_vision.m_pCamera->Sim()->SetReadFails(true);
-    RecordedDialogs dialogs;
-    SetOperatorDialogs(&dialogs);
-    const auto uninstall = qScopeGuard([] { SetOperatorDialogs(nullptr); });
-    StrayTipDialogs stray;
+    SharedDialogsOnly shown;
     answer = Request(0, 1);
     QVERIFY(!answer.bytes.isEmpty());
     QVERIFY(!answer.failed);
     QVERIFY(answer.x == 0 && answer.y == 0 && answer.angle == 0);
     QTRY_COMPARE(StopCommands(), 1);
-    QTRY_COMPARE(dialogs.tips, QStringList{QStringLiteral("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。")});
-    QCOMPARE(stray.texts, QStringList());
+    QTRY_COMPARE(shown.dialogs.tips, QStringList{QStringLiteral("图像获取失败,检查摄像头接口,之后关闭本程序重新启动。")});
+    QCOMPARE(shown.stray.texts, QStringList());
     QCOMPARE(TargetPixels(window->m_image), 0);
     QCOMPARE(window->m_visualMeasured.x, 0.f);
 }
