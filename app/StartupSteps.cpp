@@ -1,6 +1,7 @@
 #include "app/StartupSteps.h"
 
 #include "app/PageRegistrations.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/PcbTransform.h"
 #include "core/RecordsDbCheck.h"
@@ -70,12 +71,11 @@ S_SystemSettings SetUpApplication(QApplication& app, QTranslator& translator)
 
 bool ReportRecordsDatabase(const S_RecordsDbCheck& check, EventLogInfo* log)
 {
-    const int kAlarmRecords = 94;
     if (check.outcome == S_RecordsDbCheck::Ok)
         return true;
     qWarning().noquote() << "smt.db:" << check.error;
     if (log)
-        log->RaiseAlarm(kAlarmRecords);
+        log->RaiseAlarm(ControllerIds::kAlarmRecords);
     if (check.outcome == S_RecordsDbCheck::Replaced)
         ShowConfirmation(QCoreApplication::translate(
                              "StartupSteps", "记录数据库 smt.db 已损坏，已改名为 %1 保存，并新建了记录数据库。")

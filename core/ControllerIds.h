@@ -27,10 +27,20 @@ enum : quint16 {
     kBufferClearNumber = 7,    // command of table 51 that clears the buffers
 };
 
-// Machine alarms "机器离线" (the controller cannot be reached),
-// "机器无应答" (the controller did not answer) and "工作文件没有加载" (a run
-// without a loaded program).
-enum { kAlarmOffline = 81, kAlarmNoWorkFile = 85, kAlarmNoAnswer = 90 };
+// The machine alarms the program raises itself (their texts: Tool). The
+// stack travel alarms count from Tool::kAlarmStackX and kAlarmStackY.
+enum : int {
+    kAlarmOffline = 81,          // "机器离线": the controller cannot be reached
+    kAlarmCameraOpen = 82,       // "上视摄像机打开失败" (the main window, at the start)
+    kAlarmNoWorkFile = 85,       // "工作文件没有加载": a run without a loaded program
+    kAlarmNotCalibrated = 87,    // "PCB坐标没有校准" (the run page)
+    kAlarmPcbOutOfRange = 88,    // "PCB坐标超出范围": a component the calibration cannot convert
+    kAlarmNoAnswer = 90,         // "机器无应答": the controller did not answer
+    kAlarmSizeMismatch = 92,     // "器件目标尺寸与实际不符" (vision's missing-part check)
+    kAlarmFrameRead = 93,        // "摄像头图像读取失败"
+    kAlarmRecords = 94,          // "记录数据库无法写入" (smt.db)
+    kAlarmEmergencyStop = 100,   // "机器紧急停止": the controller reported the stop
+};
 
 // The system table copy: byte place of the switch word (word 23), and the
 // stack records: 100 stacks, 8 bytes of inhale place and 20 of station

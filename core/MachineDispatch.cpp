@@ -34,8 +34,6 @@ enum : quint16 {
     kEventsId = 51,
 };
 
-enum : int { kEmergencyStopAlarm = 100 };
-
 // Event ids of the event list.
 enum : int { kEventMeasure = 3, kEventAtTarget = 6, kEventOrientCalib = 8 };
 
@@ -158,7 +156,7 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
         DecodeStatus();
         if (changed && IsEmergencyStop()) {
             if (g_pEventLogInfo)
-                g_pEventLogInfo->RaiseAlarm(kEmergencyStopAlarm);
+                g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmEmergencyStop);
             emit EmergencyStop();
         }
     }

@@ -2,6 +2,7 @@
 // on the receive loop during a run and on the GUI thread for the
 // calibration dialog.
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/base/SmtLogging.h"
 #include "core/Machine.h"
@@ -21,8 +22,6 @@ namespace {
 // One conversion at a time uses the shared working storage, and none while
 // the calibration is replaced.
 QRecursiveMutex& g_transMutex = PcbCalibLock();
-
-constexpr int kAlarmPcbOutOfRange = 88;
 
 QString Pair(const char* format, double x, double y)
 {
@@ -60,7 +59,7 @@ bool ToHundredths(const S_TransPoint& mm, qint32* x, qint32* y)
 void RaisePcbAlarm()
 {
     if (g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmPcbOutOfRange);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmPcbOutOfRange);
 }
 
 } // namespace

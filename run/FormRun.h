@@ -34,7 +34,6 @@ public:
 
     enum { kRows = 10 };
     // Alarm "PCB坐标没有校准", raised while the board is not calibrated.
-    enum { kAlarmNotCalibrated = 87 };
 
     // Pre-run check of every component record of one board: 0, -1 without
     // a machine, -2 without a loaded program, -3 with the failing check's

@@ -6,6 +6,7 @@
 #include "run/FormRun.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
@@ -346,7 +347,7 @@ void FormRun::PictureTick()
 void FormRun::CalibTick()
 {
     if (!g_bPcbCalibrated && g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmNotCalibrated);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmNotCalibrated);
 }
 
 void FormRun::StatusTick()

@@ -5,6 +5,7 @@
 #include "shell/FormSmt.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/OperatorDialogs.h"
 #include "shell/AccessChallenge.h"
@@ -17,7 +18,7 @@
 void FormSmt::OpenCameraOrAlarm()
 {
     if (!m_vision.OpenCamera() && g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmCameraOpen);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmCameraOpen);
 }
 
 void FormSmt::SetUpVisionRequest()

@@ -1,6 +1,7 @@
 #include "shell/VisionRequest.h"
 
 #include "core/base/SmtLogging.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum { kAnswerBuffer = 50, kAlarmSizeMismatch = 92 };
+enum { kAnswerBuffer = 50 };
 
 // Clears the busy flag on every way out of a request.
 class BusyGuard
@@ -133,7 +134,7 @@ bool VisionRequestHandler::Answer(float angle, const int size[2], bool captureOk
     m_correction = answer.correction;
     m_measured = result == VisionProcessor::kFound ? measured : S_VisualResult();
     if (answer.sizeAlarm && g_pEventLogInfo)
-        g_pEventLogInfo->RaiseAlarm(kAlarmSizeMismatch);
+        g_pEventLogInfo->RaiseAlarm(ControllerIds::kAlarmSizeMismatch);
     if (g_pMachine)
         WriteAnswer(answer.kind);
     if (m_hooks.showFrame)

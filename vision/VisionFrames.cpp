@@ -1,4 +1,5 @@
 // Camera and frame operations of the vision object.
+#include "core/ControllerIds.h"
 #include "core/SystemSettings.h"
 #include "vision/VisionHost.h"
 #include "vision/VisionProcessor.h"
@@ -100,7 +101,7 @@ int VisionProcessor::CaptureFrame()
             QMutexLocker lock(&m_mutex);
             m_bUpFrameNew = false;
         }
-        RaiseVisionAlarm(kAlarmFrameRead);
+        RaiseVisionAlarm(ControllerIds::kAlarmFrameRead);
         return -1;
     }
     QMutexLocker lock(&m_mutex);

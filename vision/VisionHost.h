@@ -24,8 +24,3 @@ VisionHost* CurrentVisionHost();
 void SendCameraCommand(const QString& command);
 void RaiseVisionAlarm(int alarmId);
 
-// Alarm ids raised by the vision subsystem.
-enum VisionAlarm {
-    kAlarmCameraOpen = 82,   // "上视摄像机打开失败" (raised by the main window)
-    kAlarmFrameRead = 93,    // "摄像头图像读取失败"
-};

@@ -11,6 +11,7 @@
 // received or what is on disk, not only what the screen shows.
 
 #include "app/PageRegistrations.h"
+#include "core/ControllerIds.h"
 #include "calib/DlgOrient.h"
 #include "calib/DlgPCBCalib.h"
 #include "core/StatisticMgr.h"
@@ -499,7 +500,7 @@ void TestShift::loadAndCalibrateThePcb()
     QVERIFY(g_pMachine->IsStopped());
     QVERIFY(m_production->Placed().isEmpty());
     QTRY_VERIFY(g_pEventLogInfo->ActiveAlarms().size() == 1);
-    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, int(FormRun::kAlarmNotCalibrated));
+    QCOMPARE(g_pEventLogInfo->ActiveAlarms().first().code, int(ControllerIds::kAlarmNotCalibrated));
 
     const qint32 originX = g_pMachine->GetPcbOriginPtr()[0];
     const qint32 originY = g_pMachine->GetPcbOriginPtr()[1];
@@ -588,10 +589,10 @@ QList<int> ActiveAlarmCodes()
 // and the rest with Clear all; the controller's condition ends.
 void TestShift::raiseAndClearAnAlarm()
 {
-    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated)}));
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(ControllerIds::kAlarmNotCalibrated)}));
     QString reply;
     QVERIFY(RunSimCommand(*m_controller, QStringLiteral("alarm 5"), &reply));
-    QTRY_COMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated), 5}));
+    QTRY_COMPARE(ActiveAlarmCodes(), QList<int>({int(ControllerIds::kAlarmNotCalibrated), 5}));
 
     Window()->GoHome();
     // The alarm key comes back with the window's first tick after the run.
@@ -607,7 +608,7 @@ void TestShift::raiseAndClearAnAlarm()
     });
     Click(alarms->m_pBtnAlarms[1]);
     QVERIFY(detailShown);
-    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(FormRun::kAlarmNotCalibrated)}));
+    QCOMPARE(ActiveAlarmCodes(), QList<int>({int(ControllerIds::kAlarmNotCalibrated)}));
     ModalDriver::Answer({kOk});
     Click(alarms->m_pBtnClearAll);
     QVERIFY(ActiveAlarmCodes().isEmpty());

@@ -5,6 +5,7 @@
 
 #include "../common/EventLogChecks.h"
 #include "../common/QueuedRecorder.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "vision/VisionHost.h"
@@ -127,7 +128,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     m_window->show();
     QVERIFY(m_window->m_bShown);
     QVERIFY(m_window->IsTimerRunning());
-    QVERIFY(HasAlarm(kAlarmCameraOpen));
+    QVERIFY(HasAlarm(ControllerIds::kAlarmCameraOpen));
     QTRY_COMPARE(Count(logged.Values(), 4, 1), 1);
 
     // Shown again after a hide: no second start event, no second alarm.
@@ -139,7 +140,7 @@ void TestMainWindowEvents::firstShowRunsOnce()
     QVERIFY(m_window->IsTimerRunning());
     QTest::qWait(50);
     QCOMPARE(Count(logged.Values(), 4, 1), 1);
-    QVERIFY(!HasAlarm(kAlarmCameraOpen));
+    QVERIFY(!HasAlarm(ControllerIds::kAlarmCameraOpen));
 }
 
 void TestMainWindowEvents::disksFollowedIntoTheFlags()

@@ -1,5 +1,6 @@
 // Camera selection, grabbing, centre square and zoom.
 #include "FakeVisionHost.h"
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/SystemSettings.h"
 #include "vision/VisionProcessor.h"
@@ -154,7 +155,7 @@ void TestCameraFrames::failedReadRaisesAlarmInEventLog()
         const QList<S_AlarmInfo> alarms = log.ActiveAlarms();
         g_pEventLogInfo = nullptr;
         QCOMPARE(alarms.size(), 1);
-        QCOMPARE(alarms.first().code, int(kAlarmFrameRead));
+        QCOMPARE(alarms.first().code, int(ControllerIds::kAlarmFrameRead));
     }
     SetVisionHost(&m_host);
 }

@@ -1,5 +1,6 @@
 // The frame hand-over between the main window and the capture thread.
 #include "FakeVisionHost.h"
+#include "core/ControllerIds.h"
 #include "vision/CameraCaptureThread.h"
 #include "vision/FrameHandOver.h"
 #include "vision/VisionProcessor.h"
@@ -115,7 +116,7 @@ void TestFrameHandOver::failedCaptureIsReported()
     m_sim->SetReadFails(true);
     QVERIFY(m_handOver->RequestFrame(5000));
     QVERIFY(!m_handOver->m_bFrameOk);
-    QTRY_VERIFY(m_host.Alarms().contains(kAlarmFrameRead));
+    QTRY_VERIFY(m_host.Alarms().contains(ControllerIds::kAlarmFrameRead));
     S_VisualResult meas;
     QCOMPARE(Measure(&meas), int(VisionProcessor::kNoTarget));
     m_handOver->EndRequest();

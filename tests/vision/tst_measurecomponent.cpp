@@ -1,5 +1,6 @@
 // Component measurement on synthetic up-camera frames of known truth.
 #include "FakeVisionHost.h"
+#include "core/ControllerIds.h"
 #include "program/ProgramFileMgr.h"
 #include "vision/VisionProcessor.h"
 
@@ -233,7 +234,7 @@ void TestMeasureComponent::failedCaptureIsNotMeasured()
     m_sim->SetReadFails(true);
     m_vision->GrabFrame(0);   // keeps the image, as a failed grab does
     QCOMPARE(m_vision->CaptureFrame(), -1);
-    QCOMPARE(m_host.Alarms().count(kAlarmFrameRead), 1);
+    QCOMPARE(m_host.Alarms().count(ControllerIds::kAlarmFrameRead), 1);
     QVERIFY(!m_vision->m_matUp.empty());
     S_VisualResult meas;
     float corr[3] = {};
