@@ -331,8 +331,9 @@ public:
     int GetEcToSend(int n, S_EComponent& rec);
 
     // --- the end of a run (MachineRunEnd.cpp) ------------------------------
-    // Every way a run ends goes through EndRun, and the rule of each way
-    // (RuleOf in MachineRunEnd.cpp) names what it keeps. All of them end a
+    // Every way a run ends goes through EndRunLocked (EndRun takes the run
+    // lock for it on the GUI thread), and the rule of each way (RuleOf in
+    // MachineRunEnd.cpp) names what it keeps. All of them end a
     // step run (m_bStepping false) and stop the run timer. Beyond that:
     //
     //   way          run time  run latch       place position  resume point    record
