@@ -35,7 +35,7 @@ FormRecordEditor::FormRecordEditor(int pageId, int kind, QWidget* parent)
 FormRecordEditor::~FormRecordEditor()
 {
     if (m_bPowerMotors && g_pMachine && !g_pMachine->IsMotorOpen())
-        MachineMoves::SendLeaveCommand("CmdMotorClose");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::MotorClose);
     qDeleteAll(m_buttons);
 }
 
