@@ -16,6 +16,7 @@
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/PageEntry.h"
+#include "shell/RangeTip.h"
 #include "shell/ValueKey.h"
 #include "ui_FormParamSetSysVisual.h"
 #include "vision/QImageLabel.h"
@@ -298,7 +299,7 @@ void FormParamSetSysVisual::btnThresholdClicked()
         if (n >= 0 && n <= kMaxThreshold) {
             SetThreshold(n);
         } else {
-            ShowOperatorTip(tr("参数设置不在范围内"));
+            ShowRangeTip();
         }
     }
     m_bLiveView = true;
@@ -340,7 +341,7 @@ void FormParamSetSysVisual::btnScatterClicked()
                                                 : QStringLiteral("VisualFactor/scatter_down"),
                                     n);
         } else {
-            ShowOperatorTip(tr("参数设置不在范围内"));
+            ShowRangeTip();
         }
     }
     m_bLiveView = true;
@@ -359,7 +360,7 @@ void FormParamSetSysVisual::EditRealSize(AeroButton* key, const QString& name, d
             *size = v;
             key->setText(Tool::DoubleToText(v, 2));
         } else {
-            ShowOperatorTip(tr("参数设置不在范围内"));
+            ShowRangeTip();
         }
     }
     m_bLiveView = true;

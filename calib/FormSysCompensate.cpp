@@ -1,6 +1,5 @@
 #include "calib/FormSysCompensate.h"
 
-#include "core/OperatorDialogs.h"
 #include "core/SysCompensation.h"
 #include "core/SystemSettings.h"
 #include "core/base/FixedPoint.h"
@@ -9,6 +8,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
+#include "shell/RangeTip.h"
 #include "ui_FormSysCompensate.h"
 
 
@@ -92,7 +92,7 @@ void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value
     if (!ok)
         v = 0.0;
     if (!FixedPoint::InRange(v, -kLimit, kLimit, kCheckDecimals)) {
-        ShowOperatorTip(tr("参数设置不在范围内"));
+        ShowRangeTip();
         return;
     }
     *value = v;

@@ -52,7 +52,7 @@ void Close(QObject* page, int* slow, int* live)
     if (!g_pMachine)
         return;
     MachineMoves::SendWaited("CmdULampOff");
-    MachineMoves::SendLeaveCommand("CmdPumpClose");
+    MachineMoves::SendLeaveCommand(MachineMoves::Leave::PumpClose);
 }
 
 } // namespace VisionPageSteps

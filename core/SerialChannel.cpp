@@ -101,7 +101,8 @@ void SerialChannel::OnPortError(int error)
 
 void SerialChannel::CloseOnPortThread(bool lost)
 {
-    if (m_port && m_port->isOpen()) {
+    const bool wasOpen = m_port && m_port->isOpen();
+    if (wasOpen) {
         if (m_port->bytesToWrite() > 0)
             m_outputDropped = true;
         m_port->close();
@@ -110,9 +111,13 @@ void SerialChannel::CloseOnPortThread(bool lost)
     // Lost only once closed: whoever hears of the loss finds the port shut.
     if (lost)
         m_lost = true;
-    QMutexLocker lock(&m_rxLock);
-    m_rx.clear();
-    m_rxChanged.wakeAll();
+    {
+        QMutexLocker lock(&m_rxLock);
+        m_rx.clear();
+        m_rxChanged.wakeAll();
+    }
+    if (wasOpen)
+        emit Closed();
 }
 
 bool SerialChannel::Open(int baud)

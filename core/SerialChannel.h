@@ -60,6 +60,11 @@ public:
     // Ends a WaitForBytes() under way (or the next one) at once.
     void Wake();
 
+signals:
+    // The open port has just closed (by Close(), the device going away or
+    // the channel's end), on the port's thread.
+    void Closed();
+
 private:
     void OnPortThread(const std::function<void()>& work);
     void TakeIncoming();

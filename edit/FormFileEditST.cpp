@@ -8,6 +8,7 @@
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/RangeTip.h"
 #include "ui_FormFileEditST.h"
 
 
@@ -220,7 +221,7 @@ void FormFileEditST::btnFeedClicked()
     if (!EnterInteger(m_pBtnFeed, ui->label_Feed->text(), 0, 24, &n, QStringLiteral("%1(2,4,8,12,16,24)")))
         return;
     if (n != 2 && n != 4 && n != 8 && n != 12 && n != 16 && n != 24) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return;
     }
     m_record.FeedRates = S32(n);

@@ -15,6 +15,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
+#include "shell/RangeTip.h"
 #include "ui_FormFileEditView.h"
 
 #include <QFileInfo>
@@ -57,7 +58,7 @@ void FormFileEditView::btnNewClicked()
             return;
         const int v = EnteredInt(pad);
         if (v <= 0 || v > boards) {
-            ShowOperatorTip(tr("参数设置不在范围内"));
+            ShowRangeTip();
             return;
         }
         start = v;
@@ -190,7 +191,7 @@ void FormFileEditView::ChangeStackNumber()
         return;
     const int v = EnteredInt(pad);
     if (!StackIds::Accepts(v)) {
-        ShowOperatorTip(tr("参数设置不在范围内"));
+        ShowRangeTip();
         return;
     }
     program->ChangeStackId(old, v);

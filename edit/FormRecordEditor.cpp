@@ -12,6 +12,7 @@
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/RangeTip.h"
 
 #include <QIcon>
 #include <QLayout>
@@ -35,7 +36,7 @@ FormRecordEditor::FormRecordEditor(int pageId, int kind, QWidget* parent)
 FormRecordEditor::~FormRecordEditor()
 {
     if (m_bPowerMotors && g_pMachine && !g_pMachine->IsMotorOpen())
-        MachineMoves::SendLeaveCommand("CmdMotorClose");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::MotorClose);
     qDeleteAll(m_buttons);
 }
 
@@ -139,7 +140,7 @@ void FormRecordEditor::btnNoClicked()
     if (!ok)
         n = 0;
     if (n < 0 || n > m_nCount - 1) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return;
     }
     m_nIndex = n;
@@ -167,11 +168,6 @@ QString FormRecordEditor::Hundredths(qint64 units)
     return FixedPoint::FormatUnits(units, 2);
 }
 
-void FormRecordEditor::ShowOutOfRange()
-{
-    ShowOperatorTip(tr("参数设置不在范围内"));
-}
-
 bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint64* units)
 {
     if (!g_pMachine || !HasRecord())
@@ -191,7 +187,7 @@ bool FormRecordEditor::EnterScaled(AeroButton* button, const Scaled& field, qint
         return false;
     qint64 n = 0;
     if (!FixedPoint::ParseUnits(pad.GetValueText(), decimals, &n) || n < lo || n > hi) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return false;
     }
     *units = n;
@@ -215,7 +211,7 @@ bool FormRecordEditor::EnterInteger(AeroButton* button, const QString& name, qin
     if (!ok)
         n = 0;
     if (n < min || n > max) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return false;
     }
     *value = n;

@@ -111,7 +111,6 @@ protected:
     // taught offset in 0.01 mm when accepted. Nothing when the move cannot
     // be sent or no teaching dialog is registered (a tip says so).
     bool Teach(qint32 x, qint32 y, const OrientRequest& request, qint32* dx, qint32* dy);
-    void ShowOutOfRange();
 
     void showEvent(QShowEvent* event) override;
 

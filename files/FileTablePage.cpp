@@ -1,5 +1,6 @@
 #include "files/FileTablePage.h"
 
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FilesFolder.h"
 
@@ -63,7 +64,7 @@ int FileTablePage::LastPageStart() const
 
 QString FileTablePage::FilePath(const QString& fileName)
 {
-    return FilesFolder::PathOf(fileName);
+    return WorkFolders::InFiles(fileName);
 }
 
 int FileTablePage::SelectedIndex() const

@@ -1,12 +1,13 @@
 #include "files/FileTransferPage.h"
 
 #include "core/OperatorDialogs.h"
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FileCopy.h"
+#include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QListWidget>
@@ -65,14 +66,9 @@ QString FileTransferPage::DiskRootNow()
     return g_pFormSmt->m_strUsbDiskPath;
 }
 
-QString FileTransferPage::ProgramDir()
-{
-    return QDir::currentPath() + QStringLiteral("/Files");
-}
-
 QString FileTransferPage::ListedDir() const
 {
-    return m_role.toFiles ? DiskRootNow() : ProgramDir();
+    return m_role.toFiles ? DiskRootNow() : WorkFolders::FilesDir();
 }
 
 void FileTransferPage::GetFileNameArray(const QString& dir)
@@ -82,13 +78,12 @@ void FileTransferPage::GetFileNameArray(const QString& dir)
     // the working directory.
     if (dir.isEmpty())
         return;
+    // The suffix to the letter: A.DPV is no program here.
     const QString suffix = m_nFileType == 0 ? QStringLiteral("dpv") : QStringLiteral("csv");
+    const auto exact = [&suffix](const QFileInfo& file) { return file.suffix() == suffix; };
     try {
-        const QFileInfoList entries = QDir(dir).entryInfoList();
-        for (const QFileInfo& info : entries) {
-            if (info.isFile() && info.suffix() == suffix)
-                m_fileNames.append(info.fileName());
-        }
+        for (const S_FileListItem& row : FilesFolder::ListFolder(dir, exact, false))
+            m_fileNames.append(row.fileName);
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::Critical, tr("Confirmation"), QStringLiteral("GetFileNameArray Err"));
         box.addButton(tr("OK"), QMessageBox::AcceptRole);
@@ -170,7 +165,7 @@ FileTransferPage::Outcome FileTransferPage::CopyNamed(const QString& name, const
         return Outcome::Failed;
     }
     const QString diskPath = diskRoot + QLatin1Char('/') + name;
-    const QString programPath = ProgramDir() + QLatin1Char('/') + name;
+    const QString programPath = WorkFolders::InFiles(name);
     const QString& source = m_role.toFiles ? diskPath : programPath;
     const QString& target = m_role.toFiles ? programPath : diskPath;
     if (QFileInfo::exists(target)
@@ -231,7 +226,7 @@ void FileTransferPage::showEvent(QShowEvent* event)
     } else {
         if (g_pFormSmt)
             g_pFormSmt->SetPageTitle(m_role.pageId, QString());
-        GetFileNameArray(ProgramDir());
+        GetFileNameArray(WorkFolders::FilesDir());
     }
     FillFileList();
     UpdateButtons();

@@ -68,7 +68,6 @@ protected:
 
     // The disk's root as the main window has it now; empty without a disk.
     static QString DiskRootNow();
-    static QString ProgramDir();
     // The folder the page lists: the disk root or "Files".
     QString ListedDir() const;
     // Lists the folder again when the page can (import: with a disk).

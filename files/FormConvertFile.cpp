@@ -3,6 +3,7 @@
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
@@ -31,7 +32,7 @@ FormConvertFile::FormConvertFile(QWidget* parent)
     connect(m_pBtnDel, &QAbstractButton::clicked, this, &FormConvertFile::btnDelClicked);
 
     m_bMarkCsv = true;
-    LoadFileList(QStringLiteral("Files"));
+    LoadFileList(WorkFolders::FilesName());
     m_nPageStart = 0;
     m_nCursor = 0;
 }
@@ -110,7 +111,7 @@ void FormConvertFile::btnDelClicked()
     if (!AskOperatorConfirm(tr("删除当前工作文件，确认则执行操作")))
         return;
     FilesFolder::RemoveListed(m_vecFiles[k].fileName);
-    LoadFileList(QStringLiteral("Files"));
+    LoadFileList(WorkFolders::FilesName());
     KeepSelectionAfterRemoval();
     UpdateButtons();
     SelectCursorRow();

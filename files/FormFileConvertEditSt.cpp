@@ -5,6 +5,7 @@
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
+#include "shell/RangeTip.h"
 
 #include <QLabel>
 
@@ -95,7 +96,7 @@ void FormFileConvertEditSt::btnStationClicked()
                       &v, QStringLiteral("%1")))
         return;
     if (!StackIds::Accepts(v)) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return;
     }
     m_stack.ID = S32(v);
@@ -137,7 +138,7 @@ void FormFileConvertEditSt::btnFeedRatesClicked()
     if (!EnterInteger(m_pBtnFeedRates, m_pLabelFeedRates->text(), 0, 24, &v, QStringLiteral("%1(2,4,8,12,16,24)")))
         return;
     if (std::find(std::begin(kFeedPitches), std::end(kFeedPitches), v) == std::end(kFeedPitches)) {
-        ShowOutOfRange();
+        ShowRangeTip();
         return;
     }
     m_stack.FeedRates = S32(v);

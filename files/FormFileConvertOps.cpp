@@ -15,6 +15,7 @@
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
 #include "shell/PageRegistry.h"
+#include "shell/RangeTip.h"
 #include "ui_FormFileConvertView.h"
 
 #include <QTabWidget>
@@ -202,7 +203,7 @@ void FormFileConvertView::ChangeStackNumber()
     bool number = false;
     const int v = pad.GetValueText().toInt(&number);
     if (!number || !StackIds::Accepts(v)) {
-        ShowOperatorTip(tr("参数设置不在范围内"));
+        ShowRangeTip();
         return;
     }
     conv->ChangeStackId(old, v);

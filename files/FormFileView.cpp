@@ -2,6 +2,7 @@
 
 #include "core/OperatorDialogs.h"
 #include "files/FileNames.h"
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/FileCopy.h"
@@ -36,7 +37,7 @@ FormFileView::FormFileView(QWidget* parent)
     connect(m_pBtnCopy, &QAbstractButton::clicked, this, &FormFileView::btnCopyClicked);
     connect(m_pBtnRename, &QAbstractButton::clicked, this, &FormFileView::btnRenameClicked);
 
-    LoadFileList(QStringLiteral("Files"));
+    LoadFileList(WorkFolders::FilesName());
     m_nPageStart = 0;
     m_nCursor = 0;
 }
@@ -93,7 +94,7 @@ const S_FileListItem* FormFileView::TakeSelection()
 
 void FormFileView::ReloadSelecting(const QString& name)
 {
-    LoadFileList(QStringLiteral("Files"));
+    LoadFileList(WorkFolders::FilesName());
     SelectByName(name);
     UpdatePageButtons();
     UpdateFileButtons();
@@ -114,7 +115,7 @@ void FormFileView::btnDelClicked()
         return;
     FilesFolder::RemoveListed(item->fileName);
 
-    LoadFileList(QStringLiteral("Files"));
+    LoadFileList(WorkFolders::FilesName());
     KeepSelectionAfterRemoval();
     UpdatePageButtons();
     UpdateFileButtons();

@@ -55,7 +55,7 @@ FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
 FormParamSetSysAdvance::~FormParamSetSysAdvance()
 {
     if (g_pMachine)
-        MachineMoves::SendLeaveCommand("CmdMotorClose");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::MotorClose);
     if (m_nTimerId > 0)
         killTimer(m_nTimerId);
     delete ui;

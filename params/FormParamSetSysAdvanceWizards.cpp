@@ -16,6 +16,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/RangeTip.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -80,7 +81,7 @@ void FormParamSetSysAdvance::btnSSTPinOffsCalibClicked()
     bool ok = false;
     const int n = pad.GetValueText().toInt(&ok, 10);
     if (!ok || n < kFirstStack || n > kLastStack) {
-        ParamEdit::ShowRangeTip();
+        ShowRangeTip();
         return;
     }
     // The pin position the taught offset moves, as the controller holds it.
@@ -122,7 +123,7 @@ void FormParamSetSysAdvance::btnPinOffsWholeCalibClicked()
                << ParamEdit::Taught{StationKey("Y", n), uy + stations[n][1]};
     }
     if (!ParamEdit::FitTheirFields(values)) {
-        ParamEdit::ShowRangeTip();
+        ShowRangeTip();
         return;
     }
 

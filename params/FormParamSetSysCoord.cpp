@@ -54,7 +54,7 @@ FormParamSetSysCoord::FormParamSetSysCoord(QWidget* parent)
 FormParamSetSysCoord::~FormParamSetSysCoord()
 {
     if (g_pMachine)
-        MachineMoves::SendLeaveCommand("CmdMotorClose");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::MotorClose);
     delete ui;
 }
 

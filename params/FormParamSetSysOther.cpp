@@ -8,6 +8,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/PageEntry.h"
 #include "core/base/Tool.h"
+#include "shell/RangeTip.h"
 #include "ui_FormParamSetSysOther.h"
 
 #include <QLabel>
@@ -143,7 +144,7 @@ void FormParamSetSysOther::EditParam(int row, int column)
     qint64 units = 0;
     if (!ParamRows::EntryUnits(pad.GetValueText(), 0, &units) || units < kVisualSwitchDelayMin
         || units > kVisualSwitchDelayMax) {
-        ParamEdit::ShowRangeTip();
+        ShowRangeTip();
         return;
     }
     g_nSysVSDelay = int(units);

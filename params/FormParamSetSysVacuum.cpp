@@ -72,7 +72,7 @@ FormParamSetSysVacuum::~FormParamSetSysVacuum()
 {
     if (m_nTimerId > 0)
         killTimer(m_nTimerId);
-    MachineMoves::SendLeaveCommand("CmdPumpClose");
+    MachineMoves::SendLeaveCommand(MachineMoves::Leave::PumpClose);
     delete ui;
 }
 

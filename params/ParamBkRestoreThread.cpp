@@ -3,6 +3,7 @@
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "program/ProgramFileSave.h"
+#include "program/WorkFolders.h"
 #include "shell/SysParamsSave.h"
 
 #include <QDebug>
@@ -21,7 +22,7 @@ ParamBkRestoreThread::~ParamBkRestoreThread()
 
 QString ParamBkRestoreThread::BackupPath(const QString& baseName)
 {
-    return QStringLiteral("%1/SysParams/%2.smt").arg(QDir::currentPath(), baseName);
+    return WorkFolders::InSysParams(baseName + QStringLiteral(".smt"));
 }
 
 int ParamBkRestoreThread::ReadAfresh(int offset, int count, quint8* out)

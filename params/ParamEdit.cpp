@@ -1,20 +1,13 @@
 #include "params/ParamEdit.h"
 
 #include "core/Machine.h"
-#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "params/ParamRows.h"
 #include "shell/DlgParamNumSet.h"
+#include "shell/RangeTip.h"
 #include "shell/ValueKey.h"
 
-#include <QCoreApplication>
-
 namespace ParamEdit {
-
-void ShowRangeTip()
-{
-    ShowOperatorTip(QCoreApplication::translate("ParamEdit", "参数设置不在范围内"));
-}
 
 bool Wrote(Result result)
 {

@@ -70,7 +70,4 @@ bool FitTheirFields(const QVector<Taught>& values);
 // the port (without a machine: no tip).
 Result WriteTaught(const QVector<Taught>& values);
 
-// The operator's tip (ShowOperatorTip) saying a value is out of range.
-void ShowRangeTip();
-
 } // namespace ParamEdit

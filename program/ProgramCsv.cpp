@@ -4,12 +4,12 @@
 
 #include "program/CsvListReader.h"
 #include "program/ProgramFileSave.h"
+#include "program/WorkFolders.h"
 
 #include "core/base/FixedPoint.h"
 #include "core/base/MessageSink.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
 #include <algorithm>
 #include <new>
@@ -51,7 +51,7 @@ bool takesRow(const S_CsvRow& row, const S_ConvertSet& options)
 
 S32 ProgramFileMgr::ReadPCBFileInfo(const QString& name)
 {
-    const QString path = QStringLiteral("%1%2%3").arg(QDir::currentPath(), QStringLiteral("/Files/"), name);
+    const QString path = WorkFolders::InFiles(name);
     QByteArray bytes;
     bool readError = false;
     if (!ProgramFileSave::Load(path, &bytes, &readError)) {

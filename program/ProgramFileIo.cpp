@@ -4,11 +4,11 @@
 #include "program/ProgramFileParser.h"
 #include "program/ProgramFileSave.h"
 #include "program/ProgramFileWriter.h"
+#include "program/WorkFolders.h"
 
 #include "core/base/MessageSink.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <algorithm>
 #include <new>
 
@@ -52,7 +52,7 @@ QString ProgramFileMgr::ProgramFilePath(const QString& name)
     const int dot = base.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         base = base.left(dot);
-    return QDir::currentPath() + QStringLiteral("/Files/") + base + QStringLiteral(".dpv");
+    return WorkFolders::InFiles(base + QStringLiteral(".dpv"));
 }
 
 void ProgramFileMgr::ReadProgramFileInfo(const QString& name)

@@ -13,11 +13,26 @@ namespace {
 // Far above any program the machine can hold (9999 components).
 const qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
+std::function<void(QSaveFile&)>& FlushedHook()
+{
+    static std::function<void(QSaveFile&)> hook;
+    return hook;
+}
+
+bool Flushed(QSaveFile& file)
+{
+    if (!file.flush())
+        return false;
+    if (FlushedHook())
+        FlushedHook()(file);
+    return true;
+}
+
 } // namespace
 
 bool CommitWhole(QSaveFile& file, qint64 bytes)
 {
-    if (!file.flush() || file.size() != bytes || !file.commit()) {
+    if (!Flushed(file) || file.size() != bytes || !file.commit()) {
         file.cancelWriting();
         return false;
     }
@@ -74,3 +89,8 @@ bool Load(const QString& path, QByteArray* bytes, bool* readError)
 }
 
 } // namespace ProgramFileSave
+
+void ProgramFileSaveTest::SetFlushedHook(std::function<void(QSaveFile&)> hook)
+{
+    ProgramFileSave::FlushedHook() = std::move(hook);
+}

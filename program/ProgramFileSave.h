@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QSaveFile;
 
 namespace ProgramFileSave {
@@ -35,3 +37,10 @@ bool Save(const QString& path, const QByteArray& bytes, const QString& operation
 bool Load(const QString& path, QByteArray* bytes, bool* readError);
 
 } // namespace ProgramFileSave
+
+namespace ProgramFileSaveTest {
+// Called by CommitWhole with the file once its flush has succeeded, before
+// its size is checked: a hook that shortens the file stands for a disk that
+// took every byte and holds fewer. Tests only; null removes it.
+void SetFlushedHook(std::function<void(QSaveFile&)> hook);
+}

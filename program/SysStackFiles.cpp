@@ -4,10 +4,10 @@
 
 #include "program/ProgramFileSave.h"
 #include "program/SysStackText.h"
+#include "program/WorkFolders.h"
 
 #include "core/base/MessageSink.h"
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <new>
@@ -16,8 +16,7 @@ namespace {
 
 QString stackFilePath(const char* name)
 {
-    return QStringLiteral("%1%2%3.dpv").arg(QDir::currentPath(), QStringLiteral("/SysParams/"),
-                                            QLatin1String(name));
+    return WorkFolders::InSysParams(QLatin1String(name) + QStringLiteral(".dpv"));
 }
 
 // Reads one stack file into a copy of the table and takes the copy only

@@ -1,9 +1,9 @@
 #include "records/DlgDBQueryDateTimeSet.h"
 
-#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FieldKeypad.h"
+#include "shell/RangeTip.h"
 #include "ui_DlgDBQueryDateTimeSet.h"
 
 namespace {
@@ -76,47 +76,41 @@ void DlgDBQueryDateTimeSet::showEvent(QShowEvent* event)
 
 void DlgDBQueryDateTimeSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtnYear, tr("年"), kMinYear, kMaxYear, tr("参数设置不在范围内"),
-                         &m_nYear, kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnYear, tr("年"), kMinYear, kMaxYear, &m_nYear, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnMonthClicked()
 {
-    EditWholeNumberField(this, m_pBtnMonth, tr("月"), 1, 12, tr("参数设置不在范围内"), &m_nMonth,
-                         kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnMonth, tr("月"), 1, 12, &m_nMonth, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnDayClicked()
 {
     EditWholeNumberField(this, m_pBtnDay, tr("日"), 1, Tool::GetDaysOfMonth(m_nYear, m_nMonth),
-                         tr("参数设置不在范围内"), &m_nDay, kEmptyIsZero);
+                         &m_nDay, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnHourClicked()
 {
-    EditWholeNumberField(this, m_pBtnHour, tr("小时"), 0, 23, tr("参数设置不在范围内"), &m_nHour,
-                         kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnHour, tr("小时"), 0, 23, &m_nHour, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnMinuClicked()
 {
-    EditWholeNumberField(this, m_pBtnMinute, tr("分钟"), 0, 59, tr("参数设置不在范围内"),
-                         &m_nMinute, kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnMinute, tr("分钟"), 0, 59, &m_nMinute, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnSecondClicked()
 {
-    EditWholeNumberField(this, m_pBtnSecond, tr("秒"), 0, 59, tr("参数设置不在范围内"),
-                         &m_nSecond, kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnSecond, tr("秒"), 0, 59, &m_nSecond, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnOKClicked()
 {
     // The day may have been keyed before the month or the year changed.
     if (!Tool::IsValidDate(m_nYear, m_nMonth, m_nDay)) {
-        ShowOperatorTip(QStringLiteral("%1(%2(1-%3))")
-                            .arg(tr("参数设置不在范围内"), tr("日"),
-                                 QString::number(Tool::GetDaysOfMonth(m_nYear, m_nMonth))));
+        const int days = Tool::GetDaysOfMonth(m_nYear, m_nMonth);
+        ShowRangeTip(QStringLiteral("%1(1-%2)").arg(tr("日"), QString::number(days)));
         return;
     }
     m_strResult = QStringLiteral("%1-%2-%3 %4:%5:%6")

@@ -7,6 +7,7 @@
 #include "shell/DlgFileBrows.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgTimeSet.h"
+#include "shell/RangeTip.h"
 #include "ui_DlgStatisticFilter.h"
 
 #include <QStringList>
@@ -225,7 +226,7 @@ void DlgStatisticFilter::EditBound(AeroButton* key, const QString& name, qint32 
     if (!ok)
         v = 0;
     if (v < low || v > high) {
-        ShowOperatorTip(message.arg(tr("参数设置不在范围内"), QString::number(v)));
+        ShowOperatorTip(message.arg(RangeTipText(), QString::number(v)));
         return;
     }
     *member = qint32(v);

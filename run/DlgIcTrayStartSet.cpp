@@ -1,13 +1,13 @@
 #include "run/DlgIcTrayStartSet.h"
 
 #include "core/Machine.h"
-#include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamNumSet.h"
+#include "shell/RangeTip.h"
 #include "shell/ValueKey.h"
 #include "ui_DlgIcTrayStartSet.h"
 
@@ -88,11 +88,6 @@ void DlgIcTrayStartSet::ShowTray()
     m_pBtnIcStart->setEnabled(StackIds::IsIcTray(m_stTray.ID));
 }
 
-void DlgIcTrayStartSet::TellOutOfRange()
-{
-    ShowOperatorTip(tr("参数设置不在范围内"));
-}
-
 void DlgIcTrayStartSet::btnLeftClicked()
 {
     if (m_nTrayIndex <= 0)
@@ -122,7 +117,7 @@ void DlgIcTrayStartSet::btnSTNoClicked()
         return;
     qint64 v = -1;
     if (!TypedInt(pad, &v) || v < 0 || v > m_nTrayCount - 1) {
-        TellOutOfRange();
+        ShowRangeTip();
         return;
     }
     m_nTrayIndex = qint32(v);
@@ -146,7 +141,7 @@ void DlgIcTrayStartSet::btnICStartClicked()
         return;
     qint64 v = -1;
     if (!TypedInt(pad, &v) || v < 0 || v > max) {
-        TellOutOfRange();
+        ShowRangeTip();
         return;
     }
     const QString name = QStringLiteral("%1%2").arg(QStringLiteral("StationStep_")).arg(m_stTray.ID);

@@ -39,5 +39,4 @@ public slots:
 private:
     void RefreshTrayButtons();
     void ShowTray();
-    void TellOutOfRange();
 };

@@ -67,9 +67,9 @@ FormDebug::FormDebug(QWidget* parent)
 FormDebug::~FormDebug()
 {
     if (g_pMachine) {
-        MachineMoves::SendLeaveCommand("CmdPumpClose");
-        MachineMoves::SendLeaveCommand("CmdMotorClose");
-        MachineMoves::SendLeaveCommand("CmdSendRunStatusEnd");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::PumpClose);
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::MotorClose);
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::RunStatusEnd);
     }
     for (AeroButton* key : {m_pBtnHead1, m_pBtnHead2, m_pBtnVacuum1, m_pBtnVacuum2, m_pBtnRotate1,
                             m_pBtnRotate2, m_pBtnBlow1, m_pBtnBlow2, m_pBtnULight, m_pBtnDLight,

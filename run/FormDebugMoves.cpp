@@ -5,13 +5,13 @@
 
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
-#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "program/StackIds.h"
 #include "shell/DlgParamNumSet.h"
 #include "shell/DlgWaiting.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/RangeTip.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool FormDebug::AskNumber(const QString& prompt, bool (*accept)(int), int* n)
     *n = pad.m_strValue.toInt(nullptr, 10); // 0 when not a number
     if (accept(*n))
         return true;
-    ShowOperatorTip(tr("参数设置不在范围内"));
+    ShowRangeTip();
     return false;
 }
 

@@ -114,7 +114,7 @@ FormRun::~FormRun()
         // When the window closes the operator has already decided.
         if (!m_bUnloaded)
             g_pMachine->UnloadWorkFile(!(g_pFormSmt && g_pFormSmt->IsClosingDown()));
-        MachineMoves::SendLeaveCommand("CmdSendRunStatusEnd");
+        MachineMoves::SendLeaveCommand(MachineMoves::Leave::RunStatusEnd);
         LogFileEvent(1, tr("停止导入工作文件"), m_strWorkFile);
     }
     delete ui;

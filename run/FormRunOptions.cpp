@@ -16,6 +16,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
+#include "shell/RangeTip.h"
 #include "ui_FormRun.h"
 #include "vision/CameraCaptureThread.h"
 
@@ -35,11 +36,6 @@ bool AskIndex(QWidget* parent, const QString& name, int upper, int current, int&
     return true;
 }
 
-void TipOutOfRange()
-{
-    ShowOperatorTip(QObject::tr("参数设置不在范围内"));
-}
-
 } // namespace
 
 void FormRun::btnEcFirstClicked()
@@ -55,7 +51,7 @@ void FormRun::btnEcFirstClicked()
     if (!AskIndex(this, tr("元器件开始序号"), n, g_pMachine->m_nNextEc, v))
         return;
     if (v < 0 || v >= n) {
-        TipOutOfRange();
+        ShowRangeTip();
         return;
     }
     g_pMachine->m_nResumeEc = qint16(v);
@@ -83,7 +79,7 @@ void FormRun::btnPinBanFirstClicked()
     if (!AskIndex(this, tr("拼板开始序号"), b, g_pMachine->m_nCurBoard, v))
         return;
     if (v < 0 || v >= b) {
-        TipOutOfRange();
+        ShowRangeTip();
         return;
     }
     const int g = program->GetNextBoardIndex(qint16(v));

@@ -2,6 +2,7 @@
 
 #include "run/FormWorkFile.h"
 
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
@@ -202,7 +203,7 @@ void FormWorkFile::RememberSelection()
 
 void FormWorkFile::showEvent(QShowEvent* event)
 {
-    ScanWorkFiles(QStringLiteral("Files"));
+    ScanWorkFiles(WorkFolders::FilesName());
     RestoreSelection(g_pFormSmt ? g_pFormSmt->m_strLastWorkFile : QString());
     SetupTable();
     FillTable();

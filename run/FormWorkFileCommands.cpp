@@ -8,6 +8,7 @@
 #include "core/PcbTransform.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/StackIds.h"
+#include "program/WorkFolders.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/FilesFolder.h"
 #include "shell/FormSmt.h"
@@ -40,10 +41,10 @@ bool SysStackOffset(int stack, qint32 xy[2])
 
 bool FormWorkFile::CreateEmptyFile(const QString& fileName, QString* error)
 {
-    const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), fileName);
+    const QString path = WorkFolders::InFiles(fileName);
     if (QFile::exists(path))
         return true; // never overwrite a file of that name
-    QDir().mkpath(QStringLiteral("%1/Files").arg(QDir::currentPath()));
+    QDir().mkpath(WorkFolders::FilesDir());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (error)
@@ -67,7 +68,7 @@ void FormWorkFile::btnNewClicked()
     if (!AskOperatorConfirm(tr("新建工作文件，确认则执行操作")))
         return;
     QString name = QStringLiteral("new%1.dpv").arg(m_nFileCount + 1);
-    const QString path = QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), name);
+    const QString path = WorkFolders::InFiles(name);
     if (!QFile::exists(path)) {
         CreateOrTell(name);
     } else {
@@ -84,7 +85,7 @@ void FormWorkFile::btnNewClicked()
             }
         }
     }
-    ScanWorkFiles(QStringLiteral("Files"));
+    ScanWorkFiles(WorkFolders::FilesName());
     SelectByName(name);
     RememberSelection();
     RefreshPagingButtons();
@@ -107,7 +108,7 @@ void FormWorkFile::btnDelClicked()
         return;
     FilesFolder::RemoveListed(m_vecFiles[i].fileName);
 
-    ScanWorkFiles(QStringLiteral("Files"));
+    ScanWorkFiles(WorkFolders::FilesName());
     if (m_nPageTop + m_nPageRow == m_nFileCount) {
         if (m_nPageRow > 0) {
             --m_nPageRow;

@@ -1,9 +1,9 @@
 #include "shell/DlgDateSet.h"
 
-#include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FieldKeypad.h"
+#include "shell/RangeTip.h"
 #include "ui_DlgDateSet.h"
 
 #include <QDate>
@@ -52,20 +52,17 @@ qint32 DlgDateSet::DaysOfMonth() const
 
 void DlgDateSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kMinYear, kMaxYear,
-                         tr("参数设置不在范围内"), &m_nYear);
+    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kMinYear, kMaxYear, &m_nYear);
 }
 
 void DlgDateSet::btnMonthClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnMonth], tr("月"), 1, 12, tr("参数设置不在范围内"),
-                         &m_nMonth);
+    EditWholeNumberField(this, m_pBtns[BtnMonth], tr("月"), 1, 12, &m_nMonth);
 }
 
 void DlgDateSet::btnDayClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnDay], tr("日"), 1, DaysOfMonth(),
-                         tr("参数设置不在范围内"), &m_nDay);
+    EditWholeNumberField(this, m_pBtns[BtnDay], tr("日"), 1, DaysOfMonth(), &m_nDay);
 }
 
 void DlgDateSet::btnOKClicked()
@@ -73,8 +70,7 @@ void DlgDateSet::btnOKClicked()
     // The day may have been chosen before the month or the year changed.
     const qint32 days = DaysOfMonth();
     if (m_nDay < 1 || m_nDay > days) {
-        ShowOperatorTip(QStringLiteral("%1(%2(1-%3))")
-                            .arg(tr("参数设置不在范围内"), tr("日"), QString::number(days)));
+        ShowRangeTip(QStringLiteral("%1(1-%2)").arg(tr("日"), QString::number(days)));
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 #include "shell/DlgFileBrows.h"
 
 #include "core/base/SmtLogging.h"
+#include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FilesFolder.h"
 #include "ui_DlgFileBrows.h"
@@ -78,7 +79,7 @@ void DlgFileBrows::FillList()
     switch (m_nMode) {
     case ModeCsvFiles:
     case ModeProgramFiles:
-        ListFiles(QStringLiteral("Files"),
+        ListFiles(WorkFolders::FilesName(),
                   m_nMode == ModeCsvFiles ? QStringLiteral("csv") : QStringLiteral("dpv"));
         for (const QString& name : m_vecNames)
             rows << name;

@@ -41,14 +41,12 @@ DlgTimeSet::~DlgTimeSet()
 
 void DlgTimeSet::btnSetHourClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnHour], tr("小时"), 0, 23, tr("参数设置不在范围内"),
-                         &m_nHour, true);
+    EditWholeNumberField(this, m_pBtns[BtnHour], tr("小时"), 0, 23, &m_nHour, true);
 }
 
 void DlgTimeSet::btnSetMinuClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnMinute], tr("分钟"), 0, 59, tr("参数设置不在范围内"),
-                         &m_nMinute, true);
+    EditWholeNumberField(this, m_pBtns[BtnMinute], tr("分钟"), 0, 59, &m_nMinute, true);
 }
 
 void DlgTimeSet::btnOKClicked()

@@ -12,8 +12,8 @@
 class AeroButton;
 class QWidget;
 
-// Runs the keypad over `key` for a value in [min, max]; `outOfRange` is the
-// caller's translated refusal text. True when *value changed.
+// Runs the keypad over `key` for a value in [min, max]; an entry outside
+// is refused with the range tip and the prompt (RangeTip.h). True when
+// *value changed.
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
-                          qint32 max, const QString& outOfRange, qint32* value,
-                          bool emptyIsZero = false);
+                          qint32 max, qint32* value, bool emptyIsZero = false);

@@ -1,26 +1,22 @@
 #include "shell/FilesFolder.h"
 
+#include "program/WorkFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace FilesFolder {
 
-QString PathOf(const QString& fileName)
-{
-    return QStringLiteral("%1/Files/%2").arg(QDir::currentPath(), fileName);
-}
-
 bool IsProgramFile(const QFileInfo& file)
 {
     return file.suffix() == QLatin1String("dpv");
 }
 
-QVector<S_FileListItem> List(const QString& dir, const std::function<bool(const QFileInfo&)>& keep,
-                             bool markCsv)
+QVector<S_FileListItem> ListFolder(const QString& path, const std::function<bool(const QFileInfo&)>& keep,
+                                   bool markCsv)
 {
     QVector<S_FileListItem> rows;
-    const QString path = QStringLiteral("%1/%2/").arg(QDir::currentPath(), dir);
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : entries) {
@@ -37,9 +33,15 @@ QVector<S_FileListItem> List(const QString& dir, const std::function<bool(const 
     return rows;
 }
 
+QVector<S_FileListItem> List(const QString& dir, const std::function<bool(const QFileInfo&)>& keep,
+                             bool markCsv)
+{
+    return ListFolder(QStringLiteral("%1/%2/").arg(QDir::currentPath(), dir), keep, markCsv);
+}
+
 bool RemoveListed(const QString& fileName)
 {
-    const QString path = PathOf(fileName);
+    const QString path = WorkFolders::InFiles(fileName);
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
     return QFile::remove(path);
 }

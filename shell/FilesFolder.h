@@ -1,8 +1,9 @@
 #pragma once
 // The folder "Files" of the working directory as the pages that list it see
-// it (the work-file list, the file browser, the CSV list, the chooser):
-// which of its files a list shows, and the removal of a listed file the
-// operator confirmed. GUI thread.
+// it (the work-file list, the file browser, the CSV list, the chooser, the
+// import and export pages): which of its files a list shows, and the
+// removal of a listed file the operator confirmed. The import page lists
+// the removable disk's root the same way. GUI thread.
 
 #include "shell/FileListItem.h"
 
@@ -14,17 +15,17 @@ class QFileInfo;
 
 namespace FilesFolder {
 
-// "<working directory>/Files/<fileName>".
-QString PathOf(const QString& fileName);
-
 // A program file: its suffix is "dpv" to the letter, so A.DPV is none.
 bool IsProgramFile(const QFileInfo& file);
 
-// The regular files of the folder `dir` of the working directory that
-// `keep` takes, by name with case ignored (hidden files left out), as rows:
-// the name in lower case beside the name on disk, the size cut to 32 bits,
-// the last modification. `isCsv` is set when `markCsv` is and the suffix in
-// lower case is "csv". A missing folder lists nothing.
+// The regular files of the folder at `path` that `keep` takes, by name
+// with case ignored (hidden files left out), as rows: the name in lower
+// case beside the name on disk, the size cut to 32 bits, the last
+// modification. `isCsv` is set when `markCsv` is and the suffix in lower
+// case is "csv". A missing folder lists nothing.
+QVector<S_FileListItem> ListFolder(const QString& path, const std::function<bool(const QFileInfo&)>& keep,
+                                   bool markCsv);
+// ListFolder of the folder `dir` of the working directory.
 QVector<S_FileListItem> List(const QString& dir, const std::function<bool(const QFileInfo&)>& keep,
                              bool markCsv);
 

@@ -7,6 +7,7 @@
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "core/MachineLifetime.h"
+#include "shell/MachineMoves.h"
 
 #include <QCloseEvent>
 #include <QThread>
@@ -41,14 +42,11 @@ void FormSmt::ShutDown()
         return;
     m_bClosedDown = true;
     ClosePagesForShutDown();
-    // The pages closed above leave these three to this place
+    // The pages closed above leave their leave commands to this place
     // (MachineMoves::SendLeaveCommand), so each goes out once, whichever
     // page was open, and a silent controller costs one set of waits.
-    if (g_pMachine) {
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdPumpClose"), true);
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSendRunStatusEnd"), true);
-    }
+    if (g_pMachine)
+        MachineMoves::SendEveryLeaveCommand();
     StopTimer();
 
     LogEvent(EventKind::System, 7); // system closed

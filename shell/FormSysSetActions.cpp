@@ -14,6 +14,7 @@
 #include "shell/DlgSysRestartSet.h"
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
+#include "shell/RangeTip.h"
 #include "shell/ValueKey.h"
 
 #include <boost/any.hpp>
@@ -48,7 +49,7 @@ bool FormSysSet::EnterParam(const QString& key, const QString& prompt, const QSt
     qint64 raw = 0;
     if (!pad.ValueInRange(range.fMin, range.fMax, d) || !pad.ValueUnits(d, &raw) || raw < 0
         || raw > 0xFFFF) {
-        ShowOperatorTip(tr("参数设置不在范围内"));
+        ShowRangeTip();
         return true;
     }
     const int sent = ValueKey::Write(key, 1, boost::any(quint16(raw)));

@@ -74,11 +74,26 @@ bool SendKeyMove(const char* command, quint8 value)
     return !RefusedNotWritten(SendMove(command, value));
 }
 
-int SendLeaveCommand(const char* command)
+namespace {
+
+// By Leave.
+const char* const kLeaveCommands[] = {"CmdPumpClose", "CmdMotorClose", "CmdSendRunStatusEnd"};
+static_assert(sizeof(kLeaveCommands) / sizeof(kLeaveCommands[0]) == int(Leave::RunStatusEnd) + 1,
+              "one command for each Leave");
+
+} // namespace
+
+int SendLeaveCommand(Leave command)
 {
     if (g_pFormSmt && g_pFormSmt->IsClosingDown())
         return 0;
-    return SendWaited(command);
+    return SendWaited(kLeaveCommands[int(command)]);
+}
+
+void SendEveryLeaveCommand()
+{
+    for (const char* command : kLeaveCommands)
+        SendWaited(command);
 }
 
 bool MoveTo(qint32 x, qint32 y, int tool, int option)

@@ -37,11 +37,19 @@ bool SendKeyCommand(const char* command);
 bool SendKeyMove(const char* command);
 bool SendKeyMove(const char* command, quint8 value);
 
-// A page's leave command (the pump or motor close, the end of the run
-// status): waited, unless the main window is closing down, whose shut-down
-// sends each of them once for every page. The command's result; 0 when left
-// to the shut-down.
-int SendLeaveCommand(const char* command);
+// The leave commands: what a page that switched the pump or the motors on,
+// or asked for the run status, sends as it goes. The list is here alone: a
+// page names the ones it needs, the main window's shut-down sends them all.
+enum class Leave { PumpClose, MotorClose, RunStatusEnd };
+
+// A page's leave command, waited, unless the main window is closing down,
+// whose shut-down sends each of them once for every page. The command's
+// result; 0 when left to the shut-down.
+int SendLeaveCommand(Leave command);
+
+// The shut-down's: every leave command once, waited, in the order of Leave,
+// whichever page was open.
+void SendEveryLeaveCommand();
 
 // Moves `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin) to X/Y (0.01 mm)
 // with the block's option byte (1, or the jog speed of a centring). False

@@ -132,10 +132,6 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
 </context>
 <context>
     <name>DlgDateSet</name>
@@ -166,10 +162,6 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
 </context>
 <context>
@@ -309,10 +301,6 @@
     <message>
         <source>料栈号:%1</source>
         <translation>料栈号:%1</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
     <message>
         <source>料栈号(%1-%2)</source>
@@ -847,10 +835,6 @@
         <translation>工作文件选择</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-    <message>
         <source>PCB个数下限</source>
         <translation>PCB个数下限</translation>
     </message>
@@ -1006,10 +990,6 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
 </context>
 <context>
@@ -1293,10 +1273,6 @@
         <translation>归位</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-    <message>
         <source>拉针位置</source>
         <translation>拉针位置</translation>
     </message>
@@ -1574,10 +1550,6 @@
     <message>
         <source>料栈号</source>
         <translation>料栈号</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
     <message>
         <source>存在相同的料栈</source>
@@ -2132,10 +2104,6 @@
     <message>
         <source>PCB校准对话框尚不可用</source>
         <translation>PCB校准对话框尚不可用</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
     <message>
         <source>删除当前选中的记录，确认则执行操作！</source>
@@ -3168,10 +3136,6 @@
         <translation>捕获目标:</translation>
     </message>
     <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-    <message>
         <source>离散值</source>
         <translation>离散值</translation>
     </message>
@@ -3193,10 +3157,6 @@
     <message>
         <source>序号</source>
         <translation>序号</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
     <message>
         <source>定位对话框尚不可用</source>
@@ -3697,10 +3657,6 @@
         <source>系统角度补偿</source>
         <translation>系统角度补偿</translation>
     </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
 </context>
 <context>
     <name>FormSysSet</name>
@@ -3763,10 +3719,6 @@
     <message>
         <source>回原点贴片器件上限</source>
         <translation>回原点贴片器件上限</translation>
-    </message>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
     </message>
     <message>
         <source>清除所有统计记录，确认则执行该操作，取消则退出</source>
@@ -4127,13 +4079,6 @@
     </message>
 </context>
 <context>
-    <name>ParamEdit</name>
-    <message>
-        <source>参数设置不在范围内</source>
-        <translation>参数设置不在范围内</translation>
-    </message>
-</context>
-<context>
     <name>ProgramFileMgr</name>
     <message>
         <source>CAD 文件的器件数 %1 超过上限 %2，无法转换</source>
@@ -4204,6 +4149,9 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+</context>
+<context>
+    <name>RangeTip</name>
     <message>
         <source>参数设置不在范围内</source>
         <translation>参数设置不在范围内</translation>

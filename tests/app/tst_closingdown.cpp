@@ -12,6 +12,7 @@
 #include "app/PageRegistrations.h"
 #include "tests/core/LinkFixture.h"
 #include "tests/edit/EditFixture.h"
+#include "core/SerialChannel.h"
 #include "program/ProgramFileLoadMgr.h"
 #include "shell/PageEntry.h"
 #include "tools/ctrlsim/SimFaults.h"
@@ -19,8 +20,6 @@
 #include <QMutex>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
 
 class TestClosingDown : public QObject
 {
@@ -38,7 +37,8 @@ private slots:
     // of it is done again.
     void closingTwiceShutsDownOnce();
     // The leave commands reach the controller, then the receive loop ends
-    // and the machine goes, and only then does the link close.
+    // and the machine goes, and only then does the port close and the link
+    // go.
     void closingStopsTheMachineBeforeTheLink();
 
 private:
@@ -261,10 +261,10 @@ void TestClosingDown::closingTwiceShutsDownOnce()
 void TestClosingDown::closingStopsTheMachineBeforeTheLink()
 {
     // Each step of the shut-down as it happens, on the thread it happens
-    // on. The port closing while the receive loop still runs is a step out
-    // of order: the watcher then ends the loop itself, so that the
-    // shut-down, which waits for the loop after closing, finishes and the
-    // row shows the order instead of hanging.
+    // on, so the list is the order the steps took. The port closing while
+    // the receive loop still runs is a step out of order: the row then ends
+    // the loop itself, so that a shut-down which waits for the loop after
+    // closing finishes and the row shows the order instead of hanging.
     const QStringList leave{QStringLiteral("CmdPumpClose"), QStringLiteral("CmdMotorClose"),
                             QStringLiteral("CmdSendRunStatusEnd")};
     const CommandNames names(*g_pMachine, leave);
@@ -289,35 +289,21 @@ void TestClosingDown::closingStopsTheMachineBeforeTheLink()
         loopEnded = true;
         steps << QStringLiteral("receive loop ended");
     }, Qt::DirectConnection);
+    connect(comm->m_pPort, &SerialChannel::Closed, &context, [&] {
+        QMutexLocker locked(&lock);
+        steps << QStringLiteral("port closed");
+        if (!loopEnded)
+            comm->m_bStop = true;
+    }, Qt::DirectConnection);
     connect(g_pMachine, &QObject::destroyed, &context, [&] { step(QStringLiteral("machine deleted")); },
             Qt::DirectConnection);
     connect(comm, &QObject::destroyed, &context, [&] { step(QStringLiteral("link deleted")); }, Qt::DirectConnection);
-    // While the loop runs, the link is there to be looked at: it goes only
-    // after its loop has ended.
-    std::atomic<bool> closed{false};
-    std::thread watcher([&] {
-        while (!closed) {
-            {
-                QMutexLocker locked(&lock);
-                if (loopEnded)
-                    return;
-                if (!comm->IsOpen()) {
-                    steps << QStringLiteral("port closed");
-                    comm->m_bStop = true;
-                    return;
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
 
-    const bool closedDown = m_link.window->close();
-    closed = true;
-    watcher.join();
-    QVERIFY(closedDown);
+    QVERIFY(m_link.window->close());
     QVERIFY(!g_pMachine);
-    const QStringList inOrder = leave + QStringList{QStringLiteral("receive loop ended"),
-                                                    QStringLiteral("machine deleted"), QStringLiteral("link deleted")};
+    const QStringList inOrder = leave + QStringList{QStringLiteral("receive loop ended"), QStringLiteral("machine deleted"),
+                                                    QStringLiteral("port closed"), QStringLiteral("link deleted")};
+    QMutexLocker locked(&lock);
     QCOMPARE(steps.join(QStringLiteral(", ")), inOrder.join(QStringLiteral(", ")));
 }
 

@@ -2,11 +2,13 @@
 #include "ProgramTestSupport.h"
 
 #include "program/ProgramFileParser.h"
+#include "program/ProgramFileSave.h"
 #include "program/ProgramTextForms.h"
 
 #include "core/base/GbkText.h"
 #include "tests/common/FileSizeLimit.h"
 
+#include <QSaveFile>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -353,6 +355,38 @@ private slots:
             FileSizeLimit limit(512);
             QVERIFY(!p.WriteProgramFileInfo(QStringLiteral("array.dpv")));
         }
+        QCOMPARE(readBytes(filesPath(QStringLiteral("array.dpv"))), old);
+        QCOMPARE(sink.messages, QStringList{"WriteProgramFileInfo Failure!"});
+        QCOMPARE(QDir(QStringLiteral("Files")).entryList(QDir::Files), QStringList{"array.dpv"});
+    }
+
+    void diskHoldingLessThanFlushedKeepsTheOldFile_data()
+    {
+        // What the file holds after a flush that reported every byte: a
+        // count, or (negative) that many bytes fewer than were flushed.
+        QTest::addColumn<int>("held");
+        QTest::newRow("one byte short") << -1;
+        QTest::newRow("one byte held") << 1;
+    }
+    void diskHoldingLessThanFlushedKeepsTheOldFile()
+    {
+        // Every byte taken and flushed, and the file still holds fewer:
+        // only its size on disk shows it. The old file stays, the operator
+        // hears of it, and no temporary file is left behind.
+        QFETCH(int, held);
+        RecordingSink sink;
+        installSample(QStringLiteral("array.dpv"));
+        const QByteArray old = readBytes(filesPath(QStringLiteral("array.dpv")));
+        EditProgram p;
+        p.addEnabled(3, {});
+        qint64 flushed = -1;
+        ProgramFileSaveTest::SetFlushedHook([&flushed, held](QSaveFile& file) {
+            flushed = file.size();
+            file.resize(held < 0 ? flushed + held : held);
+        });
+        const auto noHook = qScopeGuard([] { ProgramFileSaveTest::SetFlushedHook(nullptr); });
+        QVERIFY(!p.WriteProgramFileInfo(QStringLiteral("array.dpv")));
+        QVERIFY(flushed > 1);
         QCOMPARE(readBytes(filesPath(QStringLiteral("array.dpv"))), old);
         QCOMPARE(sink.messages, QStringList{"WriteProgramFileInfo Failure!"});
         QCOMPARE(QDir(QStringLiteral("Files")).entryList(QDir::Files), QStringList{"array.dpv"});

@@ -4,6 +4,7 @@
 #include "shell/AeroButton.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/RecordedDialogs.h"
+#include "tests/common/ScreenTranslator.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -48,6 +49,10 @@ private slots:
     void dayFollowsTheMonth_data();
     void dayFollowsTheMonth();
     void impossibleDateRefusedAtOk();
+    // The refusal in the language the operator chose: the range tip and the
+    // field's prompt, both translated.
+    void refusalInEachLanguage_data();
+    void refusalInEachLanguage();
 
 private:
     RecordedDialogs m_dialogs;
@@ -187,6 +192,39 @@ void TestDateTimePickers::impossibleDateRefusedAtOk()
     QCOMPARE(entered, QStringList());
     QVERIFY(openAfterOk);
     QCOMPARE(m_dialogs.tips, QStringList{QStringLiteral("参数设置不在范围内(日(1-29))")});
+    QCOMPARE(m_stray.texts, QStringList());
+}
+
+void TestDateTimePickers::refusalInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Chinese") << "Chinese" << "参数设置不在范围内(小时(0-23))";
+    QTest::newRow("English") << "English" << "Value out of range(Hour(0-23))";
+    QTest::newRow("Taiwan") << "Taiwan" << "參數設定不在範圍內(小時(0-23))";
+}
+
+void TestDateTimePickers::refusalInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, tip);
+    ScreenTranslator translator(language);
+    QVERIFY(translator.Loaded());
+    DlgTimeSet time;
+    const auto key = [](const char* context, const char* caption) {
+        return QCoreApplication::translate(context, caption);
+    };
+    ModalDriver::WhenModal([&](QWidget* w) {
+        ModalDriver::WhenModal([&](QWidget* pad) {
+            ModalDriver::Press(pad, key("DlgParamNumSet", "退格"));
+            ModalDriver::Type(pad, QStringLiteral("24"));
+            ModalDriver::Press(pad, key("DlgParamNumSet", "确定"));
+        });
+        QTest::mouseClick(time.m_pBtns[DlgTimeSet::BtnHour], Qt::LeftButton);
+        ModalDriver::Press(w, key("DlgTimeSet", "取消"));
+    });
+    QCOMPARE(time.exec(), 0);
+    QCOMPARE(m_dialogs.tips, QStringList{tip});
     QCOMPARE(m_stray.texts, QStringList());
 }
 
