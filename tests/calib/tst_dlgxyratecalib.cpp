@@ -13,6 +13,7 @@
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
 #include "calib/JogKeys.h"
+#include "core/FramePacker.h"
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
@@ -249,6 +250,20 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
         QCOMPARE(x, 12345);
         QCOMPARE(y, 6789);
         QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+        // One motion block: the down camera goes to the origin to look
+        // there, not a head.
+        QList<QByteArray> blocks;
+        for (const ReceivedFrame& f : m_link.sim->Received())
+            if (f.type == 0x80 && f.id == 7)
+                blocks << f.data;
+        QCOMPARE(blocks.size(), 1);
+        const auto* p = reinterpret_cast<const quint8*>(blocks[0].constData());
+        QCOMPARE(FramePacker::GetS32(p), 12345);
+        QCOMPARE(FramePacker::GetS32(p + 4), 6789);
+        QCOMPARE(FramePacker::GetS32(p + 8), 0);
+        QCOMPARE(FramePacker::GetS32(p + 12), 0);
+        QCOMPARE(int(p[16]), 3);
+        QCOMPARE(int(p[17]), 1);
         return;
     }
     QCOMPARE(press.tips, QStringList{OfflineTipText()});
