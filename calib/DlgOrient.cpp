@@ -7,6 +7,7 @@
 #include "calib/CalibIds.h"
 #include "calib/PositionReadout.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
@@ -122,15 +123,15 @@ void DlgOrient::ApplyKind()
 void DlgOrient::ShowToolButton()
 {
     switch (m_nTool) {
-    case 2:
+    case MotionTool::kHead2:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pasteHead2.png")));
         m_pBtnDevice->setText(tr("贴头2"));
         break;
-    case 3:
+    case MotionTool::kDownCamera:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/downCamera.png")));
         m_pBtnDevice->setText(tr("下视"));
         break;
-    case 4:
+    case MotionTool::kPin:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pin.png")));
         m_pBtnDevice->setText(tr("拉针"));
         break;

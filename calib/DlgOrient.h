@@ -8,6 +8,7 @@
 // 返回 and every other way out reject.
 
 #include "calib/JogKeys.h"
+#include "core/MotionTools.h"
 #include "shell/RefusedPress.h"
 
 #include <QDialog>
@@ -58,7 +59,7 @@ public:
     quint16 m_nStationStep = 2;
     qint32 m_nDevX = 0;
     qint32 m_nDevY = 0;
-    quint8 m_nTool = 1;
+    quint8 m_nTool = MotionTool::kHead1;
     QString m_strCaption;
 
     Ui::DlgOrient* ui;

@@ -3,6 +3,7 @@
 #include "calib/CalibIds.h"
 #include "calib/PositionReadout.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
@@ -16,7 +17,6 @@
 namespace {
 
 using CalibIds::kDownCamera;
-using CalibIds::kMoveToXY;
 enum { kRatePositionMs = 500, kRateImageMs = 50 };
 
 // An axis point changes nothing here: the controller takes the point and
@@ -173,7 +173,7 @@ void DlgXYRateCalib::btnPCBOriginClicked()
     qint32 origin[2];
     // Nothing waits for the move or follows it; one never written, or an
     // origin that could not be read, has shown its tip already.
-    MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), kMoveToXY, origin);
+    MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), MotionTool::kDownCamera, origin);
 }
 
 void DlgXYRateCalib::btnCloseClicked()
