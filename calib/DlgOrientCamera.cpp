@@ -23,7 +23,7 @@ namespace {
 using CalibIds::kDownCamera;
 using CalibIds::kUpCamera;
 using MachineMoves::kCommandTable;
-enum { kCameraImageMs = 50, kCameraWaitTicks = 20 };
+enum { kCameraWaitTicks = 20 };
 
 bool UsesUpCamera(int kind)
 {
@@ -71,10 +71,7 @@ void DlgOrient::RefreshImage()
             vision.DrawRulerDown(&m_frame, true);
         }
     }
-    if (m_pImageLabel) {
-        m_pImageLabel->SetImage(m_frame);
-        m_pImageLabel->update();
-    }
+    ShowFrame();
 }
 
 void DlgOrient::btnEnlargeClicked()
@@ -139,8 +136,7 @@ void DlgOrient::btnVisualClicked()
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
         RefreshImage();
         RefreshImage();
-        if (m_nImageTimerId <= 0)
-            m_nImageTimerId = startTimer(kCameraImageMs);
+        StartImageTimer();
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
         m_pBtnTarget->show();
@@ -149,9 +145,7 @@ void DlgOrient::btnVisualClicked()
     } else {
         m_pBtnVisual->setText(tr("视觉"));
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_FocusUp.png")));
-        if (m_nImageTimerId > 0)
-            killTimer(m_nImageTimerId);
-        m_nImageTimerId = 0;
+        StopImageTimer();
         m_pBtnDevice->show();
         m_pBtnZoom->hide();
         m_pBtnTarget->hide();

@@ -4232,6 +4232,17 @@
     </message>
 </context>
 <context>
+    <name>TeachingDialog</name>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
     <name>Tool</name>
     <message>
         <source>IDS_ALARMID_DEFINE_1</source>
