@@ -338,10 +338,6 @@
         <translation>上/下視</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>拉针</source>
         <translation>拉針</translation>
     </message>
@@ -388,10 +384,6 @@
     <message>
         <source>贴头</source>
         <translation>貼頭</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>缩小</source>
@@ -1064,10 +1056,6 @@
         <translation>Y:0.00</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>X轴零位</source>
         <translation>X軸零位</translation>
     </message>
@@ -1090,10 +1078,6 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
 </context>
 <context>
