@@ -1,26 +1,24 @@
-// The teaching dialog's frame: construction, kinds, the show sequence, the
-// position read-out, jogging and the result. The camera and tool functions
-// are in DlgOrientCamera.cpp.
+// The teaching dialog's frame: construction, kinds, the show sequence and
+// the result; the read-out, jogging and the timers are TeachingDialog's.
+// The camera and tool functions are in DlgOrientCamera.cpp.
 
 #include "calib/DlgOrient.h"
 
 #include "calib/CalibIds.h"
-#include "calib/PositionReadout.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
 #include "shell/WaitingLink.h"
 #include "ui_DlgOrient.h"
-#include "vision/QImageLabel.h"
 
 #include <QEvent>
 #include <QIcon>
-#include <QTimerEvent>
 
 namespace {
 
-enum { kPositionMs = 500, kImageMs = 50, kWaitTicks = 20 };
+enum { kWaitTicks = 20 };
 enum { kWideWidth = 720, kNarrowWidth = 360, kHeight = 360 };
 using CalibIds::kDownCamera;
 
@@ -33,30 +31,22 @@ enum { kBaseX = 0, kBaseY = 4, kOffsetWords = 8 };
 bool DlgOrient::s_bULampOn = false;
 
 DlgOrient::DlgOrient(QWidget* parent)
-    : QDialog(parent)
+    : TeachingDialog(parent)
     , ui(new Ui::DlgOrient)
 {
     ui->setupUi(this);
     m_pBtnDevice = ui->pBtn_Device;
     m_pBtnVisual = ui->pBtn_Visual;
-    m_pBtnSpeed = ui->pBtn_Speed;
     m_pBtnSet = ui->pBtn_Set;
     m_pBtnBack = ui->pBtn_Back;
     m_pBtnZoom = ui->pBtn_Zoom;
     m_pBtnAuto = ui->pBtn_Auto;
     m_pBtnTarget = ui->pBtn_Target;
-    m_pBtnLeft = ui->pBtn_Left;
-    m_pBtnTop = ui->pBtn_Top;
-    m_pBtnDown = ui->pBtn_Down;
-    m_pBtnRight = ui->pBtn_Right;
     m_pBtnPullFilm = ui->pBtn_PullFilm;
+    BindTeachingKeys(ui->pBtn_Top, ui->pBtn_Down, ui->pBtn_Left, ui->pBtn_Right, ui->pBtn_Speed, ui->label_X,
+                     ui->label_Y);
 
     m_pBtnPullFilm->setText(tr("上/下视"));
-    m_pBtnTop->setIcon(QIcon(QStringLiteral("://image/up_32.png")));
-    m_pBtnLeft->setIcon(QIcon(QStringLiteral("://image/lift_32.png")));
-    m_pBtnRight->setIcon(QIcon(QStringLiteral("://image/right_32.png")));
-    m_pBtnDown->setIcon(QIcon(QStringLiteral("://image/down_32.png")));
-    m_pBtnSpeed->setText(tr("L"));
     m_pBtnDevice->setText(tr("拉针"));
     m_pBtnZoom->setText(tr("扩大"));
     m_pBtnSet->setText(tr("设置"));
@@ -74,18 +64,13 @@ DlgOrient::DlgOrient(QWidget* parent)
     }
 
     connect(m_pBtnSet, &QAbstractButton::clicked, this, &DlgOrient::btnSetClicked);
-    connect(m_pBtnSpeed, &QAbstractButton::clicked, this, &DlgOrient::btnSpeedClicked);
     connect(m_pBtnBack, &QAbstractButton::clicked, this, &DlgOrient::btnBackClicked);
     connect(m_pBtnVisual, &QAbstractButton::clicked, this, &DlgOrient::btnVisualClicked);
     connect(m_pBtnPullFilm, &QAbstractButton::clicked, this, &DlgOrient::btnFilmPullClicked);
     connect(m_pBtnAuto, &QAbstractButton::clicked, this, &DlgOrient::btnAutoFindClicked);
     connect(m_pBtnTarget, &QAbstractButton::clicked, this, &DlgOrient::btnTargetClicked);
     connect(m_pBtnZoom, &QAbstractButton::clicked, this, &DlgOrient::btnEnlargeClicked);
-    for (AeroButton* key : {m_pBtnLeft, m_pBtnTop, m_pBtnRight, m_pBtnDown, m_pBtnDevice})
-        key->installEventFilter(this);
-    m_jog.Bind(m_pBtnTop, m_pBtnDown, m_pBtnLeft, m_pBtnRight);
-    if (g_pMachine)
-        connect(g_pMachine, &Machine::EmergencyStop, this, &DlgOrient::OnEmergencyStop);
+    m_pBtnDevice->installEventFilter(this);
 
     // An arrival reported before now is that of the caller's move (which
     // forgot the earlier ones before it sent the block): the show sequence
@@ -97,13 +82,7 @@ DlgOrient::DlgOrient(QWidget* parent)
 
 DlgOrient::~DlgOrient()
 {
-    delete m_pImageLabel;
     delete ui;
-}
-
-void DlgOrient::ReadPosition()
-{
-    PositionReadout::Read(ui->label_X, ui->label_Y, &m_dCurX, &m_dCurY);
 }
 
 void DlgOrient::ApplyKind()
@@ -122,15 +101,15 @@ void DlgOrient::ApplyKind()
 void DlgOrient::ShowToolButton()
 {
     switch (m_nTool) {
-    case 2:
+    case MotionTool::kHead2:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pasteHead2.png")));
         m_pBtnDevice->setText(tr("贴头2"));
         break;
-    case 3:
+    case MotionTool::kDownCamera:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/downCamera.png")));
         m_pBtnDevice->setText(tr("下视"));
         break;
-    case 4:
+    case MotionTool::kPin:
         m_pBtnDevice->setIcon(QIcon(QStringLiteral("://image/pin.png")));
         m_pBtnDevice->setText(tr("拉针"));
         break;
@@ -144,13 +123,8 @@ void DlgOrient::ShowToolButton()
 void DlgOrient::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!g_pFormSmt)
+    if (!BeginShow(ui->verticalLayout_image))
         return;
-    delete m_pImageLabel;
-    m_pImageLabel = new QImageLabel;
-    ui->verticalLayout_image->addWidget(m_pImageLabel);
-    if (m_nPosTimerId <= 0)
-        m_nPosTimerId = startTimer(kPositionMs);
     ApplyKind();
     setWindowTitle(tr("定位-") + TitleSuffix(m_nKind, m_nStationNo, m_strCaption));
 
@@ -173,7 +147,7 @@ void DlgOrient::showEvent(QShowEvent* event)
     // centring must not act on it.
     ReadPosition();
     RefreshImage();
-    JogKeys::SendSpeed(m_nSpeed);
+    SendSpeed();
     if (Kind(m_nKind).locked)
         for (AeroButton* key : {m_pBtnDevice, m_pBtnVisual, m_pBtnSpeed, m_pBtnZoom, m_pBtnPullFilm,
                                 m_pBtnAuto, m_pBtnTarget, m_pBtnLeft, m_pBtnTop, m_pBtnDown, m_pBtnRight})
@@ -182,8 +156,7 @@ void DlgOrient::showEvent(QShowEvent* event)
     m_bZoomed = false;
     ApplyGeometry();
     if (m_bVisionMode) {
-        if (m_nImageTimerId <= 0)
-            m_nImageTimerId = startTimer(kImageMs);
+        StartImageTimer();
         m_pBtnDevice->hide();
         m_pBtnVisual->setText(tr("贴头"));
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
@@ -215,57 +188,21 @@ void DlgOrient::ApplyGeometry()
     setGeometry(m_bVisionMode ? m_rectWide : m_rectNarrow);
 }
 
-void DlgOrient::hideEvent(QHideEvent* event)
-{
-    // A jog key held while the dialog goes is stopped with it.
-    m_jog.StopHeld();
-    if (m_nPosTimerId > 0)
-        killTimer(m_nPosTimerId);
-    if (m_nImageTimerId > 0)
-        killTimer(m_nImageTimerId);
-    m_nPosTimerId = 0;
-    m_nImageTimerId = 0;
-    QDialog::hideEvent(event);
-}
-
 void DlgOrient::resizeEvent(QResizeEvent* event)
 {
     if (g_pFormSmt)
         QDialog::resizeEvent(event);
 }
 
-void DlgOrient::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_nPosTimerId)
-        ReadPosition();
-    else if (event->timerId() == m_nImageTimerId)
-        RefreshImage();
-}
-
 bool DlgOrient::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_jog.Handle(watched, event))
-        return true;
     if (watched == m_pBtnDevice && m_pBtnDevice->isEnabled()) {
         if (event->type() == QEvent::MouseButtonPress && !SendToolMotion(true))
             return true;
         if (event->type() == QEvent::MouseButtonRelease && !SendToolMotion(false))
             return true;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void DlgOrient::OnEmergencyStop()
-{
-    m_jog.StopHeld();
-}
-
-void DlgOrient::btnSpeedClicked()
-{
-    // A speed the controller never got leaves the key as it was.
-    if (!JogKeys::ChangeSpeed(&m_nSpeed))
-        return;
-    m_pBtnSpeed->setText(m_nSpeed == 5 ? tr("H") : tr("L"));
+    return TeachingDialog::eventFilter(watched, event);
 }
 
 void DlgOrient::btnSetClicked()

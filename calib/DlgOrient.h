@@ -7,21 +7,18 @@
 // moved in the dialog, in millimetres, automatic centring included.
 // 返回 and every other way out reject.
 
-#include "calib/JogKeys.h"
+#include "calib/TeachingDialog.h"
+#include "core/MotionTools.h"
 #include "shell/RefusedPress.h"
 
-#include <QDialog>
-#include <QImage>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
 
 class AeroButton;
-class QImageLabel;
 namespace Ui { class DlgOrient; }
 
-class DlgOrient : public QDialog
+class DlgOrient : public TeachingDialog
 {
     Q_OBJECT
 public:
@@ -58,65 +55,47 @@ public:
     quint16 m_nStationStep = 2;
     qint32 m_nDevX = 0;
     qint32 m_nDevY = 0;
-    quint8 m_nTool = 1;
+    quint8 m_nTool = MotionTool::kHead1;
     QString m_strCaption;
 
     Ui::DlgOrient* ui;
     AeroButton* m_pBtnDevice = nullptr;
     AeroButton* m_pBtnVisual = nullptr;
-    AeroButton* m_pBtnSpeed = nullptr;
     AeroButton* m_pBtnSet = nullptr;
     AeroButton* m_pBtnBack = nullptr;
     AeroButton* m_pBtnZoom = nullptr;
     AeroButton* m_pBtnAuto = nullptr;
     AeroButton* m_pBtnTarget = nullptr;
-    AeroButton* m_pBtnLeft = nullptr;
-    AeroButton* m_pBtnTop = nullptr;
-    AeroButton* m_pBtnDown = nullptr;
-    AeroButton* m_pBtnRight = nullptr;
     AeroButton* m_pBtnPullFilm = nullptr;
-    QImageLabel* m_pImageLabel = nullptr;
     QRect m_rectWide;
     QRect m_rectNarrow;
-    double m_dCurX = 0;
-    double m_dCurY = 0;
     double m_dCorrX = 0;
     double m_dCorrY = 0;
     bool m_bVisionMode = true;
     bool m_bTargetSearch = false;
     bool m_bZoomed = false;
-    quint8 m_nSpeed = 1;
     bool m_bTargetFound = false;
     bool m_bUpView = false;
-    QImage m_frame;
-    int m_nPosTimerId = 0;
-    int m_nImageTimerId = 0;
 
     // Whether the up lamp is on, shared by every teaching dialog of the
     // process; false at start.
     static bool s_bULampOn;
 
-    // One refresh of the live image (also run by the image timer).
-    void RefreshImage();
-    // Reads the offset words of the position block into the read-out.
-    void ReadPosition();
+    void RefreshImage() override;
 
 public slots:
     void btnSetClicked();
     void btnBackClicked();
     void btnFilmPullClicked();
     void btnVisualClicked();
-    void btnSpeedClicked();
     void btnEnlargeClicked();
     void btnAutoFindClicked();
     void btnTargetClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void ApplyKind();
@@ -127,11 +106,9 @@ private:
     // it (a refused press and its release).
     bool SendToolMotion(bool press);
     void ResetZoom();
-    void OnEmergencyStop();
 
     double m_dResultX = 0;
     double m_dResultY = 0;
     // The tool key's press the controller never got, until its release.
     RefusedPress m_toolRefusedPress;
-    JogKeys m_jog;
 };

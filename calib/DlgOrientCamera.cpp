@@ -6,6 +6,7 @@
 
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
@@ -20,10 +21,9 @@
 namespace {
 
 using CalibIds::kDownCamera;
-using CalibIds::kMoveToXY;
 using CalibIds::kUpCamera;
 using MachineMoves::kCommandTable;
-enum { kCameraImageMs = 50, kCameraWaitTicks = 20 };
+enum { kCameraWaitTicks = 20 };
 
 bool UsesUpCamera(int kind)
 {
@@ -35,9 +35,9 @@ bool UsesUpCamera(int kind)
 const char* ToolPositionCommand(int tool)
 {
     switch (tool) {
-    case 1: return "CmdSetCurPosToTst1";
-    case 2: return "CmdSetCurPosToTst2";
-    case 4: return "CmdSetCurPosToPin";
+    case MotionTool::kHead1: return "CmdSetCurPosToTst1";
+    case MotionTool::kHead2: return "CmdSetCurPosToTst2";
+    case MotionTool::kPin: return "CmdSetCurPosToPin";
     default: return nullptr;
     }
 }
@@ -71,10 +71,7 @@ void DlgOrient::RefreshImage()
             vision.DrawRulerDown(&m_frame, true);
         }
     }
-    if (m_pImageLabel) {
-        m_pImageLabel->SetImage(m_frame);
-        m_pImageLabel->update();
-    }
+    ShowFrame();
 }
 
 void DlgOrient::btnEnlargeClicked()
@@ -120,7 +117,7 @@ void DlgOrient::btnAutoFindClicked()
     // out: one the controller never got (tip shown) or whose block it left
     // unanswered leaves the head, and so the result, where it was.
     if (!MachineMoves::MoveTo(Hundredths(m_dCurX) + base[0] + Hundredths(fx),
-                              Hundredths(m_dCurY) + base[1] + Hundredths(fy), kMoveToXY, m_nSpeed))
+                              Hundredths(m_dCurY) + base[1] + Hundredths(fy), MotionTool::kDownCamera, m_nSpeed))
         return;
     m_dCorrX += m_dCurX + fx;
     m_dCorrY += m_dCurY + fy;
@@ -139,8 +136,7 @@ void DlgOrient::btnVisualClicked()
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_LaserUpD.png")));
         RefreshImage();
         RefreshImage();
-        if (m_nImageTimerId <= 0)
-            m_nImageTimerId = startTimer(kCameraImageMs);
+        StartImageTimer();
         m_pBtnDevice->hide();
         m_pBtnZoom->show();
         m_pBtnTarget->show();
@@ -149,9 +145,7 @@ void DlgOrient::btnVisualClicked()
     } else {
         m_pBtnVisual->setText(tr("视觉"));
         m_pBtnVisual->setIcon(QIcon(QStringLiteral("://image/btn_FocusUp.png")));
-        if (m_nImageTimerId > 0)
-            killTimer(m_nImageTimerId);
-        m_nImageTimerId = 0;
+        StopImageTimer();
         m_pBtnDevice->show();
         m_pBtnZoom->hide();
         m_pBtnTarget->hide();
@@ -175,9 +169,9 @@ bool DlgOrient::SendToolMotion(bool press)
 {
     const char* command = nullptr;
     switch (m_nTool) {
-    case 1: command = press ? "CmdTst1DMotion" : "CmdTst1DMotionReset"; break;
-    case 2: command = press ? "CmdTst2DMotion" : "CmdTst2DMotionReset"; break;
-    case 4: command = press ? "CmdPinDMotion" : "CmdPinReset"; break;
+    case MotionTool::kHead1: command = press ? "CmdTst1DMotion" : "CmdTst1DMotionReset"; break;
+    case MotionTool::kHead2: command = press ? "CmdTst2DMotion" : "CmdTst2DMotionReset"; break;
+    case MotionTool::kPin: command = press ? "CmdPinDMotion" : "CmdPinReset"; break;
     default: break; // the cameras and an unknown head have no tool to move
     }
     if (!command || !g_pMachine)

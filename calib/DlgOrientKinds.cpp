@@ -2,7 +2,7 @@
 
 #include "calib/DlgOrient.h"
 
-#include "program/StackIds.h"
+#include "shell/OrientKinds.h"
 
 #include <QCoreApplication>
 
@@ -32,69 +32,68 @@ K Tool(K k)
     return k;
 }
 
-// Stacks above this number are IC stacks, numbered from 1 in the title.
-enum { kLastPlainStack = StackIds::kFirstIcTray };
-
 } // namespace
+
+using namespace OrientKind;
 
 DlgOrient::KindInfo DlgOrient::Kind(int kind)
 {
-    static const char* const kMachineOrigin = QT_TRANSLATE_NOOP("DlgOrient", "机器原点");
-    static const char* const kPcbOrigin = QT_TRANSLATE_NOOP("DlgOrient", "PCB原点");
-    static const char* const kDownCalib = QT_TRANSLATE_NOOP("DlgOrient", "下视摄像头校准");
+    static const char* const kMachineOriginWord = QT_TRANSLATE_NOOP("DlgOrient", "机器原点");
+    static const char* const kPcbOriginWord = QT_TRANSLATE_NOOP("DlgOrient", "PCB原点");
+    static const char* const kDownCalibWord = QT_TRANSLATE_NOOP("DlgOrient", "下视摄像头校准");
     switch (kind) {
-    case 99: return Row(K::None, nullptr, false, true);
-    case 103: return Row(K::Fixed, kMachineOrigin, true, true);
-    case 106: return Row(K::Fixed, kPcbOrigin, true, true);
-    case 107: {
+    case kLook: return Row(K::None, nullptr, false, true);
+    case kMachineOrigin: return Row(K::Fixed, kMachineOriginWord, true, true);
+    case kPcbOrigin: return Row(K::Fixed, kPcbOriginWord, true, true);
+    case kStack: {
         K k = Row(K::Stack, nullptr, true, true);
         k.pullTest = true;
         return k;
     }
-    case 108: return Tool(Row(K::Pin, nullptr, true, false));
-    case 109: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "元器件"), true, true);
-    case 110: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "拼板"), true, true);
-    case 111: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头1位置设置"), true, true));
-    case 112: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头2位置设置"), true, true);
-    case 113: {
-        K k = Row(K::Fixed, kDownCalib, true, false);
+    case kStackPin: return Tool(Row(K::Pin, nullptr, true, false));
+    case kComponent: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "元器件"), true, true);
+    case kPanel: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "拼板"), true, true);
+    case kHead1Place: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头1位置设置"), true, true));
+    case kHead2Place: return Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头2位置设置"), true, true);
+    case kDownCameraCalib: {
+        K k = Row(K::Fixed, kDownCalibWord, true, false);
         k.upDownToggle = true;
         return k;
     }
-    case 114: return Up(Row(K::Fixed, kDownCalib, true, false));
-    case 115: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头1校准"), true, false));
-    case 116: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头2校准"), true, false));
-    case 117: return Tool(Row(K::None, nullptr, true, false));
-    case 118: return Row(K::Caption, nullptr, true, true);
-    case 119: return Row(K::None, nullptr, true, true);
-    case 120: return Row(K::Fixed, kDownCalib, false, false);
-    case 121: return Tool(Row(K::Pin, nullptr, false, false));
-    case 122: return Row(K::Stack, nullptr, false, true);
-    case 123: return Row(K::Fixed, kPcbOrigin, false, true);
-    case 124: return Row(K::Fixed, kMachineOrigin, false, true);
-    case 125:
-    case 126: {
+    case kUpCameraCalib: return Up(Row(K::Fixed, kDownCalibWord, true, false));
+    case kHead1Calib: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头1校准"), true, false));
+    case kHead2Calib: return Up(Row(K::Fixed, QT_TRANSLATE_NOOP("DlgOrient", "贴头2校准"), true, false));
+    case kToolOnly: return Tool(Row(K::None, nullptr, true, false));
+    case kCaption: return Row(K::Caption, nullptr, true, true);
+    case kPlain: return Row(K::None, nullptr, true, true);
+    case kDownCameraLook: return Row(K::Fixed, kDownCalibWord, false, false);
+    case kPinLook: return Tool(Row(K::Pin, nullptr, false, false));
+    case kStackLook: return Row(K::Stack, nullptr, false, true);
+    case kPcbOriginLook: return Row(K::Fixed, kPcbOriginWord, false, true);
+    case kMachineOriginLook: return Row(K::Fixed, kMachineOriginWord, false, true);
+    case kHead1OverUpCamera:
+    case kHead2OverUpCamera: {
         K k = Up(Row(K::Fixed,
-                     kind == 125 ? QT_TRANSLATE_NOOP("DlgOrient", "贴头1到上视摄像头位置")
+                     kind == kHead1OverUpCamera ? QT_TRANSLATE_NOOP("DlgOrient", "贴头1到上视摄像头位置")
                                  : QT_TRANSLATE_NOOP("DlgOrient", "贴头2到上视摄像头位置"),
                      false, false));
         k.search = false;
         return k;
     }
-    case 127: {
+    case kFree: {
         K k = Row(K::None, nullptr, false, true);
         k.wait = false;
         return k;
     }
-    case 128: return Up(Row(K::None, nullptr, true, false));
-    case 129: {
+    case kUpCameraLook: return Up(Row(K::None, nullptr, true, false));
+    case kUpCameraStep: {
         K k = Up(Row(K::None, nullptr, true, true));
         k.wait = false;
         k.locked = true;
         return k;
     }
-    case 130: return Row(K::None, nullptr, true, true);
-    case 131: return Row(K::Fixed, kPcbOrigin, false, false);
+    case kIcStack: return Row(K::None, nullptr, true, true);
+    case kPcbOriginView: return Row(K::Fixed, kPcbOriginWord, false, false);
     default: return Row(K::None, nullptr, true, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "calib/DlgOrient.h"
 #include "calib/CalibIds.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
 #include "core/base/FixedPoint.h"
@@ -12,6 +13,7 @@
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
+#include "shell/OrientKinds.h"
 #include "ui_DlgPCBCalib.h"
 
 #include <QFontMetrics>
@@ -23,9 +25,6 @@ namespace {
 
 using FixedPoint::Hundredths;
 
-using CalibIds::kMoveToXY;
-using CalibIds::kToolHead1;
-enum { kOrientCaptionKind = 118 };
 enum { kMarkPoints = 1 };
 
 } // namespace
@@ -156,12 +155,12 @@ void DlgPCBCalib::TeachPoint(int k, AeroButton* button)
         return;
     const qint32 x = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.x)) + origin[0], INT32_MAX));
     const qint32 y = qint32(qBound<qint64>(INT32_MIN, qint64(Hundredths(p.y)) + origin[1], INT32_MAX));
-    if (!MachineMoves::MoveTo(x, y, kMoveToXY))
+    if (!MachineMoves::MoveTo(x, y, MotionTool::kDownCamera))
         return;
 
     DlgOrient orient(this);
-    orient.m_nKind = kOrientCaptionKind;
-    orient.m_nTool = kToolHead1;
+    orient.m_nKind = OrientKind::kCaption;
+    orient.m_nTool = MotionTool::kHead1;
     orient.m_strCaption = p.note;
     if (orient.exec() != QDialog::Accepted)
         return;

@@ -5,6 +5,7 @@
 #include "calib/VisionPageSteps.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/SystemSettings.h"
@@ -15,6 +16,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
+#include "shell/OrientKinds.h"
 #include "shell/PageEntry.h"
 #include "shell/RangeTip.h"
 #include "shell/ValueKey.h"
@@ -29,9 +31,6 @@ namespace {
 
 using CalibIds::kDownCamera;
 using CalibIds::kMaxThreshold;
-using CalibIds::kMoveToXY;
-using CalibIds::kOrientPcbOriginLook;
-using CalibIds::kToolHead1;
 using CalibIds::kUpCamera;
 using ControllerIds::kSysTableId;
 enum { kMaxKernel = 50, kFactorDecimals = 6 };
@@ -449,12 +448,12 @@ void FormParamSetSysVisual::btnOrientClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), kMoveToXY, origin))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), MotionTool::kDownCamera, origin))
         return;
     m_bLiveView = false;
     DlgOrient orient(this);
-    orient.m_nKind = kOrientPcbOriginLook;
-    orient.m_nTool = kToolHead1;
+    orient.m_nKind = OrientKind::kPcbOriginView;
+    orient.m_nTool = MotionTool::kHead1;
     orient.exec();
     m_bLiveView = true;
 }

@@ -5,6 +5,7 @@
 #include "calib/VisionPageSteps.h"
 #include "core/ControllerIds.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -12,6 +13,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
+#include "shell/OrientKinds.h"
 #include "shell/PageEntry.h"
 #include "shell/ValueKey.h"
 #include "ui_FormThresholdRegulate.h"
@@ -182,12 +184,12 @@ void FormThresholdRegulate::btnOrientClicked()
         return;
     }
     qint32 origin[2];
-    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), CalibIds::kMoveToXY, origin))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), MotionTool::kDownCamera, origin))
         return;
     m_bLive = false;
     DlgOrient orient(this);
-    orient.m_nKind = CalibIds::kOrientPcbOriginLook;
-    orient.m_nTool = CalibIds::kToolHead1;
+    orient.m_nKind = OrientKind::kPcbOriginView;
+    orient.m_nTool = MotionTool::kHead1;
     orient.exec();
     m_bLive = true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The position read-out of the teaching dialogs (DlgOrient, DlgXYRateCalib):
+// The position read-out of the teaching dialogs (TeachingDialog):
 // the head's offsets X and Y from the position block (table 7), in mm,
 // shown as "X:%1" and "Y:%1" with two decimals.
 

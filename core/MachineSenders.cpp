@@ -1,6 +1,7 @@
 // Commands to the controller and the common send-and-wait.
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 
 #include "core/base/SmtLogging.h"
 #include "core/ControllerIds.h"
@@ -270,7 +271,7 @@ int Machine::MoveToFarPos()
     S_DebugBlock block;
     block.nX = HeadTravel::kMaxX;
     block.nY = HeadTravel::kMaxY;
-    block.nTool = 3;
+    block.nTool = MotionTool::kDownCamera;
     block.nOption = 1;
     const int blockSent = SendDebugFrame(&block);
     if (blockSent < 0)

@@ -10,11 +10,12 @@
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/PageEntry.h"
 #include "ui_FormFileEditEC.h"
 
 namespace {
-enum { kTeachComponent = 109 };
+enum { kTeachComponent = OrientKind::kComponent };
 } // namespace
 
 FormFileEditEC::FormFileEditEC(QWidget* parent)

@@ -2,11 +2,13 @@
 
 #include "core/HeadTravel.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "core/SystemSettings.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "ui_FormFileEditIC.h"
 
 #include <QLabel>
@@ -15,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-enum { kTeachIcTray = 130, kPageIcTray = 8 };
+enum { kTeachIcTray = OrientKind::kIcStack, kPageIcTray = 8 };
 const qint64 kMaxCount = 100;
 } // namespace
 
@@ -192,7 +194,7 @@ void FormFileEditIC::TeachCentre(S32* x, S32* y, AeroButton* bx, AeroButton* by)
 {
     OrientRequest request;
     request.kind = kTeachIcTray;
-    request.tool = 1;
+    request.tool = MotionTool::kHead1;
     request.stationNo = m_record.ID;
     qint32 dx = 0, dy = 0;
     if (!Teach(*x, *y, request, &dx, &dy))

@@ -1,15 +1,17 @@
 #include "edit/FormFileEditPB.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "ui_FormFileEditPB.h"
 
 namespace {
-enum { kTeachPanel = 110, kPagePanel = 7 };
+enum { kTeachPanel = OrientKind::kPanel, kPagePanel = 7 };
 const qint64 kMaxNumber = 9999;
 } // namespace
 
@@ -156,7 +158,7 @@ void FormFileEditPB::btnCoordOrientClicked()
         return;
     OrientRequest request;
     request.kind = kTeachPanel;
-    request.tool = 1;
+    request.tool = MotionTool::kHead1;
     qint32 dx = 0, dy = 0;
     if (!Teach(origin[0] + m_record.X, origin[1] + m_record.Y, request, &dx, &dy))
         return;

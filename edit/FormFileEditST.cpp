@@ -1,6 +1,7 @@
 #include "edit/FormFileEditST.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
@@ -8,13 +9,14 @@
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/RangeTip.h"
 #include "ui_FormFileEditST.h"
 
 
 namespace {
 
-enum { kTeachStack = 107, kPageStack = 5 };
+enum { kTeachStack = OrientKind::kStack, kPageStack = 5 };
 
 } // namespace
 
@@ -387,7 +389,7 @@ void FormFileEditST::btnCoordOrientClicked()
     }
     OrientRequest request;
     request.kind = kTeachStack;
-    request.tool = 1;
+    request.tool = MotionTool::kHead1;
     request.stationNo = quint16(n);
     request.stationType = quint16(m_record.nPullStripSpeed);
     request.stationStep = quint16(m_record.FeedRates);

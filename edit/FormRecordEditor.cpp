@@ -2,6 +2,7 @@
 
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
@@ -239,7 +240,7 @@ bool FormRecordEditor::Teach(qint32 x, qint32 y, const OrientRequest& request, q
         ShowOperatorTip(tr("定位对话框尚不可用"));
         return false;
     }
-    if (!MachineMoves::MoveTo(x, y, 3))
+    if (!MachineMoves::MoveTo(x, y, MotionTool::kDownCamera))
         return false;
     const OrientOutcome outcome = OrientDialogRegistry::Run(this, request);
     if (outcome.result != 1)

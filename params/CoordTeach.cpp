@@ -1,6 +1,7 @@
 #include "params/CoordTeach.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/ParamTables.h"
@@ -8,6 +9,7 @@
 #include "params/ParamEdit.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 
 namespace CoordTeach {
 
@@ -39,13 +41,13 @@ ToolFacts Facts(Tool tool)
 {
     switch (tool) {
     case Head1:
-        return {115, "PasteHeadX_0", "PasteHeadY_0"};
+        return {OrientKind::kHead1Calib, "PasteHeadX_0", "PasteHeadY_0"};
     case Head2:
-        return {116, "PasteHeadX_1", "PasteHeadY_1"};
+        return {OrientKind::kHead2Calib, "PasteHeadX_1", "PasteHeadY_1"};
     case Pin:
     default:
         // The pin is taught in the dialog titled like head 2.
-        return {116, "PinX", "PinY"};
+        return {OrientKind::kHead2Calib, "PinX", "PinY"};
     }
 }
 
@@ -109,16 +111,16 @@ ParamEdit::Result TeachUpCamera(QWidget* parent, const QString& firstTip, const 
     if (!MachineMoves::SendKeyCommand("CmdULampOn"))
         return ParamEdit::Refused;
     ShowOperatorTip(firstTip);
-    if (OrientDialogRegistry::Run(parent, 129, 1).result != 1) {
+    if (OrientDialogRegistry::Run(parent, OrientKind::kUpCameraStep, MotionTool::kHead1).result != 1) {
         MachineMoves::SendWaited("CmdULampOff");
         return ParamEdit::Cancelled;
     }
     MachineMoves::SendWaited("CmdULampOff");
     ShowOperatorTip(secondTip);
     // A move never written has shown its tip.
-    if (!MachineMoves::MoveTo(old[0], old[1], 3))
+    if (!MachineMoves::MoveTo(old[0], old[1], MotionTool::kDownCamera))
         return ParamEdit::Refused;
-    const OrientOutcome taught = OrientDialogRegistry::Run(parent, 113, 3);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, OrientKind::kDownCameraCalib, MotionTool::kDownCamera);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
     return WriteXY("OriginDevX", Units(taught.x + old[0] / 100.0), "OriginDevY",
@@ -130,9 +132,9 @@ ParamEdit::Result TeachPcbOrigin(QWidget* parent)
     // An origin that cannot be read, or a move never written, has shown
     // its tip.
     qint32 old[2];
-    if (!g_pMachine || !MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), 3, old))
+    if (!g_pMachine || !MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), MotionTool::kDownCamera, old))
         return ParamEdit::Refused;
-    const OrientOutcome taught = OrientDialogRegistry::Run(parent, 106, 1);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, OrientKind::kPcbOrigin, MotionTool::kHead1);
     if (taught.result != 1)
         return ParamEdit::Cancelled;
     return WriteXY("PCBOriginX", Units(taught.x + old[0] / 100.0), "PCBOriginY",

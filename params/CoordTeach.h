@@ -5,6 +5,7 @@
 // typed value). The machine coordinates page and the advanced settings page
 // run them with their own texts.
 
+#include "core/MotionTools.h"
 #include "params/ParamEdit.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ bool ReadStation(int stack, qint32 xy[2]);
 qint64 Units(double mm);
 
 // The tools calibrated over the up camera.
-enum Tool { Head1 = 1, Head2 = 2, Pin = 4 };
+enum Tool { Head1 = MotionTool::kHead1, Head2 = MotionTool::kHead2, Pin = MotionTool::kPin };
 
 // What each procedure answers: Refused without a machine and after the
 // refusal's tip (offline, or a command, move or write the port never

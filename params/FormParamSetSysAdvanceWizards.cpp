@@ -4,6 +4,7 @@
 #include "params/FormParamSetSysAdvance.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "core/base/FixedPoint.h"
@@ -16,6 +17,7 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/RangeTip.h"
 
 #include <QSettings>
@@ -23,7 +25,7 @@
 
 namespace {
 
-enum { kFirstStack = StackIds::kFirstFeeder, kLastStack = StackIds::kLastFeeder, kPinKind = 108, kPinTool = 4 };
+enum { kFirstStack = StackIds::kFirstFeeder, kLastStack = StackIds::kLastFeeder };
 
 QString StationKey(const char* axis, int stack)
 {
@@ -37,7 +39,7 @@ bool TeachPin(QWidget* parent, int stack, double* dx, double* dy)
 {
     if (!MachineMoves::SendKeyMove("CmdToPinPos", quint8(stack)))
         return false;
-    const OrientOutcome taught = OrientDialogRegistry::Run(parent, kPinKind, kPinTool, stack);
+    const OrientOutcome taught = OrientDialogRegistry::Run(parent, OrientKind::kStackPin, MotionTool::kPin, stack);
     if (taught.result != 1)
         return false;
     *dx = taught.x;

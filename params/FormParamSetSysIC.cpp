@@ -1,18 +1,19 @@
 #include "params/FormParamSetSysIC.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "params/CoordTeach.h"
 #include "params/StackPages.h"
 #include "params/StackTeachMarks.h"
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysIC.h"
 
 namespace {
 using StackPages::kStackBlockBytes;
-enum { kIcKind = 130 };
 } // namespace
 
 FormParamSetSysIC::FormParamSetSysIC(QWidget* parent)
@@ -122,12 +123,12 @@ void FormParamSetSysIC::TeachPosition(int row)
     if (!MachineMoves::ReadHeldPlace(int(xItem.offset), held))
         return;
     RefreshValues();
-    if (!MachineMoves::MoveTo(held[0], held[1], 3))
+    if (!MachineMoves::MoveTo(held[0], held[1], MotionTool::kDownCamera))
         return;
     const int index = m_rows.Top() + row;
     m_nLastStack = index;
-    // The dialog numbers the IC stacks from 61.
-    const OrientOutcome taught = OrientDialogRegistry::Run(this, kIcKind, 1, kFirstStack + index + 1);
+    const OrientOutcome taught = OrientDialogRegistry::Run(this, OrientKind::kIcStack, MotionTool::kHead1,
+                                                           OrientKind::IcStackNumber(kFirstStack + index));
     if (taught.result != 1)
         return;
     const ParamEdit::Result written =

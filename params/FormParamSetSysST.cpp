@@ -14,6 +14,7 @@
 #include "shell/FormSmt.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/PageEntry.h"
 #include "ui_FormParamSetSysST.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 using StackPages::kStackBlockBytes;
-enum { kPickKind = 107, kTapeKind = 108, kPickBlockBytes = 48 };
+enum { kPickKind = OrientKind::kStack, kTapeKind = OrientKind::kStackPin, kPickBlockBytes = 48 };
 } // namespace
 
 FormParamSetSysST::FormParamSetSysST(QWidget* parent)

@@ -4,6 +4,7 @@
 #include "run/FormDebug.h"
 
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/base/Tool.h"
 #include "program/StackIds.h"
@@ -11,22 +12,13 @@
 #include "shell/DlgWaiting.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/OrientKinds.h"
 #include "shell/RangeTip.h"
 
 namespace {
 
 enum {
     kPositionTable = 7,
-    // Teaching kinds and reference tools of DlgOrient.
-    kOrientPin = 121,
-    kOrientStack = 122,
-    kOrientPcbOrigin = 123,
-    kOrientHead1UpCamera = 125,
-    kOrientHead2UpCamera = 126,
-    kOrientFree = 127,
-    kToolHead1 = 1,
-    kToolHead2 = 2,
-    kToolPin = 4,
     // Machine origin: 150 ticks of 100 ms.
     kOriginTickLimit = 150,
 };
@@ -82,9 +74,9 @@ void FormDebug::btnPCBOriginClicked()
     if (!g_pMachine)
         return;
     qint32 origin[2];
-    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), 3, origin))
+    if (!MachineMoves::MoveToHeldPlace(g_pMachine->PcbOriginAt(), MotionTool::kDownCamera, origin))
         return;
-    OrientDialogRegistry::Run(this, kOrientPcbOrigin, kToolHead1, 0);
+    OrientDialogRegistry::Run(this, OrientKind::kPcbOriginLook, MotionTool::kHead1, 0);
 }
 
 void FormDebug::btnSTTakePosClicked()
@@ -102,7 +94,7 @@ void FormDebug::btnSTTakePosClicked()
     // A machine deleted while the keypad was open sends nothing.
     if (!AskNumber(prompt, &IsTeachableStack, &n) || !g_pMachine || !MachineMoves::MoveToStack(n))
         return;
-    OrientDialogRegistry::Run(this, kOrientStack, kToolHead1, n);
+    OrientDialogRegistry::Run(this, OrientKind::kStackLook, MotionTool::kHead1, n);
 }
 
 void FormDebug::btnPBeltPosClicked()
@@ -120,7 +112,7 @@ void FormDebug::btnPBeltPosClicked()
     // port refusing it) leaves the head where it is: nothing to teach.
     if (!MachineMoves::SendKeyMove("CmdToPinPos", quint8(n)))
         return;
-    OrientDialogRegistry::Run(this, kOrientPin, kToolPin, n);
+    OrientDialogRegistry::Run(this, OrientKind::kPinLook, MotionTool::kPin, n);
 }
 
 void FormDebug::btnMoveClicked()
@@ -132,7 +124,7 @@ void FormDebug::btnMoveClicked()
     if (!MachineMoves::SendKeyCommand("CmdClearRefCoord"))
         return;
     g_pMachine->SendRMachineParam(kPositionTable, QStringLiteral("StartX"), 16, false);
-    OrientDialogRegistry::Run(this, kOrientFree, kToolHead1, 0);
+    OrientDialogRegistry::Run(this, OrientKind::kFree, MotionTool::kHead1, 0);
 }
 
 void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
@@ -151,10 +143,10 @@ void FormDebug::HeadToUpCamera(const char* command, int kind, int tool)
 
 void FormDebug::btnPH1ToUPClicked()
 {
-    HeadToUpCamera("CmdPst1ToUCamrPos", kOrientHead1UpCamera, kToolHead1);
+    HeadToUpCamera("CmdPst1ToUCamrPos", OrientKind::kHead1OverUpCamera, MotionTool::kHead1);
 }
 
 void FormDebug::btnPH2ToUpClicked()
 {
-    HeadToUpCamera("CmdPst2ToUCamrPos", kOrientHead2UpCamera, kToolHead2);
+    HeadToUpCamera("CmdPst2ToUCamrPos", OrientKind::kHead2OverUpCamera, MotionTool::kHead2);
 }

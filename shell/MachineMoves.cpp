@@ -2,6 +2,7 @@
 
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "shell/DlgWaiting.h"
 #include "shell/FormSmt.h"
@@ -120,7 +121,7 @@ bool MoveToStack(int stack)
 {
     qint32 xy[2];
     if (!g_pMachine || !ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(stack)), xy)
-        || !BlockTaken(SendBlock(xy[0], xy[1], 3, 1)))
+        || !BlockTaken(SendBlock(xy[0], xy[1], MotionTool::kDownCamera, 1)))
         return false;
     return !RefusedNotWritten(SendMove("CmdToSTPos", quint8(stack)));
 }

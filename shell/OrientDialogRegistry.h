@@ -4,6 +4,8 @@
 // registration function); callers fill a request with what is taught and
 // get back the dialog's result and the offset the operator moved.
 
+#include "core/MotionTools.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,14 +16,14 @@ class QWidget;
 // What the caller tells the dialog before exec().
 struct OrientRequest
 {
-    int kind = 0;         // teaching kind code
-    int tool = 1;         // reference tool: 1 head 1, 2 head 2, 3 down camera, 4 pin
-    int stationNo = 1;    // stack or pin number
-    int stationType = 0;  // stack type, feed step and X/Y offsets (0.01 mm)
-    int stationStep = 2;  // handed to the pull test
+    int kind = 0;                  // teaching kind code (OrientKind)
+    int tool = MotionTool::kHead1; // reference tool (MotionTool)
+    int stationNo = 1;             // stack or pin number
+    int stationType = 0;           // stack type, feed step and X/Y offsets (0.01 mm)
+    int stationStep = 2;           // handed to the pull test
     qint32 devX = 0;
     qint32 devY = 0;
-    QString caption;      // title suffix of the free-caption kind
+    QString caption;               // title suffix of the free-caption kind
 };
 
 // exec()'s result (-1 when no dialog is registered) and, after an accepted

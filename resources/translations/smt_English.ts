@@ -326,10 +326,6 @@
         <translation>Up/Dn</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>拉针</source>
         <translation>Pin</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>贴头</source>
         <translation>Tool</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
     <message>
         <source>缩小</source>
@@ -1044,10 +1036,6 @@
         <translation>Y:0.00</translation>
     </message>
     <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
         <source>X轴零位</source>
         <translation>X Zero</translation>
     </message>
@@ -1070,10 +1058,6 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -4177,6 +4161,17 @@
     <message>
         <source>%1 条生产统计记录无法写入 smt.db，也无法保存到文件 %2，记录已丢失。</source>
         <translation>%1 production statistics records could not be written to smt.db nor saved to the file %2. They are lost.</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingDialog</name>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
     </message>
 </context>
 <context>

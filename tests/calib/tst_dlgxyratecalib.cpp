@@ -13,6 +13,7 @@
 #include "calib/CalibRegistration.h"
 #include "calib/DlgXYRateCalib.h"
 #include "calib/JogKeys.h"
+#include "core/FramePacker.h"
 #include "core/OfflineRefusal.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
@@ -38,6 +39,8 @@ private slots:
     void pcbOriginKeyMovesThere_data();
     void pcbOriginKeyMovesThere();
     void jogAndSpeed();
+    void heldJogAlwaysGetsItsStop_data();
+    void heldJogAlwaysGetsItsStop();
     void refusedJogPressLeavesTheKeyUp_data();
     void refusedJogPressLeavesTheKeyUp();
     void speedKeyChangesOnlyWithASpeedWritten_data();
@@ -249,6 +252,20 @@ void TestDlgXYRateCalib::pcbOriginKeyMovesThere()
         QCOMPARE(x, 12345);
         QCOMPARE(y, 6789);
         QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
+        // One motion block: the down camera goes to the origin to look
+        // there, not a head.
+        QList<QByteArray> blocks;
+        for (const ReceivedFrame& f : m_link.sim->Received())
+            if (f.type == 0x80 && f.id == 7)
+                blocks << f.data;
+        QCOMPARE(blocks.size(), 1);
+        const auto* p = reinterpret_cast<const quint8*>(blocks[0].constData());
+        QCOMPARE(FramePacker::GetS32(p), 12345);
+        QCOMPARE(FramePacker::GetS32(p + 4), 6789);
+        QCOMPARE(FramePacker::GetS32(p + 8), 0);
+        QCOMPARE(FramePacker::GetS32(p + 12), 0);
+        QCOMPARE(int(p[16]), 3);
+        QCOMPARE(int(p[17]), 1);
         return;
     }
     QCOMPARE(press.tips, QStringList{OfflineTipText()});
@@ -281,6 +298,45 @@ void TestDlgXYRateCalib::jogAndSpeed()
     // Jog frames go out without waiting: they may still be on the line.
     QTRY_COMPARE(Commands(), (QStringList{"CmdMotorStepYn", "CmdMotorStop", "CmdMotorStepXn", "CmdMotorStop"}));
     QTRY_VERIFY(!m_motion->IsMoving());
+}
+
+void TestDlgXYRateCalib::heldJogAlwaysGetsItsStop_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("release") << "release";
+    QTest::newRow("dialog closed while held") << "close";
+    QTest::newRow("emergency stop while held") << "estop";
+}
+
+// As in the teaching dialog: a jog started is stopped once, by its
+// release, by the dialog's end or by an emergency stop the machine
+// reports; a release after the stop sends nothing more.
+void TestDlgXYRateCalib::heldJogAlwaysGetsItsStop()
+{
+    QFETCH(QString, end);
+    SimMachine controller(*m_link.sim);
+    RunDialog([&](DlgXYRateCalib* dlg) {
+        QTRY_VERIFY(!m_motion->IsMoving());
+        m_link.sim->ClearReceived();
+        QTest::mousePress(dlg->m_pBtnRight, Qt::LeftButton);
+        qint32 x = 0;
+        qint32 y = 0;
+        QTRY_VERIFY((m_motion->HeadPosition(&x, &y), x > 20));
+        QVERIFY(m_motion->IsMoving());
+        if (end == QLatin1String("close"))
+            return; // the dialog closes with the key held
+        if (end == QLatin1String("release")) {
+            QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
+        } else {
+            controller.SetBits(SimStatus::EmergencyStop, true);
+            QVERIFY(controller.SendStatus());
+            QTRY_VERIFY(!m_motion->IsMoving());
+            QTest::mouseRelease(dlg->m_pBtnRight, Qt::LeftButton);
+        }
+    });
+    QTRY_VERIFY(!m_motion->IsMoving());
+    QTest::qWait(100);
+    QCOMPARE(Commands(), (QStringList{"CmdMotorStepXp", "CmdMotorStop"}));
 }
 
 void TestDlgXYRateCalib::refusedJogPressLeavesTheKeyUp_data()

@@ -557,6 +557,7 @@ void TestFormDebug::pcbOriginBlockUnansweredOrNeverWrittenEndsTheAction()
     const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
     QCOMPARE(FramePacker::GetS32(p), 12345);
     QCOMPARE(FramePacker::GetS32(p + 4), 23456);
+    QCOMPARE(int(p[16]), 3); // the down camera
     QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
     QCOMPARE(m_orient.size(), 1);
     QCOMPARE(m_orient[0].kind, 123);
@@ -608,7 +609,15 @@ void TestFormDebug::pcbOriginKeyTakesTheControllersOrigin()
         const auto* p = reinterpret_cast<const uchar*>(blocks[0].data.constData());
         QCOMPARE(FramePacker::GetS32(p), 12345);
         QCOMPARE(FramePacker::GetS32(p + 4), 23456);
+        QCOMPARE(FramePacker::GetS32(p + 8), 0);
+        QCOMPARE(FramePacker::GetS32(p + 12), 0);
+        // The down camera goes there to look, not a head.
+        QCOMPARE(int(p[16]), 3);
+        QCOMPARE(int(p[17]), 1);
+        QCOMPARE(Commands(), QStringList{"CmdToSetPos"});
         QCOMPARE(m_orient.size(), 1);
+        QCOMPARE(m_orient[0].kind, 123);
+        QCOMPARE(m_orient[0].tool, 1);
         return;
     }
     QCOMPARE(dialogs.tips, QStringList{UnansweredTipText()});

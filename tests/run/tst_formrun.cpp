@@ -142,6 +142,8 @@ private slots:
     void aTouchAfterTheTicksActs_data();
     void aTouchAfterTheTicksActs();
     void runRefusedRightAfterTheShow();
+    void anAcceptedStepRestartsTheGuard_data();
+    void anAcceptedStepRestartsTheGuard();
     void pictureBesideTheTableKeepsEveryColumnInView();
     void pictures_data();
     void pictures();
@@ -590,6 +592,43 @@ void TestFormRun::runRefusedRightAfterTheShow()
     m_now = ClickGuard::kMinIntervalMs + 1;
     m_page->m_pBtnRun->click();
     QCOMPARE(int(g_pMachine->m_nRunStarted), 1);
+}
+
+void TestFormRun::anAcceptedStepRestartsTheGuard_data()
+{
+    // 单步 touched once, long after the show (it acts), then 单步 or 运行
+    // so many ms after it.
+    QTest::addColumn<bool>("stepAgain"); // else 运行
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("Step bouncing, 150 ms") << true << 150 << 1 << 0;
+    QTest::newRow("Step again at exactly 200 ms") << true << 200 << 1 << 0;
+    QTest::newRow("Step again at 201 ms") << true << 201 << 2 << 0;
+    QTest::newRow("Run 150 ms after Step") << false << 150 << 1 << 0;
+    QTest::newRow("Run 201 ms after Step") << false << 201 << 1 << 1;
+}
+
+void TestFormRun::anAcceptedStepRestartsTheGuard()
+{
+    // A step that went out holds every guarded key for 200 ms, as a run
+    // does: a touch bouncing on 单步 sends one step, and 运行 touched right
+    // after it starts nothing.
+    QFETCH(bool, stepAgain);
+    QFETCH(int, after);
+    QFETCH(int, steps);
+    QFETCH(int, runs);
+    g_pMachine->InstallWorkFile(Program());
+    QVERIFY(OpenRunPage());
+    m_now = 0;
+    m_page->m_tClick.Start(); // the show, at 0 ms
+    m_now = 1000;
+    m_page->btnStepClicked();
+    QCOMPARE(CommandsReceived(QStringLiteral("CmdStep")), 1);
+    m_now += after;
+    (m_page->*(stepAgain ? &FormRun::btnStepClicked : &FormRun::btnRunClicked))();
+    QCOMPARE(CommandsReceived(QStringLiteral("CmdStep")), steps);
+    QCOMPARE(CommandsReceived(QStringLiteral("CmdContinue")), runs);
 }
 
 void TestFormRun::stopFarAndCalibrationKeysNeedTheController_data()
