@@ -370,20 +370,20 @@ void FormFileEditST::btnCoordOrientClicked()
     const bool sys = SysOffsetsInUse();
     const qint32 devX = sys ? m_nSysDevX : m_record.DeltX;
     const qint32 devY = sys ? m_nSysDevY : m_record.DeltY;
-    qint32 station[2];
-    if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), station))
-        return;
-    qint32 x = station[0] + devX;
-    qint32 y = station[1] + devY;
+    // A feeder with a pick offset is taught at its pick point, the others
+    // at their tape-pull place.
+    qint32 place[2];
     if (n >= 1 && n <= 49) {
-        qint32 inhale[2];
-        qint32 pin[2];
-        if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(n)), inhale)
-            || !MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("PinX")), pin))
+        MachineMoves::StackPick pick;
+        if (!MachineMoves::ReadStackPick(n, &pick))
             return;
-        x += inhale[0] + pin[0];
-        y += inhale[1] + pin[1];
+        place[0] = pick.Point(0);
+        place[1] = pick.Point(1);
+    } else if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), place)) {
+        return;
     }
+    const qint32 x = place[0] + devX;
+    const qint32 y = place[1] + devY;
     OrientRequest request;
     request.kind = kTeachStack;
     request.tool = 1;
