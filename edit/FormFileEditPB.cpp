@@ -3,6 +3,7 @@
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
@@ -10,7 +11,6 @@
 
 namespace {
 enum { kTeachPanel = 110, kPagePanel = 7 };
-const qint64 kMaxNumber = 9999;
 } // namespace
 
 FormFileEditPB::FormFileEditPB(QWidget* parent)
@@ -90,7 +90,7 @@ void FormFileEditPB::StoreRecord()
 void FormFileEditPB::btnPBIDClicked()
 {
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnPBID, ui->label_PBID->text(), 1, kMaxNumber, &n))
+    if (!EnterInteger(m_pBtnPBID, ui->label_PBID->text(), 1, RecordLimits::kMaxBoards, &n))
         return;
     if (Program()->IdExistsIn(QStringLiteral("PB"), S32(n))) {
         ShowOperatorTip(tr("被使用了的ID"));
@@ -105,7 +105,7 @@ void FormFileEditPB::EnterCount(bool y)
 {
     qint64 n = 0;
     AeroButton* button = y ? m_pBtnNumY : m_pBtnNumX;
-    if (!EnterInteger(button, (y ? ui->label_NumY : ui->label_NumX)->text(), 1, kMaxNumber, &n))
+    if (!EnterInteger(button, (y ? ui->label_NumY : ui->label_NumX)->text(), 1, RecordLimits::kMaxBoards, &n))
         return;
     (y ? m_record.NumY : m_record.NumX) = S32(n);
     button->setText(QString::number(n));

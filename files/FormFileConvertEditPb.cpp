@@ -1,14 +1,11 @@
 #include "files/FormFileConvertEditPb.h"
 
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "shell/AeroButton.h"
 #include "shell/PageEntry.h"
 
 #include <QLabel>
-
-namespace {
-const qint64 kMaxBoards = 9999;
-} // namespace
 
 FormFileConvertEditPb::FormFileConvertEditPb(QWidget* parent)
     : ConvertRecordEditor(kPageConvertEditPb, TABLE_PB, QStringLiteral("FormFileConvertEditPb"), 3, true, parent)
@@ -78,7 +75,7 @@ void FormFileConvertEditPb::EnterCount(bool y)
 {
     AeroButton* button = y ? m_pBtnYNum : m_pBtnXNum;
     qint64 v = 0;
-    if (!EnterInteger(button, (y ? m_pLabelYNum : m_pLabelXNum)->text(), 1, kMaxBoards, &v))
+    if (!EnterInteger(button, (y ? m_pLabelYNum : m_pLabelXNum)->text(), 1, RecordLimits::kMaxBoards, &v))
         return;
     (y ? m_record.NumY : m_record.NumX) = S32(v);
     button->setText(QString::number(v));
