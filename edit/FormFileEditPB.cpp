@@ -105,7 +105,7 @@ void FormFileEditPB::EnterCount(bool y)
 {
     qint64 n = 0;
     AeroButton* button = y ? m_pBtnNumY : m_pBtnNumX;
-    if (!EnterInteger(button, (y ? ui->label_NumY : ui->label_NumX)->text(), 1, RecordLimits::kMaxBoards, &n))
+    if (!EnterBoardCount(button, (y ? ui->label_NumY : ui->label_NumX)->text(), &n))
         return;
     (y ? m_record.NumY : m_record.NumX) = S32(n);
     button->setText(QString::number(n));
@@ -124,13 +124,9 @@ void FormFileEditPB::btnNumYClicked()
 
 void FormFileEditPB::EnterOffset(bool y)
 {
-    Scaled f;
-    f.name = (y ? ui->label_OffsetY : ui->label_OffsetX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("CurBoardOffsetY") : QStringLiteral("CurBoardOffsetX"));
-    f.format = QStringLiteral("%1(%2-%3)");
     AeroButton* button = y ? m_pBtnOffsetY : m_pBtnOffsetX;
     qint64 n = 0;
-    if (!EnterScaled(button, f, &n))
+    if (!EnterPanelOffset(button, (y ? ui->label_OffsetY : ui->label_OffsetX)->text(), y, &n))
         return;
     (y ? m_record.Y : m_record.X) = S32(n);
     button->setText(Hundredths(n));

@@ -191,12 +191,9 @@ void FormFileEditST::EnterOffset(bool y)
 {
     if (!g_pMachine)
         return;
-    Scaled f;
-    f.name = (y ? ui->label_OffsetY : ui->label_OffsetX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("StationDevY_0") : QStringLiteral("StationDevX_0"));
-    f.minus = true;
     qint64 n = 0;
-    if (!EnterScaled(y ? m_pBtnOffsetY : m_pBtnOffsetX, f, &n))
+    if (!EnterStackOffset(y ? m_pBtnOffsetY : m_pBtnOffsetX, (y ? ui->label_OffsetY : ui->label_OffsetX)->text(), y,
+                          &n))
         return;
     (y ? m_record.DeltY : m_record.DeltX) = qint32(n);
     (y ? m_nSysDevY : m_nSysDevX) = qint32(n);
@@ -217,12 +214,8 @@ void FormFileEditST::btnOffsetYClicked()
 void FormFileEditST::btnFeedClicked()
 {
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnFeed, ui->label_Feed->text(), 0, 24, &n, QStringLiteral("%1(2,4,8,12,16,24)")))
+    if (!EnterFeedPitch(m_pBtnFeed, ui->label_Feed->text(), &n))
         return;
-    if (n != 2 && n != 4 && n != 8 && n != 12 && n != 16 && n != 24) {
-        ShowOutOfRange();
-        return;
-    }
     m_record.FeedRates = S32(n);
     m_pBtnFeed->setText(QString::number(n));
     CommitRecord();
@@ -240,11 +233,8 @@ void FormFileEditST::btnExplainClicked()
 
 void FormFileEditST::btnSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnSpeed, ui->label_Speed->text(), qint64(l.min), qint64(l.max), &n,
-                      QStringLiteral("%1(%2-%3%)"))
-        || !ConfirmStackWide())
+    if (!EnterSpeed(m_pBtnSpeed, ui->label_Speed->text(), QStringLiteral("%1(%2-%3%)"), &n) || !ConfirmStackWide())
         return;
     m_record.Speed = S32(n);
     m_pBtnSpeed->setText(QString::number(n));
@@ -253,12 +243,8 @@ void FormFileEditST::btnSpeedClicked()
 
 void FormFileEditST::btnHeightClicked()
 {
-    Scaled f;
-    f.name = ui->label_Height->text();
-    f.limits = ParamLimits(QStringLiteral("ECHeight"));
-    f.keypadDecimals = 5;
     qint64 n = 0;
-    if (!EnterScaled(m_pBtnHeight, f, &n) || !ConfirmStackWide())
+    if (!EnterHeight(m_pBtnHeight, ui->label_Height->text(), 5, &n) || !ConfirmStackWide())
         return;
     m_record.Height = S32(n);
     m_pBtnHeight->setText(Hundredths(n));
@@ -318,10 +304,8 @@ void FormFileEditST::btnSizeYClicked()
 
 void FormFileEditST::btnPullSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnPullSpeed, ui->label_pullSpeed->text(), qint64(l.min), qint64(l.max), &n,
-                      QStringLiteral("%1(%2-%3%)")))
+    if (!EnterSpeed(m_pBtnPullSpeed, ui->label_pullSpeed->text(), QStringLiteral("%1(%2-%3%)"), &n))
         return;
     m_record.nPullStripSpeed = qint16(quint16(n));
     m_pBtnPullSpeed->setText(QString::number(quint16(n)));
