@@ -129,9 +129,8 @@ void FormFileEditEC::btnECIDClicked()
 
 void FormFileEditEC::btnSTClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECStationId"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnST, ui->label_ST->text(), qint64(l.min), qint64(l.max), &n))
+    if (!EnterComponentStack(m_pBtnST, ui->label_ST->text(), &n))
         return;
     m_record.STNo = quint16(n);
     Tool::QStringToChar(m_record.Note, Program()->GetStackNote(S32(n)));
@@ -142,9 +141,8 @@ void FormFileEditEC::btnSTClicked()
 
 void FormFileEditEC::btnPHClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECPasteHeadId"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnPH, ui->label_PH->text(), qint64(l.min), qint64(l.max), &n))
+    if (!EnterComponentHead(m_pBtnPH, ui->label_PH->text(), &n))
         return;
     m_record.PHead = quint16(n);
     m_pBtnPH->setText(QString::number(n));
@@ -153,10 +151,8 @@ void FormFileEditEC::btnPHClicked()
 
 void FormFileEditEC::btnSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnSpeed, ui->label_Speed->text(), qint64(l.min), qint64(l.max), &n,
-                      QStringLiteral("%1(%2-%3%)")))
+    if (!EnterSpeed(m_pBtnSpeed, ui->label_Speed->text(), QStringLiteral("%1(%2-%3%)"), &n))
         return;
     m_record.Speed = quint16(n);
     m_pBtnSpeed->setText(QString::number(n));
@@ -165,11 +161,8 @@ void FormFileEditEC::btnSpeedClicked()
 
 void FormFileEditEC::btnHeightClicked()
 {
-    Scaled f;
-    f.name = ui->label_Height->text();
-    f.limits = ParamLimits(QStringLiteral("ECHeight"));
     qint64 n = 0;
-    if (!EnterScaled(m_pBtnHeight, f, &n))
+    if (!EnterHeight(m_pBtnHeight, ui->label_Height->text(), 0, &n))
         return;
     m_record.Height = quint16(n);
     m_pBtnHeight->setText(Hundredths(m_record.Height));

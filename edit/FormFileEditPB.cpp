@@ -4,6 +4,7 @@
 #include "core/MotionTools.h"
 #include "core/OperatorDialogs.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "shell/AeroButton.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
@@ -12,7 +13,6 @@
 
 namespace {
 enum { kTeachPanel = OrientKind::kPanel, kPagePanel = 7 };
-const qint64 kMaxNumber = 9999;
 } // namespace
 
 FormFileEditPB::FormFileEditPB(QWidget* parent)
@@ -92,7 +92,7 @@ void FormFileEditPB::StoreRecord()
 void FormFileEditPB::btnPBIDClicked()
 {
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnPBID, ui->label_PBID->text(), 1, kMaxNumber, &n))
+    if (!EnterInteger(m_pBtnPBID, ui->label_PBID->text(), 1, RecordLimits::kMaxBoards, &n))
         return;
     if (Program()->IdExistsIn(QStringLiteral("PB"), S32(n))) {
         ShowOperatorTip(tr("被使用了的ID"));
@@ -107,7 +107,7 @@ void FormFileEditPB::EnterCount(bool y)
 {
     qint64 n = 0;
     AeroButton* button = y ? m_pBtnNumY : m_pBtnNumX;
-    if (!EnterInteger(button, (y ? ui->label_NumY : ui->label_NumX)->text(), 1, kMaxNumber, &n))
+    if (!EnterBoardCount(button, (y ? ui->label_NumY : ui->label_NumX)->text(), &n))
         return;
     (y ? m_record.NumY : m_record.NumX) = S32(n);
     button->setText(QString::number(n));
@@ -126,13 +126,9 @@ void FormFileEditPB::btnNumYClicked()
 
 void FormFileEditPB::EnterOffset(bool y)
 {
-    Scaled f;
-    f.name = (y ? ui->label_OffsetY : ui->label_OffsetX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("CurBoardOffsetY") : QStringLiteral("CurBoardOffsetX"));
-    f.format = QStringLiteral("%1(%2-%3)");
     AeroButton* button = y ? m_pBtnOffsetY : m_pBtnOffsetX;
     qint64 n = 0;
-    if (!EnterScaled(button, f, &n))
+    if (!EnterPanelOffset(button, (y ? ui->label_OffsetY : ui->label_OffsetX)->text(), y, &n))
         return;
     (y ? m_record.Y : m_record.X) = S32(n);
     button->setText(Hundredths(n));

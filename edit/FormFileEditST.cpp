@@ -194,12 +194,9 @@ void FormFileEditST::EnterOffset(bool y)
 {
     if (!g_pMachine)
         return;
-    Scaled f;
-    f.name = (y ? ui->label_OffsetY : ui->label_OffsetX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("StationDevY_0") : QStringLiteral("StationDevX_0"));
-    f.minus = true;
     qint64 n = 0;
-    if (!EnterScaled(y ? m_pBtnOffsetY : m_pBtnOffsetX, f, &n))
+    if (!EnterStackOffset(y ? m_pBtnOffsetY : m_pBtnOffsetX, (y ? ui->label_OffsetY : ui->label_OffsetX)->text(), y,
+                          &n))
         return;
     (y ? m_record.DeltY : m_record.DeltX) = qint32(n);
     (y ? m_nSysDevY : m_nSysDevX) = qint32(n);
@@ -220,12 +217,8 @@ void FormFileEditST::btnOffsetYClicked()
 void FormFileEditST::btnFeedClicked()
 {
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnFeed, ui->label_Feed->text(), 0, 24, &n, QStringLiteral("%1(2,4,8,12,16,24)")))
+    if (!EnterFeedPitch(m_pBtnFeed, ui->label_Feed->text(), &n))
         return;
-    if (n != 2 && n != 4 && n != 8 && n != 12 && n != 16 && n != 24) {
-        ShowRangeTip();
-        return;
-    }
     m_record.FeedRates = S32(n);
     m_pBtnFeed->setText(QString::number(n));
     CommitRecord();
@@ -243,11 +236,8 @@ void FormFileEditST::btnExplainClicked()
 
 void FormFileEditST::btnSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnSpeed, ui->label_Speed->text(), qint64(l.min), qint64(l.max), &n,
-                      QStringLiteral("%1(%2-%3%)"))
-        || !ConfirmStackWide())
+    if (!EnterSpeed(m_pBtnSpeed, ui->label_Speed->text(), QStringLiteral("%1(%2-%3%)"), &n) || !ConfirmStackWide())
         return;
     m_record.Speed = S32(n);
     m_pBtnSpeed->setText(QString::number(n));
@@ -256,12 +246,8 @@ void FormFileEditST::btnSpeedClicked()
 
 void FormFileEditST::btnHeightClicked()
 {
-    Scaled f;
-    f.name = ui->label_Height->text();
-    f.limits = ParamLimits(QStringLiteral("ECHeight"));
-    f.keypadDecimals = 5;
     qint64 n = 0;
-    if (!EnterScaled(m_pBtnHeight, f, &n) || !ConfirmStackWide())
+    if (!EnterHeight(m_pBtnHeight, ui->label_Height->text(), 5, &n) || !ConfirmStackWide())
         return;
     m_record.Height = S32(n);
     m_pBtnHeight->setText(Hundredths(n));
@@ -321,10 +307,8 @@ void FormFileEditST::btnSizeYClicked()
 
 void FormFileEditST::btnPullSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 n = 0;
-    if (!EnterInteger(m_pBtnPullSpeed, ui->label_pullSpeed->text(), qint64(l.min), qint64(l.max), &n,
-                      QStringLiteral("%1(%2-%3%)")))
+    if (!EnterSpeed(m_pBtnPullSpeed, ui->label_pullSpeed->text(), QStringLiteral("%1(%2-%3%)"), &n))
         return;
     m_record.nPullStripSpeed = qint16(quint16(n));
     m_pBtnPullSpeed->setText(QString::number(quint16(n)));
@@ -373,20 +357,20 @@ void FormFileEditST::btnCoordOrientClicked()
     const bool sys = SysOffsetsInUse();
     const qint32 devX = sys ? m_nSysDevX : m_record.DeltX;
     const qint32 devY = sys ? m_nSysDevY : m_record.DeltY;
-    qint32 station[2];
-    if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), station))
-        return;
-    qint32 x = station[0] + devX;
-    qint32 y = station[1] + devY;
+    // A feeder with a pick offset is taught at its pick point, the others
+    // at their tape-pull place.
+    qint32 place[2];
     if (n >= 1 && n <= 49) {
-        qint32 inhale[2];
-        qint32 pin[2];
-        if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(n)), inhale)
-            || !MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("PinX")), pin))
+        MachineMoves::StackPick pick;
+        if (!MachineMoves::ReadStackPick(n, &pick))
             return;
-        x += inhale[0] + pin[0];
-        y += inhale[1] + pin[1];
+        place[0] = pick.Point(0);
+        place[1] = pick.Point(1);
+    } else if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(n)), place)) {
+        return;
     }
+    const qint32 x = place[0] + devX;
+    const qint32 y = place[1] + devY;
     OrientRequest request;
     request.kind = kTeachStack;
     request.tool = MotionTool::kHead1;

@@ -5,6 +5,7 @@
 
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DialogRegistry.h"
@@ -296,7 +297,7 @@ void FormFileEditView::UpdateTabButtons()
                 m_pBtnEdit->setEnabled(definition);
                 m_pBtnNew->setEnabled(true);
             } else {
-                byCount(program->GetPanelCount(), 9999, false);
+                byCount(program->GetPanelCount(), RecordLimits::kMaxBoards, false);
             }
             break;
         case TAB_PCB:

@@ -7,6 +7,7 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgParamAlphaSet.h"
 #include "shell/DlgParamNumSet.h"
@@ -17,6 +18,9 @@
 
 #include <QIcon>
 #include <QLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -217,6 +221,74 @@ bool FormRecordEditor::EnterInteger(AeroButton* button, const QString& name, qin
     }
     *value = n;
     return true;
+}
+
+bool FormRecordEditor::EnterStackOffset(AeroButton* button, const QString& name, bool y, qint64* units)
+{
+    Scaled f;
+    f.name = name;
+    f.limits = ParamLimits(y ? QStringLiteral("StationDevY_0") : QStringLiteral("StationDevX_0"));
+    f.minus = true;
+    return EnterScaled(button, f, units);
+}
+
+bool FormRecordEditor::EnterFeedPitch(AeroButton* button, const QString& name, qint64* pitch)
+{
+    static const qint64 kPitches[] = {2, 4, 8, 12, 16, 24};
+    qint64 n = 0;
+    if (!EnterInteger(button, name, 0, 24, &n, QStringLiteral("%1(2,4,8,12,16,24)")))
+        return false;
+    if (std::find(std::begin(kPitches), std::end(kPitches), n) == std::end(kPitches)) {
+        ShowRangeTip();
+        return false;
+    }
+    *pitch = n;
+    return true;
+}
+
+bool FormRecordEditor::EnterPanelOffset(AeroButton* button, const QString& name, bool y, qint64* units)
+{
+    Scaled f;
+    f.name = name;
+    f.limits = ParamLimits(y ? QStringLiteral("CurBoardOffsetY") : QStringLiteral("CurBoardOffsetX"));
+    f.format = QStringLiteral("%1(%2-%3)");
+    return EnterScaled(button, f, units);
+}
+
+bool FormRecordEditor::EnterBoardCount(AeroButton* button, const QString& name, qint64* count)
+{
+    return EnterInteger(button, name, 1, RecordLimits::kMaxBoards, count);
+}
+
+bool FormRecordEditor::EnterParamInteger(AeroButton* button, const QString& name, const QString& key, qint64* value,
+                                         const QString& format)
+{
+    const Limits l = ParamLimits(key);
+    return EnterInteger(button, name, qint64(l.min), qint64(l.max), value, format);
+}
+
+bool FormRecordEditor::EnterComponentHead(AeroButton* button, const QString& name, qint64* head)
+{
+    return EnterParamInteger(button, name, QStringLiteral("ECPasteHeadId"), head);
+}
+
+bool FormRecordEditor::EnterComponentStack(AeroButton* button, const QString& name, qint64* stack)
+{
+    return EnterParamInteger(button, name, QStringLiteral("ECStationId"), stack);
+}
+
+bool FormRecordEditor::EnterSpeed(AeroButton* button, const QString& name, const QString& format, qint64* speed)
+{
+    return EnterParamInteger(button, name, QStringLiteral("ECSpeed"), speed, format);
+}
+
+bool FormRecordEditor::EnterHeight(AeroButton* button, const QString& name, int keypadDecimals, qint64* units)
+{
+    Scaled f;
+    f.name = name;
+    f.limits = ParamLimits(QStringLiteral("ECHeight"));
+    f.keypadDecimals = keypadDecimals;
+    return EnterScaled(button, f, units);
 }
 
 bool FormRecordEditor::EnterText(AeroButton* button, const QString& prompt, QString* text)

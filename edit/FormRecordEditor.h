@@ -112,6 +112,30 @@ protected:
     // be sent or no teaching dialog is registered (a tip says so).
     bool Teach(qint32 x, qint32 y, const OrientRequest& request, qint32* dx, qint32* dy);
 
+    // The entries of the fields whose rules a record has wherever it is
+    // edited (the program being edited and a conversion); each as
+    // EnterScaled or EnterInteger, with the field's caption as `name`.
+    // A stack's offset: StationDevX_0 (StationDevY_0 with `y`), signed.
+    bool EnterStackOffset(AeroButton* button, const QString& name, bool y, qint64* units);
+    // A stack's feed pitch, one of 2, 4, 8, 12, 16 and 24; another number
+    // gets the range tip.
+    bool EnterFeedPitch(AeroButton* button, const QString& name, qint64* pitch);
+    // A panel's board offset or array pitch: CurBoardOffsetX
+    // (CurBoardOffsetY with `y`), not signed, the prompt without a unit.
+    bool EnterPanelOffset(AeroButton* button, const QString& name, bool y, qint64* units);
+    // An array panel's boards in X or Y: 1 to RecordLimits::kMaxBoards.
+    bool EnterBoardCount(AeroButton* button, const QString& name, qint64* count);
+    // A component's head (ECPasteHeadId) and stack (ECStationId), whole
+    // numbers.
+    bool EnterComponentHead(AeroButton* button, const QString& name, qint64* head);
+    bool EnterComponentStack(AeroButton* button, const QString& name, qint64* stack);
+    // A placement or tape pull speed (ECSpeed), a whole number, prompted
+    // with the page's `format`.
+    bool EnterSpeed(AeroButton* button, const QString& name, const QString& format, qint64* speed);
+    // A component's or stack's height (ECHeight); the keypad takes
+    // `keypadDecimals` digits after the point (0 its default).
+    bool EnterHeight(AeroButton* button, const QString& name, int keypadDecimals, qint64* units);
+
     void showEvent(QShowEvent* event) override;
 
 protected slots:
@@ -128,5 +152,9 @@ protected:
     bool m_bPowerMotors = true;
 
 private:
+    // A whole number within the limits of parameter `key`.
+    bool EnterParamInteger(AeroButton* button, const QString& name, const QString& key, qint64* value,
+                           const QString& format = QStringLiteral("%1(%2-%3)"));
+
     QList<AeroButton*> m_buttons;
 };

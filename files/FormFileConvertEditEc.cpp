@@ -63,17 +63,10 @@ void FormFileConvertEditEc::StoreRecord()
     Program()->SetEcRecord(m_record, m_nIndex);
 }
 
-bool FormFileConvertEditEc::EnterWhole(AeroButton* button, QLabel* label, const char* key, qint64* v,
-                                       const QString& format)
-{
-    const Limits l = ParamLimits(QLatin1String(key));
-    return EnterInteger(button, label->text(), qint64(l.min), qint64(l.max), v, format);
-}
-
 void FormFileConvertEditEc::btnPHeadClicked()
 {
     qint64 v = 0;
-    if (!EnterWhole(m_pBtnPHead, m_pLabelPHead, "ECPasteHeadId", &v))
+    if (!EnterComponentHead(m_pBtnPHead, m_pLabelPHead->text(), &v))
         return;
     m_record.PHead = quint16(v);
     m_pBtnPHead->setText(QString::number(v));
@@ -83,7 +76,7 @@ void FormFileConvertEditEc::btnPHeadClicked()
 void FormFileConvertEditEc::btnStationClicked()
 {
     qint64 v = 0;
-    if (!EnterWhole(m_pBtnStation, m_pLabelStation, "ECStationId", &v))
+    if (!EnterComponentStack(m_pBtnStation, m_pLabelStation->text(), &v))
         return;
     m_record.STNo = quint16(v);
     // The component takes the name of the stack it now comes from (none
@@ -96,7 +89,7 @@ void FormFileConvertEditEc::btnStationClicked()
 void FormFileConvertEditEc::btnSpeedClicked()
 {
     qint64 v = 0;
-    if (!EnterWhole(m_pBtnSpeed, m_pLabelSpeed, "ECSpeed", &v, QStringLiteral("%1(%2-%3%%)")))
+    if (!EnterSpeed(m_pBtnSpeed, m_pLabelSpeed->text(), QStringLiteral("%1(%2-%3%%)"), &v))
         return;
     m_record.Speed = quint16(v);
     m_pBtnSpeed->setText(QString::number(v));
@@ -120,11 +113,8 @@ void FormFileConvertEditEc::btnAngleClicked()
 
 void FormFileConvertEditEc::btnHeightClicked()
 {
-    Scaled f;
-    f.name = m_pLabelHeight->text();
-    f.limits = ParamLimits(QStringLiteral("ECHeight"));
     qint64 v = 0;
-    if (!EnterScaled(m_pBtnHeight, f, &v))
+    if (!EnterHeight(m_pBtnHeight, m_pLabelHeight->text(), 0, &v))
         return;
     m_record.Height = quint16(v);
     m_pBtnHeight->setText(Hundredths(v));

@@ -35,9 +35,6 @@ private:
     void ShowFields() override;
     void StoreRecord() override;
     void ConnectFields() override;
-    // A whole-number field within the limits of `key`; false or *v.
-    bool EnterWhole(AeroButton* button, QLabel* label, const char* key, qint64* v,
-                    const QString& format = QStringLiteral("%1(%2-%3)"));
     void Toggle(quint16 bit);
 
     QLabel* m_pLabelPHead = nullptr;

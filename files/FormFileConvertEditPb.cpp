@@ -6,10 +6,6 @@
 
 #include <QLabel>
 
-namespace {
-const qint64 kMaxBoards = 9999;
-} // namespace
-
 FormFileConvertEditPb::FormFileConvertEditPb(QWidget* parent)
     : ConvertRecordEditor(kPageConvertEditPb, TABLE_PB, QStringLiteral("FormFileConvertEditPb"), 3, true, parent)
 {
@@ -61,13 +57,9 @@ void FormFileConvertEditPb::StoreRecord()
 
 void FormFileConvertEditPb::EnterOffset(bool y)
 {
-    Scaled f;
-    f.name = (y ? m_pLabelY : m_pLabelX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("CurBoardOffsetY") : QStringLiteral("CurBoardOffsetX"));
-    f.format = QStringLiteral("%1(%2-%3)");
     AeroButton* button = y ? m_pBtnY : m_pBtnX;
     qint64 v = 0;
-    if (!EnterScaled(button, f, &v))
+    if (!EnterPanelOffset(button, (y ? m_pLabelY : m_pLabelX)->text(), y, &v))
         return;
     (y ? m_record.Y : m_record.X) = S32(v);
     button->setText(Hundredths(v));
@@ -78,7 +70,7 @@ void FormFileConvertEditPb::EnterCount(bool y)
 {
     AeroButton* button = y ? m_pBtnYNum : m_pBtnXNum;
     qint64 v = 0;
-    if (!EnterInteger(button, (y ? m_pLabelYNum : m_pLabelXNum)->text(), 1, kMaxBoards, &v))
+    if (!EnterBoardCount(button, (y ? m_pLabelYNum : m_pLabelXNum)->text(), &v))
         return;
     (y ? m_record.NumY : m_record.NumX) = S32(v);
     button->setText(QString::number(v));

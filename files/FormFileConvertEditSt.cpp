@@ -9,12 +9,8 @@
 
 #include <QLabel>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 const qint16 kStatusMask = EC_SKIP | EC_NO_VACUUM_CHECK | EC_USE_VISION;
-const qint64 kFeedPitches[] = {2, 4, 8, 12, 16, 24};
 } // namespace
 
 FormFileConvertEditSt::FormFileConvertEditSt(QWidget* parent)
@@ -109,13 +105,9 @@ void FormFileConvertEditSt::btnStationClicked()
 
 void FormFileConvertEditSt::EnterOffset(bool y)
 {
-    Scaled f;
-    f.name = (y ? m_pLabelY : m_pLabelX)->text();
-    f.limits = ParamLimits(y ? QStringLiteral("StationDevY_0") : QStringLiteral("StationDevX_0"));
-    f.minus = true;
     AeroButton* button = y ? m_pBtnY : m_pBtnX;
     qint64 v = 0;
-    if (!EnterScaled(button, f, &v))
+    if (!EnterStackOffset(button, (y ? m_pLabelY : m_pLabelX)->text(), y, &v))
         return;
     (y ? m_stack.DeltY : m_stack.DeltX) = S32(v);
     button->setText(Hundredths(v));
@@ -135,12 +127,8 @@ void FormFileConvertEditSt::btnYClicked()
 void FormFileConvertEditSt::btnFeedRatesClicked()
 {
     qint64 v = 0;
-    if (!EnterInteger(m_pBtnFeedRates, m_pLabelFeedRates->text(), 0, 24, &v, QStringLiteral("%1(2,4,8,12,16,24)")))
+    if (!EnterFeedPitch(m_pBtnFeedRates, m_pLabelFeedRates->text(), &v))
         return;
-    if (std::find(std::begin(kFeedPitches), std::end(kFeedPitches), v) == std::end(kFeedPitches)) {
-        ShowRangeTip();
-        return;
-    }
     m_stack.FeedRates = S32(v);
     m_pBtnFeedRates->setText(QString::number(v));
     CommitRecord();
@@ -163,11 +151,8 @@ void FormFileConvertEditSt::btnPHeadClicked()
 
 void FormFileConvertEditSt::btnHeightClicked()
 {
-    Scaled f;
-    f.name = m_pLabelHeight->text();
-    f.limits = ParamLimits(QStringLiteral("ECHeight"));
     qint64 v = 0;
-    if (!EnterScaled(m_pBtnHeight, f, &v) || !ConfirmStackWide())
+    if (!EnterHeight(m_pBtnHeight, m_pLabelHeight->text(), 0, &v) || !ConfirmStackWide())
         return;
     m_stack.Height = S32(v);
     m_pBtnHeight->setText(Hundredths(v));
@@ -176,11 +161,8 @@ void FormFileConvertEditSt::btnHeightClicked()
 
 void FormFileConvertEditSt::btnSpeedClicked()
 {
-    const Limits l = ParamLimits(QStringLiteral("ECSpeed"));
     qint64 v = 0;
-    if (!EnterInteger(m_pBtnSpeed, m_pLabelSpeed->text(), qint64(l.min), qint64(l.max), &v,
-                      QStringLiteral("%1(%2-%3%%)"))
-        || !ConfirmStackWide())
+    if (!EnterSpeed(m_pBtnSpeed, m_pLabelSpeed->text(), QStringLiteral("%1(%2-%3%%)"), &v) || !ConfirmStackWide())
         return;
     m_stack.Speed = S32(v);
     m_pBtnSpeed->setText(QString::number(v));

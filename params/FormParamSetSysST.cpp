@@ -208,23 +208,15 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     const int stack = m_rows.Top() + row;
     if (stack >= kStacks || m_rows.ItemAt(row, 2 * group + 1) < 0)
         return;
-    // The row's places as the controller holds them, read first where the
-    // copy does not hold them, and shown, before the head goes there; and
-    // the pin's place.
-    qint32 pick[2];
-    qint32 pin[2];
-    qint32 toolPin[2];
-    if (!ReadRowPlace(row, 0, pick) || !ReadRowPlace(row, 2, pin)
-        || !MachineMoves::ReadHeldPlace(CoordTeach::PlaceOf(QStringLiteral("PinX")), toolPin))
+    // The stack's pick point as the controller holds it, read first where
+    // the copy does not hold it, and shown, before the head goes to the
+    // pick point or the tape-pull place.
+    MachineMoves::StackPick pick;
+    if (!MachineMoves::ReadStackPick(stack, &pick))
         return;
     RefreshValues();
-    // The pick point lies off the stack's pin place by the pick offset and
-    // the pin's own place.
-    qint32 start[2] = {pin[0], pin[1]};
-    if (group == kPickGroup) {
-        start[0] += pick[0] + toolPin[0];
-        start[1] += pick[1] + toolPin[1];
-    }
+    const qint32 start[2] = {group == kPickGroup ? pick.Point(0) : pick.station[0],
+                             group == kPickGroup ? pick.Point(1) : pick.station[1]};
     // A move never written has shown its tip and leaves the marks as they
     // were.
     if (!MachineMoves::MoveTo(start[0], start[1], 3))
@@ -236,12 +228,12 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     if (taught.result != 1)
         return;
     // Where the camera was taught, less what the pick offset is counted
-    // from (the stack's pin place and the pin's own place).
+    // from.
     qint64 x = CoordTeach::Units(taught.x + start[0] / 100.0);
     qint64 y = CoordTeach::Units(taught.y + start[1] / 100.0);
     if (group == kPickGroup) {
-        x -= qint64(pin[0]) + toolPin[0];
-        y -= qint64(pin[1]) + toolPin[1];
+        x -= pick.Base(0);
+        y -= pick.Base(1);
     }
     const ParamItem& xItem = m_rows.Item(m_rows.ItemAt(row, 2 * group));
     const ParamItem& yItem = m_rows.Item(m_rows.ItemAt(row, 2 * group + 1));
@@ -250,12 +242,6 @@ void FormParamSetSysST::TeachPosition(int group, int row)
     // A change to save only when a value was written, answered or not.
     if (ParamEdit::Wrote(written))
         ClearSavedFlag();
-}
-
-bool FormParamSetSysST::ReadRowPlace(int row, int column, qint32 xy[2])
-{
-    // The item's place as the dictionary gives it; Y follows X.
-    return MachineMoves::ReadHeldPlace(int(m_rows.Item(m_rows.ItemAt(row, column)).offset), xy);
 }
 
 // --- initialisation ------------------------------------------------------------

@@ -62,11 +62,6 @@ protected:
 private:
     void PlaceButtons();
     void OnInitFinished();
-    // The X and Y of shown row `row` from value column `column` (0 the pick
-    // offset, 2 the tape-pull place) as the controller holds them
-    // (MachineMoves::ReadHeldPlace). False after the refusal's tip when
-    // they could not be read.
-    bool ReadRowPlace(int row, int column, qint32 xy[2]);
     // For a page going while the worker runs or before its end was taken:
     // stops the worker and waits for it, marks the page changed when it
     // wrote, logs the stacks it did not write and keeps its report for the

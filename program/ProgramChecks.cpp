@@ -1,6 +1,7 @@
 // Checks over the records of the program being edited: ids in use, the
 // first free id, duplicate stacks and empty names. They only read.
 #include "program/ProgramFileEditMgr.h"
+#include "program/RecordLimits.h"
 #include "program/StackIds.h"
 
 namespace {
@@ -50,7 +51,7 @@ S32 ProgramFileEditMgr::FindFreeId(S32 kind) const
 {
     if (kind != TABLE_EC && kind != TABLE_ST && kind != TABLE_PB)
         return -1;
-    const S32 limit = kind == TABLE_EC ? 9999 : StackIds::kLastOther;
+    const S32 limit = kind == TABLE_EC ? RecordLimits::kMaxComponentId : StackIds::kLastOther;
     // One walk over the table marks the ids in use.
     QVector<bool> used(limit + 1, false);
     auto mark = [&](S32 id) {

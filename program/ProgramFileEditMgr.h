@@ -119,8 +119,9 @@ public:
     // The same by table name "EC", "ST", "PB" or "ICTray" (exact); false
     // for another name.
     bool IdExistsIn(const QString& table, S32 id) const;
-    // Smallest unused id from 1 to 9999 (components) or 99 (stacks,
-    // panels); -1 when all are used, and for another kind.
+    // Smallest unused id from 1 to RecordLimits::kMaxComponentId
+    // (components) or 99 (stacks, panels); -1 when all are used, and for
+    // another kind.
     S32 FindFreeId(S32 kind) const;
     // True when a check finds a record; *id (when given) then holds the id
     // of the first stack whose id recurs, of the first stack without a

@@ -10,7 +10,8 @@
 namespace ProgramFileSave {
 namespace {
 
-// Far above any program the machine can hold (9999 components).
+// Far above any program the machine can hold (RecordLimits::kMaxComponentId
+// components).
 const qint64 MAX_FILE_BYTES = 64 * 1024 * 1024;
 
 std::function<void(QSaveFile&)>& FlushedHook()

@@ -117,6 +117,19 @@ bool MoveToHeldPlace(int at, int tool, qint32 xy[2], int option)
     return ReadHeldPlace(at, xy) && MoveTo(xy[0], xy[1], tool, option);
 }
 
+bool ReadStackPick(int stack, StackPick* pick)
+{
+    if (!g_pMachine || !pick)
+        return false;
+    StackPick read;
+    if (!ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("StationX_%1").arg(stack)), read.station)
+        || !ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(stack)), read.offset)
+        || !ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("PinX")), read.pin))
+        return false;
+    *pick = read;
+    return true;
+}
+
 bool MoveToStack(int stack)
 {
     qint32 xy[2];

@@ -74,6 +74,28 @@ bool ReadHeldPlace(int at, qint32 xy[2]);
 // when it could not be read, and false as MoveTo.
 bool MoveToHeldPlace(int at, int tool, qint32 xy[2], int option = 1);
 
+// A feeder stack's pick point as the controller holds it: the stack's
+// tape-pull place (StationX_n/Y_n), moved by its pick offset
+// (InhaleX_n/Y_n) and by the pin's own place (PinX/PinY), which the pick
+// offset is counted from together with the tape-pull place.
+struct StackPick
+{
+    qint32 station[2] = {0, 0};
+    qint32 offset[2] = {0, 0};
+    qint32 pin[2] = {0, 0};
+    // What the pick offset is counted from on `axis` (0 X, 1 Y).
+    qint32 Base(int axis) const { return station[axis] + pin[axis]; }
+    // The pick point on `axis`.
+    qint32 Point(int axis) const { return Base(axis) + offset[axis]; }
+};
+
+// The three places of stack `stack`'s pick point, each read as
+// ReadHeldPlace (tape-pull place, pick offset, pin, in that order). False
+// without a machine, and after the refusal's tip of the first that could
+// not be read (the later ones are then not asked for); `pick` is then left
+// as it was.
+bool ReadStackPick(int stack, StackPick* pick);
+
 // The down camera to the pick position of stack `stack` as the controller
 // holds it (StationX_n and StationY_n, read as ReadHeldPlace): the motion
 // block, then "CmdToSTPos" with the stack number. False, nothing moved,

@@ -65,6 +65,8 @@ private slots:
     void componentBeyondItsFieldsIsRefused();
     void visionAnswers();
     void stackAndPositionFrames();
+    void stackTravelAlarms_data();
+    void stackTravelAlarms();
 
 private:
     Machine* m_machine = nullptr;
@@ -293,6 +295,43 @@ void TestMachineFrames::stackAndPositionFrames()
     QCOMPARE(frame.mid(9, 2), Le(2, 2));
     QCOMPARE(Payload(frame), Le(8, 2) + Le(8, 2) + Le(7, 4) + Le(8, 4));
     g_pEventLogInfo = nullptr;
+}
+
+// Each axis of a stack's tape-pull place against its own travel: a place
+// at the travel sends without an alarm, one hundredth beyond raises the
+// axis' alarm for the stack; the record goes out either way.
+void TestMachineFrames::stackTravelAlarms_data()
+{
+    QTest::addColumn<qint32>("x");
+    QTest::addColumn<qint32>("y");
+    QTest::addColumn<QList<int>>("alarms");
+    QTest::newRow("X at the X travel") << 40500 << 1000 << QList<int>{};
+    QTest::newRow("X beyond the X travel") << 40501 << 1000 << QList<int>{200 + 4};
+    QTest::newRow("Y beyond the X travel") << 1000 << 40501 << QList<int>{};
+    QTest::newRow("Y at the Y travel") << 1000 << 46300 << QList<int>{};
+    QTest::newRow("Y beyond the Y travel") << 1000 << 46301 << QList<int>{300 + 4};
+    QTest::newRow("both at their travel") << 40500 << 46300 << QList<int>{};
+}
+
+void TestMachineFrames::stackTravelAlarms()
+{
+    QFETCH(qint32, x);
+    QFETCH(qint32, y);
+    QFETCH(QList<int>, alarms);
+    EventLogInfo log;
+    g_pEventLogInfo = &log;
+    // Stack 4's type record at 1032 + 4 * 20, its X and Y after the type.
+    const QByteArray place = Le(quint32(x), 4) + Le(quint32(y), 4);
+    memcpy(m_machine->Tables().SysTable() + 1112 + 4, place.constData(), 8);
+    quint8 out[100];
+    const QByteArray frame = Built(m_machine->BuildStationTypeFrame(out, sizeof out, 4), out);
+    g_pEventLogInfo = nullptr;
+    QCOMPARE(Payload(frame).left(4), Le(1112, 2) + Le(20, 2));
+    QCOMPARE(Payload(frame).mid(8, 8), place);
+    QList<int> raised;
+    for (const S_AlarmInfo& a : log.ActiveAlarms())
+        raised << a.code;
+    QCOMPARE(raised, alarms);
 }
 
 QTEST_GUILESS_MAIN(TestMachineFrames)

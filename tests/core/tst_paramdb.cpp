@@ -5,6 +5,7 @@
 
 #include "core/Machine.h"
 #include "core/base/Tool.h"
+#include "program/RecordLimits.h"
 
 #include <QFile>
 #include <QSet>
@@ -133,6 +134,7 @@ private slots:
     void commandsPresent();
     void keysPresent();
     void lookUpsEqualPlainScan();
+    void boundsTheProgramAlsoHolds();
 
 private:
     Machine m;
@@ -365,6 +367,14 @@ void TestParamDb::lookUpsEqualPlainScan()
             QCOMPARE(m.GetParamAddr(r.strName, table), number);
         }
     }
+}
+
+// The program's own checks hold the largest component id without the
+// dictionary; the id typed on the component editor is bounded by ECId.
+void TestParamDb::boundsTheProgramAlsoHolds()
+{
+    QVERIFY(m.GetParamNumber(QStringLiteral("ECId"), 1) >= 0);
+    QCOMPARE(qint64(m.GetParamRange(QStringLiteral("ECId"), 1).fMax), qint64(RecordLimits::kMaxComponentId));
 }
 
 QTEST_GUILESS_MAIN(TestParamDb)

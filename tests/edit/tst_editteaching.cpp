@@ -41,6 +41,7 @@ struct Move
 {
     qint32 x = 0;
     qint32 y = 0;
+    int tool = 0;
     bool found = false;
 };
 
@@ -55,6 +56,8 @@ Move LastMove(CtrlSim& sim)
             const auto* p = reinterpret_cast<const uchar*>(f.data.constData());
             m.x = qFromLittleEndian<qint32>(p);
             m.y = qFromLittleEndian<qint32>(p + 4);
+            if (f.data.size() >= 17)
+                m.tool = p[16];
             m.found = true;
             break;
         }
@@ -97,6 +100,8 @@ private slots:
     void pcbOriginKeysTakeTheControllersOrigin_data();
     void pcbOriginKeysTakeTheControllersOrigin();
     void stackTeachingUsesTheSystemOffset();
+    void stackTeachingTakesEveryPlaceFromTheController_data();
+    void stackTeachingTakesEveryPlaceFromTheController();
     void stackPickOffsetThroughTheTeachingDialog();
 
 private:
@@ -449,6 +454,65 @@ void TestEditTeaching::stackTeachingUsesTheSystemOffset()
     p->GetSysStackOffset(off, sys.ID - 1);
     QCOMPARE(off.DetaX, 325);
     QCOMPARE(off.DetaY, 350);
+}
+
+void TestEditTeaching::stackTeachingTakesEveryPlaceFromTheController_data()
+{
+    QTest::addColumn<int>("at"); // the place the copy holds as not held
+    QTest::addColumn<int>("link");
+    const QPair<const char*, int> places[] = {{"pick offset", 104 + 8}, {"pin", 936}};
+    for (const auto& place : places) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 unheld, answered").arg(place.first)))
+            << place.second << int(LinkOnline);
+        QTest::newRow(qPrintable(QStringLiteral("%1 unheld, controller silent").arg(place.first)))
+            << place.second << int(LinkSilent);
+    }
+}
+
+// Stack 1's tape-pull place is held; its pick offset, or the pin's place,
+// is in the copy but not held (as after a restore left unanswered), and
+// the controller holds another. Answered, the down camera goes to the pick
+// point from the controller's value; with the controller silent the key
+// refuses with the tip: nothing moves, no teaching dialog, the stack and
+// the work file's saved state stay as they were.
+void TestEditTeaching::stackTeachingTakesEveryPlaceFromTheController()
+{
+    QFETCH(int, at);
+    QFETCH(int, link);
+    UseFakeOrient(0.25, -0.5);
+    auto* st = qobject_cast<FormFileEditST*>(OpenEditor(1));
+    QVERIFY(st);
+    const bool pin = at == 936;
+    QVERIFY(m_link.sim->Tables().Write(1, at, SysValueBytes({500, 600}, 4)));
+    QVERIFY(PutSysValuesNotHeld(at, pin ? std::initializer_list<qint32>{7, 8} : std::initializer_list<qint32>{50, 60}));
+    ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
+    S_Station before;
+    p->GetStackRecord(before, 0);
+    m_link.window->m_bWorkFileSaved = true;
+    const QString unread = UnansweredTipText();
+    OperatorWatch watch;
+    watch.Press(*m_link.sim, link, [st] { Click(st->m_pBtnCoordOrient); });
+    const Move move = LastMove(*m_link.sim);
+    S_Station after;
+    p->GetStackRecord(after, 0);
+    if (link == LinkOnline) {
+        QCOMPARE(watch.dialogs.tips, QStringList());
+        QVERIFY(move.found);
+        QCOMPARE(move.tool, 3);
+        QCOMPARE(move.x, 20000 + 100 + (pin ? 50 + 500 : 500 + 7));
+        QCOMPARE(move.y, 30000 + 200 + (pin ? 60 + 600 : 600 + 8));
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(after.DeltX, 125);
+        QCOMPARE(after.DeltY, 150);
+        QVERIFY(!m_link.window->m_bWorkFileSaved);
+        return;
+    }
+    QCOMPARE(watch.dialogs.tips, QStringList{unread});
+    QVERIFY(!move.found);
+    QCOMPARE(m_requests.size(), 0);
+    QCOMPARE(after.DeltX, before.DeltX);
+    QCOMPARE(after.DeltY, before.DeltY);
+    QVERIFY(m_link.window->m_bWorkFileSaved);
 }
 
 // The real teaching dialog: it opens once the controller reports the

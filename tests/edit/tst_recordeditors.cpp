@@ -294,6 +294,10 @@ void TestRecordEditors::fieldLimits_data()
     row("tray first X beyond the last", 2, "firstX", "150.01", false, 0);
     row("tray last X below the first", 2, "lastX", "9.99", false, 0);
     row("tray last X at the reach", 2, "lastX", "405", true, 40500);
+    row("tray last X beyond the reach", 2, "lastX", "405.01", false, 0);
+    row("tray last Y beyond the X reach", 2, "lastY", "405.01", true, 40501);
+    row("tray last Y at the reach", 2, "lastY", "463", true, 46300);
+    row("tray last Y beyond the reach", 2, "lastY", "463.01", false, 0);
     row("panel id 9999", 3, "id", "9999", true, 9999);
     row("panel id 10000", 3, "id", "10000", false, 0);
     row("panel id already used", 3, "id", "1", false, 0);
@@ -319,6 +323,7 @@ void TestRecordEditors::fieldLimits()
     p->GetIcTrayRecord(tray, 0);
     tray.CenterX = 1000;
     tray.IntervalX = 15075;
+    tray.CenterY = 2000;
     p->SetIcTrayRecord(tray, 0);
     if (tab == 4)
         p->SetPcbCalib([&] {
@@ -362,6 +367,7 @@ void TestRecordEditors::fieldLimits()
             {"numX", {ic->m_pBtnNumX, [rec] { return qint64(rec().NumX); }}},
             {"firstX", {ic->m_pBtnFECCX, [rec] { return qint64(rec().CenterX); }}},
             {"lastX", {ic->m_pBtnEECCX, [rec] { return qint64(rec().IntervalX); }}},
+            {"lastY", {ic->m_pBtnEECCY, [rec] { return qint64(rec().IntervalY); }}},
         };
         button = f[field].first;
         value = f[field].second;
@@ -418,6 +424,8 @@ void TestRecordEditors::promptsShowTheCheckedBounds_data()
     row("stack height", 1, "height", "器件高度(0.00-9.99mm)", "9.99", "10");
     row("stack offset", 1, "offsetX", "X偏移(-20.00-20.00mm)", "20", "20.01");
     row("panel offset", 3, "offsetX", "X偏移(0.00-405.00)", "405", "405.01");
+    row("tray last X", 2, "lastX", "末器件中心X(10.00-405.00)", "405", "405.01");
+    row("tray last Y", 2, "lastY", "末器件中心Y(20.00-463.00)", "463", "463.01");
 }
 
 void TestRecordEditors::promptsShowTheCheckedBounds()
@@ -429,7 +437,12 @@ void TestRecordEditors::promptsShowTheCheckedBounds()
     QFETCH(QString, beyond);
 
     WriteProgram(QStringLiteral("Prompts.dpv"), 3, 2, 1, 2, false);
-    m_bench.Edit(QStringLiteral("Prompts.dpv"));
+    ProgramFileEditMgr* p = m_bench.Edit(QStringLiteral("Prompts.dpv"));
+    S_ICTray tray;
+    p->GetIcTrayRecord(tray, 0);
+    tray.CenterX = 1000; // the last element's lower bounds
+    tray.CenterY = 2000;
+    p->SetIcTrayRecord(tray, 0);
     QVERIFY(HoldSysValues(944, {5001, 1})); // the PCB origin
     QWidget* editor = OpenEditor(tab, 0);
     QVERIFY(editor);
@@ -443,6 +456,8 @@ void TestRecordEditors::promptsShowTheCheckedBounds()
         button = field == QLatin1String("height") ? st->m_pBtnHeight : st->m_pBtnOffsetX;
     } else if (auto* pb = qobject_cast<FormFileEditPB*>(editor)) {
         button = pb->m_pBtnOffsetX;
+    } else if (auto* ic = qobject_cast<FormFileEditIC*>(editor)) {
+        button = field == QLatin1String("lastX") ? ic->m_pBtnEECCX : ic->m_pBtnEECCY;
     }
     QVERIFY(button);
     QString shown;

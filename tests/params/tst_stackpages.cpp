@@ -11,6 +11,7 @@
 
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
+#include "../common/HeldSysCopy.h"
 #include "../common/RefusedSendCount.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
@@ -242,6 +243,8 @@ private slots:
     void feederTeach();
     void teachRefusedWithoutTheMove_data();
     void teachRefusedWithoutTheMove();
+    void teachWithAPlaceUnreadMovesNothing_data();
+    void teachWithAPlaceUnreadMovesNothing();
     void teachMarksThePageOnlyWhenItWrote_data();
     void teachMarksThePageOnlyWhenItWrote();
     void initialisation_data();
@@ -531,6 +534,48 @@ void TestStackPages::teachRefusedWithoutTheMove()
         for (int g = 0; g < (page == kPageSysST ? 2 : 1); ++g)
             QCOMPARE(list->CaptionButton(r, g)->m_colorFill, QColor(175, 175, 175));
     }
+}
+
+void TestStackPages::teachWithAPlaceUnreadMovesNothing_data()
+{
+    QTest::addColumn<int>("group"); // the pick (0) or tape-pull (1) key
+    QTest::addColumn<int>("at");    // the place the copy holds as not held
+    QTest::newRow("pick key, pick offset unread") << 0 << InhaleX(5);
+    QTest::newRow("pick key, pin unread") << 0 << 936;
+    QTest::newRow("tape-pull key, pick offset unread") << 1 << InhaleX(5);
+    QTest::newRow("tape-pull key, pin unread") << 1 << 936;
+}
+
+// Stack 5's tape-pull place is held; its pick offset, or the pin's place,
+// is in the copy but not held (as after a restore left unanswered) and the
+// controller stays silent: either key refuses with the tip, before the
+// head moves, with no teaching dialog, nothing written and nothing marked.
+void TestStackPages::teachWithAPlaceUnreadMovesNothing()
+{
+    QFETCH(int, group);
+    QFETCH(int, at);
+    SetS32(*m_sim, StationX(5), 10000);
+    SetS32(*m_sim, StationX(5) + 4, 5000);
+    FakeOrient(1, 0.25, -0.50);
+    auto* page = Open<FormParamSetSysST>(kPageSysST);
+    QVERIFY(page);
+    QTRY_COMPARE(page->ValueButton(5, 2)->text(), QStringLiteral("100.00"));
+    QVERIFY(HoldSysValues(StationX(5), {10000, 5000}));
+    QVERIFY(HoldSysValues(InhaleX(5), {150, -200}));
+    QVERIFY(HoldSysValues(936, {1000, -500}));
+    QVERIFY(PutSysValuesNotHeld(at, {1, 2}));
+    m_link.window->m_bInnerParamSaved = true;
+    m_sim->ClearReceived();
+    OperatorWatch watch;
+    watch.Press(*m_sim, LinkSilent, [page, group] { page->CaptionButton(5, group)->click(); });
+    QCOMPARE(watch.dialogs.tips, QStringList{UnansweredTipText()});
+    QCOMPARE(watch.shown.names, QStringList());
+    QCOMPARE(m_orients.size(), 0);
+    QCOMPARE(MotionBlocks(*m_sim).size(), 0);
+    QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
+    QVERIFY(m_link.window->m_bInnerParamSaved);
+    QCOMPARE(page->CaptionButton(5, group)->m_colorFill, QColor(175, 175, 175));
 }
 
 void TestStackPages::teachMarksThePageOnlyWhenItWrote_data()
