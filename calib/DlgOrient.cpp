@@ -6,6 +6,7 @@
 
 #include "calib/CalibIds.h"
 #include "calib/PositionReadout.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgWaiting.h"
@@ -162,7 +163,7 @@ void DlgOrient::showEvent(QShowEvent* event)
         // centring moves relative to it.
         g_pMachine->Tables().ClearCurPos(kOffsetX, kOffsetWords);
         qint32 base[2];
-        g_pMachine->Tables().ReadS32s(7, kBaseX, base, 2);
+        g_pMachine->Tables().ReadS32s(ControllerIds::kPositionTable, kBaseX, base, 2);
         baseX = base[0];
         baseY = base[1];
     }

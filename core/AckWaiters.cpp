@@ -16,12 +16,13 @@ namespace {
 // then the payload.
 enum { kTypeAt = 4, kIdAt = 9, kPayloadAt = 11 };
 using ControllerIds::kBufferClearNumber;
+using ControllerIds::kComponentTable;
+using ControllerIds::kPositionTable;
 using ControllerIds::kSystemCommandTable;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypeCommand;
 using ControllerIds::kTypePatch;
 using ControllerIds::kTypePatches;
-enum : quint16 { kComponentTable = 3, kPositionTable = 7 };
 
 // How long a waiter sleeps between looks at its abort flag.
 constexpr int kAbortSliceMs = 20;

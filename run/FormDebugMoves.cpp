@@ -3,6 +3,7 @@
 
 #include "run/FormDebug.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
+using ControllerIds::kPositionTable;
+
 enum {
-    kPositionTable = 7,
     // Teaching kinds and reference tools of DlgOrient.
     kOrientPin = 121,
     kOrientStack = 122,

@@ -3,6 +3,7 @@
 
 #include "shell/FormSmt.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
@@ -45,9 +46,9 @@ void FormSmt::ShutDown()
     // (MachineMoves::SendLeaveCommand), so each goes out once, whichever
     // page was open, and a silent controller costs one set of waits.
     if (g_pMachine) {
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdPumpClose"), true);
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorClose"), true);
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdSendRunStatusEnd"), true);
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdPumpClose"), true);
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdMotorClose"), true);
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdSendRunStatusEnd"), true);
     }
     StopTimer();
 
