@@ -29,8 +29,6 @@ enum {
     kToolHead1 = 1,
     kToolHead2 = 2,
     kToolPin = 4,
-    // Machine origin: 150 ticks of 100 ms.
-    kOriginTickLimit = 150,
 };
 
 } // namespace
@@ -75,7 +73,7 @@ void FormDebug::btnMachineOriginClicked()
         return;
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
-    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.m_nTickLimit = DlgWaiting::kOriginReturnTicks;
     waiting.exec();
 }
 
