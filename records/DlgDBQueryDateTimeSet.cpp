@@ -76,7 +76,7 @@ void DlgDBQueryDateTimeSet::showEvent(QShowEvent* event)
 
 void DlgDBQueryDateTimeSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtnYear, tr("年"), kMinYear, kMaxYear, tr("参数设置不在范围内"),
+    EditWholeNumberField(this, m_pBtnYear, tr("年"), kPickerMinYear, kPickerMaxYear, tr("参数设置不在范围内"),
                          &m_nYear, kEmptyIsZero);
 }
 

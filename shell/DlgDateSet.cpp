@@ -52,7 +52,7 @@ qint32 DlgDateSet::DaysOfMonth() const
 
 void DlgDateSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kMinYear, kMaxYear,
+    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kPickerMinYear, kPickerMaxYear,
                          tr("参数设置不在范围内"), &m_nYear);
 }
 

@@ -12,6 +12,10 @@
 class AeroButton;
 class QWidget;
 
+// The years a picker's year field takes, bounds included.
+constexpr qint32 kPickerMinYear = 2010;
+constexpr qint32 kPickerMaxYear = 2099;
+
 // Runs the keypad over `key` for a value in [min, max]; `outOfRange` is the
 // caller's translated refusal text. True when *value changed.
 bool EditWholeNumberField(QWidget* parent, AeroButton* key, const QString& name, qint32 min,
