@@ -117,7 +117,7 @@ int Machine::OnSysTable(int subKind, const quint8* data, int len)
         std::fflush(stdout);
     }
     quint8 word[2] = {};
-    m_tables.Read(1, kSwitchWordAt, int(sizeof word), word);
+    m_tables.Read(kSysTableId, kSwitchWordAt, int(sizeof word), word);
     const quint16 switchWord = U16(word);
     const bool changed = s_lastSwitchWord.exchange(switchWord) != switchWord;
     if (changed || !m_bSysFlagsSeen) {
