@@ -22,7 +22,7 @@ enum : quint8 {
 enum : quint16 {
     kSysTableId = 1,           // system parameters
     kStatusTable = 2,          // status word, current component
-    kComponentTable = 3,       // the component the controller places next
+    kComponentTable = 3,       // component records
     kRunTable4 = 4,            // table 4 of the run
     kPositionTable = 7,        // head position (the motion block)
     kAlarmTable = 31,          // machine alarm
