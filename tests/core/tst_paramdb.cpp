@@ -337,13 +337,15 @@ void TestParamDb::commandsPresent()
 }
 
 // The program's sources: every folder of the tree but the tests, the
-// tools (ctrlsim speaks as the controller), the benchmarks, the documents
-// and resources, and any build tree inside it.
+// tools (ctrlsim speaks as the controller), the download tool (a program of
+// its own), the benchmarks, the documents and resources, and any build tree
+// inside it.
 static QStringList ProgramSources()
 {
     const QDir root(QStringLiteral(SMT_SOURCE_DIR));
-    const QStringList notProgram{QStringLiteral("tests"), QStringLiteral("tools"), QStringLiteral("bench"),
-                                 QStringLiteral("docs"), QStringLiteral("resources"), QStringLiteral("cmake")};
+    const QStringList notProgram{QStringLiteral("tests"),     QStringLiteral("tools"), QStringLiteral("downloader"),
+                                 QStringLiteral("bench"),     QStringLiteral("docs"),  QStringLiteral("resources"),
+                                 QStringLiteral("cmake")};
     QStringList files;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (notProgram.contains(folder) || root.exists(folder + QStringLiteral("/CMakeCache.txt")))
