@@ -5,6 +5,7 @@
 #include "calib/DlgOrient.h"
 
 #include "calib/CalibIds.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/MotionTools.h"
 #include "shell/AeroButton.h"
@@ -136,7 +137,7 @@ void DlgOrient::showEvent(QShowEvent* event)
         // centring moves relative to it.
         g_pMachine->Tables().ClearCurPos(kOffsetX, kOffsetWords);
         qint32 base[2];
-        g_pMachine->Tables().ReadS32s(7, kBaseX, base, 2);
+        g_pMachine->Tables().ReadS32s(ControllerIds::kPositionTable, kBaseX, base, 2);
         baseX = base[0];
         baseY = base[1];
     }

@@ -5,6 +5,7 @@
 #include "calib/DlgOrient.h"
 
 #include "calib/CalibIds.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
@@ -22,7 +23,8 @@ namespace {
 
 using CalibIds::kDownCamera;
 using CalibIds::kUpCamera;
-using MachineMoves::kCommandTable;
+using ControllerIds::kCommandTable;
+using ControllerIds::kPositionTable;
 enum { kCameraWaitTicks = 20 };
 
 bool UsesUpCamera(int kind)
@@ -112,7 +114,7 @@ void DlgOrient::btnAutoFindClicked()
         return;
     using FixedPoint::Hundredths;
     qint32 base[2];
-    g_pMachine->Tables().ReadS32s(7, 0, base, 2);
+    g_pMachine->Tables().ReadS32s(kPositionTable, 0, base, 2);
     // The offset shown and the centring count only for a move that went
     // out: one the controller never got (tip shown) or whose block it left
     // unanswered leaves the head, and so the result, where it was.

@@ -35,7 +35,6 @@ using CalibIds::kUpCamera;
 using ControllerIds::kSysTableId;
 enum { kMaxKernel = 50, kFactorDecimals = 6 };
 const QColor kOn(78, 173, 224, 255);
-const QColor kOff(175, 175, 175, 255);
 // Typed factors are held to 0.01..0.08 mm per pixel, compared at two
 // decimals cut toward zero: 0.085 passes, 0.09 is held at 0.08.
 constexpr qint64 kFactorFloor2 = 1;
@@ -44,7 +43,7 @@ constexpr qint64 kMicroPerHundredth = 10000;
 
 void Paint(AeroButton* key, bool on)
 {
-    key->m_colorFill = on ? kOn : kOff;
+    key->m_colorFill = on ? kOn : AeroButton::Grey();
     key->update();
 }
 

@@ -1,15 +1,15 @@
 #include "calib/JogKeys.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
-#include "shell/MachineMoves.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace {
 
-using MachineMoves::kCommandTable;
+using ControllerIds::kCommandTable;
 
 // In the order of Bind().
 const char* const kStepCommands[4] = {"CmdMotorStepYp", "CmdMotorStepYn", "CmdMotorStepXn",

@@ -3,6 +3,7 @@
 #include "core/ControllerIds.h"
 #include "core/ParamTables.h"
 #include "core/base/SmtLogging.h"
+#include "core/base/SmtMessage.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -12,16 +13,14 @@
 
 namespace {
 
-// Frame layout: 4 sync bytes, type, u16 payload length, u16 word A, u16 id,
-// then the payload.
-enum { kTypeAt = 4, kIdAt = 9, kPayloadAt = 11 };
 using ControllerIds::kBufferClearNumber;
+using ControllerIds::kComponentTable;
+using ControllerIds::kPositionTable;
 using ControllerIds::kSystemCommandTable;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypeCommand;
 using ControllerIds::kTypePatch;
 using ControllerIds::kTypePatches;
-enum : quint16 { kComponentTable = 3, kPositionTable = 7 };
 
 // How long a waiter sleeps between looks at its abort flag.
 constexpr int kAbortSliceMs = 20;
@@ -41,12 +40,13 @@ AckWaiters::AckWaiters(quint8* ackBlock, Clock clock)
 
 int AckWaiters::RecordFor(const quint8* frame, int len)
 {
-    if (!frame || len < kPayloadAt)
+    if (!frame || len < SmtMessage::kHeaderSize)
         return 0;
-    const quint8 type = frame[kTypeAt];
-    const quint16 id = quint16(frame[kIdAt] | frame[kIdAt + 1] << 8);
-    if (type == kTypeCommand && id == kSystemCommandTable && len >= kPayloadAt + 2
-        && quint16(frame[kPayloadAt] | frame[kPayloadAt + 1] << 8) == kBufferClearNumber)
+    const quint8* payload = frame + SmtMessage::kHeaderSize; // the payload follows the header
+    const quint8 type = frame[SmtMessage::kTypeAt];
+    const quint16 id = quint16(frame[SmtMessage::kIdAt] | frame[SmtMessage::kIdAt + 1] << 8);
+    if (type == kTypeCommand && id == kSystemCommandTable && len >= SmtMessage::kHeaderSize + 2
+        && quint16(payload[0] | payload[1] << 8) == kBufferClearNumber)
         return BufferClear;
     if (type == kTypePatch && id == kComponentTable)
         return Component;

@@ -21,6 +21,13 @@ enum : quint8 {
 // clear.
 enum : quint16 {
     kSysTableId = 1,           // system parameters
+    kStatusTable = 2,          // status word, current component
+    kComponentTable = 3,       // component records
+    kRunTable4 = 4,            // table 4 of the run
+    kPositionTable = 7,        // head position (the motion block)
+    kAlarmTable = 31,          // machine alarm
+    kAckTable = 32,            // acknowledgement records
+    kCommandTable = 50,        // commands sent by name
     kSystemCommandTable = 51,  // system commands
     kCheckNumber = 1,          // command of table 51: the self-check's check frame
     kClosingNumber = 2,        // command of table 51: the self-check's closing command

@@ -1,5 +1,6 @@
 #include "core/FramePacker.h"
 
+#include "core/ControllerIds.h"
 #include "core/base/SmtMessage.h"
 
 #include <QByteArray>
@@ -40,7 +41,7 @@ int PackPatch(quint16 id, quint16 wordA, int offset, const quint8* bytes, int co
     PutU16(p + 2, quint16(count));
     if (count > 0)
         std::memcpy(p + 4, bytes, size_t(count));
-    return Pack(0x82, id, wordA, p, payload.size(), out, outSize);
+    return Pack(ControllerIds::kTypePatch, id, wordA, p, payload.size(), out, outSize);
 }
 
 } // namespace FramePacker

@@ -1,5 +1,6 @@
 #include "core/MachineCommTest.h"
 
+#include "core/ControllerIds.h"
 #include "core/SerialChannel.h"
 #include "core/SerialPortFilter.h"
 #include "core/base/SmtMessage.h"
@@ -54,8 +55,8 @@ void MachineCommTest::SetPortList(const QStringList& ports)
 QByteArray MachineCommTest::TestFrame()
 {
     SmtMessage msg;
-    msg.type = 0x11;
-    msg.id = 50;
+    msg.type = ControllerIds::kTypeCommand;
+    msg.id = ControllerIds::kCommandTable;
     msg.len = 4;
     msg.data[0] = 42;
     msg.data[1] = 0;

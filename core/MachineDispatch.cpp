@@ -24,15 +24,13 @@
 namespace {
 
 // Table frames (class 0), machine frames (class 1), events (class 2).
+using ControllerIds::kAckTable;
+using ControllerIds::kAlarmTable;
+using ControllerIds::kPositionTable;
+using ControllerIds::kRunTable4;
+using ControllerIds::kStatusTable;
 using ControllerIds::kSysTableId;
-enum : quint16 {
-    kStatusId = 2,
-    kRunTable4Id = 4,
-    kCurPosId = 7,
-    kAlarmId = 31,
-    kAckId = 32,
-    kEventsId = 51,
-};
+enum : quint16 { kEventsId = 51 };
 
 // Event ids of the event list.
 enum : int { kEventMeasure = 3, kEventAtTarget = 6, kEventOrientCalib = 8 };
@@ -73,16 +71,16 @@ void Machine::DispatchMessage(SmtMessage* message)
     case 0:
         switch (message->id) {
         case kSysTableId: OnSysTable(subKind, data, len); break;
-        case kStatusId: OnStatusTable(subKind, data, len); break;
-        case kRunTable4Id: OnRunTable4(subKind, data, len); break;
-        case kCurPosId: OnRunTable7(subKind, data, len); break;
+        case kStatusTable: OnStatusTable(subKind, data, len); break;
+        case kRunTable4: OnRunTable4(subKind, data, len); break;
+        case kPositionTable: OnRunTable7(subKind, data, len); break;
         default: break;
         }
         break;
     case 1:
         switch (message->id) {
-        case kAlarmId: OnAlarmTable(subKind, data, len); break;
-        case kAckId: OnAckTable(subKind, data, len); break;
+        case kAlarmTable: OnAlarmTable(subKind, data, len); break;
+        case kAckTable: OnAckTable(subKind, data, len); break;
         default: break;
         }
         break;
@@ -105,7 +103,7 @@ int Machine::OnSysTable(int subKind, const quint8* data, int len)
         quint8* copy = m_tables.SysTable();
         std::array<quint8, ParamTables::kSysTableSize> before;
         std::memcpy(before.data(), copy, before.size());
-        if (m_tables.ApplyTo(1, subKind, data, len, [&](int position, const quint8*, int count) {
+        if (m_tables.ApplyTo(kSysTableId, subKind, data, len, [&](int position, const quint8*, int count) {
                 m_held.Receive(position, count, copy, before.data());
             }) < 0)
             return -1;
@@ -117,7 +115,7 @@ int Machine::OnSysTable(int subKind, const quint8* data, int len)
         std::fflush(stdout);
     }
     quint8 word[2] = {};
-    m_tables.Read(1, kSwitchWordAt, int(sizeof word), word);
+    m_tables.Read(kSysTableId, kSwitchWordAt, int(sizeof word), word);
     const quint16 switchWord = U16(word);
     const bool changed = s_lastSwitchWord.exchange(switchWord) != switchWord;
     if (changed || !m_bSysFlagsSeen) {
@@ -129,7 +127,7 @@ int Machine::OnSysTable(int subKind, const quint8* data, int len)
 
 int Machine::OnStatusTable(int subKind, const quint8* data, int len)
 {
-    if (m_tables.ApplyTo(2, subKind, data, len) < 0)
+    if (m_tables.ApplyTo(kStatusTable, subKind, data, len) < 0)
         return -1;
     if (subKind == ParamTables::NoData)
         return -2;
@@ -165,17 +163,17 @@ int Machine::OnStatusTable(int subKind, const quint8* data, int len)
 
 int Machine::OnRunTable4(int subKind, const quint8* data, int len)
 {
-    return m_tables.ApplyTo(4, subKind, data, len) < 0 ? -1 : 0;
+    return m_tables.ApplyTo(kRunTable4, subKind, data, len) < 0 ? -1 : 0;
 }
 
 int Machine::OnRunTable7(int subKind, const quint8* data, int len)
 {
-    return m_tables.ApplyTo(7, subKind, data, len) < 0 ? -1 : 0;
+    return m_tables.ApplyTo(kPositionTable, subKind, data, len) < 0 ? -1 : 0;
 }
 
 int Machine::OnAlarmTable(int subKind, const quint8* data, int len)
 {
-    if (m_tables.ApplyTo(31, subKind, data, len) < 0)
+    if (m_tables.ApplyTo(kAlarmTable, subKind, data, len) < 0)
         return -1;
     RaiseMachineAlarm();
     return 0;

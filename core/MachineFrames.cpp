@@ -21,13 +21,15 @@
 
 namespace {
 
+using ControllerIds::kComponentTable;
 using ControllerIds::kInhaleBytes;
 using ControllerIds::kStacks;
 using ControllerIds::kStationRecordBytes;
+using ControllerIds::kStatusTable;
 using ControllerIds::kSysTableId;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypePatches;
-enum : quint16 { kStatusTableId = 2, kComponentId = 3, kWordsId = 5, kVisionId = 6 };
+enum : quint16 { kWordsId = 5, kVisionId = 6 };
 
 bool ShortBuffer(const quint8* out, int size)
 {
@@ -93,7 +95,7 @@ int Machine::BuildEcFrame(S_EComponent* ec, quint8* out, int size)
     ec->Angle = qint16(angle);
     quint8 payload[S_EComponent::PAYLOAD_SIZE];
     ec->WritePayload(payload);
-    return FramePacker::PackPatch(kComponentId, 0, 0, payload, sizeof payload, out, size);
+    return FramePacker::PackPatch(kComponentTable, 0, 0, payload, sizeof payload, out, size);
 }
 
 int Machine::BuildVisualResultFrame(quint8* out, int size)
@@ -210,13 +212,13 @@ int Machine::BuildBoardPosFrame(qint32 x, qint32 y, quint8* out, int size) const
 {
     if (ShortBuffer(out, size))
         return -1;
-    const int offset = KnownParamAddr(QStringLiteral("CurBoardX"), kStatusTableId, "BuildBoardPosFrame");
+    const int offset = KnownParamAddr(QStringLiteral("CurBoardX"), kStatusTable, "BuildBoardPosFrame");
     if (offset < 0)
         return -1;
     quint8 xy[8];
     FramePacker::PutS32(xy, x);
     FramePacker::PutS32(xy + 4, y);
-    return FramePacker::PackPatch(kStatusTableId, 0, offset, xy, sizeof xy, out, size);
+    return FramePacker::PackPatch(kStatusTable, 0, offset, xy, sizeof xy, out, size);
 }
 
 int Machine::KnownParamAddr(const QString& name, int table, const char* who) const

@@ -17,12 +17,12 @@
 namespace {
 
 using ControllerIds::kInhaleBytes;
+using ControllerIds::kPositionTable;
 using ControllerIds::kStacks;
 using ControllerIds::kStationRecordBytes;
 using ControllerIds::kSysTableId;
 using ControllerIds::kTypePatches;
 using ControllerIds::kTypeRead;
-enum : quint16 { kPositionTableId = 7 };
 enum {
     kReadFrameLength = 21,
     kWaitMs = 500,
@@ -128,15 +128,15 @@ int Machine::SetDebugSpeed(const quint8* speed)
     if (!g_bOnline)
         return SendOffline;
     const QString name = QStringLiteral("CurDebugSpeed");
-    const int offset = KnownParamAddr(name, kPositionTableId, "SetDebugSpeed");
+    const int offset = KnownParamAddr(name, kPositionTable, "SetDebugSpeed");
     if (offset < 0 || !speed)
         return SendNotBuilt;
     quint8 payload[4];
     FramePacker::PutU16(payload, quint16(offset));
-    payload[2] = GetParamSize(name, kPositionTableId);
+    payload[2] = GetParamSize(name, kPositionTable);
     payload[3] = *speed;
     quint8 frame[100] = {};
-    const int len = FramePacker::Pack(kTypePatches, kPositionTableId, 0, payload, sizeof payload, frame,
+    const int len = FramePacker::Pack(kTypePatches, kPositionTable, 0, payload, sizeof payload, frame,
                                       sizeof frame);
     if (len < 1)
         return SendNotBuilt;

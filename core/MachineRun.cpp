@@ -1,6 +1,7 @@
 // Run control on the GUI thread: run, step, stop, unloading the work file,
 // the counters and the resume point.
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 
 #include "core/MachineEcSendThread.h"
@@ -16,7 +17,7 @@
 #include <QThread>
 
 namespace {
-const int kCommandTable = 50;
+using ControllerIds::kCommandTable;
 // How long leaving the run page waits for the stopped block after its
 // stop: as long as the stop itself waits for its acknowledgement.
 const int kStoppedBlockWaitMs = 1000;

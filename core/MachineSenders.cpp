@@ -24,10 +24,11 @@ namespace {
 
 using ControllerIds::kAlarmNoAnswer;
 using ControllerIds::kBufferClearNumber;
+using ControllerIds::kCommandTable;
+using ControllerIds::kPositionTable;
 using ControllerIds::kSystemCommandTable;
 using ControllerIds::kTypeBlock;
 using ControllerIds::kTypeCommand;
-enum : quint16 { kDebugBlockId = 7 };
 enum { kCmdFrameLength = 21, kNamedCmdWaitMs = 1000, kValueCmdWaitMs = 500, kShortWaitMs = 500 };
 
 void TimeoutLine(const char* line)
@@ -232,7 +233,7 @@ int Machine::SendDebugFrame(const S_DebugBlock* block)
     payload[18] = block->nSpare[0];
     payload[19] = block->nSpare[1];
     quint8 frame[sizeof payload + 17] = {};
-    const int len = FramePacker::Pack(kTypeBlock, kDebugBlockId, 0, payload, int(sizeof payload), frame,
+    const int len = FramePacker::Pack(kTypeBlock, kPositionTable, 0, payload, int(sizeof payload), frame,
                                       sizeof frame);
     if (len < 1)
         return SendNotBuilt;
@@ -276,12 +277,12 @@ int Machine::MoveToFarPos()
     const int blockSent = SendDebugFrame(&block);
     if (blockSent < 0)
         return blockSent;
-    return SendMachineSingleCmd(50, QStringLiteral("CmdToSetPos"), true);
+    return SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdToSetPos"), true);
 }
 
 int Machine::SaveToSysFile()
 {
-    return SendMachineSingleCmd(50, QStringLiteral("CmdSaveToSysFile"), true);
+    return SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSaveToSysFile"), true);
 }
 
 int Machine::OnAckTable(int subKind, const quint8* data, int len)

@@ -12,6 +12,7 @@
 namespace {
 
 using ControllerIds::kSwitchWordAt; // word 23
+using ControllerIds::kSysTableId;
 
 } // namespace
 
@@ -23,7 +24,7 @@ void Machine::DecodeStatus()
 void Machine::DecodeSysFlags()
 {
     quint8 word[2] = {};
-    m_tables.Read(1, kSwitchWordAt, int(sizeof word), word);
+    m_tables.Read(kSysTableId, kSwitchWordAt, int(sizeof word), word);
     m_status.DecodeSysFlags(quint16(word[0] | word[1] << 8));
 }
 
@@ -55,7 +56,7 @@ bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
     if (tool == 2 || tool == 3) {
         const int at = SysPlaceOf(tool == 2 ? QStringLiteral("PasteHeadX_1") : QStringLiteral("LaserX"));
         if (at >= 0)
-            m_tables.ReadS32s(1, at, ref, 2);
+            m_tables.ReadS32s(kSysTableId, at, ref, 2);
     }
     return qint64(x) - ref[0] >= 0 && qint64(y) - ref[1] >= 0;
 }

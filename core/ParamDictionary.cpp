@@ -1,5 +1,7 @@
 #include "core/ParamDictionary.h"
 
+#include "core/ControllerIds.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -64,7 +66,7 @@ ParamDictionary::TableKind ParamDictionary::KindOf(int table)
         return KindNumeric;
     if (table >= 30 && table <= 32)
         return KindStatus;
-    if (table == 50 || table == 51)
+    if (table == ControllerIds::kCommandTable || table == ControllerIds::kSystemCommandTable)
         return KindCommand;
     return KindNone;
 }

@@ -1,11 +1,20 @@
 #include "core/ParamTables.h"
 
+#include "core/ControllerIds.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 
 #include <cstring>
 
 namespace {
+
+using ControllerIds::kAckTable;
+using ControllerIds::kAlarmTable;
+using ControllerIds::kPositionTable;
+using ControllerIds::kRunTable4;
+using ControllerIds::kStatusTable;
+using ControllerIds::kSysTableId;
 
 qint16 S16(const quint8* p)
 {
@@ -32,7 +41,7 @@ bool Patch(quint8* copy, int size, int stride, int position, const quint8* bytes
 // blocks are read on the receive loop (the latter under the waiters' lock).
 bool UnderBlockLock(int table)
 {
-    return table == 2 || table == 4 || table == 7;
+    return table == kStatusTable || table == kRunTable4 || table == kPositionTable;
 }
 
 } // namespace
@@ -109,12 +118,12 @@ const quint8* ParamTables::Copy(int table, int* size, int* stride) const
     const quint8* copy = nullptr;
     int n = 0, s = 1;
     switch (table) {
-    case 1: copy = m_sysTable; n = kSysTableSize; s = 1; break;
-    case 2: copy = m_status; n = kStatusSize; s = kStatusSize; break;
-    case 4: copy = m_runTable4; n = kRunTable4Size; s = kRunTable4Size; break;
-    case 7: copy = m_curPos; n = kCurPosSize; s = kCurPosSize; break;
-    case 31: copy = m_alarmBlock; n = kAlarmSize; s = kAlarmSize; break;
-    case 32: copy = m_ackBlock; n = kAckSize; s = 4; break;
+    case kSysTableId: copy = m_sysTable; n = kSysTableSize; s = 1; break;
+    case kStatusTable: copy = m_status; n = kStatusSize; s = kStatusSize; break;
+    case kRunTable4: copy = m_runTable4; n = kRunTable4Size; s = kRunTable4Size; break;
+    case kPositionTable: copy = m_curPos; n = kCurPosSize; s = kCurPosSize; break;
+    case kAlarmTable: copy = m_alarmBlock; n = kAlarmSize; s = kAlarmSize; break;
+    case kAckTable: copy = m_ackBlock; n = kAckSize; s = 4; break;
     default: break;
     }
     if (size)
@@ -130,14 +139,14 @@ int ParamTables::ApplyTo(int table, int subKind, const quint8* data, int len, co
     quint8* copy = Copy(table, &size, &stride);
     if (!copy)
         return -1;
-    QMutexLocker sysLock(table == 1 ? m_sysLock : nullptr);
+    QMutexLocker sysLock(table == kSysTableId ? m_sysLock : nullptr);
     QMutexLocker blockLock(UnderBlockLock(table) ? &m_blockLock : nullptr);
     return Apply(copy, size, stride, subKind, data, len, visit);
 }
 
 bool ParamTables::Read(int table, int offset, int size, quint8* out) const
 {
-    if (table != 1 && table != 2 && table != 4 && table != 7)
+    if (table != kSysTableId && table != kStatusTable && table != kRunTable4 && table != kPositionTable)
         return false;
     int copySize = 0;
     const quint8* copy = Copy(table, &copySize);
@@ -146,7 +155,7 @@ bool ParamTables::Read(int table, int offset, int size, quint8* out) const
                    << "outside a copy of" << copySize << "bytes";
         return false;
     }
-    QMutexLocker sysLock(table == 1 ? m_sysLock : nullptr);
+    QMutexLocker sysLock(table == kSysTableId ? m_sysLock : nullptr);
     QMutexLocker blockLock(UnderBlockLock(table) ? &m_blockLock : nullptr);
     std::memcpy(out, copy + offset, size_t(size));
     return true;

@@ -4,6 +4,7 @@
 
 #include "edit/FormFileEditView.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
@@ -70,9 +71,9 @@ void FormFileEditView::btnNewClicked()
         return;
     SetCursorFromTable(kind);
     if (kind == TABLE_EC) {
-        g_pMachine->SendRMachineParam(7, QStringLiteral("StartX"), 8, true);
+        g_pMachine->SendRMachineParam(ControllerIds::kPositionTable, QStringLiteral("StartX"), 8, true);
         qint32 pos[2];
-        g_pMachine->Tables().ReadS32s(7, 0, pos, 2);
+        g_pMachine->Tables().ReadS32s(ControllerIds::kPositionTable, 0, pos, 2);
         const qint64 x = qint64(pos[0]) - origin[0];
         const qint64 y = qint64(pos[1]) - origin[1];
         program->AddEcAtPosition(QPoint(int(qBound<qint64>(0, x, INT_MAX)), int(qBound<qint64>(0, y, INT_MAX))));

@@ -87,7 +87,7 @@ void FormRecordEditor::InitRecord(int count)
     connect(m_pBtnNo, &QAbstractButton::clicked, this, &FormRecordEditor::btnNoClicked);
     ConnectFields();
     if (m_bPowerMotors && !g_pMachine->IsMotorOpen())
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
+        MachineMoves::SendWaited("CmdMotorOpen");
 }
 
 void FormRecordEditor::UpdateNavButtons()

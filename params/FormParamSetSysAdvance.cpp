@@ -45,7 +45,7 @@ FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
             &FormParamSetSysAdvance::btnBackupRestoreClicked);
     connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormParamSetSysAdvance::btnSaveClicked);
     if (g_pMachine) {
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
+        MachineMoves::SendWaited("CmdMotorOpen");
         m_strCurPort = QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
                            .value(QStringLiteral("SerialComm/port"))
                            .toString();

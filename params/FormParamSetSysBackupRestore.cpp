@@ -1,5 +1,6 @@
 #include "params/FormParamSetSysBackupRestore.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
@@ -108,7 +109,7 @@ void FormParamSetSysBackupRestore::btnRestoreSysSetClicked()
     }
     ShowOperatorTip(tr("系统设置恢复已完成"));
     if (g_pMachine) {
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdMachineReset"), true);
         g_pMachine->ClearCurPos();
     }
     if (!g_pFormSmt)
@@ -136,14 +137,16 @@ void FormParamSetSysBackupRestore::btnRestoreFactorySetClicked()
     // unanswered; the restore is said to be done only when both were
     // acknowledged. A reset never written leaves the machine as one left
     // unanswered does (the reset still requested), with the refusal's tip.
-    const int restore = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdRestorFactoryFile"), true);
+    const int restore =
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdRestorFactoryFile"), true);
     if (RefusedNotWritten(restore))
         return;
     // Answered or not, the controller may now hold its factory table: the
     // copy's bytes are no longer its own until they are read again.
     g_pMachine->ForgetSysBytes(0, ParamTables::kSysTableSize);
     QThread::msleep(50);
-    const int reset = g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMachineReset"), true);
+    const int reset =
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdMachineReset"), true);
     QThread::msleep(50);
     g_pMachine->ClearCurPos();
     if (g_pFormSmt)

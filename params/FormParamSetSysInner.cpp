@@ -19,7 +19,6 @@ bool FormParamSetSysInner::s_bCoderShown = false;
 bool FormParamSetSysInner::s_bBlinkPhase = false;
 
 namespace {
-const QColor kSaveGrey(175, 175, 175);
 const QColor kSaveYellow(255, 255, 0);
 } // namespace
 
@@ -118,9 +117,9 @@ void FormParamSetSysInner::BlinkSave()
 {
     const bool saved = !g_pFormSmt || g_pFormSmt->m_bInnerParamSaved;
     if (saved) {
-        m_pBtnSave->m_colorFill = kSaveGrey;
+        m_pBtnSave->m_colorFill = AeroButton::Grey();
     } else {
-        m_pBtnSave->m_colorFill = s_bBlinkPhase ? kSaveYellow : kSaveGrey;
+        m_pBtnSave->m_colorFill = s_bBlinkPhase ? kSaveYellow : AeroButton::Grey();
         s_bBlinkPhase = !s_bBlinkPhase;
     }
     m_pBtnSave->update();

@@ -23,7 +23,6 @@ bool FormParamSetSysVacuum::s_bSaveBlink = false;
 namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kGreen(0, 255, 0);
-const QColor kGrey(175, 175, 175);
 const char* const kTestKeys[] = {"PTstCon%1", "VTst%1", "PTstCur%1"};
 } // namespace
 
@@ -119,9 +118,9 @@ void FormParamSetSysVacuum::Refresh()
     ShowHead(m_pBtnVacuum2, 2, g_pMachine->IsTst2Vacuu());
     const bool saved = !g_pFormSmt || g_pFormSmt->m_bVacuumParamSaved;
     if (saved) {
-        m_pBtnSave->m_colorFill = kGrey;
+        m_pBtnSave->m_colorFill = AeroButton::Grey();
     } else {
-        m_pBtnSave->m_colorFill = s_bSaveBlink ? kYellow : kGrey;
+        m_pBtnSave->m_colorFill = s_bSaveBlink ? kYellow : AeroButton::Grey();
         s_bSaveBlink = !s_bSaveBlink;
     }
     m_pBtnSave->update();

@@ -6,7 +6,7 @@ namespace StackTeachMarks {
 
 void Mark(AeroButton* button, bool touched)
 {
-    button->m_colorFill = touched ? QColor(0, 0, 255) : QColor(175, 175, 175);
+    button->m_colorFill = touched ? QColor(0, 0, 255) : AeroButton::Grey();
     button->update();
 }
 

@@ -76,7 +76,7 @@ void DlgDBQueryDateTimeSet::showEvent(QShowEvent* event)
 
 void DlgDBQueryDateTimeSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtnYear, tr("年"), kMinYear, kMaxYear, &m_nYear, kEmptyIsZero);
+    EditWholeNumberField(this, m_pBtnYear, tr("年"), kPickerMinYear, kPickerMaxYear, &m_nYear, kEmptyIsZero);
 }
 
 void DlgDBQueryDateTimeSet::btnMonthClicked()

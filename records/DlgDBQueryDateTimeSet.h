@@ -18,9 +18,6 @@ class DlgDBQueryDateTimeSet : public FramedDialog
 {
     Q_OBJECT
 public:
-    static constexpr qint32 kMinYear = 2010;
-    static constexpr qint32 kMaxYear = 2099;
-
     explicit DlgDBQueryDateTimeSet(QWidget* parent = nullptr);
     ~DlgDBQueryDateTimeSet() override;
 

@@ -16,7 +16,7 @@
 namespace {
 
 enum { kEventEmergencyHandled = 1 };
-enum { kPollMs = 500, kOriginReturnTicks = 150 };
+enum { kPollMs = 500 };
 
 void SetEmergencyDlgAllowed(bool allowed)
 {
@@ -90,7 +90,7 @@ void DlgEmergencyStop::btnMOriginClicked()
     g_pMachine->ClearCurPos();
 
     DlgWaiting waiting(this);
-    waiting.m_nTickLimit = kOriginReturnTicks;
+    waiting.m_nTickLimit = DlgWaiting::kOriginReturnTicks;
     waiting.m_strText.clear();
     waiting.exec();
     const bool reached = waiting.Arrived();

@@ -2,6 +2,7 @@
 
 #include "ui_FormDebug.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using MachineMoves::kCommandTable;
+using ControllerIds::kCommandTable;
 
 void SendNotWaited(const char* command)
 {

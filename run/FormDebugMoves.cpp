@@ -3,6 +3,7 @@
 
 #include "run/FormDebug.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-enum {
-    kPositionTable = 7,
-    // Machine origin: 150 ticks of 100 ms.
-    kOriginTickLimit = 150,
-};
+using ControllerIds::kPositionTable;
 
 } // namespace
 
@@ -65,7 +62,7 @@ void FormDebug::btnMachineOriginClicked()
         return;
     g_pMachine->ClearCurPos();
     DlgWaiting waiting(this);
-    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.m_nTickLimit = DlgWaiting::kOriginReturnTicks;
     waiting.exec();
 }
 

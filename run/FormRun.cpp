@@ -4,6 +4,7 @@
 
 #include "run/FormRun.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using MachineMoves::kCommandTable;
+using ControllerIds::kCommandTable;
 
 void LogFileEvent(int content, const QString& words, const QString& file)
 {

@@ -28,7 +28,6 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kYellow(255, 255, 0);
-const QColor kGrey(175, 175, 175);
 const int kPagingKeyWidth = 64;
 
 // What the state display drew last, across run pages.
@@ -232,11 +231,11 @@ void FormRun::RefreshStateDisplay()
         s_bLampDrawn = m->IsDLampOn();
         SetLampIcon(s_bLampDrawn);
     }
-    Paint(m_pBtnRun, running ? kGreen : paused ? kYellow : kGrey);
+    Paint(m_pBtnRun, running ? kGreen : paused ? kYellow : AeroButton::Grey());
     m_pBtnStop->setText(running ? tr("暂停") : tr("停止"));
     if (stepping != s_bStepDrawn) {
         s_bStepDrawn = stepping;
-        Paint(m_pBtnStep, stepping ? kGreen : kGrey);
+        Paint(m_pBtnStep, stepping ? kGreen : AeroButton::Grey());
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 
 namespace {
-const QColor kGrey(175, 175, 175);
 const QColor kPressed(78, 173, 224);
 const QColor kDisabledPlate(150, 150, 150);
 const QColor kDisabledText(222, 222, 222);
@@ -38,10 +37,10 @@ void AeroButton::InitLook()
     EnsureImageResources();
     m_bHovered = false;
     m_bPressed = false;
-    m_colorFill = kGrey;
+    m_colorFill = Grey();
     m_colorText = Qt::black;
-    m_colorSpare1 = kGrey;
-    m_colorSpare2 = kGrey;
+    m_colorSpare1 = Grey();
+    m_colorSpare2 = Grey();
     m_colorSpare3 = Qt::white;
     m_dOpacity = 0.65;
     m_nRoundness = 8;

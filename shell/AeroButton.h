@@ -28,6 +28,9 @@ public:
     static Layout ComputeLayout(int width, int height, bool hasIcon, bool emptyText,
                                 int iconPart, int textPart);
 
+    // The grey of a key's plate at rest, the fill every key starts with.
+    static QColor Grey() { return QColor(175, 175, 175); }
+
     // Plate colour and caption colour for the current state.
     QColor PlateColor() const;
 

@@ -52,7 +52,7 @@ qint32 DlgDateSet::DaysOfMonth() const
 
 void DlgDateSet::btnYearClicked()
 {
-    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kMinYear, kMaxYear, &m_nYear);
+    EditWholeNumberField(this, m_pBtns[BtnYear], tr("年"), kPickerMinYear, kPickerMaxYear, &m_nYear);
 }
 
 void DlgDateSet::btnMonthClicked()

@@ -15,8 +15,6 @@ class DlgDateSet : public FramedDialog
     Q_OBJECT
 public:
     enum { BtnMonth, BtnDay, BtnYear, BtnCancel, BtnOk, BtnCount };
-    static constexpr qint32 kMinYear = 2010;
-    static constexpr qint32 kMaxYear = 2099;
 
     explicit DlgDateSet(QWidget* parent = nullptr);
     ~DlgDateSet() override;

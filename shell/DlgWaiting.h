@@ -19,6 +19,8 @@ class DlgWaiting : public QDialog
     Q_OBJECT
 public:
     enum { ModeShowPosition = 500, ModeKeepCaption = 501 };
+    // The return to the machine origin is waited for up to 150 ticks.
+    enum { kOriginReturnTicks = 150 };
 
     explicit DlgWaiting(QWidget* parent = nullptr);
     ~DlgWaiting() override;

@@ -12,6 +12,10 @@
 class AeroButton;
 class QWidget;
 
+// The years a picker's year field takes, bounds included.
+constexpr qint32 kPickerMinYear = 2010;
+constexpr qint32 kPickerMaxYear = 2099;
+
 // Runs the keypad over `key` for a value in [min, max]; an entry outside
 // is refused with the range tip and the prompt (RangeTip.h). True when
 // *value changed.

@@ -23,7 +23,7 @@
 namespace {
 
 const char kVersion[] = "2.5";
-enum { kClockMs = 500, kResetMs = 100, kOriginTickLimit = 150 };
+enum { kClockMs = 500, kResetMs = 100 };
 
 QFont MenuFont()
 {
@@ -225,7 +225,7 @@ void FormMain::CarryOutReset()
     if (!MachineMoves::SendKeyMove("CmdToOrigZeroV"))
         return;
     DlgWaiting waiting(nullptr);
-    waiting.m_nTickLimit = kOriginTickLimit;
+    waiting.m_nTickLimit = DlgWaiting::kOriginReturnTicks;
     waiting.exec();
 }
 

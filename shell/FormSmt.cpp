@@ -1,6 +1,7 @@
 #include "shell/FormSmt.h"
 
 #include "core/EventLogInfo.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"
 #include "shell/AeroButton.h"
@@ -81,7 +82,7 @@ void FormSmt::AttachMachine()
 {
     if (!g_pMachine)
         return;
-    g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, false);
+    g_pMachine->SendRMachineParam(ControllerIds::kStatusTable, QStringLiteral("CurStatus"), 4, false);
     connect(g_pMachine, &Machine::VisualEcCalib, this, &FormSmt::OnVisualEcCalib,
             Qt::UniqueConnection);
     connect(g_pMachine, &Machine::VisualMachineOrientCalib, this,
@@ -265,6 +266,6 @@ bool FormSmt::PositionWords(qint32 words[4])
 {
     if (!g_pMachine)
         return false;
-    g_pMachine->Tables().ReadS32s(7, 0, words, 4);
+    g_pMachine->Tables().ReadS32s(ControllerIds::kPositionTable, 0, words, 4);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "shell/FormSmt.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/MachineComm.h"

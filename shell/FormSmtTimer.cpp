@@ -10,7 +10,6 @@
 
 namespace {
 const QColor kAlarmRed(255, 0, 0);
-const QColor kAlarmGrey(175, 175, 175);
 } // namespace
 
 void FormSmt::PollPageParams(const S_PageEntry& entry)
@@ -38,10 +37,10 @@ void FormSmt::Tick()
     if (alarms) {
         m_bBlinking = true;
         m_bBlinkPhase = !m_bBlinkPhase;
-        m_pBtnAlarm->m_colorFill = m_bBlinkPhase ? kAlarmRed : kAlarmGrey;
+        m_pBtnAlarm->m_colorFill = m_bBlinkPhase ? kAlarmRed : AeroButton::Grey();
         m_pBtnAlarm->update();
     } else if (m_bBlinking) {
-        m_pBtnAlarm->m_colorFill = kAlarmGrey;
+        m_pBtnAlarm->m_colorFill = AeroButton::Grey();
         m_pBtnAlarm->update();
         m_bBlinking = false;
     }

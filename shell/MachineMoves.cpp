@@ -1,5 +1,6 @@
 #include "shell/MachineMoves.h"
 
+#include "core/ControllerIds.h"
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
 #include "core/MotionTools.h"
@@ -12,6 +13,8 @@
 namespace MachineMoves {
 
 namespace {
+
+using ControllerIds::kCommandTable;
 
 // The block's result: >= 0 acknowledged, Machine::SendNoAnswer written and
 // left unanswered, any other negative result never written.

@@ -12,8 +12,6 @@
 
 namespace MachineMoves {
 
-enum { kCommandTable = 50 };
-
 // The command's result; Machine::SendOffline without a machine.
 int SendWaited(const char* command);
 

@@ -5,6 +5,7 @@
 #include "program/ProgramFileEditMgr.h"
 #include "shell/ConversionWriter.h"
 #include "shell/FormSmt.h"
+#include "shell/MachineMoves.h"
 #include "shell/SysParamsSave.h"
 
 #include <QCoreApplication>
@@ -60,5 +61,5 @@ bool MachinePageSaver::SaveSysParams()
 void MachinePageSaver::OpenMotors()
 {
     if (g_pMachine && !g_pMachine->IsMotorOpen())
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
+        MachineMoves::SendWaited("CmdMotorOpen");
 }

@@ -18,7 +18,6 @@ bool ProgramTablesPage::s_bBlinkPhase = false;
 
 namespace {
 
-const QColor kFaceGrey(175, 175, 175);
 const QColor kFaceYellow(255, 255, 0);
 
 } // namespace
@@ -252,10 +251,10 @@ void ProgramTablesPage::timerEvent(QTimerEvent* event)
     if (event->timerId() != m_nTimerId || !m_pBtnSave)
         return;
     if (IsWorkSaved()) {
-        m_pBtnSave->m_colorFill = kFaceGrey;
+        m_pBtnSave->m_colorFill = AeroButton::Grey();
     } else {
         s_bBlinkPhase = !s_bBlinkPhase;
-        m_pBtnSave->m_colorFill = s_bBlinkPhase ? kFaceGrey : kFaceYellow;
+        m_pBtnSave->m_colorFill = s_bBlinkPhase ? AeroButton::Grey() : kFaceYellow;
     }
     m_pBtnSave->update();
 }

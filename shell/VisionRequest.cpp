@@ -113,7 +113,7 @@ bool VisionRequestHandler::Answer(float angle, const int size[2], bool captureOk
         return false;
     const bool stopForCamera = !captureOk && g_pMachine->IsVisuCalibOpen();
     if (stopForCamera)
-        g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdStop"), true);
+        g_pMachine->SendMachineSingleCmd(ControllerIds::kCommandTable, QStringLiteral("CmdStop"), true);
     const bool detectOn = g_pMachine->IsVisualDetectOpen();
     if (!g_pMachine->LoadMgr())
         return stopForCamera;

@@ -28,7 +28,7 @@ bool CameraDevice::Open()
         return true;
     }
     QString error;
-    m_pCapture = OpenVideoSource(0, kWidth, kHeight, &error);
+    m_pCapture = OpenVideoSource(0, CameraFrame::kWidth, CameraFrame::kHeight, &error);
     if (!m_pCapture) {
         qWarning().noquote() << "camera:" << error;
         return false;
@@ -62,19 +62,19 @@ int CameraDevice::QueryFrame()
         cv::cvtColor(raw, raw, cv::COLOR_BGRA2BGR);
     else if (raw.type() != CV_8UC3)
         return -2;
-    if (raw.cols != kWidth || raw.rows != kHeight)
-        cv::resize(raw, raw, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_LINEAR);
+    if (raw.cols != CameraFrame::kWidth || raw.rows != CameraFrame::kHeight)
+        cv::resize(raw, raw, cv::Size(CameraFrame::kWidth, CameraFrame::kHeight), 0, 0, cv::INTER_LINEAR);
     m_frame = raw;
     return 0;
 }
 
 void CameraDevice::CopyFrame(unsigned char* buffer, int* length) const
 {
-    const int rowBytes = kWidth * 3;
-    for (int y = 0; y < kHeight; ++y)
+    const int rowBytes = CameraFrame::kWidth * 3;
+    for (int y = 0; y < CameraFrame::kHeight; ++y)
         std::memcpy(buffer + y * rowBytes, m_frame.ptr(y), rowBytes);
     if (length)
-        *length = kFrameBytes;
+        *length = CameraFrame::kBytes;
 }
 
 int CameraDevice::ReadFrame(unsigned char* buffer, int* length)

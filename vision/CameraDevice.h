@@ -5,6 +5,7 @@
 // in the environment the device serves synthetic frames instead (SimCamera).
 // A real device is read through the capture plugin (VideoSourcePlugin.h).
 
+#include "vision/CameraFrame.h"
 #include "vision/SimCamera.h"
 
 #include <atomic>
@@ -16,10 +17,6 @@ class VideoSource;
 class CameraDevice
 {
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 480;
-    static constexpr int kFrameBytes = kWidth * kHeight * 3;
-
     CameraDevice();
     ~CameraDevice();
     CameraDevice(const CameraDevice&) = delete;

@@ -1,5 +1,7 @@
 #include "vision/ImagePrimitives.h"
 
+#include "vision/CameraFrame.h"
+
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -26,7 +28,7 @@ void Morph(cv::Mat& image, unsigned char size, int operation)
 
 ImagePrimitives::ImagePrimitives()
     : m_pCamera(std::make_unique<CameraDevice>()),
-      m_pFrameBuf(new unsigned char[CameraDevice::kFrameBytes]())
+      m_pFrameBuf(new unsigned char[CameraFrame::kBytes]())
 {
 }
 

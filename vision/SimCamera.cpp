@@ -110,7 +110,7 @@ bool SimCamera::Render(int channel, cv::Mat& frame)
             readyUs = m_nClockStartUs + m_nLastTick * interval;
         }
         if (!m_bReadFails) {
-            frame.create(kHeight, kWidth, CV_8UC3);
+            frame.create(CameraFrame::kHeight, CameraFrame::kWidth, CV_8UC3);
             frame.setTo(cv::Scalar::all(kDark));
             if (channel == 1)
                 DrawDown(frame);
@@ -126,7 +126,7 @@ bool SimCamera::Render(int channel, cv::Mat& frame)
 
 void SimCamera::DrawUp(cv::Mat& frame, const SimComponent& c) const
 {
-    const cv::RotatedRect body(cv::Point2f(kWidth / 2 + c.offsetX, kHeight / 2 - c.offsetY),
+    const cv::RotatedRect body(cv::Point2f(CameraFrame::kWidth / 2 + c.offsetX, CameraFrame::kHeight / 2 - c.offsetY),
                                cv::Size2f(c.width, c.height), c.angle);
     cv::Point2f corners[4];
     body.points(corners);
@@ -142,10 +142,10 @@ void SimCamera::DrawDown(cv::Mat& frame) const
         return;
     const double pxPerUnit = 0.01 / m_dFactorDown;   // units are 0.01 mm
     for (const SimMark& m : m_marks) {
-        const double x = kWidth / 2 + (m.x - m_nHeadX) * pxPerUnit;
-        const double y = kHeight / 2 - (m.y - m_nHeadY) * pxPerUnit;
+        const double x = CameraFrame::kWidth / 2 + (m.x - m_nHeadX) * pxPerUnit;
+        const double y = CameraFrame::kHeight / 2 - (m.y - m_nHeadY) * pxPerUnit;
         const double r = m.diameter * pxPerUnit / 2;
-        if (x + r < 0 || y + r < 0 || x - r > kWidth || y - r > kHeight)
+        if (x + r < 0 || y + r < 0 || x - r > CameraFrame::kWidth || y - r > CameraFrame::kHeight)
             continue;
         cv::circle(frame, cv::Point(cvRound(x * kSubPixel), cvRound(y * kSubPixel)),
                    cvRound(r * kSubPixel), cv::Scalar::all(kBright), cv::FILLED, cv::LINE_8,

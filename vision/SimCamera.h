@@ -12,6 +12,8 @@
 //    before each down-camera frame.
 // The scene may be changed from any thread while frames are drawn.
 
+#include "vision/CameraFrame.h"
+
 #include <QMutex>
 #include <QVector>
 #include <opencv2/core.hpp>
@@ -37,8 +39,6 @@ struct SimMark
 class SimCamera
 {
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 480;
     static constexpr unsigned char kDark = 30;
     static constexpr unsigned char kBright = 230;
 

@@ -45,8 +45,8 @@ void VisionProcessor::SelectCamera(int n)
 bool VisionProcessor::StoreFrame(cv::Mat& image)
 {
     m_pCamera->CopyFrame(m_pFrameBuf.get(), &m_nFrameLen);
-    cv::Mat frame(CameraDevice::kHeight, CameraDevice::kWidth, CV_8UC3, m_pFrameBuf.get(),
-                  CameraDevice::kWidth * 3);
+    cv::Mat frame(CameraFrame::kHeight, CameraFrame::kWidth, CV_8UC3, m_pFrameBuf.get(),
+                  CameraFrame::kWidth * 3);
     if (frame.cols > frame.rows)
         frame = frame(cv::Rect((frame.cols - frame.rows) / 2, 0, frame.rows, frame.rows));
     else if (frame.rows > frame.cols)

@@ -2,6 +2,7 @@
 
 #include "core/base/SmtLogging.h"
 #include "core/EventLogInfo.h"
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 
 #include <QDebug>
@@ -9,7 +10,7 @@
 
 namespace {
 std::atomic<VisionHost*> g_host{nullptr};
-constexpr int kCommandTable = 50;
+using ControllerIds::kCommandTable;
 }
 
 VisionHost::~VisionHost() = default;

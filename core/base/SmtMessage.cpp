@@ -47,13 +47,13 @@ int SmtMessage::PackFrame(unsigned char* out, int outSize)
     if (!out || outSize < total || int(len) > kMaxPayload)
         return 0;
     std::memcpy(out, head, 4);
-    out[4] = type;
+    out[kTypeAt] = type;
     putLe16(lenBytes, len);
     putLe16(wordABytes, wordA);
     putLe16(idBytes, id);
-    std::memcpy(out + 5, lenBytes, 2);
-    std::memcpy(out + 7, wordABytes, 2);
-    std::memcpy(out + 9, idBytes, 2);
+    std::memcpy(out + kLenAt, lenBytes, 2);
+    std::memcpy(out + kWordAAt, wordABytes, 2);
+    std::memcpy(out + kIdAt, idBytes, 2);
     std::memcpy(out + kHeaderSize, data, len);
     checksum = PayloadSum();
     putLe16(checksumBytes, checksum);
@@ -89,7 +89,7 @@ int Read(QByteArray& buffer, const Take& take, const std::function<void()>& allo
             ++pos;
             continue;
         }
-        const int n = getLe16(p + 5);
+        const int n = getLe16(p + SmtMessage::kLenAt);
         if (n > SmtMessage::kMaxPayload) {
             // Cannot be a frame of ours: treat as a lost sync.
             ++pos;
@@ -108,13 +108,13 @@ int Read(QByteArray& buffer, const Take& take, const std::function<void()>& allo
             break;
         }
         std::memcpy(msg->head, p, 4);
-        msg->type = p[4];
-        std::memcpy(msg->lenBytes, p + 5, 2);
+        msg->type = p[SmtMessage::kTypeAt];
+        std::memcpy(msg->lenBytes, p + SmtMessage::kLenAt, 2);
         msg->len = static_cast<quint16>(n);
-        std::memcpy(msg->wordABytes, p + 7, 2);
-        msg->wordA = getLe16(p + 7);
-        std::memcpy(msg->idBytes, p + 9, 2);
-        msg->id = getLe16(p + 9);
+        std::memcpy(msg->wordABytes, p + SmtMessage::kWordAAt, 2);
+        msg->wordA = getLe16(p + SmtMessage::kWordAAt);
+        std::memcpy(msg->idBytes, p + SmtMessage::kIdAt, 2);
+        msg->id = getLe16(p + SmtMessage::kIdAt);
         std::memcpy(msg->data, p + SmtMessage::kHeaderSize, size_t(n));
         std::memcpy(msg->checksumBytes, p + SmtMessage::kHeaderSize + n, 2);
         msg->checksum = getLe16(msg->checksumBytes);

@@ -11,6 +11,11 @@ class SmtMessage
 {
 public:
     enum : int {
+        // Where the fields start in a frame; the payload follows the header.
+        kTypeAt = 4,
+        kLenAt = 5,
+        kWordAAt = 7,
+        kIdAt = 9,
         kHeaderSize = 11,
         kOverhead = 17,
         kBufferSize = 65536,                      // the reader's whole-frame buffer

@@ -7,7 +7,10 @@
 #include "core/base/Tool.h"
 #include "program/RecordLimits.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -19,7 +22,9 @@ namespace {
 
 const char* const kDb = "smt_param.db";
 
-// Command names the program sends by name; all live in table 50.
+// Command names the program sends by name; all live in table 50. Every
+// "Cmd..." text in the program's sources must be here
+// (commandsSentAreListed).
 const char* const kCommands[] = {
     "CmdClearRefCoord", "CmdContinue", "CmdDLampOff", "CmdDLampOn", "CmdFilmPull",
     "CmdMachineReset", "CmdMotorClose", "CmdMotorOpen", "CmdMotorStepXn", "CmdMotorStepXp",
@@ -132,6 +137,7 @@ private slots:
     void blocksReadTogether();
     void unitsNameTheShownUnit();
     void commandsPresent();
+    void commandsSentAreListed();
     void keysPresent();
     void lookUpsEqualPlainScan();
     void boundsTheProgramAlsoHolds();
@@ -330,6 +336,58 @@ void TestParamDb::commandsPresent()
     for (int number : {1, 2, 7})
         QVERIFY(std::any_of(m.Dictionary().Commands().cbegin(), m.Dictionary().Commands().cend(),
                             [number](const S_ParamInfoCmd& r) { return r.nTblID == 51 && r.nParamID == number; }));
+}
+
+// The program's sources: every folder of the tree but the tests, the
+// tools (ctrlsim speaks as the controller), the download tool (a program of
+// its own), the benchmarks, the documents and resources, and any build tree
+// inside it.
+static QStringList ProgramSources()
+{
+    const QDir root(QStringLiteral(SMT_SOURCE_DIR));
+    const QStringList notProgram{QStringLiteral("tests"),     QStringLiteral("tools"), QStringLiteral("downloader"),
+                                 QStringLiteral("bench"),     QStringLiteral("docs"),  QStringLiteral("resources"),
+                                 QStringLiteral("cmake")};
+    QStringList files;
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (notProgram.contains(folder) || root.exists(folder + QStringLiteral("/CMakeCache.txt")))
+            continue;
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
+    return files;
+}
+
+void TestParamDb::commandsSentAreListed()
+{
+    QSet<QString> listed;
+    for (const char* name : kCommands)
+        listed << QString::fromLatin1(name);
+    const QRegularExpression quoted(QStringLiteral("\"(Cmd[^\"\\s]*)\""));
+    const QDir root(QStringLiteral(SMT_SOURCE_DIR));
+    const QStringList files = ProgramSources();
+    QVERIFY2(!files.isEmpty(), "no sources under " SMT_SOURCE_DIR);
+    QSet<QString> sent;
+    QStringList unlisted;
+    for (const QString& path : files) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto matches = quoted.globalMatch(text); matches.hasNext();) {
+            const QRegularExpressionMatch found = matches.next();
+            const QString name = found.captured(1);
+            sent << name;
+            if (!listed.contains(name)) {
+                const int line = text.left(found.capturedStart()).count(QLatin1Char('\n')) + 1;
+                unlisted << QStringLiteral("%1 (%2:%3)").arg(name, root.relativeFilePath(path)).arg(line);
+            }
+        }
+    }
+    QVERIFY2(sent.contains(QStringLiteral("CmdStop")), "the scan found no command the program sends");
+    QVERIFY2(unlisted.isEmpty(),
+             qPrintable(QStringLiteral("sent by name, missing from kCommands: ") + unlisted.join(QStringLiteral(", "))));
 }
 
 void TestParamDb::keysPresent()

@@ -158,8 +158,9 @@ bool CtrlSim::Drops(SimAckKind kind)
 
 void CtrlSim::Answer(const QByteArray& frame, const ReceivedFrame& to)
 {
-    const bool isAck = frame.size() >= SmtMessage::kOverhead && quint8(frame.at(4)) == SimFrames::kTypeAckPatches
-        && (quint8(frame.at(9)) | (quint8(frame.at(10)) << 8)) == SimFrames::kAckTable;
+    const bool isAck = frame.size() >= SmtMessage::kOverhead && quint8(frame.at(SmtMessage::kTypeAt)) == SimFrames::kTypeAckPatches
+        && (quint8(frame.at(SmtMessage::kIdAt)) | (quint8(frame.at(SmtMessage::kIdAt + 1)) << 8))
+               == SimFrames::kAckTable;
     if (!isAck) {
         SendFrame(frame);
         return;

@@ -53,7 +53,7 @@ void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& t
             ++pos;
             continue;
         }
-        const int len = Get16(p + 5);
+        const int len = Get16(p + SmtMessage::kLenAt);
         if (len > SmtMessage::kMaxPayload) {
             ++pos; // no frame of ours: the head was payload
             continue;
@@ -66,9 +66,9 @@ void Cut(QByteArray& pending, const std::function<bool(const ReceivedFrame&)>& t
         if (Get16(payload + len) != PayloadSum(payload, len) || std::memcmp(payload + len + 2, SmtMessage::kTail, 4) != 0)
             continue;
         ReceivedFrame frame;
-        frame.type = p[4];
-        frame.wordA = Get16(p + 7);
-        frame.id = Get16(p + 9);
+        frame.type = p[SmtMessage::kTypeAt];
+        frame.wordA = Get16(p + SmtMessage::kWordAAt);
+        frame.id = Get16(p + SmtMessage::kIdAt);
         frame.data = QByteArray(reinterpret_cast<const char*>(payload), len);
         frame.bytes = QByteArray(reinterpret_cast<const char*>(p), total);
         if (!take(frame))
