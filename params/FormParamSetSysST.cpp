@@ -4,6 +4,7 @@
 #include "calib/SysSetStCoordInitThread.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
+#include "core/MotionTools.h"
 #include "core/OfflineRefusal.h"
 #include "core/OperatorDialogs.h"
 #include "params/CoordTeach.h"
@@ -219,12 +220,12 @@ void FormParamSetSysST::TeachPosition(int group, int row)
                              group == kPickGroup ? pick.Point(1) : pick.station[1]};
     // A move never written has shown its tip and leaves the marks as they
     // were.
-    if (!MachineMoves::MoveTo(start[0], start[1], 3))
+    if (!MachineMoves::MoveTo(start[0], start[1], MotionTool::kDownCamera))
         return;
     m_nLastStack = stack;
     m_nLastGroup = group;
-    const OrientOutcome taught = group == kPickGroup ? OrientDialogRegistry::Run(this, kPickKind, 1, stack)
-                                                     : OrientDialogRegistry::Run(this, kTapeKind, 4, stack);
+    const OrientOutcome taught = group == kPickGroup ? OrientDialogRegistry::Run(this, kPickKind, MotionTool::kHead1, stack)
+                                                     : OrientDialogRegistry::Run(this, kTapeKind, MotionTool::kPin, stack);
     if (taught.result != 1)
         return;
     // Where the camera was taught, less what the pick offset is counted
