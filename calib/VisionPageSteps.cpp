@@ -2,6 +2,7 @@
 
 #include "core/Machine.h"
 #include "shell/MachineMoves.h"
+#include "shell/SysParamsSave.h"
 
 #include <QObject>
 
@@ -42,8 +43,12 @@ void PumpAndVacuum()
 void Hide(QObject* page, int* slow, int* live)
 {
     StopTimers(page, slow, live);
+    // No key asked for this store: it goes whenever the page is hidden,
+    // under the page that comes next or as the window closes down, where a
+    // tip would stand over a screen that did not ask. Its result is told to
+    // nobody.
     if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+        SysParamsSave::Send();
 }
 
 void Close(QObject* page, int* slow, int* live)

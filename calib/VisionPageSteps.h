@@ -22,8 +22,8 @@ void LampOn();
 void PumpAndVacuum();
 
 // The page hidden: the timers stopped, then the controller told to store
-// its parameters permanently (Machine::SaveToSysFile) when there is a
-// machine.
+// its parameters permanently (SysParamsSave::Send, which shows nothing)
+// when there is a machine.
 void Hide(QObject* page, int* slow, int* live);
 // The page closed: the timers stopped; with a machine "CmdULampOff",
 // waited, then the pump's close as a page's leave command

@@ -21,6 +21,53 @@ enum : int {
 };
 } // namespace EventKind
 
+// The code of each event the program logs (S_EventLog::content), under its
+// kind: its text is at that code in its kind's Tool::Get*EventText. A
+// code is one of a kind's only once, and never a reserved one:
+// S_EventLog::kOwnText (a record that carries its own text, shown by it
+// whatever its kind) or -1 (the content of a record given none). A new
+// event takes a free code of its kind, is named here and listed in kAll
+// (tests/core/tst_eventcodes.cpp checks the list).
+namespace EventCode {
+enum : int {
+    // EventKind::RunState
+    EmergencyStopHandled = 1, // value: 1 handled, 0 not
+    // EventKind::RunSpeed
+    RunSpeedSet = 0,          // value: the speed the controller was given
+    // EventKind::System
+    SystemStarted = 1,
+    SystemRestarted = 2,
+    AlarmCleared = 4,         // value: the alarm id
+    StatisticsCleared = 5,
+    HistoryCleared = 6,
+    SystemClosed = 7,
+    // EventKind::File
+    WorkFileLoaded = 0,
+    WorkFileUnloaded = 1,
+};
+
+struct Entry
+{
+    int kind; // an EventKind
+    int code;
+    const char* name;
+};
+
+// Every code above, with its kind.
+constexpr Entry kAll[] = {
+    {EventKind::RunState, EmergencyStopHandled, "EmergencyStopHandled"},
+    {EventKind::RunSpeed, RunSpeedSet, "RunSpeedSet"},
+    {EventKind::System, SystemStarted, "SystemStarted"},
+    {EventKind::System, SystemRestarted, "SystemRestarted"},
+    {EventKind::System, AlarmCleared, "AlarmCleared"},
+    {EventKind::System, StatisticsCleared, "StatisticsCleared"},
+    {EventKind::System, HistoryCleared, "HistoryCleared"},
+    {EventKind::System, SystemClosed, "SystemClosed"},
+    {EventKind::File, WorkFileLoaded, "WorkFileLoaded"},
+    {EventKind::File, WorkFileUnloaded, "WorkFileUnloaded"},
+};
+} // namespace EventCode
+
 struct S_EventLog
 {
     // Local date and time "yyyyMMddhhmmss"; EventLogInfo::AddLog sets it.

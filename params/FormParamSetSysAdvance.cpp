@@ -18,10 +18,6 @@
 bool FormParamSetSysAdvance::s_bSysSTBiasShown = false;
 bool FormParamSetSysAdvance::s_bCalibThreeShown = false;
 
-namespace {
-constexpr int kIdentifierAt = 12;
-} // namespace
-
 FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::FormParamSetSysAdvance)
@@ -115,8 +111,11 @@ void FormParamSetSysAdvance::InitStatus()
     HubButtons::SetSwitchIcon(m_pBtnUseSysSTOffs, s_bSysSTBiasShown);
     s_bCalibThreeShown = Machine::IsCalibTypeThree();
     HubButtons::SetSwitchIcon(m_pBtnUse3Point, s_bCalibThreeShown);
+    // The first 4 bytes of "MachineSN", at the place the dictionary gives it.
     quint8 identifier[4] = {};
-    g_pMachine->Tables().Read(1, kIdentifierAt, int(sizeof identifier), identifier);
+    const int at = g_pMachine->SysPlaceOf(QStringLiteral("MachineSN"));
+    if (at >= 0)
+        g_pMachine->Tables().Read(1, at, int(sizeof identifier), identifier);
     ui->label_version->setText(VersionText(identifier));
 }
 
@@ -176,12 +175,8 @@ void FormParamSetSysAdvance::btnUse3PointClicked()
 
 void FormParamSetSysAdvance::btnUseSysSTOffsClicked()
 {
-    if (!g_pMachine)
-        return;
-    const char* command = g_pMachine->IsSysSTBiasOpen() ? "CmdSysSTBiasClose" : "CmdSysSTBiasOpen";
-    // A command never written gets the shared tip and no save.
-    if (MachineMoves::SendKeyCommand(command))
-        g_pMachine->SaveToSysFile();
+    // The icon turns when the controller's status reports the new state.
+    SysParamsSave::SwitchSysStackOffsets();
 }
 
 void FormParamSetSysAdvance::btnVacuumCheckSetClicked()

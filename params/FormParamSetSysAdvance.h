@@ -18,7 +18,8 @@ public:
     explicit FormParamSetSysAdvance(QWidget* parent = nullptr);
     ~FormParamSetSysAdvance() override;
 
-    // The controller identifier of bytes 12 to 15 as "5208-xxxx".
+    // The controller identifier (the first 4 bytes of "MachineSN") as
+    // "5208-xxxx".
     static QString VersionText(const quint8* bytes);
     void InitStatus();
     void RefreshStatus();

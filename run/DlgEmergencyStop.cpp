@@ -15,7 +15,6 @@
 
 namespace {
 
-enum { kEventEmergencyHandled = 1 };
 enum { kPollMs = 500 };
 
 void SetEmergencyDlgAllowed(bool allowed)
@@ -59,7 +58,7 @@ DlgEmergencyStop::~DlgEmergencyStop()
 
 void DlgEmergencyStop::LogHandled(double value)
 {
-    LogEvent(EventKind::RunState, kEventEmergencyHandled, value);
+    LogEvent(EventKind::RunState, EventCode::EmergencyStopHandled, value);
 }
 
 void DlgEmergencyStop::timerEvent(QTimerEvent* event)

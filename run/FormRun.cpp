@@ -62,7 +62,7 @@ FormRun::FormRun(QWidget* parent)
     m_pBtnICStart->setVisible(program->GetIcTrayCount() > 0);
     m_pBtnPinBanFirst->setEnabled(m_nBoardCount > 1);
     g_pMachine->SetRunLoadTime(QDateTime::currentDateTime());
-    LogFileEvent(0, tr("导入工作文件"), m_strWorkFile);
+    LogFileEvent(EventCode::WorkFileLoaded, tr("导入工作文件"), m_strWorkFile);
     g_pMachine->SendMachineSingleCmd(kCommandTable, QStringLiteral("CmdSendRunStatusStart"), true);
     ShowBoardCaption(g_pMachine->m_nCurBoard);
 }
@@ -116,7 +116,7 @@ FormRun::~FormRun()
         if (!m_bUnloaded)
             g_pMachine->UnloadWorkFile(!(g_pFormSmt && g_pFormSmt->IsClosingDown()));
         MachineMoves::SendLeaveCommand(MachineMoves::Leave::RunStatusEnd);
-        LogFileEvent(1, tr("停止导入工作文件"), m_strWorkFile);
+        LogFileEvent(EventCode::WorkFileUnloaded, tr("停止导入工作文件"), m_strWorkFile);
     }
     delete ui;
 }

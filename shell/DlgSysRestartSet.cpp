@@ -9,12 +9,6 @@
 #include "shell/dlgMachineCheck.h"
 #include "ui_DlgSysRestartSet.h"
 
-namespace {
-
-enum { kEventRestart = 2 }; // system event: restart
-
-} // namespace
-
 DlgSysRestartSet::DlgSysRestartSet(QWidget* parent)
     : FramedDialog(parent)
     , ui(new Ui::DlgSysRestartSet)
@@ -56,7 +50,7 @@ void DlgSysRestartSet::BtnOkClicked()
     if (g_pMachineComm)
         g_pMachineComm->m_bChecked = false;
 
-    LogEvent(EventKind::System, kEventRestart);
+    LogEvent(EventKind::System, EventCode::SystemRestarted);
 
     hide();
     if (g_pFormSmt)

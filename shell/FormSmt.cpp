@@ -135,7 +135,7 @@ void FormSmt::FirstShow()
     if (g_pMachineComm)
         g_pMachineComm->OpenPort();
 
-    LogEvent(EventKind::System, 1); // system started
+    LogEvent(EventKind::System, EventCode::SystemStarted);
 
     ui->label_logo->setScaledContents(true);
     ui->label_logo->setPixmap(QPixmap(QStringLiteral("://image/OlvyLogo_main.png")));

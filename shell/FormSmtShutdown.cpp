@@ -50,7 +50,7 @@ void FormSmt::ShutDown()
         MachineMoves::SendEveryLeaveCommand();
     StopTimer();
 
-    LogEvent(EventKind::System, 7); // system closed
+    LogEvent(EventKind::System, EventCode::SystemClosed);
 
     // The receive loop ends and the machine goes, its own link threads with
     // it, before the link they write to.

@@ -8,8 +8,8 @@
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
 #include "shell/FormSmt.h"
-#include "shell/MachineMoves.h"
 #include "shell/PageRegistry.h"
+#include "shell/SysParamsSave.h"
 #include "ui_FormSysSet.h"
 
 #include <QIcon>
@@ -22,11 +22,21 @@ bool FormSysSet::s_bOriginVCShown = false;
 
 namespace {
 
-// Places in the copy of the system table.
-constexpr int kSerialShownAt = 16; // the last 8 of the 12 serial characters
+// The parameter "MachineSN" holds the controller's identifier (4
+// characters), then its serial (8): the caption shows the serial.
+constexpr int kSerialShownFrom = 4;
 constexpr int kSerialShownLength = 8;
-constexpr int kEcUpLimitAt = 70;
-constexpr int kRunSpeedAt = 94;
+
+// The unsigned 16-bit value of the system parameter `key` in the copy, at
+// the place the dictionary gives it; 0 when it has none.
+quint16 SysU16(const Machine& m, const char* key)
+{
+    quint8 bytes[2] = {};
+    const int at = m.SysPlaceOf(QString::fromLatin1(key));
+    if (at >= 0)
+        m.Tables().Read(1, at, int(sizeof bytes), bytes);
+    return qFromLittleEndian<quint16>(bytes);
+}
 
 void SetSwitchIcon(AeroButton* button, bool on, bool& shown, bool always)
 {
@@ -139,21 +149,20 @@ void FormSysSet::ShowStatus(bool all)
     SetSwitchIcon(m_pBtnVisualAssist, m->IsVisuCalibOpen(), s_bVisualAssistShown, all);
     SetSwitchIcon(m_pBtnOriginVC, m->IsVisualDetectOpen(), s_bOriginVCShown, all);
 
-    // One snapshot of the bytes from the component limit to the speed.
-    quint8 sys[kRunSpeedAt + 2 - kEcUpLimitAt] = {};
-    m->Tables().Read(1, kEcUpLimitAt, int(sizeof sys), sys);
+    // Each value at its place in the dictionary, with its decimals.
     const int d = m->GetParamDecimals(QStringLiteral("SpeedSet"), 1);
-    const double speed = qFromLittleEndian<quint16>(sys + kRunSpeedAt - kEcUpLimitAt) * Tool::Pow10Neg(d);
+    const double speed = SysU16(*m, "SpeedSet") * Tool::Pow10Neg(d);
     m_pBtnRunSpeed->setText(QStringLiteral("%1:  %2%").arg(tr("运行速度"), QString::number(speed, 'g', 6)));
-    m_pBtnEcUpLimit->setText(QStringLiteral("%1:  %2").arg(tr("回原点贴片器件上限")).arg(
-        qFromLittleEndian<quint16>(sys)));
+    m_pBtnEcUpLimit->setText(QStringLiteral("%1:  %2").arg(tr("回原点贴片器件上限")).arg(SysU16(*m, "ReturnOriEcNum")));
     ShowSerial();
 }
 
 void FormSysSet::ShowSerial()
 {
     quint8 serial[kSerialShownLength] = {};
-    g_pMachine->Tables().Read(1, kSerialShownAt, kSerialShownLength, serial);
+    const int at = g_pMachine->SysPlaceOf(QStringLiteral("MachineSN"));
+    if (at >= 0)
+        g_pMachine->Tables().Read(1, at + kSerialShownFrom, kSerialShownLength, serial);
     QString text;
     for (int i = 0; i < kSerialShownLength; ++i) {
         const char c = char(serial[i]);
@@ -188,41 +197,38 @@ void FormSysSet::timerEvent(QTimerEvent*)
 
 // --- switches ------------------------------------------------------------------
 
-void FormSysSet::Switch(bool on, const char* closeCmd, const char* openCmd)
-{
-    // The icon follows the controller's status, so a refusal leaves it as it is.
-    if (MachineMoves::SendKeyCommand(on ? closeCmd : openCmd))
-        g_pMachine->SaveToSysFile();
-}
+// Each turns its function by the controller's state and has the controller
+// store the choice (SysParamsSave::Switch): the icon follows the
+// controller's status, so a refusal leaves it as it is.
 
 void FormSysSet::btnVacuumCheckClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVacuumCheckOpen(), "CmdVacuumClose", "CmdVacuumOpen");
+        SysParamsSave::Switch(g_pMachine->IsVacuumCheckOpen(), "CmdVacuumClose", "CmdVacuumOpen");
 }
 
 void FormSysSet::btnVisualAssistClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVisuCalibOpen(), "CmdVisuCalibClose", "CmdVisuCalibOpen");
+        SysParamsSave::Switch(g_pMachine->IsVisuCalibOpen(), "CmdVisuCalibClose", "CmdVisuCalibOpen");
 }
 
 void FormSysSet::btnOriginVCClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsVisualDetectOpen(), "CmdVisualDetectClose", "CmdVisualDetectOpen");
+        SysParamsSave::Switch(g_pMachine->IsVisualDetectOpen(), "CmdVisualDetectClose", "CmdVisualDetectOpen");
 }
 
 void FormSysSet::btnZAxisOriginCheckClicked()
 {
     if (g_pMachine)
-        Switch(g_pMachine->IsZAxisDetectOpen(), "CmdZAxisDetectClose", "CmdZAxisDetectOpen");
+        SysParamsSave::Switch(g_pMachine->IsZAxisDetectOpen(), "CmdZAxisDetectClose", "CmdZAxisDetectOpen");
 }
 
 void FormSysSet::btnUseSysSTOffsClicked()
 {
-    if (g_pMachine)
-        Switch(g_pMachine->IsSysSTBiasOpen(), "CmdSysSTBiasClose", "CmdSysSTBiasOpen");
+    // Not placed on this page; the same key as 系统高级参数设置's.
+    SysParamsSave::SwitchSysStackOffsets();
 }
 
 // --- pages ---------------------------------------------------------------------

@@ -73,10 +73,6 @@ private:
     // the captions and the serial; nothing without a machine.
     void ShowStatus(bool all);
     void ShowSerial();
-    // Sends the close command when the machine reports the function on,
-    // else the open command, then has the controller store its parameters.
-    // A command never written gets the shared tip and no save.
-    static void Switch(bool on, const char* closeCmd, const char* openCmd);
     // Asks for a value of the system parameter `key` and writes it; into
     // `written` the value acknowledged, scaled back, or a negative number
     // when none was. False, after the tip, when the write never reached

@@ -15,6 +15,7 @@
 #include "shell/FormSmt.h"
 #include "shell/PageRegistry.h"
 #include "shell/RangeTip.h"
+#include "shell/SysParamsSave.h"
 #include "shell/ValueKey.h"
 
 #include <boost/any.hpp>
@@ -75,9 +76,11 @@ void FormSysSet::btnRunSpeedClicked()
         return;
     // The record holds the value the controller was given.
     if (written >= 0.0)
-        LogEvent(EventKind::RunSpeed, 0, written);
+        LogEvent(EventKind::RunSpeed, EventCode::RunSpeedSet, written);
+    // The store follows the keypad whatever came of it, 取消 included; one
+    // the controller did not take says so.
     if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+        SysParamsSave::Store();
 }
 
 void FormSysSet::btnEcUpLimitClicked()
@@ -95,7 +98,7 @@ void FormSysSet::btnEcUpLimitClicked()
                     Tool::FilterNumberText(caption.mid(caption.indexOf(QLatin1Char(':')) + 1)), &written))
         return;
     if (g_pMachine)
-        g_pMachine->SaveToSysFile();
+        SysParamsSave::Store();
 }
 
 // --- clearing records ----------------------------------------------------------
@@ -129,12 +132,13 @@ void FormSysSet::ClearRecords(RecordsDatabase::Table table, const QString& quest
 void FormSysSet::btnClearStatisticClicked()
 {
     ClearRecords(RecordsDatabase::Table::Statistic,
-                 tr("清除所有统计记录，确认则执行该操作，取消则退出"), 5);
+                 tr("清除所有统计记录，确认则执行该操作，取消则退出"), EventCode::StatisticsCleared);
 }
 
 void FormSysSet::btnClearHistoryClicked()
 {
-    ClearRecords(RecordsDatabase::Table::Log, tr("删除所有历史记录，确认则执行该操作，取消则退出"), 6);
+    ClearRecords(RecordsDatabase::Table::Log, tr("删除所有历史记录，确认则执行该操作，取消则退出"),
+                 EventCode::HistoryCleared);
 }
 
 // --- settings gate -------------------------------------------------------------

@@ -106,7 +106,9 @@ void TstToolTexts::eventTexts_data()
     QTest::newRow("file 0") << 5 << 0 << 0.0 << QString::fromUtf8("导入工作文件");
     QTest::newRow("file 1") << 5 << 1 << 0.0 << QString::fromUtf8("停止导入工作文件");
     QTest::newRow("file 9") << 5 << 9 << 0.0 << QString::fromUtf8("其他9");
+    // 10 is no free code: S_EventLog::kOwnText, a record with its own text.
     QTest::newRow("file 10") << 5 << 10 << 0.0 << undefined;
+    QTest::newRow("file 11") << 5 << 11 << 0.0 << undefined;
     QTest::newRow("file -1") << 5 << -1 << 0.0 << undefined;
     QTest::newRow("comm 3") << 6 << 3 << 0.0 << QString::fromUtf8("无串口");
     QTest::newRow("comm 0") << 6 << 0 << 0.0 << undefined;

@@ -59,6 +59,7 @@ private slots:
     void init();
     void recordsFromSeveralThreads();
     void storedFields();
+    void ownTextRecordCarriesItsCode();
     void failedWriteIsKept_data();
     void failedWriteIsKept();
     void queuedRecordsAreWrittenAtStop();
@@ -168,6 +169,24 @@ void TestEventLogInfo::storedFields()
     QCOMPARE(rows.at(1),
              (QStringList{defaults.time, QStringLiteral("5"), QStringLiteral("-1"),
                           QStringLiteral("-9999.0")}));
+}
+
+void TestEventLogInfo::ownTextRecordCarriesItsCode()
+{
+    // The history shows a record of code kOwnText by its own text, any
+    // other code by the text of its kind's table.
+    EventLogInfo writer;
+    QSignalSpy logged(&writer, &EventLogInfo::RecLogNew);
+    writer.AddLogText(EventKind::System, QStringLiteral("以下料栈未能初始化: 7"));
+    QCOMPARE(logged.count(), 1);
+    const S_EventLog log = logged.at(0).at(0).value<S_EventLog>();
+    QCOMPARE(log.type, int(EventKind::System));
+    QCOMPARE(log.content, S_EventLog::kOwnText);
+    QCOMPARE(log.val, S_EventLog::kNoValue);
+    QCOMPARE(log.text, QStringLiteral("以下料栈未能初始化: 7"));
+    QTRY_COMPARE(CountRows("log"), 1);
+    const QList<QStringList> rows = QueryRows("SELECT type, content FROM log;");
+    QCOMPARE(rows.at(0), (QStringList{QString::number(EventKind::System), QString::number(S_EventLog::kOwnText)}));
 }
 
 void TestEventLogInfo::failedWriteIsKept_data()

@@ -75,7 +75,7 @@ const Key kKeys[] = {
 // Places the program reads or writes directly: name, table, byte offset, type.
 struct Place { const char* name; int table; int offset; int type; };
 const Place kPlaces[] = {
-    {"VER", 1, 0, 7}, {"ReturnOriEcNum", 1, 70, 2}, {"SpeedSet", 1, 94, 2},
+    {"VER", 1, 0, 7}, {"MachineSN", 1, 12, 7}, {"ReturnOriEcNum", 1, 70, 2}, {"SpeedSet", 1, 94, 2},
     {"InhaleX_0", 1, 104, 4}, {"InhaleY_0", 1, 108, 4}, {"InhaleX_1", 1, 112, 4},
     {"InhaleY_1", 1, 116, 4}, {"InhaleX_99", 1, 896, 4}, {"InhaleY_99", 1, 900, 4},
     {"OriginDevX", 1, 904, 4}, {"OriginDevY", 1, 908, 4},

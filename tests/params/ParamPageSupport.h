@@ -22,8 +22,10 @@
 #include <QDir>
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtEndian>
@@ -128,6 +130,51 @@ inline void SetS32(CtrlSim& sim, int offset, qint32 value)
 inline int AddressOf(const char* key)
 {
     return g_pMachine->GetParamAddr(QString::fromLatin1(key), 1);
+}
+
+// The places the coordinate teachings (params/CoordTeach) read and write,
+// each X followed by its Y.
+inline QStringList TaughtPlaces()
+{
+    return {"OriginDevX", "OriginDevY", "PasteHeadX_0", "PasteHeadY_0", "PasteHeadX_1",
+            "PasteHeadY_1", "PinX",       "PinY",       "PCBOriginX",   "PCBOriginY"};
+}
+
+// Gives every taught place a value of its own in both tables, `given` where
+// it names the place, so a teaching that reads or writes a place not its
+// own shows; the values set, by name.
+inline QMap<QString, qint32> SetTaughtPlaces(CtrlSim& sim, const QMap<QString, qint32>& given = {})
+{
+    QMap<QString, qint32> set;
+    qint32 own = 0;
+    for (const QString& key : TaughtPlaces()) {
+        own += 1111;
+        set[key] = given.value(key, own);
+        SetS32(sim, g_pMachine->GetParamAddr(key, 1), set[key]);
+    }
+    return set;
+}
+
+// The taught places, but those of `besides`, whose value in the
+// controller's table is no longer the one SetTaughtPlaces set, in order.
+inline QStringList TaughtPlacesChanged(const CtrlSim& sim, const QMap<QString, qint32>& set,
+                                       const QStringList& besides = {})
+{
+    QStringList changed;
+    for (auto it = set.cbegin(); it != set.cend(); ++it) {
+        if (!besides.contains(it.key()) && SimS32(sim, g_pMachine->GetParamAddr(it.key(), 1)) != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
+// The places of the keys, in order: what WrittenOffsets lists for them.
+inline QList<int> PlacesOf(const QStringList& keys)
+{
+    QList<int> places;
+    for (const QString& key : keys)
+        places << g_pMachine->GetParamAddr(key, 1);
+    return places;
 }
 
 // The operator's tips after a typed value: the refusal's when the value

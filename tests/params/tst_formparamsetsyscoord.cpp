@@ -346,25 +346,29 @@ void TestFormParamSetSysCoord::toolCalibration_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
-    QTest::addColumn<QString>("xKey");
+    QTest::addColumn<QString>("xKey"); // the tool's place, read and written
+    QTest::addColumn<QString>("yKey");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("tool");
     QTest::addColumn<int>("writtenX"); // -1: nothing written
     QTest::addColumn<QStringList>("tips");
-    QTest::newRow("head 1") << 1 << 1 << 2.50 << -0.5 << "PasteHeadX_0" << 115 << 1 << 1250
+    QTest::newRow("head 1") << 1 << 1 << 2.50 << -0.5 << "PasteHeadX_0" << "PasteHeadY_0" << 115 << 1 << 1250
                             << QStringList{"移动贴头1到校准位置"};
+    // Head 2 reads and writes its own place; head 1's stays as it was.
+    QTest::newRow("head 2") << 2 << 1 << 2.50 << -0.5 << "PasteHeadX_1" << "PasteHeadY_1" << 116 << 2 << 1250
+                            << QStringList{"移动贴头2到校准位置"};
     // Gone back from: nothing written, nothing to save.
-    QTest::newRow("head 2 back") << 2 << 0 << 0.0 << 0.0 << "PasteHeadX_1" << 116 << 2 << -1
+    QTest::newRow("head 2 back") << 2 << 0 << 0.0 << 0.0 << "PasteHeadX_1" << "PasteHeadY_1" << 116 << 2 << -1
                                  << QStringList{"移动贴头2到校准位置", "放弃贴头2位置校正"};
-    QTest::newRow("pin taught like head 2") << 3 << 1 << -1.0 << 0.0 << "PinX" << 116 << 4 << 1600
+    QTest::newRow("pin taught like head 2") << 3 << 1 << -1.0 << 0.25 << "PinX" << "PinY" << 116 << 4 << 1600
                                             << QStringList{"移动拉针到标定位置"};
     // Taught values are written as computed, beyond the dictionary's range
     // too; only one its 32-bit field cannot hold is refused, and then
     // nothing was written and there is nothing to save.
-    QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << 115 << 1 << 10500
-                                             << QStringList{"移动贴头1到校准位置"};
-    QTest::newRow("taught beyond the field") << 1 << 1 << -3.0e7 << 0.0 << "PasteHeadX_0" << 115 << 1 << -1
-                                             << QStringList{"移动贴头1到校准位置", kRangeTip};
+    QTest::newRow("taught beyond the range") << 1 << 1 << -90.0 << 0.0 << "PasteHeadX_0" << "PasteHeadY_0" << 115
+                                             << 1 << 10500 << QStringList{"移动贴头1到校准位置"};
+    QTest::newRow("taught beyond the field") << 1 << 1 << -3.0e7 << 0.0 << "PasteHeadX_0" << "PasteHeadY_0" << 115
+                                             << 1 << -1 << QStringList{"移动贴头1到校准位置", kRangeTip};
 }
 
 void TestFormParamSetSysCoord::toolCalibration()
@@ -374,15 +378,17 @@ void TestFormParamSetSysCoord::toolCalibration()
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QString, xKey);
+    QFETCH(QString, yKey);
     QFETCH(int, kind);
     QFETCH(int, tool);
     QFETCH(int, writtenX);
     QFETCH(QStringList, tips);
     const int xAt = g_pMachine->GetParamAddr(xKey, 1);
-    SetS32(*m_sim, xAt, 1500);
-    SetS32(*m_sim, xAt + 4, 200);
-    SetS32(*m_sim, AddressOf("OriginDevX"), 30000);
-    SetS32(*m_sim, AddressOf("OriginDevY"), 20000);
+    const int yAt = g_pMachine->GetParamAddr(yKey, 1);
+    // The tool stored at (15.00, 2.00), the up camera at (300.00, 200.00);
+    // every other taught place holds a value of its own.
+    const QMap<QString, qint32> set = SetTaughtPlaces(
+        *m_sim, {{xKey, 1500}, {yKey, 200}, {"OriginDevX", 30000}, {"OriginDevY", 20000}});
     FakeOrient(result, x, y);
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
@@ -404,13 +410,16 @@ void TestFormParamSetSysCoord::toolCalibration()
     QCOMPARE(commands.last(), QStringLiteral("CmdULampOff"));
     QVERIFY(commands.contains(QStringLiteral("CmdToSetPos")));
     if (writtenX >= 0) {
-        QCOMPARE(WrittenOffsets(*m_sim), (QList<int>{xAt, xAt + 4}));
+        // The tool's own place, corrected from what it held.
+        QCOMPARE(WrittenOffsets(*m_sim), (QList<int>{xAt, yAt}));
         QCOMPARE(SimS32(*m_sim, xAt), writtenX);
-        QCOMPARE(SimS32(*m_sim, xAt + 4), qint32(FixedPoint::ToUnits(2.0 - y, 2)));
+        QCOMPARE(SimS32(*m_sim, yAt), qint32(FixedPoint::ToUnits(2.0 - y, 2)));
     } else {
         QCOMPARE(WrittenOffsets(*m_sim), QList<int>());
         QCOMPARE(SimS32(*m_sim, xAt), 1500);
     }
+    // No other tool's place, nor the cameras' or the origin's, changed.
+    QCOMPARE(TaughtPlacesChanged(*m_sim, set, {xKey, yKey}), QStringList());
     // A teach that wrote its values is a change to save; one that wrote
     // nothing is not.
     QCOMPARE(m_link.window->m_bInnerParamSaved, writtenX < 0);
@@ -418,8 +427,7 @@ void TestFormParamSetSysCoord::toolCalibration()
 
 void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
 {
-    SetS32(*m_sim, AddressOf("OriginDevX"), 10025);
-    SetS32(*m_sim, AddressOf("OriginDevY"), 8000);
+    const QMap<QString, qint32> set = SetTaughtPlaces(*m_sim, {{"OriginDevX", 10025}, {"OriginDevY", 8000}});
     FakeOrient(1, -0.50, 0.25);
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
@@ -442,6 +450,9 @@ void TestFormParamSetSysCoord::upCameraAddsTheTaughtOffset()
     QCOMPARE(m_orients[1].tool, 3);
     QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevX")), 9975);
     QCOMPARE(SimS32(*m_sim, AddressOf("OriginDevY")), 8025);
+    // The up camera's place alone was written.
+    QCOMPARE(WrittenOffsets(*m_sim), PlacesOf({"OriginDevX", "OriginDevY"}));
+    QCOMPARE(TaughtPlacesChanged(*m_sim, set, {"OriginDevX", "OriginDevY"}), QStringList());
     QCOMPARE(Commands(*m_sim), (QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"}));
 }
 
@@ -535,8 +546,7 @@ void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
         return silent.contains(offset) ? QList<QByteArray>() : usual(f);
     });
     // The origin the teaching starts from: (100.00, 50.00).
-    SetS32(*m_sim, AddressOf("PCBOriginX"), 10000);
-    SetS32(*m_sim, AddressOf("PCBOriginY"), 5000);
+    const QMap<QString, qint32> set = SetTaughtPlaces(*m_sim, {{"PCBOriginX", 10000}, {"PCBOriginY", 5000}});
     FakeOrient(1, 0.25, -0.5);
     FormParamSetSysCoord* page = OpenPage();
     QVERIFY(page);
@@ -547,6 +557,12 @@ void TestFormParamSetSysCoord::teachingSaysWhetherBothValuesWereTaken()
     QVERIFY(written.contains(AddressOf("PCBOriginX")) && written.contains(AddressOf("PCBOriginY")));
     if (!silent.contains(AddressOf("PCBOriginX")))
         QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginX")), 10025);
+    if (!silent.contains(AddressOf("PCBOriginY")))
+        QCOMPARE(SimS32(*m_sim, AddressOf("PCBOriginY")), 4950);
+    // The origin's place alone was written.
+    const QSet<int> places(written.begin(), written.end());
+    QCOMPARE(places, (QSet<int>{AddressOf("PCBOriginX"), AddressOf("PCBOriginY")}));
+    QCOMPARE(TaughtPlacesChanged(*m_sim, set, {"PCBOriginX", "PCBOriginY"}), QStringList());
 }
 
 void TestFormParamSetSysCoord::teachMarksThePageOnlyWhenItWrote_data()

@@ -13,6 +13,7 @@
 // the save keys of both pages refused offline and with the port refusing,
 // and a store the controller leaves unanswered said to have failed.
 
+#include "../common/DictionaryMoved.h"
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/PortRefusingFrom.h"
@@ -42,6 +43,8 @@ using namespace ParamPageSupport;
 namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kGrey(175, 175, 175);
+// The stores of the factory save the controller neither makes nor answers.
+enum { RefusedNone, RefusedSys, RefusedFactory, RefusedBoth };
 } // namespace
 
 class TestParamHubs : public QObject
@@ -69,6 +72,8 @@ private slots:
     void wizardsWithThePortLostInTheDialog();
     void switchesAndTheLink_data();
     void switchesAndTheLink();
+    void stackOffsetsAreStored_data();
+    void stackOffsetsAreStored();
     void save_data();
     void save();
     void factorySave_data();
@@ -205,18 +210,37 @@ void TestParamHubs::gateOpensTheHubs()
 
 void TestParamHubs::identifier_data()
 {
+    QTest::addColumn<bool>("moved"); // MachineSN and VER trade places in the dictionary
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("label");
-    QTest::newRow("letters, digit, hyphen") << QByteArray("AB1-", 4) << "5208-AB1*";
-    QTest::newRow("four NULs") << QByteArray(4, '\0') << "5208-****";
-    QTest::newRow("spaces kept") << QByteArray("  7Z", 4) << "5208-  7Z";
+    QTest::newRow("letters, digit, hyphen") << false << QByteArray("AB1-", 4) << "5208-AB1*";
+    QTest::newRow("four NULs") << false << QByteArray(4, '\0') << "5208-****";
+    QTest::newRow("spaces kept") << false << QByteArray("  7Z", 4) << "5208-  7Z";
+    // The identifier is the first 4 bytes of MachineSN wherever the
+    // dictionary puts it.
+    QTest::newRow("MachineSN moved") << true << QByteArray("MV42", 4) << "5208-MV42";
 }
 
 void TestParamHubs::identifier()
 {
+    QFETCH(bool, moved);
     QFETCH(QByteArray, bytes);
-    m_sim->Tables().Write(1, 12, bytes);
-    memcpy(g_pMachine->Tables().SysTable() + 12, bytes.constData(), 4);
+    if (moved) {
+        const QString path = QStringLiteral("moved_sn.db");
+        QVERIFY(DictionaryWithPlacesSwapped(1, QStringLiteral("MachineSN"), QStringLiteral("VER"), path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    const int at = g_pMachine->GetParamAddr(QStringLiteral("MachineSN"), 1);
+    QCOMPARE(at == 12, !moved);
+    // Every other byte of both texts a character of its own the label
+    // would show, so bytes read from another place show.
+    const QByteArray others("0123456789ABCDEFGHIJKLMN", 24);
+    const QByteArray texts = others.left(at) + bytes + others.mid(at + 4);
+    m_sim->Tables().Write(1, 0, texts);
+    {
+        QMutexLocker lock(g_pMachine->Tables().SysLock());
+        memcpy(g_pMachine->Tables().SysTable(), texts.constData(), size_t(texts.size()));
+    }
     auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
     QVERIFY(page);
     QTEST(page->findChild<QLabel*>(QStringLiteral("label_version"))->text(), "label");
@@ -479,44 +503,50 @@ void TestParamHubs::wizardsAndTheLink_data()
     QTest::addColumn<int>("writes");
     QTest::addColumn<QStringList>("tips");      // the shared tips, in order
     QTest::addColumn<QStringList>("questions"); // the shared questions, answered 确定
+    // The taught places (ParamPageSupport::TaughtPlaces) written, X then Y,
+    // each the wizard's own: the others stay as they were.
+    QTest::addColumn<QStringList>("taught");
     const QStringList none;
     const QStringList pad{"DlgParamNumSet"};
     const QStringList refusal{OfflineTipText()};
     const QStringList headMove{"CmdULampOn", "CmdToSetPos", "CmdULampOff"};
     QTest::newRow("one stack") << "one stack" << true << true << pad << QList<int>{108}
-                               << QStringList{"CmdToPinPos"} << 2 << none << none;
+                               << QStringList{"CmdToPinPos"} << 2 << none << none << none;
     QTest::newRow("all stacks") << "all stacks" << true << true << none << QList<int>{108}
                                 << QStringList{"CmdToPinPos"} << 58 << none
-                                << QStringList{"料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作"};
+                                << QStringList{"料栈1-29的拉针位置都将移动 X 0.50 mm, Y -0.50 mm，确认则执行该操作"}
+                                << none;
     QTest::newRow("head 1") << "head 1" << true << true << none << QList<int>{115} << headMove << 2
-                            << QStringList{"移动贴头1到校准位置"} << none;
+                            << QStringList{"移动贴头1到校准位置"} << none
+                            << QStringList{"PasteHeadX_0", "PasteHeadY_0"};
     QTest::newRow("head 2") << "head 2" << true << true << none << QList<int>{116} << headMove << 2
-                            << QStringList{"移动贴头2到校准位置"} << none;
+                            << QStringList{"移动贴头2到校准位置"} << none
+                            << QStringList{"PasteHeadX_1", "PasteHeadY_1"};
     QTest::newRow("up camera") << "up camera" << true << true << none << QList<int>{129, 113}
                                << QStringList{"CmdULampOn", "CmdULampOff", "CmdToSetPos"} << 2
                                << QStringList{"将标定板放置在上视摄像头上，保证图像和板中心重合",
                                               "将下视摄像头移动到指定位置(上视摄像头位置)"}
-                               << none;
+                               << none << QStringList{"OriginDevX", "OriginDevY"};
     // Offline each refuses with the one tip before its keypad, its first
     // tip, its lamp or its move.
     for (const char* wizard : {"one stack", "all stacks", "head 1", "head 2", "up camera"})
         QTest::newRow(qPrintable(QStringLiteral("%1, offline").arg(QLatin1String(wizard))))
-            << wizard << false << true << none << QList<int>() << none << 0 << refusal << none;
+            << wizard << false << true << none << QList<int>() << none << 0 << refusal << none << none;
     // Online with the port taking nothing: what comes before the move still
     // shows (it cannot know), the move's refusal ends the wizard with the
     // tip, and no dialog waits for a pin that never moved. A head's and the
     // up camera's lamp is refused before the first tip: the tip alone, no
     // instruction, no dialog.
     QTest::newRow("one stack, port refusing") << "one stack" << true << false << pad << QList<int>() << none << 0
-                                              << refusal << none;
+                                              << refusal << none << none;
     QTest::newRow("all stacks, port refusing") << "all stacks" << true << false << none << QList<int>() << none
-                                               << 0 << refusal << none;
+                                               << 0 << refusal << none << none;
     QTest::newRow("head 1, port refusing") << "head 1" << true << false << none << QList<int>() << none << 0
-                                           << refusal << none;
+                                           << refusal << none << none;
     QTest::newRow("head 2, port refusing") << "head 2" << true << false << none << QList<int>() << none << 0
-                                           << refusal << none;
+                                           << refusal << none << none;
     QTest::newRow("up camera, port refusing") << "up camera" << true << false << none << QList<int>() << none
-                                              << 0 << refusal << none;
+                                              << 0 << refusal << none << none;
 }
 
 void TestParamHubs::wizardsAndTheLink()
@@ -530,6 +560,8 @@ void TestParamHubs::wizardsAndTheLink()
     QFETCH(int, writes);
     QFETCH(QStringList, tips);
     QFETCH(QStringList, questions);
+    QFETCH(QStringList, taught);
+    const QMap<QString, qint32> set = SetTaughtPlaces(*m_sim);
     FakeOrient(1, 0.5, -0.5);
     auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
     QVERIFY(page);
@@ -559,6 +591,16 @@ void TestParamHubs::wizardsAndTheLink()
     for (const ReceivedFrame& f : m_sim->Received())
         blocks += f.type == 0x80 && f.id == 7 ? 1 : 0;
     QCOMPARE(WrittenOffsets(*m_sim).size(), writes);
+    // Only the wizard's own place changed, from what it held: a tool's
+    // stored place less the offset taught (0.50, -0.50), the up camera's
+    // place plus it.
+    QCOMPARE(TaughtPlacesChanged(*m_sim, set, taught), QStringList());
+    if (!taught.isEmpty()) {
+        QCOMPARE(WrittenOffsets(*m_sim), PlacesOf(taught));
+        const int sign = taught.first() == QLatin1String("OriginDevX") ? 1 : -1;
+        QCOMPARE(SimS32(*m_sim, AddressOf(qPrintable(taught[0]))), set[taught[0]] + sign * 50);
+        QCOMPARE(SimS32(*m_sim, AddressOf(qPrintable(taught[1]))), set[taught[1]] - sign * 50);
+    }
     if (online && portOpen) {
         QCOMPARE(Commands(*m_sim), commands);
         QCOMPARE(blocks, commands.contains(QStringLiteral("CmdToSetPos")) ? 1 : 0);
@@ -708,6 +750,47 @@ void TestParamHubs::switchesAndTheLink()
     QCOMPARE(key->icon().cacheKey(), icon);
 }
 
+void TestParamHubs::stackOffsetsAreStored_data()
+{
+    // The switch's command taken; the store that keeps the choice after it.
+    QTest::addColumn<int>("store"); // 0 made, 1 neither made nor answered, 2 missing from the dictionary
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("tips");
+    const QString open = QStringLiteral("CmdSysSTBiasOpen");
+    const QString save = QStringLiteral("CmdSaveToSysFile");
+    QStringList tries;
+    for (int n = 0; n < int(Machine::kSendTries); ++n)
+        tries << save;
+    QTest::newRow("stored") << 0 << QStringList{open, save} << QStringList();
+    QTest::newRow("store unanswered") << 1 << (QStringList{open} + tries)
+                                      << QStringList{QStringLiteral("系统文件保存失败")};
+    QTest::newRow("store not built") << 2 << QStringList{open} << QStringList{NotBuiltTipText()};
+}
+
+void TestParamHubs::stackOffsetsAreStored()
+{
+    QFETCH(int, store);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, tips);
+    if (store == 2) {
+        const QString path = QStringLiteral("no_store.db");
+        QVERIFY(DictionaryWithout(QStringLiteral("CmdSaveToSysFile"), path));
+        QVERIFY(RebuildMachineOn(path));
+    }
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    QTRY_VERIFY(Commands(*m_sim).contains(QStringLiteral("CmdMotorOpen")));
+    // The product's waits: the switch's command is answered before the
+    // silence.
+    m_store->refuse = store == 1;
+    m_sim->ClearReceived();
+    OperatorWatch watch;
+    page->m_pBtnUseSysSTOffs->click();
+    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(Commands(*m_sim), commands);
+    QCOMPARE(m_store->SysStores(), store == 0 ? 1 : 0);
+}
+
 void TestParamHubs::save_data()
 {
     // The factory page's 保存 marks its changes saved only once they are
@@ -783,24 +866,63 @@ void TestParamHubs::save()
 void TestParamHubs::factorySave_data()
 {
     QTest::addColumn<bool>("confirmed");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("refused");       // the stores the controller neither makes nor answers
     QTest::addColumn<QStringList>("texts"); // the question, then the tips
+    QTest::addColumn<QStringList>("commands"); // as the controller received them
     const QString question = QStringLiteral("保存出厂默认设置，确认则执行该操作");
-    QTest::newRow("acknowledged") << true << false << QStringList{question, "保存出厂设置已完成"};
-    QTest::newRow("refused") << true << true << QStringList{question, "控制器未确认保存，出厂设置未保存"};
+    const QString sys = QStringLiteral("CmdSaveToSysFile");
+    const QString factory = QStringLiteral("CmdSaveToFactoryFile");
+    // An unanswered store goes with all its tries.
+    QStringList sysTries;
+    QStringList factoryTries;
+    for (int n = 0; n < int(Machine::kSendTries); ++n) {
+        sysTries << sys;
+        factoryTries << factory;
+    }
+    const QString notSaved = QStringLiteral("控制器未确认保存，出厂设置未保存");
+    QTest::newRow("acknowledged") << true << int(RefusedNone) << QStringList{question, "保存出厂设置已完成"}
+                                  << QStringList{sys, factory};
+    // The factory store follows only a system store the controller
+    // confirmed: after one it left unanswered it is not sent, though the
+    // controller would take it.
+    QTest::newRow("system store unanswered") << true << int(RefusedSys) << QStringList{question, notSaved}
+                                             << sysTries;
+    QTest::newRow("refused") << true << int(RefusedBoth) << QStringList{question, notSaved} << sysTries;
+    QTest::newRow("factory store unanswered") << true << int(RefusedFactory) << QStringList{question, notSaved}
+                                              << (QStringList{sys} + factoryTries);
     // Offline, and with the port refusing: factorySaveRefusedWithoutTheController.
-    QTest::newRow("cancelled") << false << false << QStringList{question};
+    QTest::newRow("cancelled") << false << int(RefusedNone) << QStringList{question} << QStringList();
 }
 
 void TestParamHubs::factorySave()
 {
     QFETCH(bool, confirmed);
-    QFETCH(bool, refused);
+    QFETCH(int, refused);
     QFETCH(QStringList, texts);
+    QFETCH(QStringList, commands);
+    QCOMPARE(commands.count(QStringLiteral("CmdSaveToSysFile")) + commands.count(QStringLiteral("CmdSaveToFactoryFile")),
+             commands.size());
     auto* page = Open<FormParamSetSysInner>(kPageSysInner);
     QVERIFY(page);
     m_link.window->m_bInnerParamSaved = false;
-    m_store->refuse = refused;
+    m_store->refuse = refused == RefusedBoth;
+    if (refused == RefusedSys || refused == RefusedFactory) {
+        // One of the two stores neither made nor answered; the other as
+        // the store makes it.
+        const QString name = refused == RefusedSys ? QStringLiteral("CmdSaveToSysFile")
+                                                   : QStringLiteral("CmdSaveToFactoryFile");
+        const quint16 silent = quint16(g_pMachine->GetCmdNumber(name, 50));
+        const FrameResponder::Answer storing =
+            m_sim->Responder().Get(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable);
+        m_sim->Responder().On(FrameResponder::kTypeSingleCommand, FrameResponder::kCommandTable,
+                              [storing, silent](const ReceivedFrame& f) {
+                                  const bool store = f.data.size() >= 2
+                                      && quint16(quint8(f.data[0]) | quint8(f.data[1]) << 8) == silent;
+                                  return store ? QList<QByteArray>() : storing(f);
+                              });
+    }
+    // Nothing waits for an answer before the silence.
+    const ShortSendWaits unanswered(refused == RefusedSys || refused == RefusedBoth);
     m_sim->ClearReceived();
     OperatorWatch watch(confirmed);
     QStringList shown;
@@ -811,11 +933,12 @@ void TestParamHubs::factorySave()
     QCOMPARE(shown, QStringList());
     QCOMPARE(watch.dialogs.questions, texts.mid(0, 1));
     QCOMPARE(watch.dialogs.tips, texts.mid(1));
-    const bool stored = confirmed && !refused;
+    // The factory command only after a system store the controller confirmed.
+    QCOMPARE(Commands(*m_sim), commands);
+    const bool stored = confirmed && refused == RefusedNone;
     QCOMPARE(m_store->FactoryStores(), stored ? 1 : 0);
     QCOMPARE(QFile::exists(SimStore::FactoryFile()), stored);
-    if (!confirmed)
-        QCOMPARE(Commands(*m_sim), QStringList());
+    QCOMPARE(m_store->SysStores(), confirmed && (refused == RefusedNone || refused == RefusedFactory) ? 1 : 0);
     // The factory save leaves the save question to the save key.
     QVERIFY(!m_link.window->m_bInnerParamSaved);
 }

@@ -12,6 +12,7 @@
 #include "../common/DictionaryWithout.h"
 #include "../common/MainWindowOnLink.h"
 #include "../common/HeldSysCopy.h"
+#include "../common/QueuedRecorder.h"
 #include "../common/RefusedSendCount.h"
 #include "ParamPageSupport.h"
 #include "app/PageRegistrations.h"
@@ -1067,6 +1068,7 @@ void TestStackPages::leavingStopsTheInitialisation()
         ModalDriver::Press(w, QStringLiteral("确定"));
     });
     m_link.window->m_bInnerParamSaved = true;
+    QueuedRecorder<S_EventLog> logged(g_pEventLogInfo, &EventLogInfo::RecLogNew);
     // Leave while the first write is in flight.
     QTRY_VERIFY(!WrittenOffsets(*m_sim).isEmpty());
     QPointer<FormParamSetSysST> leaving(page);
@@ -1079,8 +1081,20 @@ void TestStackPages::leavingStopsTheInitialisation()
     QStringList all;
     for (int n = 2; n < 30; ++n)
         all << QString::number(n);
-    QTRY_COMPARE(watch.dialogs.tips, QStringList{QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", "))});
+    const QString list = QStringLiteral("以下料栈未能初始化: ") + all.join(QStringLiteral(", "));
+    QTRY_COMPARE(watch.dialogs.tips, QStringList{list});
     QCOMPARE(report, QString());
+    // The list went into the event history too, as a system record of its
+    // own text, which the history shows in place of a code's text.
+    QList<S_EventLog> listed;
+    for (const S_EventLog& log : logged.Values()) {
+        if (log.content == S_EventLog::kOwnText || log.text == list)
+            listed << log;
+    }
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed[0].type, int(EventKind::System));
+    QCOMPARE(listed[0].content, S_EventLog::kOwnText);
+    QCOMPARE(listed[0].text, list);
     // The abandoned write went out: the controller may hold it, a change
     // the factory page's save has to keep.
     QVERIFY(!m_link.window->m_bInnerParamSaved);

@@ -4,7 +4,9 @@
 // value written to the controller, the value keys refuse offline, with
 // the port refusing and when their write cannot be built (then asking for
 // no save), and a switch whose command is never written shows the shared
-// tip, changes nothing and asks for no save.
+// tip, changes nothing and asks for no save. A store after a key (a
+// switch, a value) that the controller does not confirm says so. The
+// serial shown is the dictionary's MachineSN, wherever it lies.
 #include "core/EventLogInfo.h"
 #include "core/OfflineRefusal.h"
 #include "core/RecordsDatabase.h"
@@ -14,6 +16,7 @@
 #include "shell/FormSysSet.h"
 #include "shell/OperatorDialogBoxes.h"
 #include "tests/common/CommandFrames.h"
+#include "tests/common/DictionaryMoved.h"
 #include "tests/common/DictionaryWithout.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/OperatorWatch.h"
@@ -81,6 +84,7 @@ private slots:
     void valueKeysRefusedWithoutTheController_data();
     void valueKeysRefusedWithoutTheController();
     void statusAndSwitches();
+    void serialIsMachineSNWhereverItLies();
     void switchesOfTheSimulatedMachine();
     void switchesAndTheLink_data();
     void switchesAndTheLink();
@@ -320,10 +324,11 @@ void TestFormSysSet::valueKeysRefusedWithoutTheController()
         QVERIFY(logged.type != 3);
     const int saves = NamedCommandsReceived(fixture.sim->Received(), *g_pMachine, QStringLiteral("CmdSaveToSysFile"));
     if (link == LinkUnanswered) {
+        // The store follows; the controller never confirmed it.
         QCOMPARE(watch.shown.names, QStringList{"DlgParamNumSet"});
-        QCOMPARE(watch.dialogs.tips, QStringList());
+        QCOMPARE(watch.dialogs.tips, QStringList{QStringLiteral("系统文件保存失败")});
         QCOMPARE(held, 80);
-        QVERIFY(saves > 0);
+        QCOMPARE(saves, int(Machine::kSendTries));
         return;
     }
     QCOMPARE(watch.shown.names, link == LinkOffline ? QStringList() : QStringList{"DlgParamNumSet"});
@@ -342,7 +347,8 @@ void TestFormSysSet::statusAndSwitches()
     // Vacuum check on (status bit 4), the others off; a serial with a zero
     // byte and a sign among its last 8 characters.
     QVERIFY(link.sim->Tables().Write(2, 0, QByteArray::fromHex("10000000")));
-    QVERIFY(link.sim->Tables().Write(1, 12, QByteArray("ABCD12 x\0Z-q", 12)));
+    QVERIFY(link.sim->Tables().Write(1, g_pMachine->GetParamAddr(QStringLiteral("MachineSN"), 1),
+                                     QByteArray("ABCD12 x\0Z-q", 12)));
     QVERIFY(g_pMachine->SendRMachineParam(2, QStringLiteral("CurStatus"), 4, true) >= 0);
     QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 24, true) >= 0);
     QTRY_VERIFY(g_pMachine->IsVacuumCheckOpen());
@@ -368,6 +374,31 @@ void TestFormSysSet::statusAndSwitches()
     QCOMPARE(sent[0].bytes, QByteArray(reinterpret_cast<const char*>(frame), n));
     const int m = g_pMachine->BuildNamedCmdFrame(50, QStringLiteral("CmdSaveToSysFile"), frame, sizeof frame);
     QCOMPARE(sent[1].bytes, QByteArray(reinterpret_cast<const char*>(frame), m));
+}
+
+void TestFormSysSet::serialIsMachineSNWhereverItLies()
+{
+    m_link.reset(new LinkFixture);
+    QVERIFY(m_link->Open());
+    // MachineSN and VER trade places: the serial is the last 8 characters
+    // of MachineSN at its new place.
+    const QString path = QStringLiteral("moved_sn.db");
+    QVERIFY(DictionaryWithPlacesSwapped(1, QStringLiteral("MachineSN"), QStringLiteral("VER"), path));
+    m_link->machine.release();
+    QVERIFY(RebuildMachineOn(path));
+    m_link->machine.reset(g_pMachine);
+    const int at = g_pMachine->GetParamAddr(QStringLiteral("MachineSN"), 1);
+    QVERIFY(at != 12);
+    const QByteArray version("V12345678901", 12);
+    const QByteArray serial("ABCDSN000042", 12);
+    QVERIFY(m_link->sim->Tables().Write(1, g_pMachine->GetParamAddr(QStringLiteral("VER"), 1), version));
+    QVERIFY(m_link->sim->Tables().Write(1, at, serial));
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("MachineSN"), 12, true) >= 0);
+    QVERIFY(g_pMachine->SendRMachineParam(1, QStringLiteral("VER"), 12, true) >= 0);
+    m_page = new FormSysSet;
+    m_window->ShowPage(MakePageEntry(m_page, 23));
+    QTRY_COMPARE(m_page->findChild<QLabel*>(QStringLiteral("label_version"))->text(),
+                 QStringLiteral("OLVY 2.0 SN:SN000042"));
 }
 
 void TestFormSysSet::switchesOfTheSimulatedMachine()
@@ -409,11 +440,13 @@ void TestFormSysSet::switchesOfTheSimulatedMachine()
 
 void TestFormSysSet::switchesAndTheLink_data()
 {
-    // Every switch is off, so each key sends its open command.
+    // Every switch is off, so each key sends its open command, then the
+    // store.
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("command");
     QTest::addColumn<int>("link");
-    QTest::addColumn<bool>("built"); // false: the command missing from the dictionary
+    QTest::addColumn<QString>("missing");   // a command the dictionary lacks
+    QTest::addColumn<QStringList>("sent");  // the commands the controller received, in order
+    QTest::addColumn<QStringList>("tips");
     const struct {
         const char* key;
         const char* command;
@@ -422,26 +455,48 @@ void TestFormSysSet::switchesAndTheLink_data()
                     {"视觉缺料检测", "CmdVisualDetectOpen"},
                     {"Z轴原点检测", "CmdZAxisDetectOpen"},
                     {"使用系统料栈偏移", "CmdSysSTBiasOpen"}};
+    const QString save = QStringLiteral("CmdSaveToSysFile");
+    const QStringList none;
+    const QStringList offline{OfflineTipText()};
     for (const auto& s : switches) {
         const QString key = QString::fromUtf8(s.key);
         const QString command = QString::fromLatin1(s.command);
-        QTest::newRow(qPrintable(key + ", online")) << key << command << int(LinkOnline) << true;
-        QTest::newRow(qPrintable(key + ", offline")) << key << command << int(LinkOffline) << true;
-        QTest::newRow(qPrintable(key + ", port refusing")) << key << command << int(LinkPortRefuses) << true;
-        QTest::newRow(qPrintable(key + ", not built")) << key << command << int(LinkOnline) << false;
+        QTest::newRow(qPrintable(key + ", online")) << key << int(LinkOnline) << QString() << QStringList{command, save}
+                                                    << none;
+        // Refused: the one tip, no command and no store, the switch as it was.
+        QTest::newRow(qPrintable(key + ", offline")) << key << int(LinkOffline) << QString() << none << offline;
+        QTest::newRow(qPrintable(key + ", port refusing")) << key << int(LinkPortRefuses) << QString() << none
+                                                           << offline;
+        QTest::newRow(qPrintable(key + ", not built")) << key << int(LinkOnline) << command << none
+                                                       << QStringList{NotBuiltTipText()};
+        // The command written: the store follows, and one the controller
+        // never confirmed says so.
+        QStringList tries;
+        for (int n = 0; n < int(Machine::kSendTries); ++n)
+            tries << command;
+        QStringList saveTries;
+        for (int n = 0; n < int(Machine::kSendTries); ++n)
+            saveTries << save;
+        QTest::newRow(qPrintable(key + ", unanswered")) << key << int(LinkUnanswered) << QString()
+                                                        << (tries + saveTries)
+                                                        << QStringList{QStringLiteral("系统文件保存失败")};
+        QTest::newRow(qPrintable(key + ", store not built")) << key << int(LinkOnline) << save
+                                                             << QStringList{command}
+                                                             << QStringList{NotBuiltTipText()};
     }
 }
 
 void TestFormSysSet::switchesAndTheLink()
 {
     QFETCH(QString, key);
-    QFETCH(QString, command);
     QFETCH(int, link);
-    QFETCH(bool, built);
+    QFETCH(QString, missing);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, tips);
     m_link.reset(new LinkFixture);
     QVERIFY(m_link->Open());
-    if (!built)
-        QVERIFY(RebuildWithout("paraminfocmd", command));
+    if (!missing.isEmpty())
+        QVERIFY(RebuildWithout("paraminfocmd", missing));
     m_page = new FormSysSet;
     m_window->ShowPage(MakePageEntry(m_page, 23));
     const QMap<QString, AeroButton*> keys{{"真空检测", m_page->m_pBtnVacuumCheck},
@@ -465,17 +520,15 @@ void TestFormSysSet::switchesAndTheLink()
         const int n = g_pMachine->BuildNamedCmdFrame(50, name, bytes, sizeof bytes);
         return QByteArray(reinterpret_cast<const char*>(bytes), n);
     };
-    if (LinkStateScope::Reaches(link) && built) {
-        // The switch's command, then the save.
-        QCOMPARE(watch.dialogs.tips, QStringList());
-        QCOMPARE(commands, (QList<QByteArray>{frame(command), frame(QStringLiteral("CmdSaveToSysFile"))}));
-        return;
+    QList<QByteArray> expected;
+    for (const QString& name : sent)
+        expected << frame(name);
+    QCOMPARE(watch.dialogs.tips, tips);
+    QCOMPARE(commands, expected);
+    if (sent.isEmpty()) {
+        QCOMPARE(g_pMachine->StatusWord(), status);
+        QCOMPARE(button->icon().cacheKey(), icon);
     }
-    // Refused: the one tip, no command and no save, the switch as it was.
-    QCOMPARE(watch.dialogs.tips, QStringList{built ? OfflineTipText() : NotBuiltTipText()});
-    QCOMPARE(commands, QList<QByteArray>());
-    QCOMPARE(g_pMachine->StatusWord(), status);
-    QCOMPARE(button->icon().cacheKey(), icon);
 }
 
 QTEST_MAIN(TestFormSysSet)
