@@ -101,7 +101,7 @@ void FormFileEditST::LoadRecord()
     Program()->GetStackRecord(m_record, m_nIndex);
     m_nSysDevX = 0;
     m_nSysDevY = 0;
-    if (SysOffsetsInUse() && m_record.ID >= 1 && m_record.ID <= ProgramFileMgr::SYS_STACKS) {
+    if (SysOffsetsInUse() && m_record.ID >= 1 && m_record.ID <= StackIds::kRecords) {
         S_StOffset sys;
         Program()->GetSysStackOffset(sys, m_record.ID - 1);
         m_nSysDevX = sys.DetaX;
@@ -363,7 +363,7 @@ void FormFileEditST::btnCoordOrientClicked()
         return;
     const int n = m_record.ID;
     // The machine's table holds stacks 0 to 99 only.
-    if (n < 0 || n >= ProgramFileMgr::SYS_STACKS) {
+    if (n < 0 || n >= StackIds::kRecords) {
         ShowOperatorTip(tr("料栈号超出范围,无法定位"));
         return;
     }

@@ -119,12 +119,12 @@ void InitRunDataThread::SendStackData(Machine& machine, const ProgramFileLoadMgr
         S_Station st;
         program.GetStackRecord(st, i);
         const int n = st.ID;
-        if (n < 0 || n >= ProgramFileMgr::SYS_STACKS || StackIds::IsIcTray(n))
+        if (n < 0 || n >= StackIds::kRecords || StackIds::IsIcTray(n))
             continue; // IC trays have their own data
         qint32 dx = 0;
         qint32 dy = 0;
         if (sysOffsets) {
-            if (n - 1 >= 0 && n - 1 < ProgramFileMgr::SYS_STACKS) {
+            if (n - 1 >= 0 && n - 1 < StackIds::kRecords) {
                 S_StOffset offset;
                 program.GetSysStackOffset(offset, n - 1);
                 dx = offset.DetaX;
