@@ -375,7 +375,7 @@ void FormFileEditST::btnCoordOrientClicked()
         return;
     qint32 x = station[0] + devX;
     qint32 y = station[1] + devY;
-    if (n >= 1 && n <= 49) {
+    if (StackIds::HasPickOffset(n)) {
         qint32 inhale[2];
         qint32 pin[2];
         if (!MachineMoves::ReadHeldPlace(g_pMachine->SysPlaceOf(QStringLiteral("InhaleX_%1").arg(n)), inhale)
