@@ -77,9 +77,6 @@ void InitRunDataThread::SendIcTrayData(Machine& machine, const ProgramFileLoadMg
 {
     for (int i = 0; i < program.GetIcTrayCount() && m_nFailures == 0; ++i) {
         S_ICTray tray;
-        tray.ID = 80;
-        tray.NumX = 1;
-        tray.NumY = 1;
         program.GetIcTrayRecord(tray, i);
         const int n = tray.ID;
         if (!StackIds::IsIcTray(n)) {
@@ -148,7 +145,6 @@ void InitRunDataThread::RequestIcTrayStep(Machine& machine, const ProgramFileLoa
 {
     for (int i = 0; i < program.GetIcTrayCount() && m_nFailures == 0; ++i) {
         S_ICTray tray;
-        tray.ID = 80;
         if (program.GetIcTrayRecord(tray, i) != 0 || !StackIds::IsIcTray(tray.ID))
             continue;
         Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", tray.ID), 2, false));
