@@ -8,11 +8,11 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageEntry.h"
+#include "shell/SerialSettings.h"
 #include "shell/SysParamsSave.h"
 #include "ui_FormParamSetSysAdvance.h"
 #include "shell/MachineMoves.h"
 
-#include <QSettings>
 #include <QTimerEvent>
 
 bool FormParamSetSysAdvance::s_bSysSTBiasShown = false;
@@ -46,9 +46,7 @@ FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
     connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormParamSetSysAdvance::btnSaveClicked);
     if (g_pMachine) {
         g_pMachine->SendMachineSingleCmd(50, QStringLiteral("CmdMotorOpen"), true);
-        m_strCurPort = QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
-                           .value(QStringLiteral("SerialComm/port"))
-                           .toString();
+        m_strCurPort = SerialSettingsFile().value(SerialKeys::Port()).toString();
     }
 }
 

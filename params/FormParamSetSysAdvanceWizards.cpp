@@ -16,8 +16,8 @@
 #include "shell/DlgParamNumSet.h"
 #include "shell/MachineMoves.h"
 #include "shell/OrientDialogRegistry.h"
+#include "shell/SerialSettings.h"
 
-#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -163,10 +163,8 @@ void FormParamSetSysAdvance::btnCommSetClicked()
     if (chooser.exec() != 1)
         return;
     m_strCurPort = chooser.m_strFileName;
-    QSettings ini(QStringLiteral("serial.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("SerialComm"));
-    ini.setValue(QStringLiteral("port"), m_strCurPort);
-    ini.endGroup();
+    SerialSettingsFile ini;
+    ini.setValue(SerialKeys::Port(), m_strCurPort);
     ini.sync();
     RefreshStatus();
 }
