@@ -168,7 +168,7 @@ void FormParamSetSysAdvance::btnUse3PointClicked()
     if (!g_pMachine)
         return;
     g_nCalibType = Machine::IsCalibTypeThree() ? 2 : 3;
-    SettingsFile().setValue(QStringLiteral("SysSet/CalibType"), g_nCalibType);
+    SettingsFile().setValue(SettingsKeys::CalibType(), g_nCalibType);
     RefreshStatus();
 }
 
