@@ -37,6 +37,11 @@ QString StatisticColumns()
 
 } // namespace
 
+QString RecordsDatabasePath()
+{
+    return QStringLiteral("smt.db");
+}
+
 RecordsDatabase::RecordsDatabase(const QString& path)
     : m_path(path)
 {
