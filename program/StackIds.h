@@ -29,7 +29,8 @@ constexpr int kIcTrays = kLastIcTray - kFirstIcTray + 1;
 constexpr int kFirstPickOffset = 1;
 constexpr int kLastPickOffset = 49;
 
-// A tray record before anything is read into it: stack 80, one IC.
+// A tray record before anything is read into it: stack 80, one IC. Stack
+// 80 is none of the IC trays' stacks: a tray left with it feeds no stack.
 constexpr int kNewTrayStack = 80;
 constexpr int kNewTrayColumns = 1;
 constexpr int kNewTrayRows = 1;
