@@ -3,9 +3,9 @@
 #include "core/base/SmtLogging.h"
 #include "core/MachineComm.h"
 #include "core/MachineCommTest.h"
+#include "shell/SerialSettings.h"
 
 #include <QDebug>
-#include <QSettings>
 
 namespace {
 #ifdef Q_OS_WIN
@@ -30,15 +30,13 @@ QString DetectSerialPort()
 
 int OpenSerialLink()
 {
-    QSettings settings(QStringLiteral("serial.ini"), QSettings::IniFormat);
-    QString port = settings.value(QStringLiteral("SerialComm/port"), QString::fromLatin1(kDefaultPort)).toString();
-    const int baud = settings.value(QStringLiteral("SerialComm/baud"), 0).toInt();
+    SerialSettingsFile settings;
+    QString port = settings.value(SerialKeys::Port(), QString::fromLatin1(kDefaultPort)).toString();
+    const int baud = settings.value(SerialKeys::Baud(), 0).toInt();
     if (!g_strPort.isEmpty())
         port = g_strPort;
     g_pMachineComm = new MachineComm(port);
-    settings.beginGroup(QStringLiteral("SerialComm"));
-    settings.setValue(QStringLiteral("port"), port);
-    settings.endGroup();
+    settings.setValue(SerialKeys::Port(), port);
     settings.sync();
     g_pMachineComm->m_nBaud = baud;
     g_pMachineComm->OpenPort();

@@ -10,6 +10,7 @@
 #include "core/SystemSettings.h"
 #include "core/base/HelpInfo.h"
 #include "core/base/Tool.h"
+#include "run/FormWorkFile.h"
 #include "shell/AppFont.h"
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
@@ -21,7 +22,6 @@
 #include <QDebug>
 #include <QFont>
 #include <QIcon>
-#include <QSettings>
 #include <QTextCodec>
 #include <QTranslator>
 
@@ -35,12 +35,6 @@ void ApplySystemSettings(const S_SystemSettings& s)
     g_dSysYCp = s.sysYCp;
     g_nSysVSDelay = s.sysVSDelay;
     g_nCalibType = s.calibType;
-}
-
-QString LastWorkFile()
-{
-    QSettings ini(QStringLiteral("workfile.ini"), QSettings::IniFormat);
-    return ini.value(QStringLiteral("SysSet/LastWorkfile")).toString();
 }
 
 } // namespace
@@ -100,7 +94,7 @@ void CreateMainWindow(const S_SystemSettings& settings)
     FormSmt::s_pfnRunMachineCheck = &dlgMachineCheck::Run;
     g_pFormSmt = new FormSmt(nullptr);
     g_pFormSmt->m_nSkinIndex = settings.uiStyle;
-    g_pFormSmt->m_strLastWorkFile = LastWorkFile();
+    g_pFormSmt->m_strLastWorkFile = FormWorkFile::StoredWorkFile();
     g_pFormSmt->setAttribute(Qt::WA_DeleteOnClose);
     g_pFormSmt->show();
     g_pFormSmt->GoHome();

@@ -22,6 +22,7 @@
 #include "shell/ValueKey.h"
 #include "ui_FormParamSetSysVisual.h"
 #include "vision/QImageLabel.h"
+#include "vision/VisionProcessor.h"
 
 #include <QTimerEvent>
 
@@ -316,9 +317,7 @@ void FormParamSetSysVisual::btnScatterSelect()
     m_pBtnKernel->setEnabled(m_bMorphologyOn);
     if (g_pFormSmt)
         (m_bUpCamera ? g_pFormSmt->m_vision.m_bScatterUp : g_pFormSmt->m_vision.m_bScatterDown) = m_bMorphologyOn;
-    SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/bscatter_up")
-                                        : QStringLiteral("VisualFactor/bscatter_down"),
-                            m_bMorphologyOn);
+    SettingsFile().setValue(VisionProcessor::ScatterOnKey(m_bUpCamera), m_bMorphologyOn);
 }
 
 void FormParamSetSysVisual::btnScatterClicked()
@@ -335,9 +334,7 @@ void FormParamSetSysVisual::btnScatterClicked()
             if (g_pFormSmt)
                 (m_bUpCamera ? g_pFormSmt->m_vision.m_nScatterUp : g_pFormSmt->m_vision.m_nScatterDown) =
                     static_cast<unsigned char>(n);
-            SettingsFile().setValue(m_bUpCamera ? QStringLiteral("VisualFactor/scatter_up")
-                                                : QStringLiteral("VisualFactor/scatter_down"),
-                                    n);
+            SettingsFile().setValue(VisionProcessor::ScatterKey(m_bUpCamera), n);
         } else {
             ShowRangeTip();
         }

@@ -63,20 +63,20 @@ void FormSysCompensate::RefreshCaptions()
 
 void FormSysCompensate::btnUseSysXCpClicked()
 {
-    Edit(m_pBtnX, tr("系统X偏移补偿"), &g_dSysXCp, "SysXCp");
+    Edit(m_pBtnX, tr("系统X偏移补偿"), &g_dSysXCp, SettingsKeys::SysXCp());
 }
 
 void FormSysCompensate::btnUseSysYCpClicked()
 {
-    Edit(m_pBtnY, tr("系统Y偏移补偿"), &g_dSysYCp, "SysYCp");
+    Edit(m_pBtnY, tr("系统Y偏移补偿"), &g_dSysYCp, SettingsKeys::SysYCp());
 }
 
 void FormSysCompensate::btnUseSysAngleCpClicked()
 {
-    Edit(m_pBtnAngle, tr("系统角度补偿"), &g_dSysAngleCp, "SysAngleCp");
+    Edit(m_pBtnAngle, tr("系统角度补偿"), &g_dSysAngleCp, SettingsKeys::SysAngleCp());
 }
 
-void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value, const char* iniKey)
+void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value, const QString& iniKey)
 {
     DlgParamNumSet pad(this);
     pad.m_strPrompt = QStringLiteral("%1(%2-%3)")
@@ -97,5 +97,5 @@ void FormSysCompensate::Edit(AeroButton* key, const QString& name, double* value
     }
     *value = v;
     RefreshCaptions();
-    SettingsFile().setValue(QStringLiteral("SysSet/") + QLatin1String(iniKey), v);
+    SettingsFile().setValue(iniKey, v);
 }

@@ -34,5 +34,5 @@ protected:
 private:
     // Asks for a new value of `value`, shown on `key` as `name`; stores it
     // under `iniKey` when accepted.
-    void Edit(AeroButton* key, const QString& name, double* value, const char* iniKey);
+    void Edit(AeroButton* key, const QString& name, double* value, const QString& iniKey);
 };

@@ -50,11 +50,10 @@ enum : int {
 };
 
 // The system table copy: byte place of the switch word (word 23), and the
-// stack records: 100 stacks, 8 bytes of inhale place and 20 of station
-// record each.
+// stack records: one for each of the StackIds::kRecords stacks, 8 bytes of
+// inhale place and 20 of station record each.
 constexpr int kSwitchWordAt = 92;
 enum {
-    kStacks = 100,
     kInhaleBytes = 8,
     kStationRecordBytes = 20,
 };

@@ -12,6 +12,7 @@
 #include "core/base/FixedPoint.h"
 #include "core/base/Tool.h"
 #include "program/ProgramRecords.h"
+#include "program/StackIds.h"
 
 #include <QDebug>
 
@@ -23,7 +24,6 @@ namespace {
 
 using ControllerIds::kComponentTable;
 using ControllerIds::kInhaleBytes;
-using ControllerIds::kStacks;
 using ControllerIds::kStationRecordBytes;
 using ControllerIds::kStatusTable;
 using ControllerIds::kSysTableId;
@@ -63,7 +63,7 @@ bool Compensated(qint64 field, double compensation, qint64 min, qint64 max, qint
 
 bool ValidStack(int stack)
 {
-    return stack >= 0 && stack < kStacks;
+    return stack >= 0 && stack < StackIds::kRecords;
 }
 
 } // namespace
@@ -176,7 +176,7 @@ int Machine::BuildStationTypesFrame(quint8* out, int size) const
     if (ShortBuffer(out, size))
         return -1;
     const int base = KnownParamAddr(QStringLiteral("StationType_0"), 1, "BuildStationTypesFrame");
-    const int bytes = kStationRecordBytes * kStacks;
+    const int bytes = kStationRecordBytes * StackIds::kRecords;
     if (base < 0 || base + bytes > ParamTables::kSysTableSize)
         return -1;
     return FramePacker::PackPatch(kSysTableId, 0, base, m_tables.SysTable() + base, bytes, out, size);

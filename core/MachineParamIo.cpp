@@ -8,6 +8,7 @@
 #include "core/MachineEcSendThread.h"
 #include "core/ParamValue.h"
 #include "program/ProgramRecords.h"
+#include "program/StackIds.h"
 
 #include <QDebug>
 #include <QThread>
@@ -18,7 +19,6 @@ namespace {
 
 using ControllerIds::kInhaleBytes;
 using ControllerIds::kPositionTable;
-using ControllerIds::kStacks;
 using ControllerIds::kStationRecordBytes;
 using ControllerIds::kSysTableId;
 using ControllerIds::kTypePatches;
@@ -153,7 +153,7 @@ int Machine::SendStackFrame(int (Machine::*build)(quint8*, int, int) const, cons
     if (base < 0)
         return SendNotBuilt;
     const int offset = base + width * stack;
-    if (stack < 0 || stack >= kStacks || offset + width > ParamTables::kSysTableSize)
+    if (stack < 0 || stack >= StackIds::kRecords || offset + width > ParamTables::kSysTableSize)
         return SendOffline;
     if (!g_pMachineComm)
         return SendNoLink;
@@ -177,11 +177,11 @@ int Machine::SendWMachineStationTypes()
     if (!g_bOnline)
         return SendOffline;
     const int base = KnownParamAddr(QStringLiteral("StationType_0"), kSysTableId, "SendWMachineStationTypes");
-    if (base < 0 || base + kStacks * kStationRecordBytes > ParamTables::kSysTableSize)
+    if (base < 0 || base + StackIds::kRecords * kStationRecordBytes > ParamTables::kSysTableSize)
         return SendOffline;
     if (!g_pMachineComm)
         return SendNotBuilt;
-    return SendSysRange(base, kStacks * kStationRecordBytes, [this](quint8* out, int size) {
+    return SendSysRange(base, StackIds::kRecords * kStationRecordBytes, [this](quint8* out, int size) {
         return BuildStationTypesFrame(out, size);
     }, kWaitMs, nullptr);
 }

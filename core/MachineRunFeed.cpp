@@ -10,6 +10,7 @@
 #include "core/MachineEcSendThread.h"
 #include "core/ShellState.h"
 #include "program/ProgramFileLoadMgr.h"
+#include "program/StackIds.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -96,10 +97,10 @@ int Machine::OnCurEcChanged(int stateBefore, int blockState)
     m_nNextEc = qint16(r == 1 ? 0 : n + 1);
     ++m_nRunEcDone;
     ++m_Statistic.numEC;
-    // Stacks 1 to 99 are counted each; components of stack 100 only in
-    // the total.
+    // The counted stacks are counted each; components of any other stack
+    // only in the total.
     S_EComponent placed;
-    if (GetLoadedEcRecord(n, placed) >= 0 && placed.STNo >= 1 && placed.STNo < S_Statistic::kStackCount)
+    if (GetLoadedEcRecord(n, placed) >= 0 && StackIds::IsCounted(placed.STNo))
         ++m_Statistic.ST[placed.STNo];
 
     if (r == 0) {

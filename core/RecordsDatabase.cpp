@@ -30,12 +30,17 @@ QString StatisticColumns()
     QStringList columns{QStringLiteral("loadTime"), QStringLiteral("endTime"),
                         QStringLiteral("workFile"), QStringLiteral("numPCB"),
                         QStringLiteral("numEC"), QStringLiteral("remark")};
-    for (int i = 0; i < S_Statistic::kStackCount; ++i)
+    for (int i = 0; i < StackIds::kRecords; ++i)
         columns << QStringLiteral("ST%1").arg(i);
     return columns.join(QLatin1Char(','));
 }
 
 } // namespace
+
+QString RecordsDatabasePath()
+{
+    return QStringLiteral("smt.db");
+}
 
 RecordsDatabase::RecordsDatabase(const QString& path)
     : m_path(path)
@@ -139,7 +144,7 @@ bool RecordsDatabase::InsertStatistic(const S_Statistic& record)
 {
     if (!m_insertStatistic) {
         QStringList marks;
-        for (int i = 0; i < 6 + S_Statistic::kStackCount; ++i)
+        for (int i = 0; i < 6 + StackIds::kRecords; ++i)
             marks << QStringLiteral("?");
         const QString sql = QStringLiteral("INSERT INTO statistic (%1) VALUES (%2);")
                                 .arg(StatisticColumns(), marks.join(QLatin1Char(',')));
@@ -153,7 +158,7 @@ bool RecordsDatabase::InsertStatistic(const S_Statistic& record)
               && sqlite3_bind_int64(stmt, 4, record.numPCB) == SQLITE_OK
               && sqlite3_bind_int64(stmt, 5, record.numEC) == SQLITE_OK
               && BindText(stmt, 6, record.remark);
-    for (int i = 0; ok && i < S_Statistic::kStackCount; ++i)
+    for (int i = 0; ok && i < StackIds::kRecords; ++i)
         ok = sqlite3_bind_int64(stmt, 7 + i, record.ST[i]) == SQLITE_OK;
     if (!ok) {
         Fail("bind");
@@ -197,7 +202,7 @@ bool RecordsDatabase::EnsureLogTable()
 bool RecordsDatabase::EnsureStatisticTable()
 {
     QString stacks;
-    for (int i = 0; i < S_Statistic::kStackCount; ++i)
+    for (int i = 0; i < StackIds::kRecords; ++i)
         stacks += QStringLiteral(", ST%1 INTEGER").arg(i);
     const QString create = QStringLiteral(
         "CREATE TABLE IF NOT EXISTS statistic (loadTime TEXT, endTime TEXT, workFile TEXT,"

@@ -11,13 +11,17 @@ struct S_Statistic;
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The records database the program uses, in the working directory:
+// "smt.db". Its writers, readers and check take it unless told otherwise.
+QString RecordsDatabasePath();
+
 class RecordsDatabase
 {
 public:
     // How long a write waits for a reader or another writer to let go.
     static constexpr int kBusyTimeoutMs = 1000;
 
-    explicit RecordsDatabase(const QString& path = QStringLiteral("smt.db"));
+    explicit RecordsDatabase(const QString& path = RecordsDatabasePath());
     ~RecordsDatabase();   // rolls back an open transaction and closes
 
     RecordsDatabase(const RecordsDatabase&) = delete;

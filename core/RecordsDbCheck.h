@@ -4,6 +4,8 @@
 // a name with the time and a new one is made, so the old records stay for
 // recovery and new ones have somewhere to go.
 
+#include "core/RecordsDatabase.h"
+
 #include <QString>
 
 struct S_RecordsDbCheck
@@ -18,4 +20,4 @@ struct S_RecordsDbCheck
     QString error;
 };
 
-S_RecordsDbCheck CheckRecordsDatabase(const QString& path = QStringLiteral("smt.db"));
+S_RecordsDbCheck CheckRecordsDatabase(const QString& path = RecordsDatabasePath());

@@ -6,16 +6,18 @@
 //   log <time> <type> <content> <val>
 //   statistic <loadTime> <endTime> <workFile> <numPCB> <numEC> <remark> <ST0> ... <ST99>
 
+#include "core/RecordsDatabase.h"
+
 #include <QList>
 #include <QString>
 
 struct S_EventLog;
 struct S_Statistic;
 
-QString RecordsFallbackPath(const QString& dbPath = QStringLiteral("smt.db"));
+QString RecordsFallbackPath(const QString& dbPath = RecordsDatabasePath());
 
 // True when every record was appended.
 bool AppendLogsToFallback(const QList<S_EventLog>& logs,
-                          const QString& dbPath = QStringLiteral("smt.db"));
+                          const QString& dbPath = RecordsDatabasePath());
 bool AppendStatisticsToFallback(const QList<S_Statistic>& records,
-                                const QString& dbPath = QStringLiteral("smt.db"));
+                                const QString& dbPath = RecordsDatabasePath());

@@ -20,14 +20,15 @@ namespace {
 // (mm or degrees, compared at 3 decimals), negatives included; anything
 // else, or no number, is refused and reads as 0, so a damaged file never
 // shifts the components far nor wraps their fields.
-double Compensation(const QSettings& ini, const char* key)
+double Compensation(const QSettings& ini, const QString& key)
 {
     bool ok = false;
-    const double value = ini.value(QLatin1String(key), 0.0).toDouble(&ok);
+    const double value = ini.value(key, 0.0).toDouble(&ok);
     if (ok && std::isfinite(value) && FixedPoint::InRange(value, -10.0, 10.0, 3))
         return value;
-    if (ini.contains(QLatin1String(key)))
-        qWarning() << qUtf8Printable(SettingsFileName() + QLatin1Char(':')) << key << "=" << ini.value(QLatin1String(key)).toString()
+    if (ini.contains(key))
+        qWarning() << qUtf8Printable(SettingsFileName() + QLatin1Char(':')) << qUtf8Printable(key) << "="
+                   << ini.value(key).toString()
                    << "is beyond the compensation limits; taken as 0";
     return 0.0;
 }
@@ -47,18 +48,18 @@ SettingsFile::SettingsFile()
 S_SystemSettings ReadSystemSettings(QSettings& ini)
 {
     S_SystemSettings s;
-    s.language = Tool::GetLanguageId(ini.value(QStringLiteral("Language/language")).toString());
-    s.sysAngleCp = Compensation(ini, "SysSet/SysAngleCp");
-    s.sysXCp = Compensation(ini, "SysSet/SysXCp");
-    s.sysYCp = Compensation(ini, "SysSet/SysYCp");
+    s.language = Tool::GetLanguageId(ini.value(SettingsKeys::Language()).toString());
+    s.sysAngleCp = Compensation(ini, SettingsKeys::SysAngleCp());
+    s.sysXCp = Compensation(ini, SettingsKeys::SysXCp());
+    s.sysYCp = Compensation(ini, SettingsKeys::SysYCp());
 
-    const int delay = ini.value(QStringLiteral("SysSet/SysVSDelay"), 0).toInt();
+    const int delay = ini.value(SettingsKeys::SysVSDelay(), 0).toInt();
     s.sysVSDelay = (delay >= 100 && delay <= 500) ? delay : 100;
 
-    const int calib = ini.value(QStringLiteral("SysSet/CalibType"), 0).toInt();
+    const int calib = ini.value(SettingsKeys::CalibType(), 0).toInt();
     s.calibType = (calib == 2 || calib == 3) ? calib : 2;
 
-    s.uiStyle = Tool::GetUiStyleId(ini.value(QStringLiteral("UIStyle/style")).toString());
+    s.uiStyle = Tool::GetUiStyleId(ini.value(SettingsKeys::UiStyle()).toString());
     return s;
 }
 

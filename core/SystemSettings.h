@@ -15,6 +15,18 @@ public:
     SettingsFile();
 };
 
+// The keys of SettingsFile: ReadSystemSettings reads each at start-up, and
+// the page that changes a setting writes it under the same key.
+namespace SettingsKeys {
+inline QString Language() { return QStringLiteral("Language/language"); }
+inline QString UiStyle() { return QStringLiteral("UIStyle/style"); }
+inline QString SysAngleCp() { return QStringLiteral("SysSet/SysAngleCp"); }
+inline QString SysXCp() { return QStringLiteral("SysSet/SysXCp"); }
+inline QString SysYCp() { return QStringLiteral("SysSet/SysYCp"); }
+inline QString SysVSDelay() { return QStringLiteral("SysSet/SysVSDelay"); }
+inline QString CalibType() { return QStringLiteral("SysSet/CalibType"); }
+} // namespace SettingsKeys
+
 struct S_SystemSettings
 {
     int language = 0;          // Tool::Language

@@ -25,9 +25,6 @@ FormFileEditIC::FormFileEditIC(QWidget* parent)
     : FormRecordEditor(kPageIcTray, TABLE_ICTRAY, parent)
     , ui(new Ui::FormFileEditIC)
 {
-    m_record.ID = 80;
-    m_record.NumX = 1;
-    m_record.NumY = 1;
     ui->setupUi(this);
     CreateButtons();
     if (!Program())

@@ -104,7 +104,7 @@ void FormFileEditST::LoadRecord()
     Program()->GetStackRecord(m_record, m_nIndex);
     m_nSysDevX = 0;
     m_nSysDevY = 0;
-    if (SysOffsetsInUse() && m_record.ID >= 1 && m_record.ID <= ProgramFileMgr::SYS_STACKS) {
+    if (SysOffsetsInUse() && m_record.ID >= 1 && m_record.ID <= StackIds::kRecords) {
         S_StOffset sys;
         Program()->GetSysStackOffset(sys, m_record.ID - 1);
         m_nSysDevX = sys.DetaX;
@@ -350,7 +350,7 @@ void FormFileEditST::btnCoordOrientClicked()
         return;
     const int n = m_record.ID;
     // The machine's table holds stacks 0 to 99 only.
-    if (n < 0 || n >= ProgramFileMgr::SYS_STACKS) {
+    if (n < 0 || n >= StackIds::kRecords) {
         ShowOperatorTip(tr("料栈号超出范围,无法定位"));
         return;
     }
@@ -360,7 +360,7 @@ void FormFileEditST::btnCoordOrientClicked()
     // A feeder with a pick offset is taught at its pick point, the others
     // at their tape-pull place.
     qint32 place[2];
-    if (n >= 1 && n <= 49) {
+    if (StackIds::HasPickOffset(n)) {
         MachineMoves::StackPick pick;
         if (!MachineMoves::ReadStackPick(n, &pick))
             return;

@@ -288,7 +288,7 @@ void FormFileEditView::UpdateTabButtons()
             byCount(program->GetStackCount(), 80, true);
             break;
         case TAB_IC:
-            byCount(program->GetIcTrayCount(), 20, true);
+            byCount(program->GetIcTrayCount(), StackIds::kIcTrays, true);
             break;
         case TAB_PB:
             if (array) {

@@ -8,11 +8,11 @@
 #include "shell/FormSmt.h"
 #include "shell/ImageResources.h"
 #include "shell/PageEntry.h"
+#include "shell/SerialSettings.h"
 #include "shell/SysParamsSave.h"
 #include "ui_FormParamSetSysAdvance.h"
 #include "shell/MachineMoves.h"
 
-#include <QSettings>
 #include <QTimerEvent>
 
 bool FormParamSetSysAdvance::s_bSysSTBiasShown = false;
@@ -42,9 +42,7 @@ FormParamSetSysAdvance::FormParamSetSysAdvance(QWidget* parent)
     connect(m_pBtnSave, &QAbstractButton::clicked, this, &FormParamSetSysAdvance::btnSaveClicked);
     if (g_pMachine) {
         MachineMoves::SendWaited("CmdMotorOpen");
-        m_strCurPort = QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
-                           .value(QStringLiteral("SerialComm/port"))
-                           .toString();
+        m_strCurPort = SerialSettingsFile().value(SerialKeys::Port()).toString();
     }
 }
 
@@ -169,7 +167,7 @@ void FormParamSetSysAdvance::btnUse3PointClicked()
     if (!g_pMachine)
         return;
     g_nCalibType = Machine::IsCalibTypeThree() ? 2 : 3;
-    SettingsFile().setValue(QStringLiteral("SysSet/CalibType"), g_nCalibType);
+    SettingsFile().setValue(SettingsKeys::CalibType(), g_nCalibType);
     RefreshStatus();
 }
 

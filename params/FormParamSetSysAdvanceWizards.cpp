@@ -19,8 +19,8 @@
 #include "shell/OrientDialogRegistry.h"
 #include "shell/OrientKinds.h"
 #include "shell/RangeTip.h"
+#include "shell/SerialSettings.h"
 
-#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -166,10 +166,8 @@ void FormParamSetSysAdvance::btnCommSetClicked()
     if (chooser.exec() != 1)
         return;
     m_strCurPort = chooser.m_strFileName;
-    QSettings ini(QStringLiteral("serial.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("SerialComm"));
-    ini.setValue(QStringLiteral("port"), m_strCurPort);
-    ini.endGroup();
+    SerialSettingsFile ini;
+    ini.setValue(SerialKeys::Port(), m_strCurPort);
     ini.sync();
     RefreshStatus();
 }

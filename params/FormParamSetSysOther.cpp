@@ -148,5 +148,5 @@ void FormParamSetSysOther::EditParam(int row, int column)
         return;
     }
     g_nSysVSDelay = int(units);
-    SettingsFile().setValue(QStringLiteral("SysSet/SysVSDelay"), g_nSysVSDelay);
+    SettingsFile().setValue(SettingsKeys::SysVSDelay(), g_nSysVSDelay);
 }

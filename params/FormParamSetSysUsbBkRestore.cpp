@@ -8,6 +8,7 @@
 #include "shell/FileCopy.h"
 #include "shell/FormSmt.h"
 #include "shell/PageEntry.h"
+#include "shell/SerialSettings.h"
 #include "ui_FormParamSetSysUsbBkRestore.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 // The settings files a disk takes and gives.
 QStringList IniFiles()
 {
-    return {SettingsFileName(), QStringLiteral("serial.ini")};
+    return {SettingsFileName(), SerialSettingsFileName()};
 }
 
 QString WorkPath(const QString& name)

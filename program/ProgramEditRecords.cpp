@@ -195,14 +195,12 @@ void ProgramFileEditMgr::AddIcTray(S32 stackId)
     for (const S_ICTray& tray : m_vecIC)
         if (tray.ID == stackId)
             return;
-    S_ICTray tray;
+    S_ICTray tray; // one IC, as every new tray
     tray.ID = stackId;
     tray.CenterX = 10000;
     tray.CenterY = 10000;
     tray.IntervalX = 20000;
     tray.IntervalY = 20000;
-    tray.NumX = 1;
-    tray.NumY = 1;
     tray.Start = 0;
     m_vecIC.append(tray);
 }

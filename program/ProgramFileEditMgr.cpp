@@ -29,7 +29,7 @@ void ProgramFileEditMgr::SetSysStackOffset(const S_Station& st, S32 n)
     if (n < 0 || n >= m_vecST.size())
         return;
     const S32 id = m_vecST[n].ID;
-    if (id < 1 || id > SYS_STACKS)
+    if (id < 1 || id > StackIds::kRecords)
         return;
     m_SysStOffset[id - 1].DetaX = st.DeltX;
     m_SysStOffset[id - 1].DetaY = st.DeltY;
@@ -40,6 +40,6 @@ void ProgramFileEditMgr::SetSysFeedType(S32 value, S32 n)
     if (n < 0 || n >= m_vecST.size())
         return;
     const S32 id = m_vecST[n].ID;
-    if (id >= 1 && id <= SYS_STACKS)
+    if (id >= 1 && id <= StackIds::kRecords)
         m_SysFeedType[id - 1].Type = value;
 }

@@ -40,7 +40,7 @@ ProgramFileMgr::ProgramFileMgr(const QString& name)
     m_strProgramFile = name;
     m_nPanelType = PANEL_COORD;
     ReadProgramFileInfo(name);
-    for (int i = 0; i < SYS_STACKS; ++i)
+    for (int i = 0; i < StackIds::kRecords; ++i)
         m_SysStOffset[i] = m_SysStOffsetOnDisk[i] = S_StOffset{quint8(i + 1), 0, 0};
 }
 

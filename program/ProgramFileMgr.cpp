@@ -170,12 +170,12 @@ void ProgramFileMgr::GetCalibPoint(S32 n, S_CalibPoint& out) const
 
 void ProgramFileMgr::GetSysStackOffset(S_StOffset& out, S32 n) const
 {
-    if (quint32(n) < quint32(SYS_STACKS))
+    if (quint32(n) < quint32(StackIds::kRecords))
         out = m_SysStOffset[n];
 }
 
 void ProgramFileMgr::GetSysFeedType(S_FeedType& out, S32 n) const
 {
-    if (quint32(n) < quint32(SYS_STACKS))
+    if (quint32(n) < quint32(StackIds::kRecords))
         out = m_SysFeedType[n];
 }

@@ -1,12 +1,14 @@
 #pragma once
-// One placement program in memory, with the machine's two 100-entry system
-// stack tables. The edit, conversion and run managers derive from it.
+// One placement program in memory, with the machine's two system stack
+// tables (an entry for each of the StackIds::kRecords stacks). The edit,
+// conversion and run managers derive from it.
 //
 // Row indexes are 0-based. Out-of-range indexes and unknown ids never fail
 // loudly: they give -1 (-9999 for a sort key) and leave the caller's record
 // as it was.
 
 #include "program/ProgramRecords.h"
+#include "program/StackIds.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +18,6 @@ class ProgramFileMgr : public QObject
 {
     Q_OBJECT
 public:
-    enum { SYS_STACKS = 100 };
     static const S32 NO_SORT_KEY = -9999;
 
     explicit ProgramFileMgr(QObject* parent = nullptr);
@@ -174,9 +175,9 @@ protected:
     QVector<S_Panel> m_vecPB;
     QVector<S_ICTray> m_vecIC;
     QVector<S_CsvRow> m_vecCsv;
-    S_StOffset m_SysStOffset[SYS_STACKS];
-    S_StOffset m_SysStOffsetOnDisk[SYS_STACKS];
-    S_FeedType m_SysFeedType[SYS_STACKS];
+    S_StOffset m_SysStOffset[StackIds::kRecords];
+    S_StOffset m_SysStOffsetOnDisk[StackIds::kRecords];
+    S_FeedType m_SysFeedType[StackIds::kRecords];
     S32 m_nPanelType = PANEL_COORD;
 };
 

@@ -140,9 +140,6 @@ S_EComponent readComponent(const RowCells& c)
 S_ICTray readTray(const RowCells& c)
 {
     S_ICTray ic;
-    ic.ID = 80;
-    ic.NumX = 1;
-    ic.NumY = 1;
     c.readInt(2, ic.ID);
     c.readMm(3, ic.CenterX);
     c.readMm(4, ic.CenterY);

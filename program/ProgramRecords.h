@@ -2,6 +2,8 @@
 // The records of a placement program. Lengths are integers in 0.01 mm,
 // angles in 0.01 degree, speeds in percent.
 
+#include "program/StackIds.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -100,16 +102,17 @@ struct S_Panel
     S32 NumY = 2;
 };
 
-// One IC tray. IntervalX/IntervalY hold the centre of the last IC.
+// One IC tray. IntervalX/IntervalY hold the centre of the last IC. A new
+// record is the new tray of StackIds until something is read into it.
 struct S_ICTray
 {
-    S32 ID = 0;        // stack id fed by the tray (StackIds::IsIcTray)
+    S32 ID = StackIds::kNewTrayStack; // stack id fed by the tray (StackIds::IsIcTray)
     S32 CenterX = 0;
     S32 CenterY = 0;
     S32 IntervalX = 0;
     S32 IntervalY = 0;
-    S32 NumX = 0;
-    S32 NumY = 0;
+    S32 NumX = StackIds::kNewTrayColumns;
+    S32 NumY = StackIds::kNewTrayRows;
     S32 Start = 0;     // IC to begin with, 0 for the first
 };
 

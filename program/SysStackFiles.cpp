@@ -30,8 +30,8 @@ void readTable(const char* name, const char* operation, Entry* table, Parse pars
         ShowConfirmationInfo(QStringLiteral("Unable to open file(%1.dpv)").arg(QLatin1String(name)));
         return;
     }
-    Entry copy[SysStackText::ENTRIES];
-    std::copy(table, table + SysStackText::ENTRIES, copy);
+    Entry copy[StackIds::kRecords];
+    std::copy(table, table + StackIds::kRecords, copy);
     bool ok = !readError;
     try {
         ok = ok && parse(bytes, copy);
@@ -42,7 +42,7 @@ void readTable(const char* name, const char* operation, Entry* table, Parse pars
         ShowConfirmationInfo(QLatin1String(operation) + QStringLiteral(" Failure!"));
         return;
     }
-    std::copy(copy, copy + SysStackText::ENTRIES, table);
+    std::copy(copy, copy + StackIds::kRecords, table);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void readTable(const char* name, const char* operation, Entry* table, Parse pars
 void ProgramFileMgr::ReadSysSTOffsetInfo()
 {
     readTable("sysSTInfo", "ReadSysSTOffsetInfo", m_SysStOffset, SysStackText::ParseOffsets);
-    std::copy(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk);
+    std::copy(m_SysStOffset, m_SysStOffset + StackIds::kRecords, m_SysStOffsetOnDisk);
 }
 
 void ProgramFileMgr::ReadSysFeedTypeInfo()
@@ -64,13 +64,13 @@ bool ProgramFileMgr::WriteSysSTOffsetInfo()
                                SysStackText::BuildOffsets(m_SysStOffset, QDateTime::currentDateTime()),
                                QStringLiteral("WriteSysSTOffsetInfo")))
         return false;
-    std::copy(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk);
+    std::copy(m_SysStOffset, m_SysStOffset + StackIds::kRecords, m_SysStOffsetOnDisk);
     return true;
 }
 
 bool ProgramFileMgr::SysStackOffsetsChanged() const
 {
-    return !std::equal(m_SysStOffset, m_SysStOffset + SYS_STACKS, m_SysStOffsetOnDisk,
+    return !std::equal(m_SysStOffset, m_SysStOffset + StackIds::kRecords, m_SysStOffsetOnDisk,
                        [](const S_StOffset& a, const S_StOffset& b) {
                            return a.ID == b.ID && a.DetaX == b.DetaX && a.DetaY == b.DetaY;
                        });

@@ -51,7 +51,7 @@ QByteArray BuildOffsets(const S_StOffset* entries, const QDateTime& now)
 {
     QByteArray out = header("sysSTInfo", now);
     out += QByteArray("Table No. ID DetaX DetaY") + LINE_END;
-    for (int k = 0; k < ENTRIES; ++k)
+    for (int k = 0; k < StackIds::kRecords; ++k)
         out += "sysSTOffset " + Int(k) + ' ' + Int(k + 1) + ' ' + Mm(entries[k].DetaX) + ' '
              + Mm(entries[k].DetaY) + LINE_END;
     return out;
@@ -61,7 +61,7 @@ QByteArray BuildFeedTypes(const S_FeedType* entries, const QDateTime& now)
 {
     QByteArray out = header("sysFeedTypeInfo", now);
     out += QByteArray("Table No. ID Type") + LINE_END;
-    for (int k = 0; k < ENTRIES; ++k)
+    for (int k = 0; k < StackIds::kRecords; ++k)
         out += "sysFeedType " + Int(k) + ' ' + Int(k + 1) + ' ' + Int(entries[k].Type) + LINE_END;
     return out;
 }
@@ -78,7 +78,7 @@ bool ParseOffsets(const QByteArray& bytes, S_StOffset* entries)
             entries[k].DetaY = ReadMm32(parts[4]);
             ++k;
         }
-        return k < ENTRIES;
+        return k < StackIds::kRecords;
     });
 }
 
@@ -92,7 +92,7 @@ bool ParseFeedTypes(const QByteArray& bytes, S_FeedType* entries)
             entries[k].Type = ReadInt(parts[3]);
             ++k;
         }
-        return k < ENTRIES;
+        return k < StackIds::kRecords;
     });
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The text of the two system stack files: "sysSTInfo" (an X/Y offset for
-// each of 100 stack numbers) and "sysFeedTypeInfo" (a feed type for each).
+// each of the StackIds::kRecords stacks) and "sysFeedTypeInfo" (a feed
+// type for each).
 
 #include "program/ProgramRecords.h"
+#include "program/StackIds.h"
 
 #include <QByteArray>
 #include <QDateTime>
 
 namespace SysStackText {
 
-enum { ENTRIES = 100 };
 
 QByteArray BuildOffsets(const S_StOffset* entries, const QDateTime& now);
 QByteArray BuildFeedTypes(const S_FeedType* entries, const QDateTime& now);

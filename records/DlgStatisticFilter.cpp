@@ -2,6 +2,7 @@
 
 #include "core/OperatorDialogs.h"
 #include "core/base/Tool.h"
+#include "program/StackIds.h"
 #include "shell/AeroButton.h"
 #include "shell/DlgDateSet.h"
 #include "shell/DlgFileBrows.h"
@@ -271,7 +272,8 @@ void DlgStatisticFilter::btnSTNumMaxClicked()
 
 void DlgStatisticFilter::btnSTCntClicked()
 {
-    EditBound(btnSTCnt, tr("栈号"), 1, 99, btnSTCnt->text(), 3, QStringLiteral("%1(%2)"), &m_nStNo);
+    EditBound(btnSTCnt, tr("栈号"), StackIds::kFirstCounted, StackIds::kLastCounted, btnSTCnt->text(), 3,
+              QStringLiteral("%1(%2)"), &m_nStNo);
 }
 
 RecordQuery DlgStatisticFilter::BuildQuery() const
@@ -290,9 +292,10 @@ RecordQuery DlgStatisticFilter::BuildQuery() const
         add(QStringLiteral("numEC"), ">=", m_nEcMin);
         add(QStringLiteral("numEC"), "<=", m_nEcMax);
     }
-    if (m_bStCnt && m_nStNo >= 1 && m_nStNo <= 99) {
+    if (m_bStCnt && StackIds::IsCounted(m_nStNo)) {
         // A column name cannot be bound; the stack number is a checked
-        // whole number, so only "ST1" to "ST99" can appear.
+        // whole number, so only the columns of the counted stacks, "ST1" to
+        // "ST99", can appear.
         const QString column = QStringLiteral("ST%1").arg(m_nStNo);
         add(column, ">=", m_nStMin);
         add(column, "<=", m_nStMax);

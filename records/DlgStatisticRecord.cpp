@@ -102,7 +102,7 @@ void DlgStatisticRecord::ShowValues()
     for (int r = 0; r < RowTens().size(); ++r) {
         for (int d = 0; d < 10; ++d) {
             const int stack = RowTens().at(r) + d;
-            const bool counted = stack < S_Statistic::kStackCount;
+            const bool counted = stack < StackIds::kRecords;
             ui->tableWidget->setItem(r, d + 1,
                                      Cell(counted ? QString::number(record.ST[stack]) : QString()));
         }

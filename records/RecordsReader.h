@@ -5,6 +5,8 @@
 // and every cell comes back as the text SQLite gives for it, or as NULL.
 // Each reading routine passes its own lock, held from opening to closing.
 
+#include "core/RecordsDatabase.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -46,7 +48,7 @@ public:
     // cannot be opened or the statement does not run to its end (refused,
     // or stopped by an error or a busy file part-way).
     static int Read(QMutex& lock, const RecordQuery& query, QVector<DbRow>* rows,
-                    const QString& path = QStringLiteral("smt.db"));
+                    const QString& path = RecordsDatabasePath());
 };
 
 // "yyyyMMddhhmmss" cut into "yyyy-MM-dd hh:mm:ss"; a shorter text gives

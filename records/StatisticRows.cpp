@@ -22,7 +22,7 @@ void FillStatistic(const DbRow& row, S_Statistic* record)
         record->numEC = quint32(row[kEc].Int(record->numEC));
     if (row.size() > kRemark)
         record->remark = row[kRemark].Text(record->remark);
-    const int stacks = std::min(int(row.size()) - kFirstStack, S_Statistic::kStackCount);
+    const int stacks = std::min(int(row.size()) - kFirstStack, StackIds::kRecords);
     for (int i = 0; i < stacks; ++i)
         record->ST[i] = quint32(row[kFirstStack + i].Int(record->ST[i]));
 }

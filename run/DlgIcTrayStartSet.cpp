@@ -25,9 +25,6 @@ DlgIcTrayStartSet::DlgIcTrayStartSet(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DlgIcTrayStartSet)
 {
-    m_stTray.ID = 80;
-    m_stTray.NumX = 1;
-    m_stTray.NumY = 1;
     ui->setupUi(this);
     setWindowTitle(tr("IC托盘起始IC设置"));
     ui->label->setText(tr("起始IC号"));

@@ -23,6 +23,17 @@ AeroButton* MakeButton(const char* icon, const QString& text)
     return new AeroButton(QIcon(QString::fromLatin1(icon)), text);
 }
 
+// The file that keeps the chosen work file, and its key.
+QString WorkFileIniName()
+{
+    return QStringLiteral("workfile.ini");
+}
+
+QString LastWorkFileKey()
+{
+    return QStringLiteral("SysSet/LastWorkfile");
+}
+
 } // namespace
 
 FormWorkFile::FormWorkFile(QWidget* parent)
@@ -84,6 +95,11 @@ int FormWorkFile::SelectedIndex() const
 {
     const int i = m_nPageTop + m_nPageRow;
     return i >= 0 && i < m_vecFiles.size() ? i : -1;
+}
+
+QString FormWorkFile::StoredWorkFile()
+{
+    return QSettings(WorkFileIniName(), QSettings::IniFormat).value(LastWorkFileKey()).toString();
 }
 
 int FormWorkFile::LastPageTop() const
@@ -196,8 +212,8 @@ void FormWorkFile::RememberSelection()
     if (i < 0)
         return;
     g_pFormSmt->m_strLastWorkFile = m_vecFiles[i].name;
-    QSettings ini(QStringLiteral("workfile.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("SysSet/LastWorkfile"), m_vecFiles[i].name);
+    QSettings ini(WorkFileIniName(), QSettings::IniFormat);
+    ini.setValue(LastWorkFileKey(), m_vecFiles[i].name);
     ini.sync();
 }
 

@@ -27,6 +27,10 @@ public:
     // listed file.
     int SelectedIndex() const;
 
+    // The chosen file as "workfile.ini" keeps it, read at start-up; empty
+    // when none is kept.
+    static QString StoredWorkFile();
+
     Ui::FormWorkFile* ui;
     AeroButton* m_pBtnNew = nullptr;
     AeroButton* m_pBtnDel = nullptr;

@@ -77,9 +77,6 @@ void InitRunDataThread::SendIcTrayData(Machine& machine, const ProgramFileLoadMg
 {
     for (int i = 0; i < program.GetIcTrayCount() && m_nFailures == 0; ++i) {
         S_ICTray tray;
-        tray.ID = 80;
-        tray.NumX = 1;
-        tray.NumY = 1;
         program.GetIcTrayRecord(tray, i);
         const int n = tray.ID;
         if (!StackIds::IsIcTray(n)) {
@@ -119,12 +116,12 @@ void InitRunDataThread::SendStackData(Machine& machine, const ProgramFileLoadMgr
         S_Station st;
         program.GetStackRecord(st, i);
         const int n = st.ID;
-        if (n < 0 || n >= ProgramFileMgr::SYS_STACKS || StackIds::IsIcTray(n))
+        if (n < 0 || n >= StackIds::kRecords || StackIds::IsIcTray(n))
             continue; // IC trays have their own data
         qint32 dx = 0;
         qint32 dy = 0;
         if (sysOffsets) {
-            if (n - 1 >= 0 && n - 1 < ProgramFileMgr::SYS_STACKS) {
+            if (n - 1 >= 0 && n - 1 < StackIds::kRecords) {
                 S_StOffset offset;
                 program.GetSysStackOffset(offset, n - 1);
                 dx = offset.DetaX;
@@ -148,7 +145,6 @@ void InitRunDataThread::RequestIcTrayStep(Machine& machine, const ProgramFileLoa
 {
     for (int i = 0; i < program.GetIcTrayCount() && m_nFailures == 0; ++i) {
         S_ICTray tray;
-        tray.ID = 80;
         if (program.GetIcTrayRecord(tray, i) != 0 || !StackIds::IsIcTray(tray.ID))
             continue;
         Count(machine.SendRMachineParam(kSysTableId, Name("StationStep_", tray.ID), 2, false));

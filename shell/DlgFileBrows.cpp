@@ -4,12 +4,12 @@
 #include "program/WorkFolders.h"
 #include "shell/AeroButton.h"
 #include "shell/FilesFolder.h"
+#include "shell/SerialSettings.h"
 #include "ui_DlgFileBrows.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QSettings>
 #include <algorithm>
 
 DlgFileBrows::DlgFileBrows(QWidget* parent)
@@ -60,9 +60,7 @@ QStringList DlgFileBrows::ListPorts()
         ports << info.systemLocation();
     // Pseudo-terminals and links to them are not listed by the system, but
     // the configured port is the one the link uses.
-    const QString configured = QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
-                                   .value(QStringLiteral("SerialComm/port"))
-                                   .toString();
+    const QString configured = SerialSettingsFile().value(SerialKeys::Port()).toString();
     if (!configured.isEmpty())
         ports << configured;
     std::sort(ports.begin(), ports.end());

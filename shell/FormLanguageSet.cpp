@@ -69,7 +69,7 @@ void FormLanguageSet::ChangeLanguage(int language)
     // A file that does not load leaves the translator empty; the texts then
     // come from the start-up translator or the source texts.
     window->m_translator.load(Tool::GetLanguageFile(language));
-    SettingsFile().setValue(QStringLiteral("Language/language"), Tool::GetLanguageName(language));
+    SettingsFile().setValue(SettingsKeys::Language(), Tool::GetLanguageName(language));
     // Installed again, it is consulted first.
     QCoreApplication::installTranslator(&window->m_translator);
     UpdateLanguageMarks();

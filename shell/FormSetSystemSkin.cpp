@@ -63,7 +63,7 @@ void FormSetSystemSkin::ChooseSkin(int skin)
     if (!window || window->m_nSkinIndex == skin)
         return;
     window->m_nSkinIndex = skin;
-    SettingsFile().setValue(QStringLiteral("UIStyle/style"), Tool::GetUiStyleName(skin));
+    SettingsFile().setValue(SettingsKeys::UiStyle(), Tool::GetUiStyleName(skin));
     SetMarks(skin);
     window->RefreshTopButtons();
     // GoHome deletes this page once control is back in the event loop;

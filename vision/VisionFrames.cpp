@@ -15,13 +15,23 @@ VisionProcessor::~VisionProcessor()
     CloseCamera();
 }
 
+QString VisionProcessor::ScatterKey(bool upCamera)
+{
+    return upCamera ? QStringLiteral("VisualFactor/scatter_up") : QStringLiteral("VisualFactor/scatter_down");
+}
+
+QString VisionProcessor::ScatterOnKey(bool upCamera)
+{
+    return upCamera ? QStringLiteral("VisualFactor/bscatter_up") : QStringLiteral("VisualFactor/bscatter_down");
+}
+
 void VisionProcessor::ReadSettings()
 {
     SettingsFile ini;
-    m_nScatterUp = static_cast<unsigned char>(ini.value(QStringLiteral("VisualFactor/scatter_up"), 0).toInt());
-    m_nScatterDown = static_cast<unsigned char>(ini.value(QStringLiteral("VisualFactor/scatter_down"), 0).toInt());
-    m_bScatterUp = ini.value(QStringLiteral("VisualFactor/bscatter_up"), false).toBool();
-    m_bScatterDown = ini.value(QStringLiteral("VisualFactor/bscatter_down"), false).toBool();
+    m_nScatterUp = static_cast<unsigned char>(ini.value(ScatterKey(true), 0).toInt());
+    m_nScatterDown = static_cast<unsigned char>(ini.value(ScatterKey(false), 0).toInt());
+    m_bScatterUp = ini.value(ScatterOnKey(true), false).toBool();
+    m_bScatterDown = ini.value(ScatterOnKey(false), false).toBool();
 }
 
 bool VisionProcessor::OpenCamera()

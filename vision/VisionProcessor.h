@@ -78,6 +78,13 @@ public:
     // x 1 000 000) outside 0.03..0.06 mm gives 0.044.
     void ApplyControllerSettings(int thresholdUp, int thresholdDown, int factorUp, int factorDown);
 
+    // The keys of SettingsFile that keep a camera's morphology, read when
+    // the object is made and written by the vision page: the kernel size
+    // (m_nScatterUp, m_nScatterDown) and whether it is on (m_bScatterUp,
+    // m_bScatterDown).
+    static QString ScatterKey(bool upCamera);
+    static QString ScatterOnKey(bool upCamera);
+
     // --- display (VisionView.cpp) ---
     // Rectangle, cross and centre lines as the drawing flags allow.
     void DrawResultOverlay(cv::Mat& image, const cv::RotatedRect& rect) const;

@@ -174,7 +174,7 @@ void TestRecordsDatabase::unwritableAtStopGoesToFallbackFile()
     QCOMPARE(log.at(2), QByteArray("4"));
     QCOMPARE(log.at(3), QByteArray("7"));
     const QList<QByteArray> run = lines.at(1).split('\t');
-    QCOMPARE(run.size(), 7 + S_Statistic::kStackCount);
+    QCOMPARE(run.size(), 7 + StackIds::kRecords);
     QCOMPARE(run.at(0), QByteArray("statistic"));
     QCOMPARE(run.at(3), QByteArray("board\\tA.dpv"));
     QCOMPARE(run.at(5), QByteArray("12"));

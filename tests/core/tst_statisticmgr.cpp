@@ -60,7 +60,7 @@ void TestStatisticMgr::recordsAreStoredAsGiven()
     rows = QueryRows("SELECT * FROM statistic ORDER BY rowid LIMIT 1;");
     QStringList expected{QStringLiteral("20260304050607"), QString(), first.workFile,
                          QStringLiteral("3"), QStringLiteral("4000000000"), first.remark};
-    for (int i = 0; i < S_Statistic::kStackCount; ++i)
+    for (int i = 0; i < StackIds::kRecords; ++i)
         expected << QString::number(first.ST[i]);
     QCOMPARE(rows.first(), expected);
 }

@@ -1,11 +1,11 @@
 // Teaching in the record editors against the simulated controller: where
 // each editor sends the head, what it tells the teaching dialog and what it
-// stores from the taught offset (with a stand-in dialog), the stack's pick
-// offset taught with the system stack offsets in use, and a stack pick
-// offset taught through the real teaching dialog with the offset the
-// controller reports; the keys that place by the PCB origin (the component
-// and panel editors' 坐标定位, 添加 on the component table) with an origin
-// the copy does not hold.
+// stores from the taught offset (with a stand-in dialog), the stacks whose
+// pick offset the move adds, the stack's pick offset taught with the system
+// stack offsets in use, and a stack pick offset taught through the real
+// teaching dialog with the offset the controller reports; the keys that
+// place by the PCB origin (the component and panel editors' 坐标定位, 添加
+// on the component table) with an origin the copy does not hold.
 
 #include "calib/CalibRegistration.h"
 #include "calib/DlgOrient.h"
@@ -102,6 +102,8 @@ private slots:
     void stackTeachingUsesTheSystemOffset();
     void stackTeachingTakesEveryPlaceFromTheController_data();
     void stackTeachingTakesEveryPlaceFromTheController();
+    void stackPickOffsetOnlyForItsStacks_data();
+    void stackPickOffsetOnlyForItsStacks();
     void stackPickOffsetThroughTheTeachingDialog();
 
 private:
@@ -513,6 +515,44 @@ void TestEditTeaching::stackTeachingTakesEveryPlaceFromTheController()
     QCOMPARE(after.DeltX, before.DeltX);
     QCOMPARE(after.DeltY, before.DeltY);
     QVERIFY(m_link.window->m_bWorkFileSaved);
+}
+
+// Stacks 1 to 49 are sent to their position plus their pick offset and the
+// pin's place; the others to their position alone.
+void TestEditTeaching::stackPickOffsetOnlyForItsStacks_data()
+{
+    QTest::addColumn<int>("stack");
+    QTest::addColumn<bool>("pickOffset");
+    QTest::newRow("stack 0") << 0 << false;
+    QTest::newRow("stack 49") << 49 << true;
+    QTest::newRow("stack 50") << 50 << false;
+    QTest::newRow("stack 99") << 99 << false;
+}
+
+void TestEditTeaching::stackPickOffsetOnlyForItsStacks()
+{
+    QFETCH(int, stack);
+    QFETCH(bool, pickOffset);
+    ProgramFileEditMgr* p = g_pMachine->m_pEditMgr;
+    S_Station s;
+    p->GetStackRecord(s, 0);
+    s.ID = stack;
+    p->SetStackRecord(s, 0);
+    PutSys(21000, 1036 + 20 * stack);
+    PutSys(31000, 1040 + 20 * stack);
+    PutSys(500, 104 + 8 * stack);
+    PutSys(600, 108 + 8 * stack);
+
+    UseFakeOrient(0.0, 0.0);
+    auto* st = qobject_cast<FormFileEditST*>(OpenEditor(1));
+    QVERIFY(st);
+    QVERIFY(st->m_pBtnCoordOrient->isEnabled());
+    m_link.sim->ClearReceived();
+    Click(st->m_pBtnCoordOrient);
+    const Move move = LastMove(*m_link.sim);
+    QVERIFY(move.found);
+    QCOMPARE(move.x, 21000 + 100 + (pickOffset ? 500 + 7 : 0));
+    QCOMPARE(move.y, 31000 + 200 + (pickOffset ? 600 + 8 : 0));
 }
 
 // The real teaching dialog: it opens once the controller reports the

@@ -1,7 +1,7 @@
 // The advanced and factory settings pages over the main window and the
 // simulated controller: the settings gate opens them, the identifier, the
-// switches, the pin wizards with their range check, confirmation and
-// failure report, every wizard online, offline and with the port refusing
+// port choice kept for start-up, the switches, the pin wizards with their
+// range check, confirmation and failure report, every wizard online, offline and with the port refusing
 // its lamp or its moves, the teaching wizards with the port lost while
 // their teaching dialog was open, the all-stacks pin wizard with the link
 // lost after its question or a write left unanswered, the switches refused offline, with the
@@ -29,6 +29,7 @@
 #include "shell/AccessChallenge.h"
 #include "shell/AeroButton.h"
 #include "shell/AppFont.h"
+#include "shell/DlgFileBrows.h"
 #include "shell/FormSysSet.h"
 #include "shell/OrientDialogRegistry.h"
 #include "shell/SettingsPagesRegistration.h"
@@ -60,6 +61,7 @@ private slots:
     void identifier_data();
     void identifier();
     void threePointCalibrationToggles();
+    void portChoiceIsKeptForStartUp();
     void pinOfOneStack_data();
     void pinOfOneStack();
     void pinOfAllStacks_data();
@@ -262,6 +264,39 @@ void TestParamHubs::threePointCalibrationToggles()
     }
     QTest::qWait(50);
     QCOMPARE(Commands(*m_sim), QStringList());
+}
+
+// The port chosen with 通讯设置 is written where start-up looks for the port
+// to open: "serial.ini", SerialComm/port.
+void TestParamHubs::portChoiceIsKeptForStartUp()
+{
+    auto* page = Open<FormParamSetSysAdvance>(kPageSysAdvance);
+    QVERIFY(page);
+    const QString port = QDir::currentPath() + QStringLiteral("/chosen-tty");
+    QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat).setValue(QStringLiteral("SerialComm/port"), port);
+    const QStringList ports = DlgFileBrows::ListPorts(); // the configured port among them
+    const int row = ports.indexOf(port);
+    QVERIFY(row >= 0);
+    bool chosen = false;
+    ModalDriver::WhenModal([&](QWidget* w) {
+        auto* chooser = qobject_cast<DlgFileBrows*>(w);
+        QVERIFY(chooser);
+        for (int i = 0; i < ports.size(); ++i)
+            chooser->m_pBtnUp->click();
+        for (int i = 0; i < row; ++i)
+            chooser->m_pBtnDown->click();
+        QCOMPARE(chooser->m_strFileName, port);
+        QVERIFY(QFile::remove(QStringLiteral("serial.ini"))); // only the page's write brings it back
+        chosen = true;
+        ModalDriver::Press(w, QStringLiteral("确定"));
+    });
+    page->m_pBtnCommSet->click();
+    QVERIFY(chosen);
+    QCOMPARE(QSettings(QStringLiteral("serial.ini"), QSettings::IniFormat)
+                 .value(QStringLiteral("SerialComm/port"))
+                 .toString(),
+             port);
+    QFile::remove(QStringLiteral("serial.ini"));
 }
 
 void TestParamHubs::pinOfOneStack_data()

@@ -185,6 +185,7 @@ void TestWorkFileList::chosenFileIsRememberedAndRestored()
     QCOMPARE(QSettings(QStringLiteral("workfile.ini"), QSettings::IniFormat)
                  .value(QStringLiteral("SysSet/LastWorkfile")).toString(),
              QStringLiteral("mixed.dpv"));
+    QCOMPARE(FormWorkFile::StoredWorkFile(), QStringLiteral("mixed.dpv")); // what start-up reads
 
     m_window->GoHome();
     page = Open();

@@ -37,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QVector<S_CsvRow> rows;
     CsvListReader::Parse(bytes, rows);
 
-    S_StOffset offsets[SysStackText::ENTRIES];
+    S_StOffset offsets[StackIds::kRecords];
     SysStackText::ParseOffsets(bytes, offsets);
-    S_FeedType types[SysStackText::ENTRIES];
+    S_FeedType types[StackIds::kRecords];
     SysStackText::ParseFeedTypes(bytes, types);
     return 0;
 }

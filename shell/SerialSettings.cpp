@@ -1,0 +1,11 @@
+#include "shell/SerialSettings.h"
+
+QString SerialSettingsFileName()
+{
+    return QStringLiteral("serial.ini");
+}
+
+SerialSettingsFile::SerialSettingsFile()
+    : QSettings(SerialSettingsFileName(), QSettings::IniFormat)
+{
+}
