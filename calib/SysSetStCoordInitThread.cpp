@@ -1,5 +1,6 @@
 #include "calib/SysSetStCoordInitThread.h"
 
+#include "core/ControllerIds.h"
 #include "core/FramePacker.h"
 #include "core/Machine.h"
 
@@ -68,7 +69,7 @@ void SysSetStCoordInitThread::Write(const char* pattern, int stack, qint32 value
         return;
     if (!m_bStop) {
         const QString key = QString::fromLatin1(pattern).arg(stack);
-        const int result = g_pMachine->SendWMachineParam(key, 1, boost::any(value), true, &m_bStop);
+        const int result = g_pMachine->SendWMachineParam(key, ControllerIds::kSysTableId, boost::any(value), true, &m_bStop);
         if (!Machine::NothingWritten(result))
             m_bWrote = true;
         if (result >= 0 || Refused(result))

@@ -3,6 +3,7 @@
 
 #include "edit/FormFileEditView.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "program/ProgramFileEditMgr.h"
 #include "program/RecordLimits.h"
@@ -280,7 +281,7 @@ void FormFileEditView::UpdateTabButtons()
     if (program) {
         switch (tab) {
         case TAB_EC: {
-            const int limit = g_pMachine ? int(g_pMachine->GetParamRange(QStringLiteral("ECId"), 1).fMax) : 0;
+            const int limit = g_pMachine ? int(g_pMachine->GetParamRange(QStringLiteral("ECId"), ControllerIds::kSysTableId).fMax) : 0;
             byCount(program->GetEcCount(false), limit, false);
             break;
         }

@@ -1,5 +1,6 @@
 #include "edit/FormRecordEditor.h"
 
+#include "core/ControllerIds.h"
 #include "core/DebugBlock.h"
 #include "core/Machine.h"
 #include "core/MotionTools.h"
@@ -66,10 +67,10 @@ FormRecordEditor::Limits FormRecordEditor::ParamLimits(const QString& key)
     Limits l;
     if (!g_pMachine)
         return l;
-    const S_ParamRange r = g_pMachine->GetParamRange(key, 1);
+    const S_ParamRange r = g_pMachine->GetParamRange(key, ControllerIds::kSysTableId);
     l.min = r.fMin;
     l.max = r.fMax;
-    l.decimals = g_pMachine->GetParamDecimals(key, 1);
+    l.decimals = g_pMachine->GetParamDecimals(key, ControllerIds::kSysTableId);
     return l;
 }
 

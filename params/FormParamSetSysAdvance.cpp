@@ -1,5 +1,6 @@
 #include "params/FormParamSetSysAdvance.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/PcbTransform.h"
 #include "core/SystemSettings.h"
@@ -113,7 +114,7 @@ void FormParamSetSysAdvance::InitStatus()
     quint8 identifier[4] = {};
     const int at = g_pMachine->SysPlaceOf(QStringLiteral("MachineSN"));
     if (at >= 0)
-        g_pMachine->Tables().Read(1, at, int(sizeof identifier), identifier);
+        g_pMachine->Tables().Read(ControllerIds::kSysTableId, at, int(sizeof identifier), identifier);
     ui->label_version->setText(VersionText(identifier));
 }
 

@@ -1,5 +1,6 @@
 #include "params/ParamBkRestoreThread.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/ParamTables.h"
 #include "program/ProgramFileSave.h"
@@ -79,7 +80,7 @@ int ParamBkRestoreThread::RestoreSysParams(const QString& baseName)
         return failure;
     }
     m_before = QByteArray(kFileSize - kHeadSize, '\0');
-    g_pMachine->Tables().Read(1, kHeadSize, m_before.size(), reinterpret_cast<quint8*>(m_before.data()));
+    g_pMachine->Tables().Read(ControllerIds::kSysTableId, kHeadSize, m_before.size(), reinterpret_cast<quint8*>(m_before.data()));
     g_pMachine->StoreSysBytes(kHeadSize, reinterpret_cast<const quint8*>(image.constData()) + kHeadSize,
                               kFileSize - kHeadSize);
     return 0;

@@ -3,6 +3,7 @@
 
 #include "run/FormWorkFile.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
 #include "core/PcbTransform.h"
@@ -33,7 +34,7 @@ void InfoBox(QWidget* parent, const char* text)
 // read.
 bool SysStackOffset(int stack, qint32 xy[2])
 {
-    const int at = g_pMachine->GetParamAddr(QStringLiteral("StationDevX_%1").arg(stack), 1);
+    const int at = g_pMachine->GetParamAddr(QStringLiteral("StationDevX_%1").arg(stack), ControllerIds::kSysTableId);
     return at >= 0 && g_pMachine->FetchSysS32s(at, xy, 2) >= 0;
 }
 

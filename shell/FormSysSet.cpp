@@ -4,6 +4,7 @@
 
 #include "shell/FormSysSet.h"
 
+#include "core/ControllerIds.h"
 #include "core/Machine.h"
 #include "core/base/Tool.h"
 #include "shell/AeroButton.h"
@@ -34,7 +35,7 @@ quint16 SysU16(const Machine& m, const char* key)
     quint8 bytes[2] = {};
     const int at = m.SysPlaceOf(QString::fromLatin1(key));
     if (at >= 0)
-        m.Tables().Read(1, at, int(sizeof bytes), bytes);
+        m.Tables().Read(ControllerIds::kSysTableId, at, int(sizeof bytes), bytes);
     return qFromLittleEndian<quint16>(bytes);
 }
 
@@ -150,7 +151,7 @@ void FormSysSet::ShowStatus(bool all)
     SetSwitchIcon(m_pBtnOriginVC, m->IsVisualDetectOpen(), s_bOriginVCShown, all);
 
     // Each value at its place in the dictionary, with its decimals.
-    const int d = m->GetParamDecimals(QStringLiteral("SpeedSet"), 1);
+    const int d = m->GetParamDecimals(QStringLiteral("SpeedSet"), ControllerIds::kSysTableId);
     const double speed = SysU16(*m, "SpeedSet") * Tool::Pow10Neg(d);
     m_pBtnRunSpeed->setText(QStringLiteral("%1:  %2%").arg(tr("运行速度"), QString::number(speed, 'g', 6)));
     m_pBtnEcUpLimit->setText(QStringLiteral("%1:  %2").arg(tr("回原点贴片器件上限")).arg(SysU16(*m, "ReturnOriEcNum")));
@@ -162,7 +163,7 @@ void FormSysSet::ShowSerial()
     quint8 serial[kSerialShownLength] = {};
     const int at = g_pMachine->SysPlaceOf(QStringLiteral("MachineSN"));
     if (at >= 0)
-        g_pMachine->Tables().Read(1, at + kSerialShownFrom, kSerialShownLength, serial);
+        g_pMachine->Tables().Read(ControllerIds::kSysTableId, at + kSerialShownFrom, kSerialShownLength, serial);
     QString text;
     for (int i = 0; i < kSerialShownLength; ++i) {
         const char c = char(serial[i]);

@@ -3,6 +3,7 @@
 
 #include "shell/FormSysSet.h"
 
+#include "core/ControllerIds.h"
 #include "core/EventLogInfo.h"
 #include "core/Machine.h"
 #include "core/OperatorDialogs.h"
@@ -38,8 +39,8 @@ QString Number(double value)
 bool FormSysSet::EnterParam(const QString& key, const QString& prompt, const QString& start, double* written)
 {
     *written = -1.0;
-    const S_ParamRange range = g_pMachine->GetParamRange(key, 1);
-    const int d = g_pMachine->GetParamDecimals(key, 1);
+    const S_ParamRange range = g_pMachine->GetParamRange(key, ControllerIds::kSysTableId);
+    const int d = g_pMachine->GetParamDecimals(key, ControllerIds::kSysTableId);
     DlgParamNumSet pad(this);
     pad.m_strPrompt = prompt;
     pad.SetValue(start);
@@ -65,7 +66,7 @@ void FormSysSet::btnRunSpeedClicked()
 {
     if (!g_pMachine || ValueKey::RefusedBeforeKeypad())
         return;
-    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("SpeedSet"), 1);
+    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("SpeedSet"), ControllerIds::kSysTableId);
     const QString prompt = QStringLiteral("%1(%2-%3)%")
                                .arg(tr("运行速度"), Number(range.fMin), Number(range.fMax));
     double written = -1.0;
@@ -87,7 +88,7 @@ void FormSysSet::btnEcUpLimitClicked()
 {
     if (!g_pMachine || ValueKey::RefusedBeforeKeypad())
         return;
-    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("ReturnOriEcNum"), 1);
+    const S_ParamRange range = g_pMachine->GetParamRange(QStringLiteral("ReturnOriEcNum"), ControllerIds::kSysTableId);
     const QString prompt = QStringLiteral("%1(%2-%3)")
                                .arg(tr("回原点贴片器件上限"))
                                .arg(qint64(range.fMin))
