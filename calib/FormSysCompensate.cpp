@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kLimit = 10.0;
+constexpr double kLimit = kCompensationLimit;
 enum { kShownDecimals = 2, kCheckDecimals = 3 };
 
 } // namespace

@@ -16,15 +16,15 @@ int g_nSysVSDelay = 0;
 
 namespace {
 
-// A system compensation as the compensation page accepts it: -10 to 10
-// (mm or degrees, compared at 3 decimals), negatives included; anything
+// A system compensation as the compensation page accepts it, within
+// kCompensationLimit (compared at 3 decimals), negatives included; anything
 // else, or no number, is refused and reads as 0, so a damaged file never
 // shifts the components far nor wraps their fields.
 double Compensation(const QSettings& ini, const QString& key)
 {
     bool ok = false;
     const double value = ini.value(key, 0.0).toDouble(&ok);
-    if (ok && std::isfinite(value) && FixedPoint::InRange(value, -10.0, 10.0, 3))
+    if (ok && std::isfinite(value) && FixedPoint::InRange(value, -kCompensationLimit, kCompensationLimit, 3))
         return value;
     if (ini.contains(key))
         qWarning() << qUtf8Printable(SettingsFileName() + QLatin1Char(':')) << qUtf8Printable(key) << "="
@@ -54,7 +54,7 @@ S_SystemSettings ReadSystemSettings(QSettings& ini)
     s.sysYCp = Compensation(ini, SettingsKeys::SysYCp());
 
     const int delay = ini.value(SettingsKeys::SysVSDelay(), 0).toInt();
-    s.sysVSDelay = (delay >= 100 && delay <= 500) ? delay : 100;
+    s.sysVSDelay = (delay >= kVisionDelayMin && delay <= kVisionDelayMax) ? delay : kVisionDelayMin;
 
     const int calib = ini.value(SettingsKeys::CalibType(), 0).toInt();
     s.calibType = (calib == 2 || calib == 3) ? calib : 2;

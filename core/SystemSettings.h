@@ -27,20 +27,28 @@ inline QString SysVSDelay() { return QStringLiteral("SysSet/SysVSDelay"); }
 inline QString CalibType() { return QStringLiteral("SysSet/CalibType"); }
 } // namespace SettingsKeys
 
+// What the pages take and the reader accepts: a system compensation from
+// -kCompensationLimit to kCompensationLimit (mm or degrees), the vision
+// delay from kVisionDelayMin to kVisionDelayMax.
+constexpr double kCompensationLimit = 10.0;
+constexpr int kVisionDelayMin = 100;
+constexpr int kVisionDelayMax = 500;
+
 struct S_SystemSettings
 {
     int language = 0;          // Tool::Language
-    double sysAngleCp = 0.0;   // system compensation, never negative
+    double sysAngleCp = 0.0;   // system compensation, within kCompensationLimit
     double sysXCp = 0.0;
     double sysYCp = 0.0;
-    int sysVSDelay = 100;      // vision delay, 100 to 500
+    int sysVSDelay = kVisionDelayMin; // vision delay
     int calibType = 2;         // 2 two-point, 3 three-point transform
     int uiStyle = 1;           // Tool::UiStyle
 };
 
 // Reads the settings from `ini` (SettingsFile); missing keys read as 0 (an
 // empty text for the names) and every value outside its bounds takes its
-// default: negative compensations 0.0, a vision delay outside 100-500 100,
+// default: a compensation beyond kCompensationLimit 0.0, a vision delay
+// outside kVisionDelayMin..kVisionDelayMax kVisionDelayMin,
 // a calibration type other than 2 or 3 2.
 S_SystemSettings ReadSystemSettings(QSettings& ini);
 

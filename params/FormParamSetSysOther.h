@@ -4,6 +4,7 @@
 // thresholds of the controller, and the vision switch delay of this
 // program (kept in SettingsFile), six to a window.
 
+#include "core/SystemSettings.h"
 #include "params/ParamListPage.h"
 
 class QLabel;
@@ -13,7 +14,7 @@ class FormParamSetSysOther : public ParamListPage
 {
     Q_OBJECT
 public:
-    enum { kVisualSwitchDelayMin = 100, kVisualSwitchDelayMax = 500 };
+    enum { kVisualSwitchDelayMin = kVisionDelayMin, kVisualSwitchDelayMax = kVisionDelayMax };
 
     explicit FormParamSetSysOther(QWidget* parent = nullptr);
     ~FormParamSetSysOther() override;
