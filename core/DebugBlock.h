@@ -12,7 +12,7 @@ struct S_DebugBlock
     qint32 nY = 0;       // target Y, 0.01 mm
     qint32 nAux1 = 0;    // 0 in every block the program sends
     qint32 nAux2 = 0;
-    quint8 nTool = 0;    // 1 head 1, 2 head 2, 3 down camera, 4 pin
+    quint8 nTool = 0;    // MotionTool (core/MotionTools.h)
     quint8 nOption = 0;  // 1 in the fixed moves; the jog speed when centring
     quint8 nSpare[2] = {0, 0};
 };

@@ -5,6 +5,7 @@
 #include "core/Machine.h"
 
 #include "core/ControllerIds.h"
+#include "core/MotionTools.h"
 #include "program/ProgramRecords.h"
 
 #include <QTimer>
@@ -53,8 +54,8 @@ bool Machine::CheckCoordLimit(qint32 x, qint32 y, int tool) const
 {
     // The reference points: head 2's place and the down camera's.
     qint32 ref[2] = {0, 0};
-    if (tool == 2 || tool == 3) {
-        const int at = SysPlaceOf(tool == 2 ? QStringLiteral("PasteHeadX_1") : QStringLiteral("LaserX"));
+    if (tool == MotionTool::kHead2 || tool == MotionTool::kDownCamera) {
+        const int at = SysPlaceOf(tool == MotionTool::kHead2 ? QStringLiteral("PasteHeadX_1") : QStringLiteral("LaserX"));
         if (at >= 0)
             m_tables.ReadS32s(kSysTableId, at, ref, 2);
     }

@@ -49,7 +49,7 @@ int SendLeaveCommand(Leave command);
 // whichever page was open.
 void SendEveryLeaveCommand();
 
-// Moves `tool` (1 head 1, 2 head 2, 3 down camera, 4 pin) to X/Y (0.01 mm)
+// Moves `tool` (MotionTool: head 1, head 2, down camera, pin) to X/Y (0.01 mm)
 // with the block's option byte (1, or the jog speed of a centring). False
 // when there is no machine, when the block was left unanswered (no
 // "CmdToSetPos"), and, after the refusal's tip (as SendKeyCommand), when
